@@ -1,0 +1,57 @@
+// Compares WhisperRunner::transcribe with bare whisper-cli given the same
+// arguments on the same WAV, alternating, and prints medians and their ratio.
+// Usage: bench_runner WHISPER_CLI MODEL WAV [RUNS]
+#include "engine/WhisperRunner.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+
+#include <algorithm>
+#include <cstdio>
+
+static double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const qsizetype n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 4) {
+        std::fprintf(stderr, "usage: %s WHISPER_CLI MODEL WAV [RUNS]\n", argv[0]);
+        return 2;
+    }
+    const QString wav = args[3];
+    const int runs = args.size() > 4 ? args[4].toInt() : 5;
+    WhisperRunner runner(args[1], args[2]);
+    const QStringList bareArgs = runner.arguments(wav, WhisperMode::Transcribe, QStringLiteral("en"), std::nullopt,
+                                                  WhisperRunner::estimatedDurationSeconds(wav));
+    const QString bareOut = wav.left(wav.size() - 4) + QStringLiteral(".txt");
+
+    QList<double> viaRunner, bare;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        runner.transcribe(wav, WhisperMode::Transcribe, QStringLiteral("en"));
+        viaRunner << t.nsecsElapsed() / 1e9;
+
+        t.restart();
+        QProcess p;
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.setStandardErrorFile(QProcess::nullDevice());
+        p.start(args[1], bareArgs);
+        p.waitForFinished(-1);
+        bare << t.nsecsElapsed() / 1e9;
+        QFile::remove(bareOut);
+        std::printf("run %d: runner %.3f s, bare %.3f s\n", i + 1, viaRunner.last(), bare.last());
+        std::fflush(stdout);
+    }
+    const double r = median(viaRunner), b = median(bare);
+    std::printf("median runner %.3f s, median bare %.3f s, ratio runner/bare %.4f\n", r, b, r / b);
+    return 0;
+}

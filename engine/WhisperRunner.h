@@ -1,0 +1,95 @@
+#pragma once
+#include <QException>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+enum class WhisperMode { Transcribe, TranslateToEnglish };
+
+// What a transcriber run can fail with. It carries no user-facing text of its
+// own: callers decide what the user sees.
+class WhisperError : public QException
+{
+public:
+    enum class Kind { ProcessFailed, MissingBinary, MissingModel, OutputUnreadable };
+
+    explicit WhisperError(Kind kind, int exitStatus = 0, QString message = {})
+        : m_kind(kind), m_exitStatus(exitStatus), m_message(std::move(message)) {}
+
+    Kind kind() const { return m_kind; }
+    int exitStatus() const { return m_exitStatus; }
+    // The child's standard error ("<non-utf8>" when it was not UTF-8).
+    QString message() const { return m_message; }
+
+    void raise() const override { throw *this; }
+    WhisperError *clone() const override { return new WhisperError(*this); }
+    const char *what() const noexcept override;
+
+private:
+    Kind m_kind;
+    int m_exitStatus;
+    QString m_message;
+};
+
+// The child could not be started at all (the platform's own error).
+class ProcessLaunchError : public QException
+{
+public:
+    explicit ProcessLaunchError(QString message) : m_message(std::move(message)) {}
+    QString message() const { return m_message; }
+    void raise() const override { throw *this; }
+    ProcessLaunchError *clone() const override { return new ProcessLaunchError(*this); }
+    const char *what() const noexcept override { return "process could not be started"; }
+
+private:
+    QString m_message;
+};
+
+// Runs whisper-cli on one WAV file and returns the cleaned transcript.
+// transcribe() blocks for the whole decoding, so it is only ever called off
+// the GUI thread; it reads nothing but immutable state, so concurrent runs on
+// different files are fine.
+class WhisperRunner
+{
+public:
+    WhisperRunner(QString binaryPath, QString modelPath);
+
+    // whisper-cli from the resources folder and the model from ModelStore.
+    static WhisperRunner makeDefault();
+
+    QString binaryPath() const { return m_binaryPath; }
+    QString modelPath() const { return m_modelPath; }
+
+    // `prompt`: absent = the default prompt for mode and language; empty = none.
+    QString transcribe(const QString &wavPath, WhisperMode mode, const QString &language,
+                       const std::optional<QString> &prompt = std::nullopt) const;
+
+    // The exact argument list transcribe() passes, for a WAV of `durationSeconds`
+    // (absent when the size could not be read).
+    QStringList arguments(const QString &wavPath, WhisperMode mode, const QString &language,
+                          const std::optional<QString> &prompt,
+                          std::optional<double> durationSeconds) const;
+
+    static std::optional<double> estimatedDurationSeconds(const QString &wavPath);
+    static std::optional<QString> defaultPrompt(WhisperMode mode, const QString &language);
+
+    // A child that never exits would block dictation for good, so every run has
+    // a generous limit that grows with the audio: 60 s plus 10 s per second of
+    // audio. Tests shorten it.
+    static int timeLimitMs(std::optional<double> durationSeconds);
+    void setTimeLimitOverrideMs(int ms) { m_timeLimitOverrideMs = ms; }
+
+    // Transcript cleaning: the transcriber's lines to one text, spoken layout
+    // commands applied, punctuation normalised, a question mark where the
+    // transcript opens with a question word.
+    static QString cleanOutput(const QString &raw);
+    static QString normalizePunctuation(const QString &text);
+    static QString fixQuestionMark(const QString &text);
+    static QString firstWord(const QString &text);
+
+private:
+    QString m_binaryPath;
+    QString m_modelPath;
+    int m_timeLimitOverrideMs = 0;
+};

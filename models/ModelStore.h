@@ -1,0 +1,50 @@
+#pragma once
+#include <QObject>
+#include <QString>
+
+// Where the speech model lives and whether it is installed. Readiness is a
+// presence test only; digests are checked when a download is installed.
+class ModelStore : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Readiness readiness READ readiness NOTIFY readinessChanged)
+    Q_PROPERTY(bool isReady READ isReady)
+
+public:
+    enum class Readiness { Unknown, Ready, Missing };
+    Q_ENUM(Readiness)
+
+    static inline const QString mainFileName = QStringLiteral("ggml-medium-q5_0.bin");
+    static inline const QString encoderFolderName = QStringLiteral("ggml-medium-encoder.mlmodelc");
+
+    // The process-wide store, rooted in the XDG data folder.
+    static ModelStore *shared();
+
+    // A store rooted at `applicationSupportDir` ("…/Orvinta"); shared() uses
+    // AppPaths::applicationSupportDir().
+    explicit ModelStore(const QString &applicationSupportDir, QObject *parent = nullptr);
+
+    Readiness readiness() const { return m_readiness; }
+    // Looks at the disk on every call.
+    bool isReady() const;
+    // Recomputes `readiness` from the disk (the downloader calls this when it
+    // has installed both parts).
+    void refreshReadiness();
+
+    QString applicationSupportDir() const { return m_applicationSupportDir; }
+    QString modelsDir() const { return m_modelsDir; }
+    QString downloadsDir() const { return m_downloadsDir; }
+    QString modelMainPath() const { return m_modelMainPath; }
+    QString modelEncoderPath() const { return m_modelEncoderPath; }
+
+signals:
+    void readinessChanged(ModelStore::Readiness readiness);
+
+private:
+    Readiness m_readiness = Readiness::Unknown;
+    QString m_applicationSupportDir;
+    QString m_modelsDir;
+    QString m_downloadsDir;
+    QString m_modelMainPath;
+    QString m_modelEncoderPath;
+};

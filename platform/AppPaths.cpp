@@ -1,0 +1,57 @@
+#include "platform/AppPaths.h"
+
+#include "platform/Logging.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+QString AppPaths::applicationSupportDir()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir(base).filePath(QStringLiteral("Orvinta"));
+}
+
+static bool ensurePrivateDir(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        qCWarning(lcPlatform) << "cannot create" << path << std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) {
+        qCWarning(lcPlatform) << "refusing temporary folder not owned by this user:" << path;
+        return false;
+    }
+    if ((st.st_mode & 0077) != 0 && ::chmod(native.constData(), 0700) != 0) {
+        qCWarning(lcPlatform) << "cannot make temporary folder private:" << path;
+        return false;
+    }
+    return true;
+}
+
+QString AppPaths::temporaryDir()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) {
+        const QString dir = QDir(runtime).filePath(QStringLiteral("orvinta"));
+        if (ensurePrivateDir(dir))
+            return dir;
+    }
+    const QString dir = QDir(QDir::tempPath()).filePath(QStringLiteral("orvinta-%1").arg(::getuid()));
+    return ensurePrivateDir(dir) ? dir : QString();
+}
+
+QString AppPaths::resourcesDir()
+{
+    const QString overridden = qEnvironmentVariable("ORVINTA_RESOURCES_DIR");
+    if (!overridden.isEmpty())
+        return overridden;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("resources"));
+}

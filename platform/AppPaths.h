@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+// Where Orvinta keeps files on disk. Recordings, chunks and transcripts hold
+// the user's speech, so the temporary folder is private to the user (0700),
+// never the shared /tmp itself.
+class AppPaths
+{
+public:
+    // "Orvinta" inside the XDG data folder (XDG_DATA_HOME, else ~/.local/share).
+    static QString applicationSupportDir();
+
+    // A per-user 0700 folder: $XDG_RUNTIME_DIR/orvinta, else /tmp/orvinta-<uid>.
+    // Created on demand; a folder that is a link, belongs to someone else or
+    // cannot be made private is refused and an empty string returned.
+    static QString temporaryDir();
+
+    // The folder that holds whisper-cli: "resources" beside the executable,
+    // unless ORVINTA_RESOURCES_DIR names another.
+    static QString resourcesDir();
+};

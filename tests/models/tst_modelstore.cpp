@@ -1,0 +1,80 @@
+#include "TestSupport.h"
+
+#include "models/ModelStore.h"
+#include "platform/AppPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+class ModelStoreTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sharedStoreLivesInTheXdgDataFolder()
+    {
+        const QString expected = QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("Orvinta"));
+        ModelStore *store = ModelStore::shared();
+        QCOMPARE(store->applicationSupportDir(), expected);
+        QCOMPARE(store->modelMainPath(), expected + QStringLiteral("/models/ggml-medium-q5_0.bin"));
+        QCOMPARE(store->modelEncoderPath(), expected + QStringLiteral("/models/ggml-medium-encoder.mlmodelc"));
+        QCOMPARE(store->downloadsDir(), expected + QStringLiteral("/downloads"));
+        QVERIFY(QFileInfo(store->modelsDir()).isDir());
+        QVERIFY(QFileInfo(store->downloadsDir()).isDir());
+        QCOMPARE(store->readiness(), ModelStore::Readiness::Missing);
+    }
+
+    void readiness_data()
+    {
+        QTest::addColumn<QString>("main");    // "file", "dir" or "none"
+        QTest::addColumn<QString>("encoder"); // "file", "dir" or "none"
+        QTest::addColumn<bool>("ready");
+        QTest::newRow("both present") << "file" << "dir" << true;
+        QTest::newRow("nothing") << "none" << "none" << false;
+        QTest::newRow("model only") << "file" << "none" << false;
+        QTest::newRow("encoder only") << "none" << "dir" << false;
+        QTest::newRow("model is a folder") << "dir" << "dir" << false;
+        QTest::newRow("encoder is a file") << "file" << "file" << false;
+    }
+    void readiness()
+    {
+        QFETCH(QString, main);
+        QFETCH(QString, encoder);
+        QFETCH(bool, ready);
+        QTemporaryDir root;
+        const QString support = QDir(root.path()).filePath(QStringLiteral("Orvinta"));
+        const QString models = QDir(support).filePath(QStringLiteral("models"));
+        auto make = [&](const QString &name, const QString &kind) {
+            const QString path = QDir(models).filePath(name);
+            QDir().mkpath(models);
+            if (kind == QLatin1String("dir"))
+                QDir().mkpath(path);
+            else if (kind == QLatin1String("file"))
+                QFile(path).open(QIODevice::WriteOnly); // zero bytes is enough
+        };
+        make(ModelStore::mainFileName, main);
+        make(ModelStore::encoderFolderName, encoder);
+        ModelStore store(support);
+        QCOMPARE(store.isReady(), ready);
+        QCOMPARE(store.isReady(), ready);
+        QCOMPARE(store.readiness(), ready ? ModelStore::Readiness::Ready : ModelStore::Readiness::Missing);
+    }
+
+    void deletingTheModelIsSeenAtOnce()
+    {
+        QTemporaryDir root;
+        ModelStore store(root.path());
+        QFile(store.modelMainPath()).open(QIODevice::WriteOnly);
+        QDir().mkpath(store.modelEncoderPath());
+        QVERIFY(store.isReady());
+        QFile::remove(store.modelMainPath());
+        QVERIFY(!store.isReady());
+        QCOMPARE(store.readiness(), ModelStore::Readiness::Missing);
+        QSignalSpy spy(&store, &ModelStore::readinessChanged);
+        store.refreshReadiness();
+        QCOMPARE(spy.count(), 0);
+    }
+};
+
+ORVINTA_TEST_MAIN(ModelStoreTest)
+#include "tst_modelstore.moc"

@@ -1,0 +1,98 @@
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <sys/stat.h>
+
+namespace TestSupport {
+
+int runIsolated(int argc, char **argv, QObject *test)
+{
+    QTemporaryDir home;
+    home.setAutoRemove(true);
+    const QString root = home.path();
+    for (const char *name : {"data", "config", "runtime", "cache"})
+        QDir(root).mkpath(QString::fromLatin1(name));
+    ::chmod(QFile::encodeName(root + QStringLiteral("/runtime")).constData(), 0700);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/cache")));
+    // The session bus address lives under the real runtime folder; keep it.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
+
+    QApplication app(argc, argv);
+    return QTest::qExec(test, argc, argv);
+}
+
+static bool run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        qWarning() << program << args << "failed:" << p.readAllStandardError();
+        return false;
+    }
+    return true;
+}
+
+bool makeTestModel(const QString &path, const QString &size)
+{
+    return run(QStringLiteral(ORVINTA_TEST_MAKE_MODEL), {path, size});
+}
+
+bool makeSpeechWav(const QString &text, const QString &path, const QString &voice)
+{
+    const QString raw = path + QStringLiteral(".espeak.wav");
+    const bool ok = run(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), voice, QStringLiteral("-w"), raw, text})
+        && run(QStringLiteral("sox"), {raw, QStringLiteral("-r"), QStringLiteral("16000"), QStringLiteral("-c"),
+                                      QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("16"),
+                                      QStringLiteral("-e"), QStringLiteral("signed-integer"), path});
+    QFile::remove(raw);
+    return ok;
+}
+
+FakeWhisper::FakeWhisper()
+{
+    qputenv("FAKE_WHISPER_DIR", QFile::encodeName(m_dir.path()));
+}
+
+void FakeWhisper::set(const QString &file, const QByteArray &content)
+{
+    QFile f(QDir(m_dir.path()).filePath(file));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(content);
+}
+
+QStringList FakeWhisper::arguments(int call) const
+{
+    QFile f(QDir(m_dir.path()).filePath(QStringLiteral("args-%1").arg(call)));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList out;
+    const QList<QByteArray> parts = f.readAll().split('\0');
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i)
+        out << QString::fromUtf8(parts[i]);
+    return out;
+}
+
+int FakeWhisper::calls() const
+{
+    int n = 0;
+    while (QFile::exists(QDir(m_dir.path()).filePath(QStringLiteral("args-%1").arg(n + 1))))
+        ++n;
+    return n;
+}
+
+bool desktopAvailable()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") && qgetenv("QT_QPA_PLATFORM") != "offscreen";
+}
+
+QStringList filesIn(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+} // namespace TestSupport

@@ -1,0 +1,62 @@
+#pragma once
+#include <QApplication>
+#include <QString>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "TestConfig.h"
+
+namespace TestSupport {
+
+// Gives the test process its own XDG data, config and runtime folders so tests
+// never touch the user's files or each other's, then runs the test object.
+int runIsolated(int argc, char **argv, QObject *test);
+
+// A Whisper model file without tensors: "tiny" for tests, "medium" for
+// benchmarks (it costs what the real medium model costs to run).
+bool makeTestModel(const QString &path, const QString &size = QStringLiteral("tiny"));
+
+// Speech from espeak-ng resampled to 16 kHz mono 16-bit PCM.
+bool makeSpeechWav(const QString &text, const QString &path, const QString &voice = QStringLiteral("en"));
+
+// A folder that steers the fake whisper-cli (see tests/support/fake-whisper-cli);
+// sets FAKE_WHISPER_DIR for child processes.
+class FakeWhisper
+{
+public:
+    FakeWhisper();
+    QString binary() const { return QStringLiteral(ORVINTA_TEST_FAKE_WHISPER_CLI); }
+    QString dir() const { return m_dir.path(); }
+    void set(const QString &file, const QByteArray &content);
+    // The arguments of call n (1-based), or empty when it never happened.
+    QStringList arguments(int call) const;
+    int calls() const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// True when the test may use the headless desktop. Outside it (no DISPLAY) a
+// desktop test fails under CI and is skipped elsewhere.
+bool desktopAvailable();
+
+// Files in `dir` (not recursive), for checking that nothing was left behind.
+QStringList filesIn(const QString &dir);
+
+} // namespace TestSupport
+
+#define ORVINTA_TEST_MAIN(TestClass)                                          \
+    int main(int argc, char **argv)                                           \
+    {                                                                         \
+        TestClass test;                                                       \
+        return TestSupport::runIsolated(argc, argv, &test);                   \
+    }
+
+#define ORVINTA_REQUIRE_DESKTOP()                                             \
+    do {                                                                      \
+        if (!TestSupport::desktopAvailable()) {                               \
+            if (qEnvironmentVariableIsSet("CI"))                              \
+                QFAIL("the headless desktop is required under CI");           \
+            QSKIP("no headless desktop (run scripts/test.sh)");               \
+        }                                                                     \
+    } while (false)
