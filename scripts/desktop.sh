@@ -25,12 +25,12 @@ desktop_start() {
   DESKTOP_PIDS+=("$bus_pid")
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$DESKTOP_DIR/bus"
 
-  # 2. The X server on the first free display.
-  local n=90
-  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$DESKTOP_DIR/xvfb.log" 2>&1 &
+  # 2. The X server; -displayfd lets it pick a free display itself, so
+  # several desktops can start at once without racing for a number.
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$DESKTOP_DIR/display" >"$DESKTOP_DIR/xvfb.log" 2>&1 &
   DESKTOP_PIDS+=("$!")
-  export DISPLAY=":$n"
+  _desktop_wait 100 test -s "$DESKTOP_DIR/display"
+  export DISPLAY=":$(head -n1 "$DESKTOP_DIR/display")"
   _desktop_wait 100 xdpyinfo
 
   # 3. A window manager, for _NET_ACTIVE_WINDOW and focus handling.

@@ -60,3 +60,12 @@ QStringList filesIn(const QString &dir);
             QSKIP("no headless desktop (run scripts/test.sh)");               \
         }                                                                     \
     } while (false)
+
+namespace TestSupport {
+// Exact key events through XTest on the test's X display (xdotool adds
+// Super_L to Super_R and sends duplicate releases). `keysym` is an X keysym
+// name such as "Super_R" or "t".
+bool xtestKey(const char *keysym, bool press);
+// Press and release `keysym`.
+bool xtestTap(const char *keysym);
+} // namespace TestSupport
