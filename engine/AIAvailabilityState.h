@@ -1,0 +1,23 @@
+#pragma once
+#include <QObject>
+
+namespace AIAvailability {
+Q_NAMESPACE
+
+// The local language model's availability.
+enum class State {
+    Available,         // can be used now
+    IntelligenceOff,   // no model server answers (or none is configured)
+    DeviceNotEligible, // this computer cannot run the model
+    ModelNotReady,     // a server answers but the model is missing or still loading
+    UnsupportedOS,     // never read on this platform
+};
+Q_ENUM_NS(State)
+
+// The direct reading: the last state the local model's background probe saw.
+// Cheap and synchronous, so views may call it while they are built.
+State current();
+
+} // namespace AIAvailability
+
+using AIAvailabilityState = AIAvailability::State;

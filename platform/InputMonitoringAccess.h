@@ -1,0 +1,13 @@
+#pragma once
+#include <memory>
+
+// Whether this process may observe key events meant for other applications.
+class InputMonitoringAccess
+{
+public:
+    virtual ~InputMonitoringAccess() = default;
+    virtual bool isGranted() const = 0;
+
+    // The implementation for this platform.
+    static std::unique_ptr<InputMonitoringAccess> create();
+};

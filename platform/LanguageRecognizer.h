@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// Names the language most of a text is written in.
+class LanguageRecognizer
+{
+public:
+    virtual ~LanguageRecognizer() = default;
+    // An ISO 639-1 code where one exists ("en", "ru", "ja"; "zh" or "zh-Hant"),
+    // or nothing when no language is recognised.
+    virtual std::optional<QString> dominantLanguage(const QString &text) const = 0;
+
+    // The implementation for this platform.
+    static std::unique_ptr<LanguageRecognizer> create();
+};

@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+#include <memory>
+
+// Opens the desktop's settings page nearest to a settings link. Links are
+// identifiers such as
+// "x-apple.systempreferences:com.apple.preference.security?Privacy_Microphone";
+// a link this desktop has no page for opens nothing.
+class SystemSettingsLinks
+{
+public:
+    virtual ~SystemSettingsLinks() = default;
+    // True when a settings application was started.
+    virtual bool open(const QString &link) = 0;
+
+    static inline const QString microphonePrivacy =
+        QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Microphone");
+    static inline const QString accessibilityPrivacy =
+        QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Accessibility");
+
+    // The implementation for this platform.
+    static std::unique_ptr<SystemSettingsLinks> create();
+};

@@ -1,0 +1,67 @@
+#include "platform/SystemSettingsLinks.h"
+
+#include "platform/Logging.h"
+
+#include <QProcess>
+#include <algorithm>
+#include <QStandardPaths>
+#include <QStringList>
+
+namespace {
+
+struct SettingsCommand {
+    QString desktop; // an XDG_CURRENT_DESKTOP name, or empty for any desktop
+    QString program;
+    QStringList arguments;
+};
+
+// The nearest page each desktop has: the sound input settings for the
+// microphone (Linux has no per-application microphone permission) and the
+// accessibility settings for Accessibility.
+QList<SettingsCommand> commandsFor(const QString &link)
+{
+    if (link == SystemSettingsLinks::microphonePrivacy) {
+        return {
+            {QStringLiteral("GNOME"), QStringLiteral("gnome-control-center"), {QStringLiteral("sound")}},
+            {QStringLiteral("KDE"), QStringLiteral("systemsettings"), {QStringLiteral("kcm_pulseaudio")}},
+            {QString(), QStringLiteral("pavucontrol"), {QStringLiteral("--tab=4")}},
+        };
+    }
+    if (link == SystemSettingsLinks::accessibilityPrivacy) {
+        return {
+            {QStringLiteral("GNOME"), QStringLiteral("gnome-control-center"), {QStringLiteral("universal-access")}},
+            {QStringLiteral("KDE"), QStringLiteral("systemsettings"), {QStringLiteral("kcm_access")}},
+        };
+    }
+    return {};
+}
+
+class DesktopSettingsLinks final : public SystemSettingsLinks
+{
+public:
+    bool open(const QString &link) override
+    {
+        QList<SettingsCommand> commands = commandsFor(link);
+        // The running desktop's own settings first, then whatever is installed.
+        const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        std::stable_partition(commands.begin(), commands.end(), [&](const SettingsCommand &c) {
+            return !c.desktop.isEmpty() && desktops.contains(c.desktop, Qt::CaseInsensitive);
+        });
+        for (const SettingsCommand &command : commands) {
+            const QString program = QStandardPaths::findExecutable(command.program);
+            if (program.isEmpty())
+                continue;
+            if (QProcess::startDetached(program, command.arguments))
+                return true;
+            qCWarning(lcPlatform) << "could not start" << program;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<SystemSettingsLinks> SystemSettingsLinks::create()
+{
+    return std::make_unique<DesktopSettingsLinks>();
+}
