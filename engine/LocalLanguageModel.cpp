@@ -45,7 +45,7 @@ LanguageModelError errorFrom(int status, const QJsonObject &error)
         return LanguageModelError(Kind::RateLimited, status, detail);
     if (status == 503 || status == 404 || code.toString() == QLatin1String("model_not_found"))
         return LanguageModelError(Kind::ModelUnavailable, status, detail);
-    return LanguageModelError(status >= 400 ? Kind::HttpError : Kind::Protocol, status, detail);
+    return LanguageModelError(status > 0 ? Kind::HttpError : Kind::Protocol, status, detail);
 }
 
 LanguageModelError errorFromBody(int status, const QByteArray &body)
@@ -304,8 +304,10 @@ LocalLanguageModel::LocalLanguageModel(const LanguageModelConfig &config, QObjec
 
 LocalLanguageModel::~LocalLanguageModel()
 {
-    if (m_probe)
+    if (m_probe) {
+        m_probe->disconnect(this);
         m_probe->abort();
+    }
 }
 
 void LocalLanguageModel::refreshAvailability()

@@ -8,6 +8,18 @@
 #include <functional>
 #include <optional>
 
+// The figures of the last seven days (StatsStore::WeeklyStats).
+struct StatsStoreWeeklyStats
+{
+    Q_GADGET
+    Q_PROPERTY(qint64 secondsSaved MEMBER secondsSaved)
+    Q_PROPERTY(qint64 count MEMBER count)
+public:
+    qint64 secondsSaved = 0;
+    qint64 count = 0;
+    friend bool operator==(const StatsStoreWeeklyStats &, const StatsStoreWeeklyStats &) = default;
+};
+
 // Keeps one record per dictation in SQLite ("orvinta.store" in the Orvinta
 // data folder) and derives the time saved by dictating instead of typing at
 // 40 words per minute. When the file cannot be used, the records live in
@@ -15,20 +27,11 @@
 class StatsStore : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(WeeklyStats lastWeekStats READ lastWeekStats NOTIFY lastWeekStatsChanged)
+    Q_PROPERTY(StatsStoreWeeklyStats lastWeekStats READ lastWeekStats NOTIFY lastWeekStatsChanged)
     Q_PROPERTY(qint64 lifetimeSecondsSaved READ lifetimeSecondsSaved NOTIFY lifetimeSecondsSavedChanged)
 
 public:
-    struct WeeklyStats
-    {
-        Q_GADGET
-        Q_PROPERTY(qint64 secondsSaved MEMBER secondsSaved)
-        Q_PROPERTY(qint64 count MEMBER count)
-    public:
-        qint64 secondsSaved = 0;
-        qint64 count = 0;
-        friend bool operator==(const WeeklyStats &, const WeeklyStats &) = default;
-    };
+    using WeeklyStats = StatsStoreWeeklyStats;
 
     static constexpr double wpm = 40;
     static inline const QString fileName = QStringLiteral("orvinta.store");
@@ -54,7 +57,7 @@ public:
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
 signals:
-    void lastWeekStatsChanged(const StatsStore::WeeklyStats &stats);
+    void lastWeekStatsChanged(const StatsStoreWeeklyStats &stats);
     void lifetimeSecondsSavedChanged(qint64 seconds);
 
 private:
@@ -70,5 +73,3 @@ private:
     qint64 m_lifetimeSecondsSaved = 0;
     std::function<QDateTime()> m_clock;
 };
-
-Q_DECLARE_METATYPE(StatsStore::WeeklyStats)
