@@ -1,0 +1,79 @@
+#include "TestSupport.h"
+
+#include "platform/SystemSettingsLinks.h"
+
+#include <QDir>
+#include <QFile>
+
+// Settings applications stand-ins on a private PATH: each records its
+// arguments in "<name>.args".
+class DesktopSettingsLinksTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_bin;
+    QByteArray m_path;
+
+    void install(const QString &name)
+    {
+        const QString path = QDir(m_bin.path()).filePath(name);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
+        f.close();
+        QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    QString argsOf(const QString &name) const
+    {
+        QFile f(QDir(m_bin.path()).filePath(name + QStringLiteral(".args")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(m_bin.path()));
+    }
+    void cleanupTestCase() { qputenv("PATH", m_path); }
+    void init()
+    {
+        for (const QString &f : QDir(m_bin.path()).entryList(QDir::Files))
+            QFile::remove(QDir(m_bin.path()).filePath(f));
+        qunsetenv("XDG_CURRENT_DESKTOP");
+    }
+
+    void microphoneOpensSoundInputSettings()
+    {
+        install(QStringLiteral("pavucontrol"));
+        QVERIFY(SystemSettingsLinks::create()->open(SystemSettingsLinks::microphonePrivacy));
+        QTRY_COMPARE(argsOf(QStringLiteral("pavucontrol")), QStringLiteral("--tab=4"));
+    }
+
+    void runningDesktopComesFirst()
+    {
+        install(QStringLiteral("pavucontrol"));
+        install(QStringLiteral("gnome-control-center"));
+        qputenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
+        QVERIFY(SystemSettingsLinks::create()->open(SystemSettingsLinks::accessibilityPrivacy));
+        QTRY_COMPARE(argsOf(QStringLiteral("gnome-control-center")), QStringLiteral("universal-access"));
+        QVERIFY(SystemSettingsLinks::create()->open(SystemSettingsLinks::microphonePrivacy));
+        QTRY_COMPARE(argsOf(QStringLiteral("gnome-control-center")), QStringLiteral("sound"));
+        QTest::qWait(100);
+        QCOMPARE(argsOf(QStringLiteral("pavucontrol")), QString());
+    }
+
+    void nothingToOpenDoesNothing()
+    {
+        install(QStringLiteral("pavucontrol"));
+        const auto links = SystemSettingsLinks::create();
+        QVERIFY(!links->open(SystemSettingsLinks::accessibilityPrivacy)); // no page for it here
+        QVERIFY(!links->open(QStringLiteral("x-apple.systempreferences:unknown")));
+        QVERIFY(!links->open(QStringLiteral("not a link at all")));
+        QTest::qWait(100);
+        QCOMPARE(argsOf(QStringLiteral("pavucontrol")), QString());
+    }
+};
+
+ORVINTA_TEST_MAIN(DesktopSettingsLinksTest)
+#include "tst_desktopsettingslinks.moc"
