@@ -2,141 +2,15 @@
 
 #include "engine/AIInstructions.h"
 #include "engine/LocalLanguageModel.h"
+#include "FakeModelServer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkInterface>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 using Kind = LanguageModelError::Kind;
 using Case = AIFailureKind::Case;
-
-// A scripted OpenAI-compatible server: each path answers with a list of
-// writes, each after a delay, and then closes the connection unless told to
-// keep it open. It records every request and notices clients that hang up.
-class FakeModelServer : public QObject
-{
-public:
-    struct Step {
-        int delayMs = 0;
-        QByteArray bytes;
-    };
-    struct Script {
-        QList<Step> steps;
-        bool keepOpen = false;
-    };
-
-    QHash<QByteArray, Script> scripts;
-    QList<QByteArray> paths;
-    QList<QByteArray> bodies;
-    int connections = 0;
-    int hangUps = 0; // connections the client closed before the script ended
-
-    FakeModelServer()
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, &FakeModelServer::accept);
-    }
-    bool listen(const QHostAddress &address = QHostAddress::LocalHost, quint16 port = 0)
-    {
-        return m_server.listen(address, port);
-    }
-    void close() { m_server.close(); }
-    quint16 port() const { return m_server.serverPort(); }
-    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port())); }
-
-    static QByteArray json(int status, const QByteArray &body)
-    {
-        return "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: application/json\r\nContent-Length: "
-            + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-    }
-    static QByteArray streamHead()
-    {
-        return "HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nConnection: close\r\n\r\n";
-    }
-    static QByteArray event(const QString &content, const QString &finishReason = {})
-    {
-        QJsonObject choice{{QStringLiteral("index"), 0},
-                           {QStringLiteral("delta"), QJsonObject{{QStringLiteral("content"), content}}}};
-        choice.insert(QStringLiteral("finish_reason"), finishReason.isEmpty() ? QJsonValue() : QJsonValue(finishReason));
-        const QJsonObject chunk{{QStringLiteral("choices"), QJsonArray{choice}}};
-        return "data: " + QJsonDocument(chunk).toJson(QJsonDocument::Compact) + "\n\n";
-    }
-    // A streamed answer made of `contents`, one event each, then [DONE].
-    static Script answer(const QStringList &contents, int delayMs = 0)
-    {
-        Script script{{{0, streamHead()}}};
-        for (const QString &c : contents)
-            script.steps << Step{delayMs, event(c)};
-        script.steps << Step{0, "data: [DONE]\n\n"};
-        return script;
-    }
-    static Script models(const QStringList &ids)
-    {
-        QJsonArray data;
-        for (const QString &id : ids)
-            data << QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("object"), QStringLiteral("model")}};
-        return {{{0, json(200, QJsonDocument(QJsonObject{{QStringLiteral("data"), data}}).toJson())}}};
-    }
-
-private:
-    void accept()
-    {
-        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-            ++connections;
-            auto *buffer = new QByteArray;
-            auto *done = new bool(false);
-            connect(socket, &QTcpSocket::readyRead, this, [=, this] {
-                *buffer += socket->readAll();
-                const qsizetype end = buffer->indexOf("\r\n\r\n");
-                if (end < 0 || socket->property("answered").toBool())
-                    return;
-                const QList<QByteArray> head = buffer->left(end).split('\n');
-                qsizetype length = 0;
-                for (const QByteArray &line : head)
-                    if (line.toLower().startsWith("content-length:"))
-                        length = line.mid(15).trimmed().toLongLong();
-                if (buffer->size() < end + 4 + length)
-                    return;
-                socket->setProperty("answered", true);
-                const QByteArray path = head.first().split(' ').value(1);
-                paths << path;
-                bodies << buffer->mid(end + 4, length);
-                play(socket, scripts.value(path, Script{{{0, json(404, "{}")}}}), done);
-            });
-            connect(socket, &QTcpSocket::disconnected, this, [=, this] {
-                if (!*done)
-                    ++hangUps;
-                delete buffer;
-                delete done;
-                socket->deleteLater();
-            });
-        }
-    }
-    void play(QTcpSocket *socket, const Script &script, bool *done)
-    {
-        QPointer<QTcpSocket> guard(socket);
-        int at = 0;
-        for (const Step &step : script.steps) {
-            at += step.delayMs;
-            QTimer::singleShot(at, socket, [guard, bytes = step.bytes] {
-                if (guard)
-                    guard->write(bytes);
-            });
-        }
-        if (!script.keepOpen) {
-            QTimer::singleShot(at, socket, [guard, done] {
-                if (!guard)
-                    return;
-                *done = true;
-                guard->disconnectFromHost();
-            });
-        }
-    }
-
-    QTcpServer m_server;
-};
 
 struct Outcome {
     QStringList pieces;
