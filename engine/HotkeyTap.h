@@ -1,13 +1,12 @@
 #pragma once
 #include "engine/HotkeyBinding.h"
+#include "platform/GlobalKeySource.h"
 
 #include <QObject>
 
 #include <functional>
 #include <memory>
 #include <optional>
-
-class GlobalKeySource;
 
 // What the two global shortcuts share: the desktop key source they listen
 // on, installed by start(), and the failure lines in the log. GUI thread only.
