@@ -173,31 +173,49 @@ bool X11GlobalKeySource::watchChord(quint64 modifiers, quint16 keyCode)
 bool X11GlobalKeySource::grabChord()
 {
     const quint32 required = *KeyMap::xModifiers(m_macModifiers, m_masks);
-    // Further modifiers may be held, as may Caps Lock and Num Lock: a passive
-    // grab matches one exact state, so every combination is grabbed.
-    QList<quint32> optional;
-    for (const quint32 bit : {m_masks.shift, m_masks.control, m_masks.alt, m_masks.super, m_masks.lock, m_masks.numLock})
-        if (bit != 0 && !(required & bit) && !optional.contains(bit))
-            optional << bit;
+    // A passive grab matches one exact state, so every state the chord may be
+    // pressed in is grabbed: with Caps Lock and Num Lock on or off, and with
+    // further modifiers held.
+    QList<quint32> locks, extras;
+    for (const quint32 bit : {m_masks.lock, m_masks.numLock})
+        if (bit != 0 && !(required & bit) && !locks.contains(bit))
+            locks << bit;
+    for (const quint32 bit : {m_masks.shift, m_masks.control, m_masks.alt, m_masks.super})
+        if (bit != 0 && !(required & bit) && !locks.contains(bit) && !extras.contains(bit))
+            extras << bit;
+    const QList<quint32> optional = locks + extras;
+    quint32 lockBits = 0;
+    for (const quint32 bit : std::as_const(locks))
+        lockBits |= bit;
 
     const Window root = DefaultRootWindow(m_display);
-    m_badAccessCount = 0;
-    m_otherErrorCount = 0;
-    for (quint32 combination = 0; combination < (1u << optional.size()); ++combination) {
+    bool takenElsewhere = false, refused = false;
+    for (quint32 combination = 0; combination < (1u << optional.size()) && !takenElsewhere && !refused; ++combination) {
         quint32 state = required;
         for (int i = 0; i < optional.size(); ++i)
             if (combination & (1u << i))
                 state |= optional[i];
+        m_badAccessCount = 0;
+        m_otherErrorCount = 0;
         XGrabKey(m_display, int(m_xKeycode), state, root, False, GrabModeAsync, GrabModeAsync);
-        m_grabbedStates << state;
+        // Grab errors arrive asynchronously: only a round trip makes them known.
+        XSync(m_display, False);
+        if (m_otherErrorCount > 0) {
+            refused = true;
+        } else if (m_badAccessCount > 0) {
+            // Another program may own the chord with some further modifier
+            // (a window manager's Shift+Super+... binding); that variant is
+            // left to it. The chord itself must be ours.
+            if ((state & ~(required | lockBits)) == 0)
+                takenElsewhere = true;
+        } else {
+            m_grabbedStates << state;
+        }
     }
-    // Grab errors arrive asynchronously: only a round trip makes them known.
-    XSync(m_display, False);
     scheduleProcessing();
-    if (m_badAccessCount == 0 && m_otherErrorCount == 0)
+    if (!takenElsewhere && !refused)
         return true;
 
-    const bool takenElsewhere = m_badAccessCount > 0;
     for (const quint32 state : std::as_const(m_grabbedStates))
         XUngrabKey(m_display, int(m_xKeycode), state, root);
     m_grabbedStates.clear();

@@ -194,6 +194,29 @@ private slots:
         QCOMPARE(m_window->text(), QString());
     }
 
+    void chordWithAFurtherModifierHeldElsewhereStillWorks()
+    {
+        // Another program owns Shift+Super+T; Shift+T is still ours, and
+        // Shift+Super+T stays the other program's.
+        Display *other = XOpenDisplay(nullptr);
+        QVERIFY(other);
+        const int keycode = XKeysymToKeycode(other, XStringToKeysym("t"));
+        XGrabKey(other, keycode, ShiftMask | Mod4Mask, DefaultRootWindow(other), False, GrabModeAsync, GrabModeAsync);
+        XSync(other, False);
+        {
+            Recorder r(HotkeyBinding::chord(shift, keyT));
+            QVERIFY(r.manager.isWatching());
+            chord({"Shift_L"}, "t");
+            QTRY_COMPARE(r.calls, (QStringList{"start", "end"}));
+            chord({"Shift_L", "Super_L"}, "t");
+            settle();
+            QCOMPARE(r.calls, (QStringList{"start", "end"}));
+        }
+        XCloseDisplay(other);
+        settle();
+        QCOMPARE(m_window->text(), QString());
+    }
+
     void rebindingWhileHeldReleases()
     {
         Recorder r(HotkeyBinding::holdSpecial(SpecialKey::RightCommand));
