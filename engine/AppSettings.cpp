@@ -143,11 +143,18 @@ void AppSettings::read()
     setTranslateToggleBinding(translate);
 }
 
+template <typename T, typename Signal>
+void AppSettings::assign(T &field, const T &value, Signal changed, const QString &key, const QVariant &stored)
+{
+    field = value;
+    emit (this->*changed)(value);
+    m_store->setValue(key, stored);
+}
+
 void AppSettings::setTargetLanguageCode(const QString &code)
 {
-    m_targetLanguageCode = TargetLanguage::lookup(code).code;
-    emit targetLanguageCodeChanged(m_targetLanguageCode);
-    m_store->setValue(Key::targetLanguageCode, m_targetLanguageCode);
+    const QString listed = TargetLanguage::lookup(code).code;
+    assign(m_targetLanguageCode, listed, &AppSettings::targetLanguageCodeChanged, Key::targetLanguageCode, listed);
     if (m_targetLanguageCode != off)
         setLastTargetLanguageCode(m_targetLanguageCode);
 }
@@ -158,16 +165,13 @@ void AppSettings::setLastTargetLanguageCode(const QString &code)
         qCWarning(lcSettings) << "ignoring last translation target" << code;
         return;
     }
-    m_lastTargetLanguageCode = code;
-    emit lastTargetLanguageCodeChanged(code);
-    m_store->setValue(Key::lastTargetLanguageCode, code);
+    assign(m_lastTargetLanguageCode, code, &AppSettings::lastTargetLanguageCodeChanged, Key::lastTargetLanguageCode, code);
 }
 
 void AppSettings::setSourceLanguageCode(const QString &code)
 {
-    m_sourceLanguageCode = Language::lookup(code).code;
-    emit sourceLanguageCodeChanged(m_sourceLanguageCode);
-    m_store->setValue(Key::sourceLanguageCode, m_sourceLanguageCode);
+    const QString listed = Language::lookup(code).code;
+    assign(m_sourceLanguageCode, listed, &AppSettings::sourceLanguageCodeChanged, Key::sourceLanguageCode, listed);
 }
 
 void AppSettings::setHotkeyBinding(const HotkeyBinding &binding)
@@ -181,79 +185,57 @@ void AppSettings::setHotkeyBinding(const HotkeyBinding &binding)
 
 void AppSettings::setAiCleanupEnabled(bool on)
 {
-    m_aiCleanupEnabled = on;
-    emit aiCleanupEnabledChanged(on);
-    m_store->setValue(Key::aiCleanupEnabled, on);
+    assign(m_aiCleanupEnabled, on, &AppSettings::aiCleanupEnabledChanged, Key::aiCleanupEnabled, on);
 }
 
 void AppSettings::setHasOnboarded(bool done)
 {
-    m_hasOnboarded = done;
-    emit hasOnboardedChanged(done);
-    m_store->setValue(Key::hasOnboarded, done);
+    assign(m_hasOnboarded, done, &AppSettings::hasOnboardedChanged, Key::hasOnboarded, done);
 }
 
 void AppSettings::setShowMenuBarIcon(bool show)
 {
-    m_showMenuBarIcon = show;
-    emit showMenuBarIconChanged(show);
-    m_store->setValue(Key::showMenuBarIcon, show);
+    assign(m_showMenuBarIcon, show, &AppSettings::showMenuBarIconChanged, Key::showMenuBarIcon, show);
 }
 
 void AppSettings::setCleanupTone(CleanupTone tone)
 {
-    m_cleanupTone = tone;
-    emit cleanupToneChanged(tone);
-    m_store->setValue(Key::cleanupTone, rawValue(tone));
+    assign(m_cleanupTone, tone, &AppSettings::cleanupToneChanged, Key::cleanupTone, rawValue(tone));
 }
 
 void AppSettings::setStartSoundName(const QString &name)
 {
-    m_startSoundName = name;
-    emit startSoundNameChanged(name);
-    m_store->setValue(Key::startSoundName, name);
+    assign(m_startSoundName, name, &AppSettings::startSoundNameChanged, Key::startSoundName, name);
 }
 
 void AppSettings::setHotkeyTapToToggle(bool on)
 {
-    m_hotkeyTapToToggle = on;
-    emit hotkeyTapToToggleChanged(on);
-    m_store->setValue(Key::hotkeyTapToToggle, on);
+    assign(m_hotkeyTapToToggle, on, &AppSettings::hotkeyTapToToggleChanged, Key::hotkeyTapToToggle, on);
 }
 
 void AppSettings::setInsertionMode(InsertionMode mode)
 {
-    m_insertionMode = mode;
-    emit insertionModeChanged(mode);
-    m_store->setValue(Key::insertionMode, rawValue(mode));
+    assign(m_insertionMode, mode, &AppSettings::insertionModeChanged, Key::insertionMode, rawValue(mode));
 }
 
 void AppSettings::setTypewriterThresholdSeconds(double seconds)
 {
-    m_typewriterThresholdSeconds = seconds;
-    emit typewriterThresholdSecondsChanged(seconds);
-    m_store->setValue(Key::typewriterThresholdSeconds, seconds);
+    assign(m_typewriterThresholdSeconds, seconds, &AppSettings::typewriterThresholdSecondsChanged, Key::typewriterThresholdSeconds, seconds);
 }
 
 void AppSettings::setProtectFocusTarget(bool on)
 {
-    m_protectFocusTarget = on;
-    emit protectFocusTargetChanged(on);
-    m_store->setValue(Key::protectFocusTarget, on);
+    assign(m_protectFocusTarget, on, &AppSettings::protectFocusTargetChanged, Key::protectFocusTarget, on);
 }
 
 void AppSettings::setFocusProtectionMode(FocusProtectionMode mode)
 {
-    m_focusProtectionMode = mode;
-    emit focusProtectionModeChanged(mode);
-    m_store->setValue(Key::focusProtectionMode, rawValue(mode));
+    assign(m_focusProtectionMode, mode, &AppSettings::focusProtectionModeChanged, Key::focusProtectionMode, rawValue(mode));
 }
 
 void AppSettings::setAppLanguage(const QString &code)
 {
-    m_appLanguage = code;
-    emit appLanguageChanged(code);
-    m_store->setValue(Key::appLanguage, code);
+    assign(m_appLanguage, code, &AppSettings::appLanguageChanged, Key::appLanguage, code);
     if (code == QLatin1String("system"))
         m_store->remove(Key::appleLanguages);
     else

@@ -133,6 +133,9 @@ signals:
 
 private:
     void read();
+    // Sets `field`, notifies, then stores `stored` under `key`.
+    template <typename T, typename Signal>
+    void assign(T &field, const T &value, Signal changed, const QString &key, const QVariant &stored);
     // The typed reading: the stored value only when it has the wanted type.
     bool typedBool(const QString &key, bool fallback) const;
     // The stored string; none when nothing or something else is stored.
