@@ -51,7 +51,12 @@ int main(int argc, char **argv)
         std::printf("run %d: runner %.3f s, bare %.3f s\n", i + 1, viaRunner.last(), bare.last());
         std::fflush(stdout);
     }
+    // Pairwise ratios cancel most of the drift of a shared machine.
+    QList<double> ratios;
+    for (int i = 0; i < runs; ++i)
+        ratios << viaRunner[i] / bare[i];
     const double r = median(viaRunner), b = median(bare);
-    std::printf("median runner %.3f s, median bare %.3f s, ratio runner/bare %.4f\n", r, b, r / b);
+    std::printf("median runner %.3f s, median bare %.3f s, ratio of medians %.4f, median pairwise ratio %.4f\n",
+                r, b, r / b, median(ratios));
     return 0;
 }

@@ -1,8 +1,17 @@
 #pragma once
+#include <QList>
 #include <QString>
 
-// How the local model's cleanup should sound. Stored by its raw string.
+#include <optional>
+
+// How the local model rewrites a transcript; `Off` gives no tone instruction.
+// Stored by its raw string.
 enum class CleanupTone { Off, Conversational, Casual, Professional };
+
+inline QList<CleanupTone> allCleanupTones()
+{
+    return {CleanupTone::Off, CleanupTone::Conversational, CleanupTone::Casual, CleanupTone::Professional};
+}
 
 inline QString rawValue(CleanupTone tone)
 {
@@ -12,14 +21,13 @@ inline QString rawValue(CleanupTone tone)
     case CleanupTone::Casual: return QStringLiteral("casual");
     case CleanupTone::Professional: return QStringLiteral("professional");
     }
-    return QStringLiteral("conversational");
+    return {};
 }
 
-// Anything but a known raw value gives the default, `conversational`.
-inline CleanupTone cleanupToneFromRaw(const QString &raw)
+inline std::optional<CleanupTone> cleanupToneFromRaw(const QString &raw)
 {
-    for (CleanupTone tone : {CleanupTone::Off, CleanupTone::Conversational, CleanupTone::Casual, CleanupTone::Professional})
-        if (raw == rawValue(tone))
+    for (const CleanupTone tone : allCleanupTones())
+        if (rawValue(tone) == raw)
             return tone;
-    return CleanupTone::Conversational;
+    return std::nullopt;
 }

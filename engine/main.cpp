@@ -1,5 +1,8 @@
 #include <QApplication>
 
+#include "engine/AppSettings.h"
+#include "engine/Languages.h"
+#include "engine/SettingsStore.h"
 #include "models/ModelStore.h"
 #include "platform/AppPaths.h"
 
@@ -12,6 +15,8 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
     // Relative paths a child process might resolve land in our private folder.
     QDir::setCurrent(AppPaths::temporaryDir());
+    // The interface language chosen in the settings takes effect at the start after the choice.
+    AppLanguage::installTranslation(&app, *AppSettings::shared()->store());
     ModelStore::shared();
     return app.exec();
 }

@@ -1,0 +1,51 @@
+#pragma once
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+// The user's settings on disk: one JSON file of typed key/value pairs,
+// rewritten atomically on every change. Booleans, numbers, strings, string
+// lists and raw data keep their types across restarts:
+//   {"version":1,"values":{"hasOnboarded":true,"typewriterThresholdSeconds":15,
+//    "hotkeyBinding":{"data":"<base64>"},"AppleLanguages":["de"]}}
+// An unreadable file counts as empty (a warning is logged) and is left in
+// place until the next change replaces it.
+class SettingsStore
+{
+public:
+    // "Orvinta/settings.json" in the XDG config folder.
+    static QString defaultPath();
+
+    explicit SettingsStore(QString filePath);
+
+    QString filePath() const { return m_filePath; }
+
+    // The stored value with its type: bool, double, QString, QByteArray or
+    // QStringList; invalid when nothing is stored.
+    QVariant value(const QString &key) const;
+    bool contains(const QString &key) const { return m_values.contains(key); }
+    QStringList keys() const { return m_values.keys(); }
+
+    // The user defaults' lenient Boolean reading: a Boolean as is, a number
+    // when it is not zero, a string when it reads "true"/"yes" or a non-zero
+    // integer; false for anything else and when nothing is stored.
+    bool boolValue(const QString &key) const;
+
+    // Each change is on disk when the call returns. Accepted types are those
+    // value() gives back (integers are stored as numbers); anything else is
+    // refused with a warning. A failed write is logged and the value is kept
+    // in memory, so the running app still behaves as asked.
+    void setValue(const QString &key, const QVariant &value);
+    void remove(const QString &key);
+
+    // False after the last write failed.
+    bool lastWriteSucceeded() const { return m_lastWriteOk; }
+
+private:
+    void load();
+    void save();
+
+    QString m_filePath;
+    QHash<QString, QVariant> m_values;
+    bool m_lastWriteOk = true;
+};

@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/KeyboardLayout.h"
+
+#include <QHash>
+
+// A layout that types what the test says; it installs itself as current for
+// its lifetime.
+class FakeKeyboardLayout : public KeyboardLayout
+{
+public:
+    FakeKeyboardLayout() { KeyboardLayout::setCurrent(this); }
+    ~FakeKeyboardLayout() override { KeyboardLayout::setCurrent(nullptr); }
+
+    void set(quint16 macKeyCode, const QString &text) { m_characters.insert(macKeyCode, text); }
+    void clear() { m_characters.clear(); }
+    int calls() const { return m_calls; }
+
+    std::optional<QString> character(quint16 macKeyCode) override
+    {
+        ++m_calls;
+        const auto it = m_characters.constFind(macKeyCode);
+        if (it == m_characters.constEnd())
+            return std::nullopt;
+        return *it;
+    }
+
+private:
+    QHash<quint16, QString> m_characters;
+    int m_calls = 0;
+};
