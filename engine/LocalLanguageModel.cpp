@@ -111,9 +111,9 @@ void AIStream::onReadyRead()
 {
     if (m_ended || !m_reply)
         return;
-    m_idle.start();
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status != 200) {
+        m_idle.start();
         m_errorBody += m_reply->read(maxErrorBodyBytes - m_errorBody.size());
         m_reply->readAll();
         return;
@@ -199,6 +199,9 @@ bool AIStream::dispatchEvent()
         return true;
     const QByteArray data = m_eventData;
     m_eventData.clear();
+    // Only events count as signs of life: keep-alive comments alone never
+    // end the wait for the next piece.
+    m_idle.start();
     if (data.trimmed() == "[DONE]") {
         complete();
         return false;

@@ -176,18 +176,21 @@ private slots:
     // it, cannot hang a dictation; the client hangs up either way.
     void runawayServersAreCut_data()
     {
-        QTest::addColumn<bool>("silent");
-        QTest::newRow("silent after the first event") << true;
-        QTest::newRow("streams past the cap") << false;
+        QTest::addColumn<QByteArray>("filler"); // what follows the first event, again and again
+        QTest::addColumn<int>("kind");
+        QTest::newRow("silent after the first event") << QByteArray() << int(Kind::Timeout);
+        QTest::newRow("only keep-alive comments") << QByteArray(": ping\n\n") << int(Kind::Timeout);
+        QTest::newRow("streams past the cap") << FakeModelServer::event(QStringLiteral("word ")) << int(Kind::TokenLimit);
     }
     void runawayServersAreCut()
     {
-        QFETCH(bool, silent);
+        QFETCH(QByteArray, filler);
+        QFETCH(int, kind);
         FakeModelServer server;
         QVERIFY(server.listen());
-        FakeModelServer::Script script{{{0, FakeModelServer::streamHead()}}, true};
-        for (int i = 0; i < (silent ? 1 : 400); ++i)
-            script.steps << FakeModelServer::Step{silent ? 0 : 1, FakeModelServer::event(QStringLiteral("word "))};
+        FakeModelServer::Script script{{{0, FakeModelServer::streamHead()}, {0, FakeModelServer::event(QStringLiteral("word "))}}, true};
+        for (int i = 0; !filler.isEmpty() && i < 400; ++i)
+            script.steps << FakeModelServer::Step{5, filler};
         server.scripts["/v1/chat/completions"] = script;
 
         LanguageModelConfig config = configFor(server);
@@ -196,7 +199,7 @@ private slots:
         LocalLanguageModel model(config);
         const Outcome outcome = run(model, QStringLiteral("hello"));
         QVERIFY(outcome.error);
-        QCOMPARE(outcome.error->kind(), silent ? Kind::Timeout : Kind::TokenLimit);
+        QCOMPARE(int(outcome.error->kind()), kind);
         QTRY_COMPARE(server.hangUps, 1);
         QCOMPARE(QJsonDocument::fromJson(server.bodies.last()).object().value("max_tokens").toInt(), 50);
     }

@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
+#include "engine/AppSettings.h"
 #include "engine/MenuBarController.h"
+#include "engine/SettingsStore.h"
 
 #include <map>
 
@@ -88,6 +90,22 @@ private slots:
         QVERIFY(controller.translateIndicator());
         QVERIFY(!controller.aiCleanupIndicator());
         QCOMPARE(controller.statusSymbolName(), QStringLiteral("translate"));
+    }
+
+    // The application's own settings object publishes what the controller follows.
+    void followsAppSettings()
+    {
+        QTemporaryDir dir;
+        SettingsStore store(QDir(dir.path()).filePath(QStringLiteral("settings.json")));
+        AppSettings settings(&store);
+        settings.setTargetLanguageCode(QStringLiteral("off"));
+        settings.setAiCleanupEnabled(false);
+        MenuBarController controller(&settings);
+        QCOMPARE(controller.statusSymbolName(), QStringLiteral("waveform.badge.microphone"));
+        settings.setTargetLanguageCode(QStringLiteral("fr"));
+        QTRY_COMPARE(controller.statusSymbolName(), QStringLiteral("translate"));
+        settings.setAiCleanupEnabled(true);
+        QTRY_COMPARE(controller.statusSymbolName(), QStringLiteral("wand.and.sparkles"));
     }
 
     void errorShowsThenReturnsToIdle()
