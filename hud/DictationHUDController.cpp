@@ -129,6 +129,11 @@ bool DictationHUDController::isOnScreen() const
     return m_panel && m_panel->isVisible();
 }
 
+int DictationHUDController::noticeAutoHideRemainingMs() const
+{
+    return m_noticeAutoHide->isActive() ? m_noticeAutoHide->remainingTime() : -1;
+}
+
 void DictationHUDController::setAlpha(qreal alpha)
 {
     m_alpha = alpha;

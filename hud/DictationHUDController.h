@@ -65,6 +65,8 @@ public:
     bool isClickThrough() const;
     bool isOnScreen() const;
     qreal alpha() const { return m_alpha; }
+    // Milliseconds until the notice on screen hides itself; -1 when none will.
+    int noticeAutoHideRemainingMs() const;
 
     // Top-left corner of the panel for a screen's available area (absent: no screen).
     static QPoint panelOrigin(std::optional<QRect> availableGeometry);

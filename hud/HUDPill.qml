@@ -17,7 +17,15 @@ Item {
     width: contentWidth
     height: row.height + 10 + 10
 
+    // Changes of state animate the width; the entry itself is a fade.
+    property bool entered: false
+    Timer {
+        running: true
+        interval: HUDStyle.stateChangeMs
+        onTriggered: pill.entered = true
+    }
     Behavior on width {
+        enabled: pill.entered
         NumberAnimation {
             duration: HUDStyle.stateChangeMs
             easing.type: Easing.BezierSpline

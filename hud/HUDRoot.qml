@@ -20,16 +20,14 @@ Item {
         }
     }
 
-    DictationHUDView {
+    // The view is made afresh for every appearance and removed once it has
+    // faded out, so its badges start their animations from the beginning.
+    Loader {
         id: view
         anchors.centerIn: parent
-        visible: opacity > 0
+        active: root.showing || opacity > 0
         opacity: root.showing ? 1 : 0
-        hudState: root.shownState
-        micLevel: root.holder.level
-        settings: root.settings
-        onPermissionDismiss: root.holder.dismissPermission()
-        onPermissionOpenSettings: root.holder.openPermissionSettings()
+        visible: opacity > 0
 
         Behavior on opacity {
             NumberAnimation {
@@ -37,6 +35,14 @@ Item {
                 easing.type: Easing.BezierSpline
                 easing.bezierCurve: HUDStyle.easeOut
             }
+        }
+
+        sourceComponent: DictationHUDView {
+            hudState: root.shownState
+            micLevel: root.holder.level
+            settings: root.settings
+            onPermissionDismiss: root.holder.dismissPermission()
+            onPermissionOpenSettings: root.holder.openPermissionSettings()
         }
     }
 }

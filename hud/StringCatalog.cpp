@@ -40,9 +40,17 @@ QString StringCatalog::resourcePath(const QString &languageCode)
     return QStringLiteral(":/i18n/orvinta_") + code + QStringLiteral(".qm");
 }
 
+void StringCatalog::ensureInstalled()
+{
+    if (!installed().english)
+        install();
+}
+
 bool StringCatalog::install(const QString &languageCode)
 {
     Installed &state = installed();
+    if (!QCoreApplication::instance())
+        return false;
     if (state.chosen)
         QCoreApplication::removeTranslator(state.chosen.get());
     state.chosen.reset();
