@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "hud/StringCatalog.h"
 #include "models/ModelStore.h"
 #include "platform/AppPaths.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvinta"));
     QApplication::setQuitOnLastWindowClosed(false);
+    StringCatalog::install();
     // Relative paths a child process might resolve land in our private folder.
     QDir::setCurrent(AppPaths::temporaryDir());
     ModelStore::shared();

@@ -66,9 +66,12 @@ void DictationHUDController::ensurePanel()
     m_panel->setColor(Qt::transparent);
     // A utility window that floats above others, never takes the keyboard
     // focus from the application the user is dictating into, and lets clicks
-    // through until the permission card asks for them.
+    // through until the permission card asks for them. It bypasses the window
+    // manager: a managed window sits in the manager's frame, and the frame
+    // catches the clicks that the window itself lets through.
     m_panel->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                      | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
+                      | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput
+                      | Qt::X11BypassWindowManagerHint);
     m_panel->setResizeMode(QQuickView::SizeRootObjectToView);
     m_panel->resize(panelWidth, panelHeight);
     m_panel->setInitialProperties({
@@ -96,6 +99,8 @@ void DictationHUDController::present()
     m_panel->setPosition(panelOrigin(screen ? std::optional<QRect>(screen->availableGeometry()) : std::nullopt));
     if (!m_panel->isVisible())
         m_panel->show();
+    // Without a window manager keeping it on top, it comes to the front itself.
+    m_panel->raise();
 
     m_fade->setStartValue(m_alpha);
     m_fade->setEndValue(1.0);

@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(panel->status(), QQuickView::Ready);
         const Qt::WindowFlags flags = panel->flags();
         for (Qt::WindowType flag : {Qt::Tool, Qt::FramelessWindowHint, Qt::WindowStaysOnTopHint,
-                                    Qt::WindowDoesNotAcceptFocus})
+                                    Qt::WindowDoesNotAcceptFocus, Qt::X11BypassWindowManagerHint})
             QVERIFY2(flags.testFlag(flag), qPrintable(QString::number(flag, 16)));
         QCOMPARE(panel->size(), QSize(560, 72));
     }
