@@ -1,3 +1,4 @@
+#include "QuickItems.h"
 #include "TestSupport.h"
 
 #include "hud/DictationHUDController.h"
@@ -42,16 +43,6 @@ QPair<QPoint, bool> xGeometry(WId window)
             out.contains(QLatin1String("IsViewable"))};
 }
 
-QQuickItem *findByName(QQuickItem *root, const QString &name)
-{
-    if (!root || root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findByName(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 // A window that counts the clicks that reach it.
 class ClickCounter : public QWidget
@@ -148,7 +139,7 @@ private slots:
         int opened = 0;
         hud.showPermission(State::PermissionKind::Accessibility, [] {}, [&] { ++opened; });
         QTest::qWait(DictationHUDController::fadeMs);
-        QQuickItem *button = findByName(hud.panel()->rootObject(), QStringLiteral("openSettingsButton"));
+        QQuickItem *button = QuickItems::byName(hud.panel()->rootObject(), QStringLiteral("openSettingsButton"));
         QVERIFY(button);
         QTRY_VERIFY(button->width() > 0);
         const QPoint buttonCentre = button->mapToGlobal(QPointF(button->width() / 2, button->height() / 2)).toPoint();

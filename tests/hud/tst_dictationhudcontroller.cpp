@@ -1,3 +1,4 @@
+#include "QuickItems.h"
 #include "TestSupport.h"
 
 #include "hud/DictationHUDController.h"
@@ -41,18 +42,6 @@ void apply(DictationHUDController &hud, Op op, int *calls = nullptr)
     }
 }
 
-QQuickItem *findByName(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findByName(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 void waitOutFade()
 {
@@ -303,12 +292,10 @@ private slots:
         hud.showPermission(Permission::Microphone, [&] { ++dismissed; }, [&] { ++opened; });
         waitOutFade();
         QQuickView *panel = hud.panel();
-        QQuickItem *open = findByName(panel->rootObject(), QStringLiteral("openSettingsButton"));
-        QQuickItem *dismiss = findByName(panel->rootObject(), QStringLiteral("dismissButton"));
+        QQuickItem *open = QuickItems::byName(panel->rootObject(), QStringLiteral("openSettingsButton"));
+        QQuickItem *dismiss = QuickItems::byName(panel->rootObject(), QStringLiteral("dismissButton"));
         QVERIFY(open && dismiss);
-        const auto centre = [](QQuickItem *item) {
-            return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        };
+        const auto centre = QuickItems::sceneCentre;
         QTest::mouseClick(panel, Qt::LeftButton, {}, centre(open));
         QTRY_COMPARE(opened, 1);
         QTest::mouseClick(panel, Qt::LeftButton, {}, centre(dismiss));

@@ -1,3 +1,4 @@
+#include "QuickItems.h"
 #include "TestSupport.h"
 
 #include "hud/ColorPalette.h"
@@ -21,21 +22,12 @@ Q_DECLARE_METATYPE(DictationHUDState)
 
 namespace {
 
-void collect(QQuickItem *item, const char *className, QList<QQuickItem *> &out)
-{
-    if (!item || !item->isVisible())
-        return;
-    if (item->inherits(className))
-        out << item;
-    for (QQuickItem *child : item->childItems())
-        collect(child, className, out);
-}
 
 // The visible items of one kind in the HUD window, e.g. its texts.
 QList<QQuickItem *> visibleItems(DictationHUDController &hud, const char *className)
 {
     QList<QQuickItem *> items;
-    collect(hud.panel()->rootObject(), className, items);
+    QuickItems::collectVisible(hud.panel()->rootObject(), className, items);
     return items;
 }
 
