@@ -3,6 +3,7 @@
 #include "engine/AppSettings.h"
 #include "engine/Languages.h"
 #include "engine/SettingsStore.h"
+#include "hud/StringCatalog.h"
 #include "models/ModelStore.h"
 #include "platform/AppPaths.h"
 
@@ -13,6 +14,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvinta"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // English texts underneath; the chosen interface language, installed
+    // later, is searched first.
+    StringCatalog::install();
     // Relative paths a child process might resolve land in our private folder.
     QDir::setCurrent(AppPaths::temporaryDir());
     // The interface language chosen in the settings takes effect at the start after the choice.

@@ -68,4 +68,6 @@ namespace TestSupport {
 bool xtestKey(const char *keysym, bool press);
 // Press and release `keysym`.
 bool xtestTap(const char *keysym);
+// Moves the pointer to (x, y) on the screen and clicks the left button.
+bool xtestClick(int x, int y);
 } // namespace TestSupport

@@ -30,4 +30,16 @@ bool xtestTap(const char *keysym)
     return xtestKey(keysym, true) && xtestKey(keysym, false);
 }
 
+bool xtestClick(int x, int y)
+{
+    Display *d = display();
+    if (!d)
+        return false;
+    XTestFakeMotionEvent(d, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XSync(d, False);
+    return true;
+}
+
 } // namespace TestSupport

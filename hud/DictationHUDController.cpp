@@ -1,0 +1,251 @@
+#include "DictationHUDController.h"
+
+#include "QmlFoundation.h"
+#include "platform/Logging.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QScreen>
+#include <QSurfaceFormat>
+#include <QTimer>
+#include <QVariantAnimation>
+
+#include <algorithm>
+#include <cmath>
+
+DictationHUDController *DictationHUDController::shared()
+{
+    // Lives as long as the process; the window is never released either.
+    static auto *instance = new DictationHUDController;
+    return instance;
+}
+
+DictationHUDController::DictationHUDController(QObject *parent)
+    : QObject(parent)
+    , m_stateHolder(new StateHolder(this))
+    , m_noticeAutoHide(new QTimer(this))
+    , m_fade(new QVariantAnimation(this))
+{
+    m_noticeAutoHide->setSingleShot(true);
+    connect(m_noticeAutoHide, &QTimer::timeout, this, &DictationHUDController::hide);
+
+    m_fade->setDuration(fadeMs);
+    m_fade->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_fade, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { setAlpha(value.toReal()); });
+    connect(m_fade, &QVariantAnimation::finished, this, &DictationHUDController::fadeFinished);
+}
+
+DictationHUDController::~DictationHUDController()
+{
+    m_fade->stop();
+    delete m_panel;
+}
+
+QPoint DictationHUDController::panelOrigin(std::optional<QRect> availableGeometry)
+{
+    const QRect frame = availableGeometry.value_or(QRect(0, 0, 1440, 900));
+    // Centred, its bottom edge above the panel or dock at the bottom of the screen.
+    return {frame.center().x() + 1 - panelWidth / 2, frame.bottom() + 1 - bottomOffset - panelHeight};
+}
+
+void DictationHUDController::ensurePanel()
+{
+    if (m_panel)
+        return;
+    m_engine = new QQmlEngine(this);
+    QmlFoundation::configureEngine(*m_engine);
+
+    m_panel = new QQuickView(m_engine, nullptr);
+    m_panel->setTitle(QStringLiteral("Orvinta HUD"));
+    QSurfaceFormat format = m_panel->format();
+    format.setAlphaBufferSize(8);
+    m_panel->setFormat(format);
+    m_panel->setColor(Qt::transparent);
+    // A utility window that floats above others, never takes the keyboard
+    // focus from the application the user is dictating into, and lets clicks
+    // through until the permission card asks for them. It bypasses the window
+    // manager: a managed window sits in the manager's frame, and the frame
+    // catches the clicks that the window itself lets through.
+    m_panel->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                      | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput
+                      | Qt::X11BypassWindowManagerHint);
+    m_panel->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_panel->resize(panelWidth, panelHeight);
+    m_panel->setInitialProperties({
+        {QStringLiteral("holder"), QVariant::fromValue<QObject *>(m_stateHolder)},
+        {QStringLiteral("settings"), QVariant::fromValue<QObject *>(this)},
+    });
+    m_panel->setSource(QmlFoundation::hudUrl(QStringLiteral("HUDRoot.qml")));
+    if (m_panel->status() != QQuickView::Ready) {
+        for (const auto &error : m_panel->errors())
+            qCWarning(lcHud) << "HUD view failed to load:" << error.toString();
+    }
+    setAlpha(0);
+}
+
+void DictationHUDController::present()
+{
+    if (!m_panel)
+        return;
+    // A show during a hide's fade wins: the fade's end must not order the
+    // panel out or reset the state after this.
+    m_fade->stop();
+    m_fadeEnd = FadeEnd::None;
+
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    m_panel->setPosition(panelOrigin(screen ? std::optional<QRect>(screen->availableGeometry()) : std::nullopt));
+    if (!m_panel->isVisible())
+        m_panel->show();
+    // Without a window manager keeping it on top, it comes to the front itself.
+    m_panel->raise();
+
+    m_fade->setStartValue(m_alpha);
+    m_fade->setEndValue(1.0);
+    m_fade->start();
+}
+
+void DictationHUDController::cancelNoticeAutoHide()
+{
+    m_noticeAutoHide->stop();
+}
+
+void DictationHUDController::clearPermissionHandlers()
+{
+    m_stateHolder->m_permissionDismiss = nullptr;
+    m_stateHolder->m_permissionOpenSettings = nullptr;
+}
+
+void DictationHUDController::setClickThrough(bool clickThrough)
+{
+    if (m_panel && m_panel->flags().testFlag(Qt::WindowTransparentForInput) != clickThrough)
+        m_panel->setFlag(Qt::WindowTransparentForInput, clickThrough);
+}
+
+bool DictationHUDController::isClickThrough() const
+{
+    return !m_panel || m_panel->flags().testFlag(Qt::WindowTransparentForInput);
+}
+
+bool DictationHUDController::isOnScreen() const
+{
+    return m_panel && m_panel->isVisible();
+}
+
+int DictationHUDController::noticeAutoHideRemainingMs() const
+{
+    return m_noticeAutoHide->isActive() ? m_noticeAutoHide->remainingTime() : -1;
+}
+
+void DictationHUDController::setAlpha(qreal alpha)
+{
+    m_alpha = alpha;
+    // The content fades rather than the window, so the fade also shows where
+    // no compositor blends whole windows.
+    if (m_panel && m_panel->rootObject())
+        m_panel->rootObject()->setOpacity(alpha);
+}
+
+void DictationHUDController::show(const DictationHUDState &state)
+{
+    ensurePanel();
+    cancelNoticeAutoHide();
+    m_stateHolder->setLevel(0);
+    clearPermissionHandlers();
+    m_stateHolder->setState(state);
+    setClickThrough(true);
+    present();
+}
+
+void DictationHUDController::update(const DictationHUDState &state)
+{
+    ensurePanel();
+    cancelNoticeAutoHide();
+    clearPermissionHandlers();
+    m_stateHolder->setState(state);
+    setClickThrough(true);
+    // A fade-out in progress still takes the panel off screen, but must not
+    // wipe the state just set.
+    if (m_fadeEnd == FadeEnd::OrderOutAndHide)
+        m_fadeEnd = FadeEnd::OrderOutOnly;
+}
+
+void DictationHUDController::showNotice(const QString &text, DictationHUDState::NoticeTone tone,
+                                        double durationSeconds)
+{
+    ensurePanel();
+    clearPermissionHandlers();
+    m_stateHolder->setState(DictationHUDState::notice(text, tone));
+    cancelNoticeAutoHide();
+    setClickThrough(true);
+    present();
+    const double seconds = std::isfinite(durationSeconds) ? std::max(0.0, durationSeconds) : 0.0;
+    m_noticeAutoHide->start(static_cast<int>(std::lround(std::min(seconds, 86400.0) * 1000.0)));
+}
+
+void DictationHUDController::showPermission(DictationHUDState::PermissionKind kind, std::function<void()> onDismiss,
+                                            std::function<void()> onOpenSettings)
+{
+    ensurePanel();
+    cancelNoticeAutoHide();
+    m_stateHolder->m_permissionDismiss = std::move(onDismiss);
+    m_stateHolder->m_permissionOpenSettings = std::move(onOpenSettings);
+    m_stateHolder->setState(DictationHUDState::permissionRequired(kind));
+    setClickThrough(false);
+    present();
+}
+
+void DictationHUDController::hide()
+{
+    cancelNoticeAutoHide();
+    setClickThrough(true);
+    clearPermissionHandlers();
+    if (m_panel && m_panel->isVisible()) {
+        // The old state stays during the fade so its content fades with the panel.
+        m_fade->stop();
+        m_fadeEnd = FadeEnd::OrderOutAndHide;
+        m_fade->setStartValue(m_alpha);
+        m_fade->setEndValue(0.0);
+        m_fade->start();
+    } else {
+        m_fade->stop();
+        m_fadeEnd = FadeEnd::None;
+        m_stateHolder->setState(DictationHUDState::hidden());
+    }
+}
+
+void DictationHUDController::fadeFinished()
+{
+    const FadeEnd end = std::exchange(m_fadeEnd, FadeEnd::None);
+    if (end == FadeEnd::None)
+        return;
+    if (m_panel)
+        m_panel->hide();
+    if (end == FadeEnd::OrderOutAndHide)
+        m_stateHolder->setState(DictationHUDState::hidden());
+}
+
+void DictationHUDController::setLevel(float rawLevel)
+{
+    // One-pole low-pass filter that weights the newest reading by 0.4.
+    const float clamped = std::isnan(rawLevel) ? 0.0f : std::clamp(rawLevel, 0.0f, 1.0f);
+    m_stateHolder->setLevel(m_stateHolder->level() * 0.6f + clamped * 0.4f);
+}
+
+void DictationHUDController::setTargetLanguageCode(const QString &code)
+{
+    if (m_targetLanguageCode == code)
+        return;
+    m_targetLanguageCode = code;
+    emit targetLanguageCodeChanged();
+}
+
+void DictationHUDController::setSourceLanguageCode(const QString &code)
+{
+    if (m_sourceLanguageCode == code)
+        return;
+    m_sourceLanguageCode = code;
+    emit sourceLanguageCodeChanged();
+}

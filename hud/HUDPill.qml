@@ -1,0 +1,182 @@
+import QtQuick
+import Orvinta.Hud
+
+// The dark capsule for listening, transcribing, translating and notices.
+Item {
+    id: pill
+    property var hudState
+    property real micLevel: 0
+    property string routeBadgeText: ""
+
+    readonly property int kind: hudState !== undefined ? hudState.kind : DictationHUDState.Hidden
+    readonly property bool listening: kind === DictationHUDState.Listening
+    readonly property bool working: kind === DictationHUDState.Transcribing || kind === DictationHUDState.Translating
+    readonly property bool notice: kind === DictationHUDState.Notice
+
+    readonly property real contentWidth: row.width + 14 + 18
+    width: contentWidth
+    height: row.height + 10 + 10
+
+    // Changes of state animate the width; the entry itself is a fade.
+    property bool entered: false
+    Timer {
+        running: true
+        interval: HUDStyle.stateChangeMs
+        onTriggered: pill.entered = true
+    }
+    Behavior on width {
+        enabled: pill.entered
+        NumberAnimation {
+            duration: HUDStyle.stateChangeMs
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: HUDStyle.easeOut
+        }
+    }
+
+    Rectangle {
+        id: background
+        anchors.fill: parent
+        radius: height / 2
+        color: HUDStyle.background
+    }
+
+    Row {
+        id: row
+        x: 14
+        y: 10
+
+        Item {
+            id: iconSlot
+            width: 28
+            height: 28
+            anchors.verticalCenter: parent.verticalCenter
+
+            Loader {
+                anchors.fill: parent
+                sourceComponent: pill.listening ? micOrb
+                    : pill.working ? spinner
+                    : pill.notice ? noticeGlyph
+                    : null
+            }
+        }
+
+        // Listening: level bars, running time, release hint and route badge.
+        Item { width: 14; height: 1; visible: pill.listening }
+        WaveformBars {
+            visible: pill.listening
+            anchors.verticalCenter: parent.verticalCenter
+            width: 84
+            height: 22
+            animating: true
+            level: pill.micLevel
+            barCount: 28
+        }
+        Item { width: 20 + 10; height: 1; visible: pill.listening }
+        Item {
+            visible: pill.listening
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(52, timer.implicitWidth)
+            height: timer.implicitHeight
+            RecordingTimerView {
+                id: timer
+                startedAt: pill.listening ? pill.hudState.startedAt : new Date()
+                running: pill.listening
+                font.family: HUDStyle.monospaceFamily
+                font.pixelSize: 15
+                font.weight: Font.Medium
+                color: HUDStyle.white(0.9)
+            }
+        }
+        Item { width: 6; height: 1; visible: pill.listening }
+
+        // Every other state: divider and status text.
+        Item { width: 14; height: 1; visible: !pill.listening }
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 1
+            height: 30
+            color: HUDStyle.white(0.1)
+        }
+        Item { width: 10; height: 1; visible: pill.listening }
+        Item { width: 14; height: 1; visible: !pill.listening }
+
+        Column {
+            visible: pill.listening
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Text {
+                text: qsTrId("hud.release")
+                font.pixelSize: 12
+                font.weight: Font.Medium
+                color: HUDStyle.white(0.78)
+            }
+            Text {
+                visible: pill.routeBadgeText !== ""
+                text: pill.routeBadgeText
+                font.family: HUDStyle.monospaceFamily
+                font.pixelSize: 10
+                font.weight: Font.DemiBold
+                font.letterSpacing: 0.5
+                color: HUDStyle.withAlpha(Color.accent, 0.9)
+            }
+        }
+
+        Text {
+            id: status
+            visible: !pill.listening
+            anchors.verticalCenter: parent.verticalCenter
+            width: pill.notice ? Math.min(implicitWidth, 380) : implicitWidth
+            wrapMode: pill.notice ? Text.Wrap : Text.NoWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
+            font.pixelSize: 12
+            color: HUDStyle.white(pill.notice ? 0.92 : 0.82)
+            text: {
+                switch (pill.kind) {
+                case DictationHUDState.Transcribing:
+                    return qsTrId("hud.transcribing")
+                case DictationHUDState.Translating:
+                    //% "Translating to %1…"
+                    return qsTrId("hud.translating").arg(pill.hudState.targetDisplayName)
+                case DictationHUDState.Notice:
+                    return pill.hudState.text
+                default:
+                    return ""
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: "transparent"
+        border.width: 1
+        border.color: HUDStyle.white(0.09)
+    }
+
+    Component {
+        id: micOrb
+        PulsingMicOrb {
+            // The pill's outline clips the orb's ring.
+            clipCapsule: Qt.rect(-row.x - iconSlot.x, -row.y - iconSlot.y, pill.width, pill.height)
+        }
+    }
+    Component {
+        id: spinner
+        SpinnerBadge {}
+    }
+    Component {
+        id: noticeGlyph
+        Item {
+            readonly property bool warn: pill.hudState.tone === DictationHUDState.Warn
+            SymbolIcon {
+                anchors.centerIn: parent
+                name: parent.warn ? "exclamationmark.triangle.fill" : "info.circle.fill"
+                pointSize: 18
+                color: parent.warn ? Color.warn : Color.accent
+            }
+        }
+    }
+}

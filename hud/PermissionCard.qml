@@ -1,0 +1,164 @@
+import QtQuick
+import Orvinta.Hud
+
+// The card that asks for a missing permission. Only its two buttons take clicks.
+Item {
+    id: card
+    property int kind: DictationHUDState.Microphone
+    signal dismiss()
+    signal openSettings()
+
+    readonly property bool microphone: kind === DictationHUDState.Microphone
+
+    width: row.width + 14 + 10
+    height: row.height + 10 + 10
+
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: HUDStyle.background
+    }
+
+    Row {
+        id: row
+        x: 14
+        y: 10
+        spacing: 14
+
+        PulsingWarnBadge {
+            id: badge
+            width: 32
+            height: 32
+            anchors.verticalCenter: parent.verticalCenter
+            // The card's outline clips the badge's ring.
+            clipCapsule: Qt.rect(-row.x - badge.x, -row.y - badge.y, card.width, card.height)
+        }
+
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Text {
+                text: card.microphone
+                    //% "Microphone access needed"
+                    ? qsTrId("hud.permission.mic.title")
+                    //% "Accessibility access needed"
+                    : qsTrId("hud.permission.ax.title")
+                maximumLineCount: 1
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                color: HUDStyle.white(0.95)
+            }
+            Text {
+                //% "Tap to open Settings and grant it"
+                text: qsTrId("hud.permission.subtitle")
+                maximumLineCount: 1
+                font.pixelSize: 11
+                color: HUDStyle.white(0.6)
+            }
+        }
+
+        // The spacer at its minimum length.
+        Item { width: 8; height: 1 }
+
+        Item {
+            id: openButton
+            objectName: "openSettingsButton"
+            anchors.verticalCenter: parent.verticalCenter
+            width: label.width + 14 + 14
+            height: 30
+
+            Canvas {
+                // The capsule with its soft accent glow.
+                readonly property real margin: 16
+                x: -margin
+                y: -margin
+                width: parent.width + margin * 2
+                height: parent.height + margin * 2
+                onPaint: {
+                    const ctx = getContext("2d")
+                    ctx.reset()
+                    ctx.shadowColor = Color.accentSoft
+                    ctx.shadowBlur = 16
+                    ctx.fillStyle = Color.accent
+                    ctx.beginPath()
+                    ctx.roundedRect(margin, margin, openButton.width, openButton.height,
+                                    openButton.height / 2, openButton.height / 2)
+                    ctx.fill()
+                }
+            }
+
+            Row {
+                id: label
+                anchors.centerIn: parent
+                spacing: 6
+                SymbolIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: card.microphone ? "mic.slash.fill" : "cursorarrow.and.square.on.square.dashed"
+                    pointSize: 11
+                    color: HUDStyle.ink
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("hud.permission.cta")
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    color: HUDStyle.ink
+                }
+            }
+
+            TapHandler {
+                onTapped: card.openSettings()
+            }
+        }
+
+        Item {
+            id: closeButton
+            objectName: "dismissButton"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                color: HUDStyle.white(0.06)
+            }
+            SymbolIcon {
+                anchors.centerIn: parent
+                name: "xmark"
+                pointSize: 11
+                color: HUDStyle.white(0.55)
+            }
+
+            HoverHandler {
+                id: closeHover
+            }
+            Timer {
+                // Tooltips appear after the usual short rest of the pointer.
+                interval: 700
+                running: closeHover.hovered
+                onTriggered: ToolTipHelper.show(
+                                 //% "Dismiss"
+                                 qsTrId("hud.permission.dismiss"), closeButton)
+            }
+            Connections {
+                target: closeHover
+                function onHoveredChanged() {
+                    if (!closeHover.hovered)
+                        ToolTipHelper.hide()
+                }
+            }
+            TapHandler {
+                onTapped: card.dismiss()
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: "transparent"
+        border.width: 1
+        border.color: HUDStyle.withAlpha(Color.warn, 0.5)
+    }
+}

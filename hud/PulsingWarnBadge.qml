@@ -1,0 +1,46 @@
+import QtQuick
+import Orvinta.Hud
+
+// The permission card's badge: an amber orb with an exclamation mark and a
+// ring that keeps growing out of it and fading.
+Item {
+    id: badge
+    property real pulse: 0
+    property alias clipCapsule: ring.clipCapsule
+
+    implicitWidth: 32
+    implicitHeight: 32
+
+    NumberAnimation on pulse {
+        from: 0
+        to: 1
+        duration: 1400
+        loops: Animation.Infinite
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: HUDStyle.easeOut
+    }
+
+    BadgeRing {
+        id: ring
+        badgeSize: Qt.size(badge.width, badge.height)
+        color: Color.warn
+        ringScale: 0.9 + 0.6 * badge.pulse
+        ringOpacity: (1 - badge.pulse) * 0.28
+    }
+
+    BadgeCore {
+        badgeSize: Qt.size(badge.width, badge.height)
+        highlight: HUDStyle.withAlpha(Color.warn, 0.95)
+        edge: HUDStyle.withAlpha(Color.warn, 0.7)
+        gradientRadius: 16
+        glowColor: HUDStyle.withAlpha(Color.warn, 0.55)
+        glowRadius: 8
+    }
+
+    SymbolIcon {
+        anchors.centerIn: parent
+        name: "exclamationmark"
+        pointSize: 14
+        color: "white"
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include "DictationHUDState.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+// The HUD's observable state. Only DictationHUDController writes it; the
+// views and the engine read it.
+class StateHolder : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by the HUD controller")
+    Q_PROPERTY(DictationHUDState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(float level READ level NOTIFY levelChanged)
+
+public:
+    explicit StateHolder(QObject *parent = nullptr) : QObject(parent) {}
+
+    DictationHUDState state() const { return m_state; }
+    float level() const { return m_level; }
+
+    // The permission card's two buttons. A click runs the handler that is set
+    // at the moment of the click, so a replaced card's buttons do nothing.
+    Q_INVOKABLE void dismissPermission();
+    Q_INVOKABLE void openPermissionSettings();
+    bool hasPermissionHandlers() const { return m_permissionDismiss || m_permissionOpenSettings; }
+
+signals:
+    void stateChanged();
+    void levelChanged();
+
+private:
+    friend class DictationHUDController;
+    void setState(const DictationHUDState &state);
+    void setLevel(float level);
+
+    DictationHUDState m_state;
+    float m_level = 0;
+    std::function<void()> m_permissionDismiss;
+    std::function<void()> m_permissionOpenSettings;
+};

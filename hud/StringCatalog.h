@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+
+// The app's texts by their dotted keys ("hud.release"). English is always
+// loaded underneath, so a key another language lacks still reads in English.
+class StringCatalog
+{
+public:
+    // Loads English and, when given and available, `languageCode` (e.g. "de",
+    // "pt-BR") on top. Returns false when the requested language has no
+    // catalog. Call again to switch.
+    static bool install(const QString &languageCode = QString());
+    // Loads English unless a catalog is loaded already; views call this so
+    // they never show bare keys.
+    static void ensureInstalled();
+    // The catalog files compiled into the app, e.g. ":/i18n/orvinta_en.qm".
+    static QString resourcePath(const QString &languageCode);
+};

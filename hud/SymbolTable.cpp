@@ -1,0 +1,35 @@
+#include "SymbolTable.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace {
+
+const QHash<QString, QString> &table()
+{
+    static const QHash<QString, QString> map{
+        {QStringLiteral("mic.fill"), QStringLiteral("mic-fill")},
+        {QStringLiteral("mic.slash.fill"), QStringLiteral("mic_off-fill")},
+        {QStringLiteral("exclamationmark"), QStringLiteral("priority_high")},
+        {QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("warning-fill")},
+        {QStringLiteral("info.circle.fill"), QStringLiteral("info-fill")},
+        {QStringLiteral("xmark"), QStringLiteral("close")},
+        {QStringLiteral("cursorarrow.and.square.on.square.dashed"), QStringLiteral("ink_selection")},
+    };
+    return map;
+}
+
+} // namespace
+
+QString SymbolTable::resourcePath(const QString &symbolName)
+{
+    const QString file = table().value(symbolName);
+    return file.isEmpty() ? QString() : QStringLiteral(":/orvinta/symbols/") + file + QStringLiteral(".svg");
+}
+
+QStringList SymbolTable::names()
+{
+    QStringList names = table().keys();
+    names.sort();
+    return names;
+}

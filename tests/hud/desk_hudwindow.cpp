@@ -1,0 +1,160 @@
+#include "QuickItems.h"
+#include "TestSupport.h"
+
+#include "hud/DictationHUDController.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QScreen>
+#include <QWidget>
+
+using State = DictationHUDState;
+
+namespace {
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The window the window manager calls active (0 when none).
+WId activeWindow()
+{
+    const QString out = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+    const auto m = QRegularExpression(QStringLiteral("# (0x[0-9a-f]+)")).match(out);
+    return m.hasMatch() ? m.captured(1).toULongLong(nullptr, 16) : 0;
+}
+
+// Where the X server has the window's top-left corner, and whether it is mapped.
+QPair<QPoint, bool> xGeometry(WId window)
+{
+    const QString out = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    const auto number = [&](const char *label) {
+        const auto m = QRegularExpression(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)")).match(out);
+        return m.captured(1).toInt();
+    };
+    return {QPoint(number("Absolute upper-left X"), number("Absolute upper-left Y")),
+            out.contains(QLatin1String("IsViewable"))};
+}
+
+
+// A window that counts the clicks that reach it.
+class ClickCounter : public QWidget
+{
+public:
+    int clicks = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { ++clicks; }
+};
+
+} // namespace
+
+class HUDWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ORVINTA_REQUIRE_DESKTOP(); }
+
+    // While the HUD shows each of its states, the text field the user is
+    // dictating into stays the active window and receives typed keys.
+    void textFieldKeepsFocusAndKeys()
+    {
+        QLineEdit field;
+        field.setWindowTitle(QStringLiteral("Dictation target"));
+        field.setGeometry(100, 100, 400, 40);
+        field.show();
+        field.activateWindow();
+        QTRY_VERIFY(field.hasFocus());
+        QTRY_COMPARE(activeWindow(), field.winId());
+
+        DictationHUDController hud;
+        QString expected;
+        const QList<std::function<void()>> states{
+            [&] { hud.show(State::listening(QDateTime::currentDateTime())); },
+            [&] { hud.update(State::transcribing()); },
+            [&] { hud.showPermission(State::PermissionKind::Microphone, [] {}, [] {}); },
+            [&] { hud.showNotice(QStringLiteral("Copied"), State::NoticeTone::Info, 30); },
+        };
+        const char *keys[] = {"a", "b", "c", "d"};
+        for (int i = 0; i < states.size(); ++i) {
+            states[i]();
+            QTRY_VERIFY(hud.panel()->isExposed());
+            QTRY_VERIFY(xGeometry(hud.panel()->winId()).second);
+            QTest::qWait(DictationHUDController::fadeMs);
+            QCOMPARE(activeWindow(), field.winId());
+            QVERIFY(!hud.panel()->isActive());
+
+            QVERIFY(TestSupport::xtestTap(keys[i]));
+            expected += QLatin1String(keys[i]);
+            QTRY_COMPARE(field.text(), expected);
+            QCOMPARE(QGuiApplication::focusWindow(), field.windowHandle());
+        }
+        hud.hide();
+        QTRY_VERIFY(!xGeometry(hud.panel()->winId()).second);
+        QCOMPARE(activeWindow(), field.winId());
+    }
+
+    void sitsCentredAboveTheBottomOfTheScreen()
+    {
+        DictationHUDController hud;
+        hud.show(State::transcribing());
+        QTRY_VERIFY(xGeometry(hud.panel()->winId()).second);
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QTRY_COMPARE(xGeometry(hud.panel()->winId()).first,
+                     QPoint(available.center().x() + 1 - 280, available.bottom() + 1 - 64 - 72));
+    }
+
+    // Clicks fall through the HUD to the window below, except on the
+    // permission card, whose buttons take them.
+    void clicksPassThroughExceptOnTheCard()
+    {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        ClickCounter below;
+        below.setWindowTitle(QStringLiteral("Below the HUD"));
+        below.setGeometry(available.adjusted(0, available.height() / 2, 0, 0));
+        below.show();
+        QTRY_VERIFY(xGeometry(below.winId()).second);
+
+        DictationHUDController hud;
+        hud.show(State::listening(QDateTime::currentDateTime()));
+        QTRY_VERIFY(xGeometry(hud.panel()->winId()).second);
+        QTest::qWait(DictationHUDController::fadeMs);
+        const QPoint hudCentre = hud.panel()->geometry().center();
+        QVERIFY(TestSupport::xtestClick(hudCentre.x(), hudCentre.y()));
+        QTRY_COMPARE(below.clicks, 1);
+        // The click raised the window below; the HUD still draws over it.
+        QTest::qWait(200);
+        const QColor onScreen = QGuiApplication::primaryScreen()->grabWindow(0, hudCentre.x(), hudCentre.y(), 1, 1)
+                                    .toImage().pixelColor(0, 0);
+        QVERIFY2(onScreen.lightnessF() < 0.3f, qPrintable(onScreen.name()));
+
+        int opened = 0;
+        hud.showPermission(State::PermissionKind::Accessibility, [] {}, [&] { ++opened; });
+        QTest::qWait(DictationHUDController::fadeMs);
+        QQuickItem *button = QuickItems::byName(hud.panel()->rootObject(), QStringLiteral("openSettingsButton"));
+        QVERIFY(button);
+        QTRY_VERIFY(button->width() > 0);
+        const QPoint buttonCentre = button->mapToGlobal(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        QVERIFY(TestSupport::xtestClick(buttonCentre.x(), buttonCentre.y()));
+        QTRY_COMPARE(opened, 1);
+        QCOMPARE(below.clicks, 1);
+
+        // Back to click-through once the card is gone.
+        hud.show(State::transcribing());
+        QTest::qWait(100);
+        QVERIFY(TestSupport::xtestClick(buttonCentre.x(), buttonCentre.y()));
+        QTRY_COMPARE(below.clicks, 2);
+        QCOMPARE(opened, 1);
+    }
+};
+
+ORVINTA_TEST_MAIN(HUDWindowTest)
+#include "desk_hudwindow.moc"

@@ -1,0 +1,327 @@
+#include "QuickItems.h"
+#include "TestSupport.h"
+
+#include "hud/DictationHUDController.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+
+#include <cmath>
+#include <limits>
+
+using State = DictationHUDState;
+using Tone = DictationHUDState::NoticeTone;
+using Permission = DictationHUDState::PermissionKind;
+
+Q_DECLARE_METATYPE(DictationHUDState)
+
+namespace {
+
+enum class Op { Show, Update, Notice, Permission, Hide };
+
+// Runs one controller operation; `calls` counts the permission card's handlers.
+void apply(DictationHUDController &hud, Op op, int *calls = nullptr)
+{
+    switch (op) {
+    case Op::Show:
+        hud.show(State::listening(QDateTime::currentDateTime()));
+        break;
+    case Op::Update:
+        hud.update(State::transcribing());
+        break;
+    case Op::Notice:
+        hud.showNotice(QStringLiteral("Copied"), Tone::Info, 30);
+        break;
+    case Op::Permission:
+        hud.showPermission(Permission::Accessibility, [calls] { if (calls) ++*calls; },
+                           [calls] { if (calls) ++*calls; });
+        break;
+    case Op::Hide:
+        hud.hide();
+        break;
+    }
+}
+
+
+void waitOutFade()
+{
+    QTest::qWait(DictationHUDController::fadeMs + 120);
+}
+
+} // namespace
+
+class DictationHUDControllerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void statesCompareByKindAndPayload()
+    {
+        const QDateTime t = QDateTime::currentDateTime();
+        QCOMPARE(State::listening(t), State::listening(t));
+        QVERIFY(State::listening(t) != State::listening(t.addMSecs(1)));
+        QCOMPARE(State::notice(QStringLiteral("a"), Tone::Info), State::notice(QStringLiteral("a"), Tone::Info));
+        QVERIFY(State::notice(QStringLiteral("a"), Tone::Info) != State::notice(QStringLiteral("a"), Tone::Warn));
+        QVERIFY(State::translating(QStringLiteral("German")) != State::translating(QStringLiteral("French")));
+        QVERIFY(State::permissionRequired(Permission::Microphone) != State::permissionRequired(Permission::Accessibility));
+        QCOMPARE(State(), State::hidden());
+        QVERIFY(State::transcribing() != State::hidden());
+    }
+
+    void windowNeverTakesFocus()
+    {
+        DictationHUDController hud;
+        hud.show(State::transcribing());
+        QQuickView *panel = hud.panel();
+        QVERIFY(panel);
+        QCOMPARE(panel->status(), QQuickView::Ready);
+        const Qt::WindowFlags flags = panel->flags();
+        for (Qt::WindowType flag : {Qt::Tool, Qt::FramelessWindowHint, Qt::WindowStaysOnTopHint,
+                                    Qt::WindowDoesNotAcceptFocus, Qt::X11BypassWindowManagerHint})
+            QVERIFY2(flags.testFlag(flag), qPrintable(QString::number(flag, 16)));
+        QCOMPARE(panel->size(), QSize(560, 72));
+    }
+
+    void panelSitsAboveTheBottomOfTheScreen_data()
+    {
+        QTest::addColumn<std::optional<QRect>>("available");
+        QTest::addColumn<QPoint>("origin");
+        QTest::newRow("no screen") << std::optional<QRect>() << QPoint(440, 900 - 64 - 72);
+        QTest::newRow("1280x800 with a top panel") << std::optional<QRect>(QRect(0, 24, 1280, 776)) << QPoint(360, 800 - 64 - 72);
+        QTest::newRow("second screen") << std::optional<QRect>(QRect(1920, 0, 1920, 1040)) << QPoint(1920 + 680, 1040 - 136);
+    }
+    void panelSitsAboveTheBottomOfTheScreen()
+    {
+        QFETCH(std::optional<QRect>, available);
+        QFETCH(QPoint, origin);
+        QCOMPARE(DictationHUDController::panelOrigin(available), origin);
+    }
+
+    // Each operation after a listening HUD with some level: what it does to
+    // the state, the level, the clicks and the card's handlers.
+    void operationsFromListening_data()
+    {
+        QTest::addColumn<int>("op");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("levelReset");
+        QTest::addColumn<bool>("clickThrough");
+        QTest::addColumn<bool>("handlersKept");
+
+        QTest::newRow("show") << int(Op::Show) << int(State::Kind::Listening) << true << true << false;
+        QTest::newRow("update") << int(Op::Update) << int(State::Kind::Transcribing) << false << true << false;
+        QTest::newRow("notice") << int(Op::Notice) << int(State::Kind::Notice) << false << true << false;
+        QTest::newRow("permission") << int(Op::Permission) << int(State::Kind::PermissionRequired) << false << false << true;
+    }
+    void operationsFromListening()
+    {
+        QFETCH(int, op);
+        QFETCH(int, kind);
+        QFETCH(bool, levelReset);
+        QFETCH(bool, clickThrough);
+        QFETCH(bool, handlersKept);
+
+        DictationHUDController hud;
+        int calls = 0;
+        // Start from a card, so the operation must also clear or replace its handlers.
+        apply(hud, Op::Permission, &calls);
+        QVERIFY(!hud.isClickThrough());
+        hud.show(State::listening(QDateTime::currentDateTime()));
+        hud.setLevel(1);
+        apply(hud, Op(op), &calls);
+
+        QCOMPARE(int(hud.stateHolder()->state().kind()), kind);
+        QVERIFY(qFuzzyCompare(1.0f + hud.stateHolder()->level(), 1.0f + (levelReset ? 0.0f : 0.4f)));
+        QCOMPARE(hud.isClickThrough(), clickThrough);
+        QVERIFY(hud.isOnScreen());
+        hud.stateHolder()->dismissPermission();
+        hud.stateHolder()->openPermissionSettings();
+        QCOMPARE(calls, handlersKept ? 2 : 0);
+    }
+
+    void updateOffScreenChangesStateOnly()
+    {
+        DictationHUDController hud;
+        hud.update(State::transcribing());
+        QCOMPARE(hud.stateHolder()->state(), State::transcribing());
+        QVERIFY(!hud.isOnScreen());
+        QCOMPARE(hud.alpha(), 0.0);
+    }
+
+    void hideFadesWithTheOldStateThenReportsHidden()
+    {
+        DictationHUDController hud;
+        hud.show(State::transcribing());
+        waitOutFade();
+        QCOMPARE(hud.alpha(), 1.0);
+        hud.hide();
+        QCOMPARE(hud.stateHolder()->state(), State::transcribing());
+        QVERIFY(hud.isOnScreen());
+        QTRY_COMPARE(hud.stateHolder()->state(), State::hidden());
+        QVERIFY(!hud.isOnScreen());
+        QCOMPARE(hud.alpha(), 0.0);
+
+        // Not on screen: hidden at once.
+        hud.update(State::transcribing());
+        hud.hide();
+        QCOMPARE(hud.stateHolder()->state(), State::hidden());
+    }
+
+    void hideWithoutPanelIsHiddenAtOnce()
+    {
+        DictationHUDController hud;
+        hud.hide();
+        QCOMPARE(hud.stateHolder()->state(), State::hidden());
+        QVERIFY(!hud.panel());
+    }
+
+    // A call that arrives while a hide is still fading out: a show wins and
+    // stays on screen; an update keeps its state but the panel still leaves.
+    void callDuringHideFade_data()
+    {
+        QTest::addColumn<int>("op");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("onScreen");
+        QTest::newRow("show") << int(Op::Show) << int(State::Kind::Listening) << true;
+        QTest::newRow("notice") << int(Op::Notice) << int(State::Kind::Notice) << true;
+        QTest::newRow("permission") << int(Op::Permission) << int(State::Kind::PermissionRequired) << true;
+        QTest::newRow("update") << int(Op::Update) << int(State::Kind::Transcribing) << false;
+        QTest::newRow("hide") << int(Op::Hide) << int(State::Kind::Hidden) << false;
+    }
+    void callDuringHideFade()
+    {
+        QFETCH(int, op);
+        QFETCH(int, kind);
+        QFETCH(bool, onScreen);
+
+        DictationHUDController hud;
+        hud.show(State::translating(QStringLiteral("German")));
+        waitOutFade();
+        hud.hide();
+        QTest::qWait(DictationHUDController::fadeMs / 3);
+        QVERIFY(hud.isOnScreen());
+        apply(hud, Op(op));
+        waitOutFade();
+        waitOutFade();
+
+        QCOMPARE(int(hud.stateHolder()->state().kind()), kind);
+        QCOMPARE(hud.isOnScreen(), onScreen);
+        QCOMPARE(hud.alpha(), onScreen ? 1.0 : 0.0);
+    }
+
+    void noticeHidesItselfAfterItsDuration()
+    {
+        DictationHUDController hud;
+        hud.showNotice(QStringLiteral("Copied"), Tone::Warn, 0.05);
+        QCOMPARE(hud.stateHolder()->state(), State::notice(QStringLiteral("Copied"), Tone::Warn));
+        QVERIFY(hud.isOnScreen());
+        QTRY_COMPARE(hud.stateHolder()->state(), State::hidden());
+        QVERIFY(!hud.isOnScreen());
+    }
+
+    // A second notice restarts the auto-hide from its own duration; every
+    // other call cancels it.
+    void noticeAutoHideRestartsOrCancels_data()
+    {
+        QTest::addColumn<int>("op");
+        QTest::addColumn<bool>("restarted");
+        QTest::newRow("second notice") << int(Op::Notice) << true;
+        QTest::newRow("show") << int(Op::Show) << false;
+        QTest::newRow("update") << int(Op::Update) << false;
+        QTest::newRow("permission") << int(Op::Permission) << false;
+        QTest::newRow("hide") << int(Op::Hide) << false;
+    }
+    void noticeAutoHideRestartsOrCancels()
+    {
+        QFETCH(int, op);
+        QFETCH(bool, restarted);
+
+        DictationHUDController hud;
+        hud.showNotice(QStringLiteral("First"), Tone::Info, 3);
+        QVERIFY(hud.noticeAutoHideRemainingMs() > 2500);
+        QTest::qWait(100);
+        apply(hud, Op(op)); // a notice here lasts 30 s
+        if (restarted)
+            QVERIFY(hud.noticeAutoHideRemainingMs() > 29000);
+        else
+            QCOMPARE(hud.noticeAutoHideRemainingMs(), -1);
+    }
+
+    void oddNoticeDurationsHideAtOnce_data()
+    {
+        QTest::addColumn<double>("duration");
+        QTest::newRow("negative") << -3.0;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
+    }
+    void oddNoticeDurationsHideAtOnce()
+    {
+        QFETCH(double, duration);
+        DictationHUDController hud;
+        hud.showNotice(QStringLiteral("x"), Tone::Info, duration);
+        QTRY_COMPARE(hud.stateHolder()->state(), State::hidden());
+    }
+
+    void levelIsSmoothed_data()
+    {
+        QTest::addColumn<QList<float>>("readings");
+        QTest::addColumn<QList<float>>("levels");
+        QTest::newRow("full scale") << QList<float>{1, 1, 1} << QList<float>{0.4f, 0.64f, 0.784f};
+        QTest::newRow("above 1 counts as 1") << QList<float>{2} << QList<float>{0.4f};
+        QTest::newRow("below 0 counts as 0") << QList<float>{1, -0.5f} << QList<float>{0.4f, 0.24f};
+        QTest::newRow("not a number counts as 0")
+            << QList<float>{1, std::numeric_limits<float>::quiet_NaN()} << QList<float>{0.4f, 0.24f};
+    }
+    void levelIsSmoothed()
+    {
+        QFETCH(QList<float>, readings);
+        QFETCH(QList<float>, levels);
+        DictationHUDController hud;
+        for (int i = 0; i < readings.size(); ++i) {
+            hud.setLevel(readings[i]);
+            QVERIFY2(std::abs(hud.stateHolder()->level() - levels[i]) < 1e-6f,
+                     qPrintable(QString::number(hud.stateHolder()->level())));
+        }
+        // The level alone neither makes nor shows the window.
+        QVERIFY(!hud.panel());
+    }
+
+    void cardButtonsCallTheCurrentHandlers()
+    {
+        DictationHUDController hud;
+        int dismissed = 0;
+        int opened = 0;
+        hud.showPermission(Permission::Microphone, [&] { ++dismissed; }, [&] { ++opened; });
+        waitOutFade();
+        QQuickView *panel = hud.panel();
+        QQuickItem *open = QuickItems::byName(panel->rootObject(), QStringLiteral("openSettingsButton"));
+        QQuickItem *dismiss = QuickItems::byName(panel->rootObject(), QStringLiteral("dismissButton"));
+        QVERIFY(open && dismiss);
+        const auto centre = QuickItems::sceneCentre;
+        QTest::mouseClick(panel, Qt::LeftButton, {}, centre(open));
+        QTRY_COMPARE(opened, 1);
+        QTest::mouseClick(panel, Qt::LeftButton, {}, centre(dismiss));
+        QTRY_COMPARE(dismissed, 1);
+        QCOMPARE(opened, 1);
+
+        // A card without handlers draws and its buttons do nothing.
+        hud.showPermission(Permission::Accessibility, nullptr, nullptr);
+        QTest::mouseClick(panel, Qt::LeftButton, {}, centre(open));
+        QTest::mouseClick(panel, Qt::LeftButton, {}, centre(dismiss));
+        QTest::qWait(50);
+        QCOMPARE(opened, 1);
+        QCOMPARE(dismissed, 1);
+    }
+
+    void handlerThatHidesTheHudRunsOnce()
+    {
+        DictationHUDController hud;
+        int calls = 0;
+        hud.showPermission(Permission::Microphone, [&] { ++calls; hud.hide(); }, [&] { ++calls; hud.hide(); });
+        hud.stateHolder()->dismissPermission();
+        hud.stateHolder()->openPermissionSettings();
+        QCOMPARE(calls, 1);
+        QVERIFY(hud.isClickThrough());
+    }
+};
+
+ORVINTA_TEST_MAIN(DictationHUDControllerTest)
+#include "tst_dictationhudcontroller.moc"

@@ -1,0 +1,311 @@
+#include "QuickItems.h"
+#include "TestSupport.h"
+
+#include "hud/ColorPalette.h"
+#include "hud/DictationHUDController.h"
+#include "hud/HUDFormulas.h"
+#include "hud/StringCatalog.h"
+#include "hud/SymbolTable.h"
+
+#include <QDirIterator>
+#include <QPainter>
+#include <QPalette>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSvgRenderer>
+#include <QTimeZone>
+
+using State = DictationHUDState;
+Q_DECLARE_METATYPE(DictationHUDState)
+
+namespace {
+
+
+// The visible items of one kind in the HUD window, e.g. its texts.
+QList<QQuickItem *> visibleItems(DictationHUDController &hud, const char *className)
+{
+    QList<QQuickItem *> items;
+    QuickItems::collectVisible(hud.panel()->rootObject(), className, items);
+    return items;
+}
+
+QStringList visibleTexts(DictationHUDController &hud)
+{
+    QStringList texts;
+    for (QQuickItem *item : visibleItems(hud, "QQuickText"))
+        texts << item->property("text").toString();
+    return texts;
+}
+
+QStringList visibleSymbols(DictationHUDController &hud)
+{
+    QStringList names;
+    for (QQuickItem *item : visibleItems(hud, "SymbolIcon"))
+        names << item->property("name").toString();
+    return names;
+}
+
+// The width of the pill or card the HUD shows.
+qreal shownWidth(DictationHUDController &hud)
+{
+    const auto views = visibleItems(hud, "QQuickLoader");
+    return views.isEmpty() ? 0 : views.first()->width();
+}
+
+QString keysInSources(const QRegularExpression &pattern, QStringList *keys)
+{
+    QDirIterator it(QStringLiteral(ORVINTA_TEST_SOURCE_DIR "/../hud"), {QStringLiteral("*.qml"), QStringLiteral("*.cpp")});
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            return file.fileName();
+        auto matches = pattern.globalMatch(QString::fromUtf8(file.readAll()));
+        while (matches.hasNext())
+            *keys << matches.next().captured(1);
+    }
+    keys->removeDuplicates();
+    return {};
+}
+
+} // namespace
+
+class HUDViewsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { StringCatalog::install(); }
+
+    void barHeights_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("time");
+        QTest::addColumn<double>("level");
+        QTest::addColumn<bool>("animating");
+        QTest::addColumn<double>("height");
+        QTest::newRow("resting, quiet") << 5 << 12.3 << 0.0 << false << 4.0;
+        QTest::newRow("resting, loud") << 5 << 12.3 << 1.0 << false << 4.0;
+        QTest::newRow("bar 0 at time 0") << 0 << 0.0 << 1.0 << true << 1.76;
+        // v = 0.5 sin(0.33) + 0.3 sin(0.77) + 0.2 sin(1.13) at time 0 for bar 1.
+        QTest::newRow("bar 1 at time 0, level 0.5")
+            << 1 << 0.0 << 0.5 << true
+            << 22 * 0.6 * (0.5 * std::sin(0.33) + 0.3 * std::sin(0.77) + 0.2 * std::sin(1.13));
+        QTest::newRow("capped at 22") << 1 << 0.0 << 5.0 << true << 22.0;
+    }
+    void barHeights()
+    {
+        QFETCH(int, index);
+        QFETCH(double, time);
+        QFETCH(double, level);
+        QFETCH(bool, animating);
+        QFETCH(double, height);
+        QVERIFY2(std::abs(HUDFormulas::barHeight(index, time, level, animating) - height) < 1e-9,
+                 qPrintable(QString::number(HUDFormulas::barHeight(index, time, level, animating))));
+    }
+
+    void barHeightsStayInTheirRange()
+    {
+        bool reachedFull = false;
+        for (int i = 0; i < 28; ++i) {
+            for (double t = 0; t < 20; t += 0.037) {
+                const double quiet = HUDFormulas::barHeight(i, t, 0, true);
+                QVERIFY(quiet >= 1.76 - 1e-12 && quiet <= 2.2 + 1e-12);
+                const double loud = HUDFormulas::barHeight(i, t, 1, true);
+                QVERIFY(loud >= 1.76 - 1e-12 && loud <= 22);
+                reachedFull = reachedFull || loud == 22;
+            }
+        }
+        QVERIFY(reachedFull);
+        QCOMPARE(HUDFormulas::referenceSeconds(QDateTime(QDate(2001, 1, 1), QTime(0, 0, 10), QTimeZone::utc())), 10.0);
+    }
+
+    void routeBadge_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("badge");
+        QTest::newRow("off") << "off" << "de" << "";
+        QTest::newRow("auto to English") << "en" << "auto" << "AUTO \u2192 EN";
+        QTest::newRow("regional codes") << "zh-Hans" << "pt-BR" << "PT \u2192 ZH";
+        QTest::newRow("plain codes") << "fr" << "de" << "DE \u2192 FR";
+    }
+    void routeBadge()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, source);
+        QFETCH(QString, badge);
+        QCOMPARE(HUDFormulas::routeBadgeText(target, source), badge);
+    }
+
+    void runningTime_data()
+    {
+        QTest::addColumn<qint64>("elapsedMs");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("start") << qint64(0) << "00:00";
+        QTest::newRow("59.9 s") << qint64(59900) << "00:59";
+        QTest::newRow("60 s") << qint64(60000) << "01:00";
+        QTest::newRow("65 min") << qint64(65 * 60000) << "65:00";
+        QTest::newRow("100 min") << qint64(100 * 60000) << "100:00";
+        QTest::newRow("before the start") << qint64(-1500) << "00:00";
+    }
+    void runningTime()
+    {
+        QFETCH(qint64, elapsedMs);
+        QFETCH(QString, text);
+        const QDateTime start = QDateTime::currentDateTime();
+        QCOMPARE(HUDFormulas::elapsedText(start, start.addMSecs(elapsedMs)), text);
+    }
+
+    void namedColours()
+    {
+        QCOMPARE(ColorPalette::accent(), QColor::fromRgbF(0.133f, 0.827f, 0.659f));
+        QCOMPARE(ColorPalette::warn(), QColor::fromRgbF(0.91f, 0.69f, 0.282f));
+        QColor soft = ColorPalette::accentSoft();
+        QVERIFY(std::abs(soft.alphaF() - 0.35f) < 1e-4f);
+        soft.setAlphaF(1);
+        QCOMPARE(soft, ColorPalette::accent());
+
+        // Drawn over white, the soft accent is the accent blended at 35 %.
+        QImage canvas(1, 1, QImage::Format_ARGB32);
+        canvas.fill(Qt::white);
+        QPainter(&canvas).fillRect(0, 0, 1, 1, ColorPalette::accentSoft());
+        const QColor drawn = canvas.pixelColor(0, 0);
+        const auto blend = [](float accent) { return 255 * (0.35f * accent + 0.65f); };
+        QVERIFY(std::abs(drawn.red() - blend(0.133f)) <= 1);
+        QVERIFY(std::abs(drawn.green() - blend(0.827f)) <= 1);
+        QVERIFY(std::abs(drawn.blue() - blend(0.659f)) <= 1);
+    }
+
+    void greysFollowTheDesktopScheme()
+    {
+        const QPalette original = QGuiApplication::palette();
+        QPalette dark = original;
+        dark.setColor(QPalette::Window, QColor(30, 30, 32));
+        dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
+        QPalette light = original;
+        light.setColor(QPalette::Window, QColor(240, 240, 240));
+        light.setColor(QPalette::WindowText, QColor(20, 20, 20));
+
+        QGuiApplication::setPalette(light);
+        ColorPalette palette;
+        QVERIFY(!palette.isDark());
+        QCOMPARE(palette.primaryText(), QColor::fromRgbF(0.055f, 0.055f, 0.063f));
+        QCOMPARE(palette.secondaryText(), QColor::fromRgbF(0.631f, 0.631f, 0.651f));
+        QCOMPARE(palette.surface(), QColor(Qt::white));
+
+        QSignalSpy changed(&palette, &ColorPalette::schemeChanged);
+        QGuiApplication::setPalette(dark);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(palette.isDark());
+        QCOMPARE(palette.primaryText(), QColor::fromRgbF(0.961f, 0.961f, 0.969f));
+        QCOMPARE(palette.secondaryText(), QColor::fromRgbF(0.435f, 0.435f, 0.463f));
+        QCOMPARE(palette.controlFill(), QColor::fromRgbF(0.102f, 0.102f, 0.118f));
+        QCOMPARE(palette.hairline(), QColor::fromRgbF(0.165f, 0.165f, 0.188f));
+
+        QGuiApplication::setPalette(original);
+    }
+
+    // Every symbol the views name has an icon that draws, and every key they
+    // use reads as English text.
+    void symbolsAndTextsOfTheViewsExist()
+    {
+        // name: "mic.fill" and name: cond ? "a.b" : "c.d" in the views.
+        const QRegularExpression symbolPattern(QStringLiteral("\"([a-z]+(?:\\.[a-z]+)+|xmark|exclamationmark)\""));
+        QStringList symbols;
+        QCOMPARE(keysInSources(symbolPattern, &symbols), QString());
+        symbols.removeIf([](const QString &s) { return s.startsWith(QLatin1String("hud.")); });
+        QVERIFY(symbols.contains(QStringLiteral("cursorarrow.and.square.on.square.dashed")));
+        for (const QString &name : symbols) {
+            const QString path = SymbolTable::resourcePath(name);
+            QVERIFY2(!path.isEmpty(), qPrintable(name));
+            QVERIFY2(QSvgRenderer(path).isValid(), qPrintable(path));
+        }
+        QVERIFY(SymbolTable::resourcePath(QStringLiteral("no.such.symbol")).isEmpty());
+
+        const QRegularExpression keyPattern(QStringLiteral("qsTrId\\(\"([a-z.]+)\"\\)"));
+        QStringList keys;
+        QCOMPARE(keysInSources(keyPattern, &keys), QString());
+        QVERIFY(keys.size() >= 8);
+        for (const QString &key : keys) {
+            const QString text = qtTrId(key.toUtf8().constData());
+            QVERIFY2(text != key && !text.isEmpty(), qPrintable(key));
+        }
+        QCOMPARE(qtTrId("hud.release"), QStringLiteral("Release to transcribe"));
+        QCOMPARE(qtTrId("hud.translating"), QStringLiteral("Translating to %1\u2026"));
+    }
+
+    void pillShowsWhatTheStateSays_data()
+    {
+        QTest::addColumn<State>("state");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("symbols");
+
+        const QDateTime now = QDateTime::currentDateTime();
+        QTest::newRow("listening, translation off")
+            << State::listening(now) << "off" << QStringList{"00:00", "Release to transcribe"} << QStringList{"mic.fill"};
+        QTest::newRow("listening with a badge")
+            << State::listening(now.addSecs(-61)) << "en"
+            << QStringList{"01:01", "Release to transcribe", "AUTO \u2192 EN"} << QStringList{"mic.fill"};
+        QTest::newRow("transcribing") << State::transcribing() << "en" << QStringList{"Transcribing\u2026"} << QStringList{};
+        QTest::newRow("translating")
+            << State::translating(QStringLiteral("German")) << "de" << QStringList{"Translating to German\u2026"}
+            << QStringList{};
+        QTest::newRow("info notice")
+            << State::notice(QStringLiteral("Copied"), State::NoticeTone::Info) << "off" << QStringList{"Copied"}
+            << QStringList{"info.circle.fill"};
+        QTest::newRow("warning notice")
+            << State::notice(QStringLiteral("Failed"), State::NoticeTone::Warn) << "off" << QStringList{"Failed"}
+            << QStringList{"exclamationmark.triangle.fill"};
+        QTest::newRow("microphone card")
+            << State::permissionRequired(State::PermissionKind::Microphone) << "off"
+            << QStringList{"Microphone access needed", "Tap to open Settings and grant it", "Open Settings"}
+            << QStringList{"exclamationmark", "mic.slash.fill", "xmark"};
+        QTest::newRow("accessibility card")
+            << State::permissionRequired(State::PermissionKind::Accessibility) << "off"
+            << QStringList{"Accessibility access needed", "Tap to open Settings and grant it", "Open Settings"}
+            << QStringList{"exclamationmark", "cursorarrow.and.square.on.square.dashed", "xmark"};
+    }
+    void pillShowsWhatTheStateSays()
+    {
+        QFETCH(State, state);
+        QFETCH(QString, target);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, symbols);
+
+        DictationHUDController hud;
+        hud.setTargetLanguageCode(target);
+        if (state.kind() == State::Kind::PermissionRequired)
+            hud.showPermission(state.permissionKind(), nullptr, nullptr);
+        else
+            hud.show(state);
+        QTRY_COMPARE(visibleTexts(hud), texts);
+        QCOMPARE(visibleSymbols(hud), symbols);
+        // Pill and card fit the window.
+        QTRY_VERIFY(shownWidth(hud) > 100);
+        QVERIFY(shownWidth(hud) <= DictationHUDController::panelWidth);
+    }
+
+    void noticesWrapToTwoLinesAndShortOnesAreNarrower()
+    {
+        DictationHUDController hud;
+        hud.showNotice(QStringLiteral("Done"), State::NoticeTone::Info, 30);
+        QTRY_VERIFY(shownWidth(hud) > 0);
+        QTest::qWait(DictationHUDController::fadeMs + 100);
+        const qreal shortWidth = shownWidth(hud);
+
+        hud.showNotice(QString(QStringLiteral("A notice far too long for one line. ")).repeated(8), State::NoticeTone::Warn, 30);
+        QTest::qWait(DictationHUDController::fadeMs + 100);
+        QQuickItem *text = visibleItems(hud, "QQuickText").value(0);
+        QVERIFY(text);
+        QCOMPARE(text->property("lineCount").toInt(), 2);
+        QVERIFY(text->property("truncated").toBool());
+        QVERIFY(text->width() <= 380);
+        QVERIFY(shownWidth(hud) > shortWidth + 200);
+    }
+};
+
+ORVINTA_TEST_MAIN(HUDViewsTest)
+#include "tst_hudviews.moc"
