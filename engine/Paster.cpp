@@ -1,0 +1,81 @@
+#include "engine/Paster.h"
+
+#include "platform/Clipboard.h"
+#include "platform/KeyTyper.h"
+
+#include <QMetaObject>
+#include <QTextBoundaryFinder>
+#include <QThread>
+
+Paster::Paster(KeyTyper &typer, Clipboard &clipboard, Wait wait)
+    : m_typer(typer), m_clipboard(clipboard), m_wait(std::move(wait)), m_thread(std::make_unique<QThread>())
+{
+    if (!m_wait)
+        m_wait = [](int ms) { QThread::msleep(ms); };
+    m_thread->setObjectName(QStringLiteral("Paster.typing"));
+    m_worker = new QObject;
+    m_worker->moveToThread(m_thread.get());
+    QObject::connect(m_thread.get(), &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread->start(QThread::HighPriority);
+}
+
+Paster::~Paster()
+{
+    QThread *thread = m_thread.get();
+    enqueue([thread] { thread->quit(); });
+    m_thread->wait();
+}
+
+Paster &Paster::shared()
+{
+    static auto *paster = new Paster(KeyTyper::system(), Clipboard::system());
+    return *paster;
+}
+
+void Paster::enqueue(std::function<void()> job)
+{
+    QMetaObject::invokeMethod(m_worker, std::move(job), Qt::QueuedConnection);
+}
+
+QStringList Paster::typingGroups(const QString &text)
+{
+    QStringList groups;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end != -1; end = finder.toNextBoundary()) {
+        const QString character = text.mid(start, end - start);
+        start = end;
+        // Whitespace joins the group before it (so leading whitespace stays
+        // one group until the first other character).
+        if (!groups.isEmpty() && character.at(0).isSpace())
+            groups.last() += character;
+        else
+            groups << character;
+    }
+    return groups;
+}
+
+void Paster::typewriter(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    m_typer.waitForModifiersReleased(modifierWaitMs);
+    m_typer.prepare(text);
+    for (const QString &group : typingGroups(text)) {
+        m_typer.type(group, keyHoldMs);
+        m_wait(groupGapMs);
+    }
+    m_typer.finish();
+}
+
+void Paster::paste(const QString &text)
+{
+    m_clipboard.setText(text);
+    m_typer.waitForModifiersReleased(modifierWaitMs);
+    m_typer.pressPasteShortcut(pasteHoldMs);
+}
+
+void Paster::copyToClipboard(const QString &text)
+{
+    m_clipboard.setText(text);
+}
