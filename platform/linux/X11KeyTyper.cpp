@@ -166,6 +166,7 @@ void X11KeyTyper::buildKeymap()
         XFreeModifiermap(modmap);
     if (syms)
         XFree(syms);
+    qCDebug(lcPlatform) << "keymap:" << m_keymap.size() << "characters," << m_spare.size() << "spare keycodes";
 }
 
 void X11KeyTyper::prepare(const QString &text)
