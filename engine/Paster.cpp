@@ -3,9 +3,13 @@
 #include "platform/Clipboard.h"
 #include "platform/KeyTyper.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QTextBoundaryFinder>
 #include <QThread>
+
+#include <atomic>
 
 Paster::Paster(KeyTyper &typer, Clipboard &clipboard, Wait wait)
     : m_typer(typer), m_clipboard(clipboard), m_wait(std::move(wait)), m_thread(std::make_unique<QThread>())
@@ -28,8 +32,29 @@ Paster::~Paster()
 
 Paster &Paster::shared()
 {
-    static auto *paster = new Paster(KeyTyper::system(), Clipboard::system());
+    static auto *paster = [] {
+        auto *p = new Paster(KeyTyper::system(), Clipboard::system());
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, [p] { p->restoreKeyboard(1000); });
+        return p;
+    }();
     return *paster;
+}
+
+bool Paster::restoreKeyboard(int maxWaitMs)
+{
+    auto done = std::make_shared<std::atomic_bool>(false);
+    KeyTyper *typer = &m_typer;
+    enqueue([typer, done] {
+        typer->restoreKeyboard();
+        *done = true;
+    });
+    // Not an event loop: this runs while the application quits. A paste
+    // still waiting for the GUI thread makes it give up after maxWaitMs.
+    const QDeadlineTimer deadline(maxWaitMs);
+    while (!*done && !deadline.hasExpired())
+        QThread::msleep(5);
+    return *done;
 }
 
 void Paster::enqueue(std::function<void()> job)

@@ -39,6 +39,10 @@ public:
     void paste(const QString &text);
     void copyToClipboard(const QString &text);
 
+    // Puts keys remapped for typing back, after what is queued; waits at most
+    // `maxWaitMs` for it. The shared paster does this when the application quits.
+    bool restoreKeyboard(int maxWaitMs);
+
     // Runs `job` on the queue after everything queued before it.
     void enqueue(std::function<void()> job);
 

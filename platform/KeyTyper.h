@@ -19,8 +19,12 @@ public:
     virtual void prepare(const QString &text) = 0;
     // Types `piece` code point by code point, each key held for `holdMs`.
     virtual void type(const QString &piece, int holdMs) = 0;
-    // Puts the keyboard back as prepare() found it.
+    // Ends the text. Keyboard state changed for it is put back; keys
+    // remapped for it may stay a moment longer, for applications still
+    // catching up with what was typed.
     virtual void finish() = 0;
+    // Puts every remapped key back now (at quit).
+    virtual void restoreKeyboard() = 0;
 
     // Ctrl+V with the V key held for `holdMs`.
     virtual void pressPasteShortcut(int holdMs) = 0;

@@ -50,6 +50,11 @@ void FakeKeyTyper::finish()
     record(QStringLiteral("finish"));
 }
 
+void FakeKeyTyper::restoreKeyboard()
+{
+    record(QStringLiteral("restore"));
+}
+
 void FakeKeyTyper::pressPasteShortcut(int holdMs)
 {
     record(QStringLiteral("paste:%1/%2").arg(m_clipboard ? m_clipboard->text() : QString()).arg(holdMs));

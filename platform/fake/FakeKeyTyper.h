@@ -14,7 +14,7 @@ public:
     // With a clipboard, each paste shortcut records what the clipboard held.
     explicit FakeKeyTyper(Clipboard *clipboard = nullptr) : m_clipboard(clipboard) {}
 
-    // "modifiers", "prepare:<text>", "type:<piece>/<holdMs>", "finish",
+    // "modifiers", "prepare:<text>", "type:<piece>/<holdMs>", "finish", "restore",
     // "paste:<clipboard text>/<holdMs>" in the order they happened.
     QStringList events() const;
     // Everything typed, joined.
@@ -25,6 +25,7 @@ public:
     void prepare(const QString &text) override;
     void type(const QString &piece, int holdMs) override;
     void finish() override;
+    void restoreKeyboard() override;
     void pressPasteShortcut(int holdMs) override;
 
 private:

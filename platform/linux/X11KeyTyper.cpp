@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QTimer>
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -46,9 +47,10 @@ X11KeyTyper::X11KeyTyper() = default;
 
 X11KeyTyper::~X11KeyTyper()
 {
+    delete m_idleRestore;
     if (m_display) {
-        if (m_prepared)
-            finish();
+        finish();
+        restoreKeyboard();
         XCloseDisplay(m_display);
     }
 }
@@ -115,7 +117,6 @@ bool X11KeyTyper::waitForModifiersReleased(int maxWaitMs)
 void X11KeyTyper::buildKeymap()
 {
     m_keymap.clear();
-    m_spare.clear();
     XkbStateRec state{};
     XkbGetState(m_display, XkbUseCoreKbd, &state);
     // A locked Caps Lock would turn every cased character typed through a
@@ -130,13 +131,17 @@ void X11KeyTyper::buildKeymap()
     XkbDescPtr desc = XkbGetMap(m_display, XkbAllClientInfoMask, XkbUseCoreKbd);
     const KeyCode shiftKey = XKeysymToKeycode(m_display, XK_Shift_L);
     m_shiftKey = shiftKey ? shiftKey : XKeysymToKeycode(m_display, XK_Shift_R);
+    auto isSlot = [this](int code) {
+        return std::any_of(m_slots.cbegin(), m_slots.cend(), [code](const Slot &s) { return s.code == code; });
+    };
     for (bool shift : {false, true}) {
         if (shift && !m_shiftKey)
             break;
         for (int code = m_minKeycode; desc && code <= m_maxKeycode; ++code) {
             unsigned consumed = 0;
             KeySym sym = NoSymbol;
-            if (!XkbTranslateKeyCode(desc, KeyCode(code), base | (shift ? ShiftMask : 0), &consumed, &sym)
+            if (isSlot(code)
+                || !XkbTranslateKeyCode(desc, KeyCode(code), base | (shift ? ShiftMask : 0), &consumed, &sym)
                 || sym == NoSymbol || isKeypadKeysym(sym))
                 continue;
             const char32_t cp = xkb_keysym_to_utf32(xkb_keysym_t(sym));
@@ -146,27 +151,41 @@ void X11KeyTyper::buildKeymap()
     }
     if (desc)
         XkbFreeKeyboard(desc, 0, True);
+}
 
+void X11KeyTyper::refreshSlots()
+{
     int perKeycode = 0;
     const int count = m_maxKeycode - m_minKeycode + 1;
     KeySym *syms = XGetKeyboardMapping(m_display, KeyCode(m_minKeycode), count, &perKeycode);
-    XModifierKeymap *modmap = XGetModifierMapping(m_display);
+    if (!syms)
+        return;
+    if (perKeycode != m_keysymsPerKeycode)
+        m_slots.clear();
     m_keysymsPerKeycode = perKeycode;
-    for (int i = 0; syms && i < count && m_spare.size() < maxSpareKeycodes; ++i) {
-        const KeySym *row = syms + i * perKeycode;
-        if (std::any_of(row, row + perKeycode, [](KeySym s) { return s != NoSymbol; }))
+    auto row = [&](int code) { return syms + (code - m_minKeycode) * perKeycode; };
+    auto isEmpty = [&](int code) {
+        return std::all_of(row(code), row(code) + perKeycode, [](KeySym s) { return s == NoSymbol; });
+    };
+    // Someone else (a layout switch) may have changed a slot's keycode since
+    // it was mapped: such a keycode is no longer ours.
+    m_slots.removeIf([&](const Slot &slot) {
+        return slot.cp ? row(slot.code)[0] != keysymFor(slot.cp) : !isEmpty(slot.code);
+    });
+    XModifierKeymap *modmap = XGetModifierMapping(m_display);
+    for (int code = m_minKeycode; code <= m_maxKeycode && m_slots.size() < maxSpareKeycodes; ++code) {
+        if (!isEmpty(code)
+            || std::any_of(m_slots.cbegin(), m_slots.cend(), [code](const Slot &s) { return s.code == code; }))
             continue;
-        const KeyCode code = KeyCode(m_minKeycode + i);
         const bool isModifier = modmap && std::any_of(modmap->modifiermap, modmap->modifiermap + 8 * modmap->max_keypermod,
                                                       [code](KeyCode m) { return m == code; });
         if (!isModifier)
-            m_spare << code;
+            m_slots << Slot{(unsigned char)code};
     }
     if (modmap)
         XFreeModifiermap(modmap);
-    if (syms)
-        XFree(syms);
-    qCDebug(lcPlatform) << "keymap:" << m_keymap.size() << "characters," << m_spare.size() << "spare keycodes";
+    XFree(syms);
+    std::sort(m_slots.begin(), m_slots.end(), [](const Slot &a, const Slot &b) { return a.code < b.code; });
 }
 
 void X11KeyTyper::prepare(const QString &text)
@@ -175,9 +194,15 @@ void X11KeyTyper::prepare(const QString &text)
         finish();
     if (!ensureDisplay())
         return;
+    if (!m_clock.isValid())
+        m_clock.start();
+    if (m_idleRestore)
+        m_idleRestore->stop();
     m_prepared = true;
     m_previous = 0;
+    refreshSlots();
     buildKeymap();
+    qCDebug(lcPlatform) << "keymap:" << m_keymap.size() << "characters," << m_slots.size() << "spare keycodes";
     m_needed.clear();
     for (char32_t cp : text.toUcs4()) {
         if (cp == lineFeed)
@@ -185,65 +210,89 @@ void X11KeyTyper::prepare(const QString &text)
         if (isTypeable(cp) && !m_keymap.contains(cp) && !m_needed.contains(cp))
             m_needed << cp;
     }
-    if (!m_needed.isEmpty())
-        remapFrom(m_needed.first());
+    map(m_needed.mid(0, m_slots.size()));
 }
 
-void X11KeyTyper::remapFrom(char32_t needed)
+void X11KeyTyper::map(const QList<char32_t> &wanted)
 {
-    restoreRemap();
-    if (m_spare.isEmpty() || m_keysymsPerKeycode < 2) {
+    QList<char32_t> missing;
+    for (char32_t cp : wanted) {
+        if (std::none_of(m_slots.cbegin(), m_slots.cend(), [cp](const Slot &s) { return s.cp == cp; }))
+            missing << cp;
+    }
+    if (missing.isEmpty())
+        return;
+    if (m_slots.isEmpty() || m_keysymsPerKeycode < 2) {
         qCWarning(lcPlatform) << "the keyboard has no spare keycode: characters outside the layout are skipped";
         return;
     }
-    qsizetype start = m_needed.indexOf(needed);
-    if (start < 0) {
-        m_needed << needed;
-        start = m_needed.size() - 1;
-    }
-    const QList<char32_t> batch = m_needed.mid(start, m_spare.size());
-    // One request per run of consecutive keycodes, each key holding the
-    // symbol on its first two levels so that neither Shift nor the case rules
-    // of single-symbol keys change it.
-    qsizetype i = 0;
-    while (i < batch.size()) {
-        qsizetype run = 1;
-        while (i + run < batch.size() && m_spare[i + run] == m_spare[i] + run)
-            ++run;
-        QList<KeySym> syms(run * m_keysymsPerKeycode, NoSymbol);
-        for (qsizetype k = 0; k < run; ++k) {
-            const KeySym sym = keysymFor(batch[i + k]);
-            syms[k * m_keysymsPerKeycode] = sym;
-            syms[k * m_keysymsPerKeycode + 1] = sym;
-            m_remapped.insert(batch[i + k], m_spare[i + k]);
+    QList<qsizetype> changed;
+    for (char32_t cp : missing) {
+        // An empty slot, else the least recently used one that holds nothing
+        // this batch wants.
+        qsizetype best = -1;
+        for (qsizetype i = 0; i < m_slots.size(); ++i) {
+            const Slot &slot = m_slots[i];
+            if (changed.contains(i) || (slot.cp && wanted.contains(slot.cp)))
+                continue;
+            if (best < 0 || (slot.cp == 0 && m_slots[best].cp != 0)
+                || ((slot.cp == 0) == (m_slots[best].cp == 0) && slot.lastUsedMs < m_slots[best].lastUsedMs))
+                best = i;
         }
-        XChangeKeyboardMapping(m_display, m_spare[i], m_keysymsPerKeycode, syms.data(), int(run));
-        i += run;
+        if (best < 0)
+            break; // more wanted than there are slots: the rest comes in a later batch
+        const qint64 sinceUse = m_clock.elapsed() - m_slots[best].lastUsedMs;
+        if (m_slots[best].cp && sinceUse < reuseAfterMs)
+            QThread::msleep(reuseAfterMs - sinceUse);
+        m_slots[best].cp = cp;
+        changed << best;
     }
-    XSync(m_display, False);
+    writeSlots(changed);
     QThread::msleep(remapSettleMs);
 }
 
-void X11KeyTyper::restoreRemap()
+void X11KeyTyper::writeSlots(const QList<qsizetype> &changed)
 {
-    if (m_remapped.isEmpty())
+    if (changed.isEmpty())
         return;
-    QThread::msleep(restoreDelayMs);
-    QList<unsigned char> codes;
-    for (auto it = m_remapped.cbegin(); it != m_remapped.cend(); ++it)
-        codes << it.value();
-    std::sort(codes.begin(), codes.end());
-    const QList<KeySym> empty(codes.size() * m_keysymsPerKeycode, NoSymbol);
+    QList<qsizetype> order = changed;
+    std::sort(order.begin(), order.end());
+    // One request per run of consecutive keycodes, each key holding its
+    // symbol on the first two levels so that neither Shift nor the case
+    // rules of single-symbol keys change it.
     qsizetype i = 0;
-    while (i < codes.size()) {
+    while (i < order.size()) {
         qsizetype run = 1;
-        while (i + run < codes.size() && codes[i + run] == codes[i] + run)
+        while (i + run < order.size() && m_slots[order[i + run]].code == m_slots[order[i]].code + run)
             ++run;
-        XChangeKeyboardMapping(m_display, codes[i], m_keysymsPerKeycode, const_cast<KeySym *>(empty.data()), int(run));
+        QList<KeySym> syms(run * m_keysymsPerKeycode, NoSymbol);
+        for (qsizetype k = 0; k < run; ++k) {
+            const char32_t cp = m_slots[order[i + k]].cp;
+            if (cp) {
+                syms[k * m_keysymsPerKeycode] = keysymFor(cp);
+                syms[k * m_keysymsPerKeycode + 1] = keysymFor(cp);
+            }
+        }
+        XChangeKeyboardMapping(m_display, m_slots[order[i]].code, m_keysymsPerKeycode, syms.data(), int(run));
         i += run;
     }
     XSync(m_display, False);
-    m_remapped.clear();
+}
+
+void X11KeyTyper::restoreKeyboard()
+{
+    if (m_idleRestore)
+        m_idleRestore->stop();
+    if (!m_display || m_prepared)
+        return;
+    QList<qsizetype> changed;
+    for (qsizetype i = 0; i < m_slots.size(); ++i) {
+        if (m_slots[i].cp) {
+            m_slots[i].cp = 0;
+            changed << i;
+        }
+    }
+    writeSlots(changed);
 }
 
 void X11KeyTyper::tap(Key key, int holdMs)
@@ -280,10 +329,22 @@ void X11KeyTyper::type(const QString &piece, int holdMs)
             tap(*it, holdMs);
             continue;
         }
-        if (!m_remapped.contains(cp))
-            remapFrom(cp);
-        if (const auto it = m_remapped.constFind(cp); it != m_remapped.cend())
-            tap(Key{*it, false}, holdMs);
+        auto slot = std::find_if(m_slots.begin(), m_slots.end(), [cp](const Slot &s) { return s.cp == cp; });
+        if (slot == m_slots.end()) {
+            // The text has more missing characters than there are spare
+            // keycodes: map this one and those that follow it.
+            qsizetype from = m_needed.indexOf(cp);
+            if (from < 0) {
+                m_needed << cp;
+                from = m_needed.size() - 1;
+            }
+            map(m_needed.mid(from, m_slots.size()));
+            slot = std::find_if(m_slots.begin(), m_slots.end(), [cp](const Slot &s) { return s.cp == cp; });
+            if (slot == m_slots.end())
+                continue;
+        }
+        tap(Key{slot->code, false}, holdMs);
+        slot->lastUsedMs = m_clock.elapsed();
     }
 }
 
@@ -291,13 +352,22 @@ void X11KeyTyper::finish()
 {
     if (!m_prepared || !m_display)
         return;
-    restoreRemap();
+    m_prepared = false;
     if (m_capsLockReleased) {
         XkbLockModifiers(m_display, XkbUseCoreKbd, LockMask, LockMask);
         XSync(m_display, False);
         m_capsLockReleased = false;
     }
-    m_prepared = false;
+    if (std::none_of(m_slots.cbegin(), m_slots.cend(), [](const Slot &s) { return s.cp != 0; }))
+        return;
+    if (!m_idleRestore) {
+        // Lives in the thread that types (the delivery queue, which runs an event loop).
+        m_idleRestore = new QTimer;
+        m_idleRestore->setSingleShot(true);
+        m_idleRestore->setInterval(restoreAfterIdleMs);
+        QObject::connect(m_idleRestore, &QTimer::timeout, [this] { restoreKeyboard(); });
+    }
+    m_idleRestore->start();
 }
 
 void X11KeyTyper::pressPasteShortcut(int holdMs)

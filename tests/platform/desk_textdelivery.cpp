@@ -92,10 +92,22 @@ private slots:
         QTRY_COMPARE(target.text(), sample);
         QCOMPARE(capsLocked(), capsLock);
         setCapsLock(false);
-        // Spare keycodes used for the characters the layout lacks are empty again.
-        QCOMPARE(keyboardMapping(), before);
+        // Spare keycodes used for the characters the layout lacks are empty
+        // again once the typer has been idle for a moment.
+        QTRY_COMPARE_WITH_TIMEOUT(keyboardMapping(), before, 5000);
         if (paste)
             QCOMPARE(Clipboard::system().text(), sample);
+    }
+
+    // More distinct characters outside the layout than there are spare
+    // keycodes: keycodes are given new symbols on the way.
+    void moreForeignCharactersThanSpareKeycodes()
+    {
+        TextTarget target;
+        QVERIFY(target.start());
+        const QString text = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ\n");
+        QVERIFY(runQueued([&](Paster &p) { p.typewriter(text); }, 60000));
+        QTRY_COMPARE(target.text(), text);
     }
 
     void typedTextArrivesInXterm()
