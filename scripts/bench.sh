@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Benchmarks of docs/benchmarks.md. Usage: scripts/bench.sh runner [RUNS]
+# Benchmarks of docs/benchmarks.md. Usage: scripts/bench.sh runner|delivery [RUNS]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${ORVINTA_BUILD_DIR:-$ROOT/build}"
@@ -20,5 +20,12 @@ case "${1:-}" in
     echo "speech: $(soxi -D "$wav") s"
     "$BUILD/bench/bench_runner" "$BUILD/resources/whisper-cli" "$model" "$wav" "${2:-5}"
     ;;
-  *) echo "usage: $0 runner [RUNS]" >&2; exit 2 ;;
+  delivery)
+    # shellcheck source=scripts/desktop.sh
+    source "$ROOT/scripts/desktop.sh"
+    trap 'desktop_stop; rm -rf "$WORK"' EXIT
+    desktop_start >/dev/null
+    "$BUILD/bench/bench_textdelivery" "$BUILD/tests/text-target" "${2:-3}"
+    ;;
+  *) echo "usage: $0 runner|delivery [RUNS]" >&2; exit 2 ;;
 esac

@@ -1,0 +1,166 @@
+// Typing speed for characters the keyboard layout has and for characters it
+// lacks (typed through remapped spare keycodes), at the designed pace and
+// with the typer alone, and paste latency, into a text field of another
+// process. Needs an X11 desktop (scripts/bench.sh delivery starts one).
+// Usage: bench_textdelivery TEXT_TARGET [RUNS]
+#include "engine/Paster.h"
+#include "platform/KeyTyper.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+bool waitFor(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    return true;
+}
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const qsizetype n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+int characters(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int n = 0;
+    while (finder.toNextBoundary() != -1)
+        ++n;
+    return n;
+}
+
+class Target
+{
+public:
+    bool start(const QString &program)
+    {
+        m_out = QDir(m_dir.path()).filePath(QStringLiteral("text"));
+        m_process.start(program, {QStringLiteral("--out"), m_out, QStringLiteral("--title"), QStringLiteral("Bench")});
+        return m_process.waitForStarted(10000)
+            && waitFor([&] { return QFile::exists(m_out + QStringLiteral(".ready")); }, 10000);
+    }
+    ~Target()
+    {
+        m_process.terminate();
+        m_process.waitForFinished(5000);
+    }
+    QString text() const
+    {
+        QFile f(m_out);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_out;
+    QProcess m_process;
+};
+
+// Seconds from queueing `job` until the target holds `expected`; -1 on timeout.
+double timeUntil(Target &target, const QString &expected, std::function<void(Paster &)> job)
+{
+    Paster &paster = Paster::shared();
+    QElapsedTimer t;
+    t.start();
+    paster.enqueue([&paster, job] { job(paster); });
+    if (!waitFor([&] { return target.text() == expected; }, 20000)) {
+        std::fprintf(stderr, "got:      %s\nexpected: %s\n", qPrintable(target.text().right(120)), qPrintable(expected.right(120)));
+        return -1;
+    }
+    return t.nsecsElapsed() / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: %s TEXT_TARGET [RUNS]\n", argv[0]);
+        return 2;
+    }
+    const int runs = args.size() > 2 ? std::max(1, args[2].toInt()) : 3;
+    Target target;
+    if (!target.start(args[1])) {
+        std::fprintf(stderr, "the text target did not start (is there an X11 desktop?)\n");
+        return 1;
+    }
+
+    const QString keymapText = QStringLiteral("The quick brown fox jumps over the lazy dog, 0123456789 times!\n");
+    // Cyrillic, CJK, accented Latin and emoji: none is on the US layout; more
+    // distinct characters than there are spare keycodes, so it also pays for
+    // more than one remap.
+    const QString otherText = QStringLiteral("приветмирсегодняхорошо日本語のテキスト😀🎉👍éüñçàø—«»\n");
+    QString expected;
+    auto typedAtPace = [](const QString &text) { return [text](Paster &p) { p.typewriter(text); }; };
+    auto typedAlone = [](const QString &text) {
+        return [text](Paster &) {
+            KeyTyper &typer = KeyTyper::system();
+            typer.waitForModifiersReleased(Paster::modifierWaitMs);
+            typer.prepare(text);
+            typer.type(text, Paster::keyHoldMs);
+            typer.finish();
+        };
+    };
+
+    struct Case {
+        const char *name;
+        QString text;
+        std::function<std::function<void(Paster &)>(const QString &)> job;
+    };
+    const QList<Case> cases = {
+        {"keymap characters, designed pace", keymapText, typedAtPace},
+        {"keymap characters, typer alone", keymapText, typedAlone},
+        {"other characters, designed pace", otherText, typedAtPace},
+        {"other characters, typer alone", otherText, typedAlone},
+    };
+    for (const Case &c : cases) {
+        QList<double> rates;
+        for (int i = 0; i < runs; ++i) {
+            expected += c.text;
+            const double s = timeUntil(target, expected, c.job(c.text));
+            if (s < 0) {
+                std::fprintf(stderr, "%s: the text did not arrive\n", c.name);
+                return 1;
+            }
+            rates << characters(c.text) / s;
+        }
+        std::printf("%-36s %3d characters: median %6.1f characters/s\n", c.name, characters(c.text), median(rates));
+        std::fflush(stdout);
+    }
+
+    QList<double> latencies;
+    const QString pasted = keymapText + otherText;
+    for (int i = 0; i < std::max(runs, 5); ++i) {
+        expected += pasted;
+        const double s = timeUntil(target, expected, [pasted](Paster &p) { p.paste(pasted); });
+        if (s < 0) {
+            std::fprintf(stderr, "paste: the text did not arrive\n");
+            return 1;
+        }
+        latencies << s * 1000;
+    }
+    std::printf("%-36s %3d characters: median %6.1f ms, worst %6.1f ms\n", "paste latency", characters(pasted),
+                median(latencies), *std::max_element(latencies.begin(), latencies.end()));
+    return 0;
+}

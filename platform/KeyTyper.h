@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+
+// Synthetic keyboard input into whatever has the keyboard focus. Used only
+// from the delivery queue's thread; one text at a time:
+// prepare(text), type(piece) for consecutive pieces of it, finish().
+class KeyTyper
+{
+public:
+    virtual ~KeyTyper() = default;
+
+    // Waits until the user holds no modifier key (the hotkey's Alt or Super,
+    // say), at most `maxWaitMs`; modifiers still down then are released, since
+    // they would change or swallow what is typed. False when it had to release.
+    virtual bool waitForModifiersReleased(int maxWaitMs) = 0;
+
+    // Makes every character of `text` typeable (the keyboard layout may lack
+    // some). Must be paired with finish().
+    virtual void prepare(const QString &text) = 0;
+    // Types `piece` code point by code point, each key held for `holdMs`.
+    virtual void type(const QString &piece, int holdMs) = 0;
+    // Ends the text. Keyboard state changed for it is put back; keys
+    // remapped for it may stay a moment longer, for applications still
+    // catching up with what was typed.
+    virtual void finish() = 0;
+    // Puts every remapped key back now (at quit).
+    virtual void restoreKeyboard() = 0;
+
+    // Ctrl+V with the V key held for `holdMs`.
+    virtual void pressPasteShortcut(int holdMs) = 0;
+
+    // The desktop's typer; use it only from the delivery queue.
+    static KeyTyper &system();
+};

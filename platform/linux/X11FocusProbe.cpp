@@ -1,0 +1,231 @@
+#include "platform/linux/X11FocusProbe.h"
+
+#include "platform/Logging.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QInputMethodQueryEvent>
+#include <QSysInfo>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+X11FocusProbe::X11FocusProbe() = default;
+
+X11FocusProbe::~X11FocusProbe()
+{
+    if (m_connection)
+        xcb_disconnect(m_connection);
+}
+
+bool X11FocusProbe::ensureConnection()
+{
+    if (m_connection && !xcb_connection_has_error(m_connection))
+        return true;
+    if (m_connection) {
+        xcb_disconnect(m_connection);
+        m_connection = nullptr;
+        m_atoms.clear();
+    }
+    int screenNumber = 0;
+    xcb_connection_t *c = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        qCWarning(lcPlatform) << "no X display: the application in front cannot be read";
+        return false;
+    }
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < screenNumber && it.rem; ++i)
+        xcb_screen_next(&it);
+    if (!it.rem) {
+        xcb_disconnect(c);
+        return false;
+    }
+    m_connection = c;
+    m_root = it.data->root;
+    return true;
+}
+
+quint32 X11FocusProbe::atom(const char *name)
+{
+    const QByteArray key(name);
+    if (const auto it = m_atoms.constFind(key); it != m_atoms.cend())
+        return *it;
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const quint32 value = reply ? quint32(reply->atom) : quint32(XCB_ATOM_NONE);
+    std::free(reply);
+    if (value != XCB_ATOM_NONE)
+        m_atoms.insert(key, value);
+    return value;
+}
+
+QByteArray X11FocusProbe::property(quint32 window, quint32 prop, quint32 type, bool *ok)
+{
+    *ok = false;
+    xcb_generic_error_t *error = nullptr;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, window, prop, type, 0, 1 << 16), &error);
+    std::free(error);
+    if (!reply)
+        return {};
+    QByteArray out;
+    if (reply->type == type && reply->format != 0) {
+        *ok = true;
+        out = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply) * (reply->format / 8));
+    }
+    std::free(reply);
+    return out;
+}
+
+QList<quint32> X11FocusProbe::windowList(quint32 prop)
+{
+    bool ok = false;
+    const QByteArray data = property(m_root, prop, XCB_ATOM_WINDOW, &ok);
+    QList<quint32> out;
+    for (qsizetype i = 0; i + 4 <= data.size(); i += 4) {
+        quint32 w;
+        std::memcpy(&w, data.constData() + i, 4);
+        out << w;
+    }
+    return out;
+}
+
+std::optional<qint32> X11FocusProbe::windowPid(quint32 window)
+{
+    bool ok = false;
+    const QByteArray pid = property(window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, &ok);
+    if (!ok || pid.size() < 4)
+        return std::nullopt;
+    // A process identifier means nothing for a window of another machine.
+    const QByteArray machine = property(window, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, &ok);
+    if (ok && !machine.isEmpty() && QString::fromLatin1(machine).section(QChar(0), 0, 0) != QSysInfo::machineHostName())
+        return std::nullopt;
+    quint32 value;
+    std::memcpy(&value, pid.constData(), 4);
+    return value > 0 ? std::optional<qint32>(qint32(value)) : std::nullopt;
+}
+
+std::optional<FocusProbe::Application> X11FocusProbe::frontmostApplication()
+{
+    if (!ensureConnection())
+        return std::nullopt;
+    const QList<quint32> active = windowList(atom("_NET_ACTIVE_WINDOW"));
+    if (active.isEmpty() || active.first() == XCB_WINDOW_NONE)
+        return std::nullopt;
+    const quint32 window = active.first();
+    const std::optional<qint32> pid = windowPid(window);
+    if (!pid)
+        return std::nullopt;
+    Application app;
+    app.pid = *pid;
+    app.window = window;
+    app.startTime = processStartTime(*pid);
+    bool ok = false;
+    const QByteArray wmClass = property(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, &ok);
+    if (ok) {
+        // WM_CLASS is "instance\0Class\0": the instance names the program, the
+        // class is the name a desktop shows for it.
+        const QList<QByteArray> parts = wmClass.split('\0');
+        if (!parts.value(0).isEmpty())
+            app.identifier = QString::fromLocal8Bit(parts.value(0));
+        if (!parts.value(1).isEmpty())
+            app.name = QString::fromLocal8Bit(parts.value(1));
+    }
+    return app;
+}
+
+FocusProbe::TextInput X11FocusProbe::focusedElementTakesText()
+{
+    const std::optional<Application> front = frontmostApplication();
+    if (!front)
+        return TextInput::NoFocusedElement;
+    if (front->pid == ownPid()) {
+        // Our own windows are asked directly: over the bus the question would
+        // wait for the GUI thread that is asking it.
+        QObject *focus = QGuiApplication::focusObject();
+        if (!focus)
+            return TextInput::NoFocusedElement;
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(focus, &query);
+        return query.value(Qt::ImEnabled).toBool() ? TextInput::Yes : TextInput::No;
+    }
+    return m_atspi.focusedElementTakesText(front->pid);
+}
+
+qint64 X11FocusProbe::processStartTime(qint32 pid)
+{
+    if (pid <= 0)
+        return 0;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // The command name may hold spaces and parentheses: fields count from the last ')'.
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0)
+        return 0;
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    // fields[0] is the state (field 3), the start time is field 22.
+    if (fields.size() < 20 || fields[0] == "Z" || fields[0] == "X")
+        return 0;
+    return fields[19].toLongLong();
+}
+
+bool X11FocusProbe::isRunning(qint32 pid, qint64 startTime)
+{
+    const qint64 now = processStartTime(pid);
+    return now != 0 && now == startTime;
+}
+
+bool X11FocusProbe::activate(qint32 pid, qint64 startTime, quint64 preferredWindow)
+{
+    if (!isRunning(pid, startTime) || !ensureConnection())
+        return false;
+    const QList<quint32> clients = windowList(atom("_NET_CLIENT_LIST"));
+    quint32 target = XCB_WINDOW_NONE;
+    if (preferredWindow && clients.contains(quint32(preferredWindow)) && windowPid(quint32(preferredWindow)) == pid) {
+        target = quint32(preferredWindow);
+    } else {
+        QList<quint32> stacking = windowList(atom("_NET_CLIENT_LIST_STACKING"));
+        if (stacking.isEmpty())
+            stacking = clients;
+        for (auto it = stacking.crbegin(); it != stacking.crend(); ++it) {
+            if (windowPid(*it) == pid) {
+                target = *it;
+                break;
+            }
+        }
+    }
+    if (target == XCB_WINDOW_NONE)
+        return false;
+
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = target;
+    event.type = atom("_NET_ACTIVE_WINDOW");
+    event.data.data32[0] = 2; // source indication: a pager, which window managers always obey
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    event.data.data32[2] = XCB_WINDOW_NONE;
+    xcb_send_event(m_connection, 0, m_root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    return !xcb_connection_has_error(m_connection);
+}
+
+qint32 X11FocusProbe::ownPid() const
+{
+    return qint32(QCoreApplication::applicationPid());
+}
+
+FocusProbe &FocusProbe::system()
+{
+    // Kept for the whole process, never destroyed (the delivery queue may still use it at exit).
+    static auto *probe = new X11FocusProbe;
+    return *probe;
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/FocusProbe.h"
+#include "platform/linux/AtspiFocusReader.h"
+
+#include <QByteArray>
+#include <QHash>
+
+struct xcb_connection_t;
+
+// The active window and its process from the window manager's EWMH
+// properties (_NET_ACTIVE_WINDOW, _NET_WM_PID, WM_CLASS), activation through
+// a _NET_ACTIVE_WINDOW request, the focused element from AT-SPI2. Uses a
+// connection of its own; xcb reports a window that vanished as an error reply
+// instead of ending the process as Xlib's default handler would.
+class X11FocusProbe : public FocusProbe
+{
+public:
+    X11FocusProbe();
+    ~X11FocusProbe() override;
+
+    std::optional<Application> frontmostApplication() override;
+    TextInput focusedElementTakesText() override;
+    bool isRunning(qint32 pid, qint64 startTime) override;
+    bool activate(qint32 pid, qint64 startTime, quint64 preferredWindow) override;
+    qint32 ownPid() const override;
+
+    // The start time of a live process (clock ticks since boot), 0 when it
+    // does not run (or is a zombie).
+    static qint64 processStartTime(qint32 pid);
+
+private:
+    bool ensureConnection();
+    quint32 atom(const char *name);
+    QByteArray property(quint32 window, quint32 property, quint32 type, bool *ok);
+    QList<quint32> windowList(quint32 property);
+    std::optional<qint32> windowPid(quint32 window);
+
+    xcb_connection_t *m_connection = nullptr;
+    quint32 m_root = 0;
+    QHash<QByteArray, quint32> m_atoms;
+    AtspiFocusReader m_atspi;
+};
