@@ -10,24 +10,41 @@
 
 namespace {
 
-// Hands every buffer the audio source writes straight to the capture handler.
+// Collects what the audio source writes into buffers of the requested
+// length for the capture handler. The source writes whatever pieces the sound
+// server hands it, which can be a few milliseconds each.
 class TapDevice : public QIODevice
 {
 public:
-    TapDevice(AudioInput::BufferHandler handler, QAudioFormat format)
-        : m_handler(std::move(handler)), m_format(std::move(format)) {}
+    TapDevice(AudioInput::BufferHandler handler, QAudioFormat format, qint64 bufferBytes)
+        : m_handler(std::move(handler)), m_format(std::move(format)), m_bufferBytes(std::max<qint64>(bufferBytes, 1))
+    {
+        m_pending.reserve(m_bufferBytes * 2);
+    }
+
+    // Hands over what has been collected so far, so no audio is lost at a stop.
+    void flushPending()
+    {
+        if (!m_pending.isEmpty())
+            m_handler(m_pending.constData(), m_pending.size(), m_format);
+        m_pending.clear();
+    }
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *data, qint64 bytes) override
     {
-        m_handler(data, bytes, m_format);
+        m_pending.append(data, bytes);
+        if (m_pending.size() >= m_bufferBytes)
+            flushPending();
         return bytes;
     }
 
 private:
     AudioInput::BufferHandler m_handler;
     QAudioFormat m_format;
+    qint64 m_bufferBytes;
+    QByteArray m_pending;
 };
 
 constexpr int serverQueryTimeoutMs = 2000;
@@ -146,7 +163,7 @@ AudioInput::Status PulseAudioInput::start(const QAudioFormat &wanted, int buffer
                 if (source->error() != QAudio::NoError)
                     qCWarning(lcPlatform) << "audio capture error" << source->error();
             });
-            m_tap = new TapDevice(std::move(onBuffer), format);
+            m_tap = new TapDevice(std::move(onBuffer), format, format.bytesForDuration(bufferMicroseconds));
             m_tap->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
             m_source->start(m_tap);
             if (m_source->error() != QAudio::NoError || m_source->state() == QAudio::StoppedState) {
@@ -178,6 +195,8 @@ void PulseAudioInput::stop()
                 delete m_source;
                 m_source = nullptr;
             }
+            if (m_tap)
+                static_cast<TapDevice *>(m_tap)->flushPending();
             delete m_tap;
             m_tap = nullptr;
         },
