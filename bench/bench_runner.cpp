@@ -1,6 +1,7 @@
 // Compares WhisperRunner::transcribe with bare whisper-cli given the same
 // arguments on the same WAV, alternating, and prints medians and their ratio.
 // Usage: bench_runner WHISPER_CLI MODEL WAV [RUNS]
+#include "bench/BenchSupport.h"
 #include "engine/WhisperRunner.h"
 
 #include <QCoreApplication>
@@ -10,13 +11,6 @@
 
 #include <algorithm>
 #include <cstdio>
-
-static double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const qsizetype n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-}
 
 int main(int argc, char **argv)
 {

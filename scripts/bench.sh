@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Benchmarks of docs/benchmarks.md. Usage: scripts/bench.sh runner [RUNS]
+# Benchmarks of docs/benchmarks.md. Usage: scripts/bench.sh runner|chunked [RUNS] | recorder [SECONDS]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${ORVINTA_BUILD_DIR:-$ROOT/build}"
@@ -20,5 +20,30 @@ case "${1:-}" in
     echo "speech: $(soxi -D "$wav") s"
     "$BUILD/bench/bench_runner" "$BUILD/resources/whisper-cli" "$model" "$wav" "${2:-5}"
     ;;
-  *) echo "usage: $0 runner [RUNS]" >&2; exit 2 ;;
+  chunked)
+    model="$(medium_model)"
+    one="$(speech_wav "We went to the market early in the morning and bought fresh bread, cheese, apples and a bunch of flowers for the table. On the way home we walked along the river, watched the boats go by, and talked about the trip we want to take next summer to the mountains in the north. The weather was cool and clear, and the streets were still quiet before the shops opened their doors.")"
+    wav="$WORK/speech-60s.wav"
+    sox "$one" "$one" "$one" "$one" "$wav" trim 0 60
+    echo "speech: $(soxi -D "$wav") s"
+    "$BUILD/bench/bench_chunked" "$BUILD/resources/whisper-cli" "$model" "$wav" "${2:-3}"
+    ;;
+  recorder)
+    # Needs a sound server: the script's own headless desktop, with speech
+    # played into the virtual microphone throughout.
+    # shellcheck source=scripts/desktop.sh
+    source "$ROOT/scripts/desktop.sh"
+    trap 'desktop_stop; rm -rf "$WORK"' EXIT
+    desktop_start >/dev/null
+    one="$(speech_wav "Recording speech for the benchmark of the microphone recorder, over and over again.")"
+    seconds="${2:-60}"
+    wav="$WORK/speech-long.wav"
+    sox "$one" "$wav" repeat "$((seconds / 3 + 5))"
+    paplay --device=virtmic_sink "$wav" &
+    player=$!
+    "$BUILD/bench/bench_recorder" "$seconds"
+    kill "$player" 2>/dev/null || true
+    wait "$player" 2>/dev/null || true
+    ;;
+  *) echo "usage: $0 runner|chunked|recorder [RUNS|SECONDS]" >&2; exit 2 ;;
 esac

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "LevelLog.h"
+
 #include "engine/AudioChunker.h"
 #include "engine/AudioRecorder.h"
 #include "engine/DomainError.h"
@@ -104,12 +106,9 @@ private slots:
         const size_t speechEnd = lastLoud(speech);
 
         AudioRecorder recorder;
-        QList<float> levels;
-        bool offGuiThread = false;
-        recorder.setOnLevel([&](float v) {
-            levels << v;
-            offGuiThread |= QThread::currentThread() != qApp->thread();
-        });
+        LevelLog log;
+        log.attach(recorder);
+        QList<float> &levels = log.levels;
         recorder.start();
         QVERIFY(recorder.isRecording());
         recorder.start(); // a second start changes nothing
@@ -142,7 +141,7 @@ private slots:
         QVERIFY(rms(got, 0, *onset / 2) < 0.002);
 
         QVERIFY(levels.size() >= 10);
-        QVERIFY(!offGuiThread);
+        QVERIFY(!log.offGuiThread);
         QVERIFY(*std::max_element(levels.begin(), levels.end()) > 0.5f);
     }
 

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "LevelLog.h"
+
 #include "engine/AudioChunker.h"
 #include "engine/AudioRecorder.h"
 #include "engine/DomainError.h"
@@ -123,12 +125,9 @@ private slots:
     {
         auto *input = new FakeAudioInput;
         AudioRecorder recorder{std::unique_ptr<AudioInput>(input)};
-        QList<float> levels;
-        bool offGuiThread = false;
-        recorder.setOnLevel([&](float v) {
-            levels << v;
-            offGuiThread |= QThread::currentThread() != qApp->thread();
-        });
+        LevelLog log;
+        log.attach(recorder);
+        QList<float> &levels = log.levels;
 
         recorder.start();
         QVERIFY(recorder.isRecording());
@@ -142,7 +141,7 @@ private slots:
         deliverFromAnotherThread(input, int16Bytes(speech));
         deliverFromAnotherThread(input, int16Bytes(std::vector<qint16>(16000, 0))); // 1 s of silence
         QTRY_COMPARE(levels.size(), 2);
-        QVERIFY(!offGuiThread);
+        QVERIFY(!log.offGuiThread);
         QVERIFY(levels.at(0) > 0.9f);
         QCOMPARE(levels.at(1), 0.0f);
 
