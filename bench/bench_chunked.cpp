@@ -20,14 +20,12 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 4) {
-        std::fprintf(stderr, "usage: %s WHISPER_CLI MODEL WAV [RUNS]\n", argv[0]);
+    const std::optional<TranscriberBenchArgs> args = transcriberBenchArgs(app, 3);
+    if (!args)
         return 2;
-    }
-    const QString wav = args[3];
-    const int runs = args.size() > 4 ? args[4].toInt() : 3;
-    const WhisperRunner runner(args[1], args[2]);
+    const QString wav = args->wav;
+    const int runs = args->runs;
+    const WhisperRunner runner(args->whisperCli, args->model);
     const QString language = QStringLiteral("en");
 
     QList<double> chunked, bare;
@@ -56,7 +54,7 @@ int main(int argc, char **argv)
             p.setStandardOutputFile(QProcess::nullDevice());
             p.setStandardErrorFile(QProcess::nullDevice());
             t.restart();
-            p.start(args[1], bareArgs);
+            p.start(args->whisperCli, bareArgs);
             p.waitForFinished(-1);
             sum += t.nsecsElapsed() / 1e9;
             QFile::remove(chunk.url.left(chunk.url.size() - 4) + QStringLiteral(".txt"));

@@ -15,14 +15,12 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 4) {
-        std::fprintf(stderr, "usage: %s WHISPER_CLI MODEL WAV [RUNS]\n", argv[0]);
+    const std::optional<TranscriberBenchArgs> args = transcriberBenchArgs(app, 5);
+    if (!args)
         return 2;
-    }
-    const QString wav = args[3];
-    const int runs = args.size() > 4 ? args[4].toInt() : 5;
-    WhisperRunner runner(args[1], args[2]);
+    const QString wav = args->wav;
+    const int runs = args->runs;
+    WhisperRunner runner(args->whisperCli, args->model);
     const QStringList bareArgs = runner.arguments(wav, WhisperMode::Transcribe, QStringLiteral("en"), std::nullopt,
                                                   WhisperRunner::estimatedDurationSeconds(wav));
     const QString bareOut = wav.left(wav.size() - 4) + QStringLiteral(".txt");
@@ -38,7 +36,7 @@ int main(int argc, char **argv)
         QProcess p;
         p.setStandardOutputFile(QProcess::nullDevice());
         p.setStandardErrorFile(QProcess::nullDevice());
-        p.start(args[1], bareArgs);
+        p.start(args->whisperCli, bareArgs);
         p.waitForFinished(-1);
         bare << t.nsecsElapsed() / 1e9;
         QFile::remove(bareOut);
