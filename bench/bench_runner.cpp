@@ -1,6 +1,7 @@
 // Compares WhisperRunner::transcribe with bare whisper-cli given the same
 // arguments on the same WAV, alternating, and prints medians and their ratio.
 // Usage: bench_runner WHISPER_CLI MODEL WAV [RUNS]
+#include "bench/BenchSupport.h"
 #include "engine/WhisperRunner.h"
 
 #include <QCoreApplication>
@@ -11,24 +12,15 @@
 #include <algorithm>
 #include <cstdio>
 
-static double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const qsizetype n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-}
-
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 4) {
-        std::fprintf(stderr, "usage: %s WHISPER_CLI MODEL WAV [RUNS]\n", argv[0]);
+    const std::optional<TranscriberBenchArgs> args = transcriberBenchArgs(app, 5);
+    if (!args)
         return 2;
-    }
-    const QString wav = args[3];
-    const int runs = args.size() > 4 ? args[4].toInt() : 5;
-    WhisperRunner runner(args[1], args[2]);
+    const QString wav = args->wav;
+    const int runs = args->runs;
+    WhisperRunner runner(args->whisperCli, args->model);
     const QStringList bareArgs = runner.arguments(wav, WhisperMode::Transcribe, QStringLiteral("en"), std::nullopt,
                                                   WhisperRunner::estimatedDurationSeconds(wav));
     const QString bareOut = wav.left(wav.size() - 4) + QStringLiteral(".txt");
@@ -44,7 +36,7 @@ int main(int argc, char **argv)
         QProcess p;
         p.setStandardOutputFile(QProcess::nullDevice());
         p.setStandardErrorFile(QProcess::nullDevice());
-        p.start(args[1], bareArgs);
+        p.start(args->whisperCli, bareArgs);
         p.waitForFinished(-1);
         bare << t.nsecsElapsed() / 1e9;
         QFile::remove(bareOut);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Benchmarks of docs/benchmarks.md. Usage: scripts/bench.sh runner|delivery [RUNS]
+# Benchmarks of docs/benchmarks.md.
+# Usage: scripts/bench.sh runner|chunked|delivery [RUNS] | recorder [SECONDS]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${ORVINTA_BUILD_DIR:-$ROOT/build}"
@@ -20,6 +21,31 @@ case "${1:-}" in
     echo "speech: $(soxi -D "$wav") s"
     "$BUILD/bench/bench_runner" "$BUILD/resources/whisper-cli" "$model" "$wav" "${2:-5}"
     ;;
+  chunked)
+    model="$(medium_model)"
+    one="$(speech_wav "We went to the market early in the morning and bought fresh bread, cheese, apples and a bunch of flowers for the table. On the way home we walked along the river, watched the boats go by, and talked about the trip we want to take next summer to the mountains in the north. The weather was cool and clear, and the streets were still quiet before the shops opened their doors.")"
+    wav="$WORK/speech-60s.wav"
+    sox "$one" "$one" "$one" "$one" "$wav" trim 0 60
+    echo "speech: $(soxi -D "$wav") s"
+    "$BUILD/bench/bench_chunked" "$BUILD/resources/whisper-cli" "$model" "$wav" "${2:-3}"
+    ;;
+  recorder)
+    # Needs a sound server: the script's own headless desktop, with speech
+    # played into the virtual microphone throughout.
+    # shellcheck source=scripts/desktop.sh
+    source "$ROOT/scripts/desktop.sh"
+    trap 'desktop_stop; rm -rf "$WORK"' EXIT
+    desktop_start >/dev/null
+    one="$(speech_wav "Recording speech for the benchmark of the microphone recorder, over and over again.")"
+    seconds="${2:-60}"
+    wav="$WORK/speech-long.wav"
+    sox "$one" "$wav" repeat "$((seconds / 3 + 5))"
+    paplay --device=virtmic_sink "$wav" &
+    player=$!
+    "$BUILD/bench/bench_recorder" "$seconds"
+    kill "$player" 2>/dev/null || true
+    wait "$player" 2>/dev/null || true
+    ;;
   delivery)
     # shellcheck source=scripts/desktop.sh
     source "$ROOT/scripts/desktop.sh"
@@ -27,5 +53,5 @@ case "${1:-}" in
     desktop_start >/dev/null
     "$BUILD/bench/bench_textdelivery" "$BUILD/tests/text-target" "${2:-3}"
     ;;
-  *) echo "usage: $0 runner|delivery [RUNS]" >&2; exit 2 ;;
+  *) echo "usage: $0 runner|chunked|delivery [RUNS] | recorder [SECONDS]" >&2; exit 2 ;;
 esac

@@ -53,7 +53,9 @@ desktop_start() {
   pactl load-module module-null-sink sink_name=virtmic_sink rate=16000 channels=1 >/dev/null
   pactl load-module module-remap-source source_name=virtmic master=virtmic_sink.monitor >/dev/null
   pactl set-default-source virtmic
-  pacat --playback --device=virtmic_sink --rate=16000 --channels=1 --format=s16le /dev/zero &
+  # A short latency, or the sink renders in 2 s blocks and a new capture
+  # sees its first samples only when the current block ends.
+  pacat --playback --device=virtmic_sink --rate=16000 --channels=1 --format=s16le --latency-msec=20 /dev/zero &
   DESKTOP_PIDS+=("$!")
 
   # 6. A tray host and the accessibility bus.

@@ -1,0 +1,38 @@
+#pragma once
+#include <QList>
+
+#include <algorithm>
+
+// The median of the timings of several runs.
+inline double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const qsizetype n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <cstdio>
+#include <optional>
+
+// The command line shared by the transcriber benchmarks:
+// WHISPER_CLI MODEL WAV [RUNS]. Absent (after printing the usage) when
+// arguments are missing.
+struct TranscriberBenchArgs {
+    QString whisperCli;
+    QString model;
+    QString wav;
+    int runs;
+};
+
+inline std::optional<TranscriberBenchArgs> transcriberBenchArgs(const QCoreApplication &app, int defaultRuns)
+{
+    const QStringList args = app.arguments();
+    if (args.size() < 4) {
+        std::fprintf(stderr, "usage: %s WHISPER_CLI MODEL WAV [RUNS]\n", qPrintable(args.value(0)));
+        return std::nullopt;
+    }
+    return TranscriberBenchArgs{args[1], args[2], args[3], args.size() > 4 ? args[4].toInt() : defaultRuns};
+}

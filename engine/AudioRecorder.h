@@ -1,0 +1,76 @@
+#pragma once
+#include "platform/AudioInput.h"
+
+#include <QMutex>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+class SampleConverter;
+
+// Records the microphone for one dictation at a time: 16 kHz mono 16-bit
+// samples kept in memory, a live level for the meter while recording, and on
+// stop the recording minus its long trailing silence written as a WAV file.
+// A GUI-thread object; the capture thread only converts, appends (under the
+// recorder's lock) and posts the level back to the GUI thread.
+class AudioRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QString errorDomain = QStringLiteral("AudioRecorder");
+    enum Error {
+        FormatUnavailable = 1, // no 16 kHz format, or the device offers none that can be converted
+        NoInputDevice = 2,     // the machine has no microphone at all
+        CaptureFailed = 3,     // the sound server refused to start the capture
+    };
+
+    static constexpr double targetSampleRate = 16000.0;
+
+    // `input` defaults to the platform's microphone.
+    explicit AudioRecorder(std::unique_ptr<AudioInput> input = nullptr, QObject *parent = nullptr);
+    ~AudioRecorder() override;
+
+    // Starts recording; does nothing while already recording. Throws
+    // DomainError "AudioRecorder" and leaves the recorder idle on failure.
+    void start();
+
+    // Stops, trims the trailing silence, writes the samples to `destination`
+    // and answers their length in seconds. Answers 0 and writes nothing when
+    // not recording. A write failure throws the writer's DomainError; the
+    // recorder is stopped either way and keeps its samples until the next start.
+    double stop(const QString &destination);
+
+    bool isRecording() const { return m_isRecording; }
+
+    // Called on the GUI thread with the level (0...1) of each captured buffer.
+    // Set it before start().
+    void setOnLevel(std::function<void(float)> onLevel) { m_onLevel = std::move(onLevel); }
+    const std::function<void(float)> &onLevel() const { return m_onLevel; }
+
+    // Cuts a quiet ending longer than 0.6 s down to 0.2 s after the last loud
+    // sample (louder than ±600). A recording that is quiet throughout is kept whole.
+    static std::vector<qint16> trimTrailingSilence(std::span<const qint16> samples, double rate);
+
+    // The meter's level of one buffer, from its first channel: the fourth root
+    // of the mean square, times 3.5, at most 1. Only 16-bit integer and 32-bit
+    // float buffers have one.
+    static std::optional<float> level(const char *data, qint64 bytes, const QAudioFormat &format);
+
+private:
+    void tap(const char *data, qint64 bytes, const QAudioFormat &format);
+
+    std::unique_ptr<AudioInput> m_input;
+    // Touched only by the capture thread while recording, and by start()
+    // before the capture begins.
+    std::unique_ptr<SampleConverter> m_converter;
+    std::vector<qint16> m_converted;
+    QMutex m_samplesLock;
+    std::vector<qint16> m_samples; // guarded by m_samplesLock
+    bool m_isRecording = false;
+    std::function<void(float)> m_onLevel;
+};

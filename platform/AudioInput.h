@@ -1,0 +1,40 @@
+#pragma once
+#include <QAudioFormat>
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// The microphone: the sound server's default input, captured on a thread of
+// its own so a busy GUI thread never loses audio.
+class AudioInput
+{
+public:
+    // Receives each captured buffer, on the capture thread, with the format it
+    // is in (the one start() answered).
+    using BufferHandler = std::function<void(const char *data, qint64 bytes, const QAudioFormat &format)>;
+
+    enum class Status {
+        Started,
+        NoDevice,        // the machine has no input device at all
+        UnusableFormat,  // the device offers no format that can be captured
+        Failed,          // the sound server refused to start the capture
+    };
+
+    virtual ~AudioInput() = default;
+
+    // Starts capturing the default input in `wanted`, or in the device's own
+    // format when it refuses that one; `*actual` receives the format the
+    // buffers come in. Buffers of about `bufferMicroseconds` arrive until
+    // stop() returns. On Failed, `*error` says why.
+    virtual Status start(const QAudioFormat &wanted, int bufferMicroseconds, BufferHandler onBuffer,
+                         QAudioFormat *actual, QString *error) = 0;
+
+    // Stops capturing; no buffer is delivered once this returns. Harmless when
+    // nothing is being captured.
+    virtual void stop() = 0;
+
+    // The implementation for this platform.
+    static std::unique_ptr<AudioInput> createDefault();
+};
