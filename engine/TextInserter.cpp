@@ -1,6 +1,7 @@
 #include "engine/TextInserter.h"
 
 #include "engine/Paster.h"
+#include "hud/StringCatalog.h"
 #include "platform/FocusProbe.h"
 #include "platform/Logging.h"
 
@@ -9,11 +10,6 @@
 namespace {
 
 // A translation when one is loaded, else the English default.
-QString orDefault(const QString &translated, const char *id, const QString &englishDefault)
-{
-    return translated == QLatin1String(id) ? englishDefault : translated;
-}
-
 QString nameOr(const QString &name, const QString &fallback)
 {
     return name.isEmpty() ? fallback : name;
@@ -122,37 +118,37 @@ TextInserter::NoticeContent TextInserter::noticeContent(const FocusNotice &notic
     switch (notice.kind) {
     case FocusNotice::Kind::PastedIn:
         //% "Pasted in %1"
-        return {orDefault(qtTrId("hud.focus.reactivated"), "hud.focus.reactivated", QStringLiteral("Pasted in %1"))
+        return {StringCatalog::orDefault(qtTrId("hud.focus.reactivated"), "hud.focus.reactivated", QStringLiteral("Pasted in %1"))
                     .arg(notice.appName),
                 HudNotices::Tone::Info, infoSeconds};
     case FocusNotice::Kind::ClipboardOriginalGone: {
         //% "The app"
-        const QString app = nameOr(notice.appName, orDefault(qtTrId("hud.focus.clipboard.originalApp"),
+        const QString app = nameOr(notice.appName, StringCatalog::orDefault(qtTrId("hud.focus.clipboard.originalApp"),
                                                              "hud.focus.clipboard.originalApp", QStringLiteral("The app")));
         //% "%1 closed — text copied to clipboard. Press Ctrl+V to paste."
-        return {orDefault(qtTrId("hud.focus.clipboard.originalGone"), "hud.focus.clipboard.originalGone",
+        return {StringCatalog::orDefault(qtTrId("hud.focus.clipboard.originalGone"), "hud.focus.clipboard.originalGone",
                           QStringLiteral("%1 closed — text copied to clipboard. Press Ctrl+V to paste."))
                     .arg(app),
                 HudNotices::Tone::Warn, warnSeconds};
     }
     case FocusNotice::Kind::ClipboardReactivateFailed: {
         //% "the app"
-        const QString app = nameOr(notice.appName, orDefault(qtTrId("hud.focus.clipboard.originalApp"),
+        const QString app = nameOr(notice.appName, StringCatalog::orDefault(qtTrId("hud.focus.clipboard.originalApp"),
                                                              "hud.focus.clipboard.originalApp", QStringLiteral("the app")));
         //% "Couldn't switch back to %1 — text copied to clipboard. Press Ctrl+V to paste."
-        return {orDefault(qtTrId("hud.focus.clipboard.reactivateFailed"), "hud.focus.clipboard.reactivateFailed",
+        return {StringCatalog::orDefault(qtTrId("hud.focus.clipboard.reactivateFailed"), "hud.focus.clipboard.reactivateFailed",
                           QStringLiteral("Couldn't switch back to %1 — text copied to clipboard. Press Ctrl+V to paste."))
                     .arg(app),
                 HudNotices::Tone::Warn, warnSeconds};
     }
     case FocusNotice::Kind::ClipboardByUserPreference:
         //% "Focus changed — text copied to clipboard. Press Ctrl+V to paste."
-        return {orDefault(qtTrId("hud.focus.clipboard.byPreference"), "hud.focus.clipboard.byPreference",
+        return {StringCatalog::orDefault(qtTrId("hud.focus.clipboard.byPreference"), "hud.focus.clipboard.byPreference",
                           QStringLiteral("Focus changed — text copied to clipboard. Press Ctrl+V to paste.")),
                 HudNotices::Tone::Warn, warnSeconds};
     case FocusNotice::Kind::ClipboardNoTextField:
         //% "No text field focused — text copied to clipboard. Press Ctrl+V to paste."
-        return {orDefault(qtTrId("hud.focus.clipboard.noTextField"), "hud.focus.clipboard.noTextField",
+        return {StringCatalog::orDefault(qtTrId("hud.focus.clipboard.noTextField"), "hud.focus.clipboard.noTextField",
                           QStringLiteral("No text field focused — text copied to clipboard. Press Ctrl+V to paste.")),
                 HudNotices::Tone::Warn, warnSeconds};
     }
