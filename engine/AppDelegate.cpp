@@ -201,29 +201,36 @@ void AppDelegate::handlePressEnd()
         stopAndProcess();
 }
 
-void AppDelegate::pressStartHold()
+bool AppDelegate::admitPress()
 {
     const Onboarding guide = onboarding();
     if (guide.suspendHotkey())
-        return;
+        return false;
     if (guide.captureHotkey()) {
         guide.startDemoRecording();
-        return;
+        return false;
     }
     if (m_menuBar->state() != MenuBarController::State::Idle)
-        return;
+        return false;
     if (!m_services.models->isReady()) {
         guide.showWindow();
-        return;
+        return false;
     }
     if (!ensureDictationPermissions())
-        return;
+        return false;
     m_currentWav = QDir(AppPaths::temporaryDir())
                        .filePath(QStringLiteral("orvinta-%1.wav")
                                      .arg(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()));
     m_pressStartedAtMs = m_services.clockMs();
     if (m_pendingRecordStart)
         delete m_pendingRecordStart.data();
+    return true;
+}
+
+void AppDelegate::pressStartHold()
+{
+    if (!admitPress())
+        return;
     auto *delay = new QTimer(this);
     delay->setSingleShot(true);
     delay->setInterval(int(holdToRecordDelay * 1000));
@@ -237,28 +244,8 @@ void AppDelegate::pressStartHold()
 
 void AppDelegate::startRecordingToggle()
 {
-    const Onboarding guide = onboarding();
-    if (guide.suspendHotkey())
-        return;
-    if (guide.captureHotkey()) {
-        guide.startDemoRecording();
-        return;
-    }
-    if (m_menuBar->state() != MenuBarController::State::Idle)
-        return;
-    if (!m_services.models->isReady()) {
-        guide.showWindow();
-        return;
-    }
-    if (!ensureDictationPermissions())
-        return;
-    m_currentWav = QDir(AppPaths::temporaryDir())
-                       .filePath(QStringLiteral("orvinta-%1.wav")
-                                     .arg(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()));
-    m_pressStartedAtMs = m_services.clockMs();
-    if (m_pendingRecordStart)
-        delete m_pendingRecordStart.data();
-    beginRecording();
+    if (admitPress())
+        beginRecording();
 }
 
 bool AppDelegate::ensureDictationPermissions()

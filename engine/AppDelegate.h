@@ -156,6 +156,9 @@ private:
     using Continue = std::function<void(const QString &)>;
 
     Onboarding onboarding() const;
+    // The admission both kinds of press share; names the recording when it
+    // lets the press through.
+    bool admitPress();
     void processRecording(const RouteValues &route);
     void runTranscriber(const RouteValues &route, WhisperMode mode, Continue onText);
     void translateDirectToEnglish(const RouteValues &route);
