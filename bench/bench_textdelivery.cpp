@@ -3,6 +3,8 @@
 // with the typer alone, and paste latency, into a text field of another
 // process. Needs an X11 desktop (scripts/bench.sh delivery starts one).
 // Usage: bench_textdelivery TEXT_TARGET [RUNS]
+#include "BenchSupport.h"
+#include "engine/ChunkedTranscriber.h"
 #include "engine/Paster.h"
 #include "platform/KeyTyper.h"
 
@@ -30,22 +32,6 @@ bool waitFor(const std::function<bool()> &done, int timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
     return true;
-}
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const qsizetype n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-}
-
-int characters(const QString &text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int n = 0;
-    while (finder.toNextBoundary() != -1)
-        ++n;
-    return n;
 }
 
 class Target
@@ -143,9 +129,9 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "%s: the text did not arrive\n", c.name);
                 return 1;
             }
-            rates << characters(c.text) / s;
+            rates << int(graphemeCount(c.text)) / s;
         }
-        std::printf("%-36s %3d characters: median %6.1f characters/s\n", c.name, characters(c.text), median(rates));
+        std::printf("%-36s %3d characters: median %6.1f characters/s\n", c.name, int(graphemeCount(c.text)), median(rates));
         std::fflush(stdout);
     }
 
@@ -160,7 +146,7 @@ int main(int argc, char **argv)
         }
         latencies << s * 1000;
     }
-    std::printf("%-36s %3d characters: median %6.1f ms, worst %6.1f ms\n", "paste latency", characters(pasted),
+    std::printf("%-36s %3d characters: median %6.1f ms, worst %6.1f ms\n", "paste latency", int(graphemeCount(pasted)),
                 median(latencies), *std::max_element(latencies.begin(), latencies.end()));
     return 0;
 }
