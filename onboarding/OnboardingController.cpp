@@ -15,6 +15,8 @@
 #include <QQuickWindow>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace {
 
 // The text the demo shows for a failure, from whatever was thrown.
@@ -101,7 +103,7 @@ void OnboardingController::stepEntered()
     case demoStep:
         setCaptureHotkey(true);
         break;
-    case 3:
+    case downloadStep:
         // The download step: the hotkey keeps whatever the user left it with.
         break;
     default:

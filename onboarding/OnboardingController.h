@@ -36,6 +36,7 @@ public:
 
     // Steps: 0 welcome, 1 everywhere, 2 permissions, 3 download, 4 hotkey, 5 demo.
     static constexpr int stepCount = 6;
+    static constexpr int downloadStep = 3;
     static constexpr int demoStep = 5;
     // Shorter recordings are a slip of the key, not speech worth transcribing.
     static constexpr double minimumDemoSeconds = 0.3;
