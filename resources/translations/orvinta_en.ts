@@ -35,5 +35,33 @@
         <source>Dismiss</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="onboarding.window.title">
+        <source>Welcome to Orvinta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.focus.reactivated">
+        <source>Pasted in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.focus.clipboard.originalApp">
+        <source>The app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.focus.clipboard.originalGone">
+        <source>%1 closed — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.focus.clipboard.reactivateFailed">
+        <source>Couldn&apos;t switch back to %1 — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.focus.clipboard.byPreference">
+        <source>Focus changed — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.focus.clipboard.noTextField">
+        <source>No text field focused — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

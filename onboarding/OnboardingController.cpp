@@ -1,0 +1,208 @@
+#include "onboarding/OnboardingController.h"
+
+#include "engine/AppSettings.h"
+#include "engine/AudioRecorder.h"
+#include "engine/DomainError.h"
+#include "engine/OnBackground.h"
+#include "onboarding/OnboardingWindow.h"
+#include "platform/AppPaths.h"
+#include "platform/Logging.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace {
+
+// The text the demo shows for a failure, from whatever was thrown.
+QString failureText(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const DomainError &e) {
+        return e.displayText();
+    } catch (const ProcessLaunchError &e) {
+        if (!e.message().isEmpty())
+            return e.message();
+    } catch (...) {
+    }
+    return OnboardingController::transcriptionFailedText();
+}
+
+} // namespace
+
+QString OnboardingController::transcriptionFailedText()
+{
+    return QStringLiteral("The transcription couldn’t be completed.");
+}
+
+OnboardingController *OnboardingController::shared()
+{
+    // Lives as long as the process: the hotkey handlers read its flags on
+    // every press.
+    static auto *instance = new OnboardingController;
+    return instance;
+}
+
+OnboardingController::OnboardingController(std::unique_ptr<AudioInput> input, RunnerFactory makeRunner,
+                                           QObject *parent)
+    : QObject(parent)
+    , m_recorder(std::make_unique<AudioRecorder>(std::move(input)))
+    , m_makeRunner(makeRunner ? std::move(makeRunner) : RunnerFactory(&WhisperRunner::makeDefault))
+{
+}
+
+OnboardingController::~OnboardingController() = default;
+
+void OnboardingController::setStep(int step)
+{
+    step = std::clamp(step, 0, stepCount - 1);
+    if (step == m_step)
+        return;
+    m_step = step;
+    emit stepChanged(m_step);
+}
+
+void OnboardingController::setSuspendHotkey(bool suspend)
+{
+    if (suspend == m_suspendHotkey)
+        return;
+    m_suspendHotkey = suspend;
+    emit suspendHotkeyChanged(m_suspendHotkey);
+}
+
+void OnboardingController::setCaptureHotkey(bool capture)
+{
+    if (capture == m_captureHotkey)
+        return;
+    m_captureHotkey = capture;
+    emit captureHotkeyChanged(m_captureHotkey);
+}
+
+void OnboardingController::next()
+{
+    if (m_step >= stepCount - 1) {
+        setCaptureHotkey(false);
+        AppSettings::shared()->setHasOnboarded(true);
+        if (QQuickWindow *window = OnboardingWindow::shared()->window())
+            window->close();
+        return;
+    }
+    setStep(m_step + 1);
+    stepEntered();
+}
+
+void OnboardingController::stepEntered()
+{
+    switch (m_step) {
+    case demoStep:
+        setCaptureHotkey(true);
+        break;
+    case downloadStep:
+        // The download step: the hotkey keeps whatever the user left it with.
+        break;
+    default:
+        setCaptureHotkey(false);
+        break;
+    }
+}
+
+void OnboardingController::setDemoPhase(DemoPhase phase, const QString &errorMessage)
+{
+    const QString message = phase == DemoPhase::Error ? errorMessage : QString();
+    if (phase == m_demoPhase && message == m_demoErrorMessage)
+        return;
+    m_demoPhase = phase;
+    m_demoErrorMessage = message;
+    emit demoPhaseChanged();
+}
+
+void OnboardingController::setDemoTranscript(const QString &transcript)
+{
+    if (transcript == m_demoTranscript)
+        return;
+    m_demoTranscript = transcript;
+    emit demoTranscriptChanged(m_demoTranscript);
+}
+
+void OnboardingController::startDemoRecording()
+{
+    if (m_demoPhase == DemoPhase::Recording || m_demoPhase == DemoPhase::Transcribing)
+        return;
+    const QString folder = AppPaths::temporaryDir();
+    m_demoWav = QDir(folder).filePath(QStringLiteral("orvinta-demo-")
+                                      + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()
+                                      + QStringLiteral(".wav"));
+    if (folder.isEmpty()) {
+        // Without the private folder the recording would land somewhere others can read it.
+        qCWarning(lcOnboarding) << "demo recording refused: no private temporary folder";
+        setDemoPhase(DemoPhase::Error, QStringLiteral("The recording couldn’t be saved."));
+        return;
+    }
+    try {
+        m_recorder->start();
+    } catch (...) {
+        const QString text = failureText(std::current_exception());
+        qCWarning(lcOnboarding) << "demo recording failed to start:" << text;
+        setDemoPhase(DemoPhase::Error, text);
+        return;
+    }
+    setDemoPhase(DemoPhase::Recording);
+    setDemoTranscript(QString());
+}
+
+void OnboardingController::stopDemoRecording()
+{
+    if (m_demoPhase != DemoPhase::Recording || m_demoWav.isEmpty())
+        return;
+    const QString wav = m_demoWav;
+    double seconds = 0.0;
+    try {
+        seconds = m_recorder->stop(wav);
+    } catch (...) {
+        // A failed write must not leave a partial recording of the user's voice behind.
+        QFile::remove(wav);
+        const QString text = failureText(std::current_exception());
+        qCWarning(lcOnboarding) << "demo recording failed to save:" << text;
+        setDemoPhase(DemoPhase::Error, text);
+        return;
+    }
+    if (seconds < minimumDemoSeconds) {
+        QFile::remove(wav);
+        setDemoPhase(DemoPhase::Idle);
+        return;
+    }
+
+    setDemoPhase(DemoPhase::Transcribing);
+    const WhisperRunner runner = m_makeRunner();
+    const QString language = AppSettings::shared()->sourceLanguageCode();
+    auto job = [runner, wav, language] {
+        struct RemoveWav
+        {
+            QString path;
+            ~RemoveWav() { QFile::remove(path); }
+        } removeWav{wav};
+        return runner.transcribe(wav, WhisperMode::Transcribe, language);
+    };
+    // Published on the GUI thread; a controller gone meanwhile (tests only)
+    // gets nothing.
+    onBackground(std::move(job))
+        .then(QCoreApplication::instance(), [self = QPointer<OnboardingController>(this)](QFuture<QString> run) {
+            if (!self)
+                return;
+            try {
+                const QString text = run.result();
+                self->setDemoTranscript(text);
+                self->setDemoPhase(DemoPhase::Done);
+            } catch (...) {
+                const QString failure = failureText(std::current_exception());
+                qCWarning(lcOnboarding) << "demo transcription failed:" << failure;
+                self->setDemoPhase(DemoPhase::Error, failure);
+            }
+        });
+}

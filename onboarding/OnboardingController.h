@@ -1,0 +1,107 @@
+#pragma once
+#include "engine/WhisperRunner.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class AudioInput;
+class AudioRecorder;
+
+// The model of the first-run guide: the step on screen, the two flags through
+// which the guide takes the dictation hotkey away from the engine, and the
+// live demo that records with a recorder of its own and transcribes it. One
+// process-wide instance, created on first use and never released; everything
+// happens on the GUI thread except the blocking transcriber run.
+class OnboardingController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int step READ step WRITE setStep NOTIFY stepChanged)
+    Q_PROPERTY(bool suspendHotkey READ suspendHotkey WRITE setSuspendHotkey NOTIFY suspendHotkeyChanged)
+    Q_PROPERTY(bool captureHotkey READ captureHotkey WRITE setCaptureHotkey NOTIFY captureHotkeyChanged)
+    Q_PROPERTY(DemoPhase demoPhase READ demoPhase NOTIFY demoPhaseChanged)
+    Q_PROPERTY(QString demoErrorMessage READ demoErrorMessage NOTIFY demoPhaseChanged)
+    Q_PROPERTY(QString demoTranscript READ demoTranscript NOTIFY demoTranscriptChanged)
+
+public:
+    // Idle: nothing recorded, or the last recording was too short to use.
+    // Error: the last start, stop or transcription failed; demoErrorMessage
+    // says why.
+    enum class DemoPhase { Idle, Recording, Transcribing, Done, Error };
+    Q_ENUM(DemoPhase)
+
+    using RunnerFactory = std::function<WhisperRunner()>;
+
+    // Steps: 0 welcome, 1 everywhere, 2 permissions, 3 download, 4 hotkey, 5 demo.
+    static constexpr int stepCount = 6;
+    static constexpr int downloadStep = 3;
+    static constexpr int demoStep = 5;
+    // Shorter recordings are a slip of the key, not speech worth transcribing.
+    static constexpr double minimumDemoSeconds = 0.3;
+
+    // What the user reads when the transcriber fails: its errors carry no
+    // text of their own.
+    static QString transcriptionFailedText();
+
+    static OnboardingController *shared();
+
+    // `input`: the microphone of the demo's own recorder (default: the
+    // platform's). `makeRunner`: the transcriber for each demo (default:
+    // WhisperRunner::makeDefault()).
+    explicit OnboardingController(std::unique_ptr<AudioInput> input = nullptr, RunnerFactory makeRunner = {},
+                                  QObject *parent = nullptr);
+    ~OnboardingController() override;
+
+    int step() const { return m_step; }
+    // Moves to a step without entering it (the Back button): the hotkey
+    // flags stay as they are.
+    void setStep(int step);
+
+    bool suspendHotkey() const { return m_suspendHotkey; }
+    // Owned by the hotkey step while it records a custom shortcut.
+    void setSuspendHotkey(bool suspend);
+    bool captureHotkey() const { return m_captureHotkey; }
+    void setCaptureHotkey(bool capture);
+
+    DemoPhase demoPhase() const { return m_demoPhase; }
+    // The failure's text while the phase is Error, otherwise empty.
+    QString demoErrorMessage() const { return m_demoErrorMessage; }
+    QString demoTranscript() const { return m_demoTranscript; }
+    // The WAV file of the current or last demo recording (it may be gone).
+    QString demoWav() const { return m_demoWav; }
+
+    // Forward one step and enter it; on the last step, finish the guide:
+    // release the hotkey, remember that the user has onboarded and close the
+    // window.
+    Q_INVOKABLE void next();
+
+    // The dictation hotkey's press and release while the demo owns it. Both
+    // return at once; a press while busy and a release while not recording
+    // are ignored.
+    Q_INVOKABLE void startDemoRecording();
+    Q_INVOKABLE void stopDemoRecording();
+
+signals:
+    void stepChanged(int step);
+    void suspendHotkeyChanged(bool suspend);
+    void captureHotkeyChanged(bool capture);
+    void demoPhaseChanged();
+    void demoTranscriptChanged(const QString &transcript);
+
+private:
+    void stepEntered();
+    void setDemoPhase(DemoPhase phase, const QString &errorMessage = {});
+    void setDemoTranscript(const QString &transcript);
+
+    std::unique_ptr<AudioRecorder> m_recorder;
+    RunnerFactory m_makeRunner;
+    int m_step = 0;
+    bool m_suspendHotkey = false;
+    bool m_captureHotkey = false;
+    DemoPhase m_demoPhase = DemoPhase::Idle;
+    QString m_demoErrorMessage;
+    QString m_demoTranscript;
+    QString m_demoWav;
+};

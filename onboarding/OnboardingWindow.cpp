@@ -1,0 +1,107 @@
+#include "onboarding/OnboardingWindow.h"
+
+#include "engine/AppSettings.h"
+#include "hud/QmlFoundation.h"
+#include "onboarding/OnboardingController.h"
+#include "platform/Logging.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QScreen>
+
+OnboardingWindow *OnboardingWindow::shared()
+{
+    static auto *instance = new OnboardingWindow;
+    return instance;
+}
+
+OnboardingWindow::OnboardingWindow(QObject *parent) : QObject(parent)
+{
+    m_pendingReactivate.setSingleShot(true);
+    m_pendingReactivate.setInterval(reactivateDelayMs);
+    connect(&m_pendingReactivate, &QTimer::timeout, this, [this] {
+        if (m_window)
+            orderFront();
+    });
+}
+
+OnboardingWindow::~OnboardingWindow()
+{
+    delete m_window;
+}
+
+QQuickWindow *OnboardingWindow::window() const
+{
+    return m_window;
+}
+
+void OnboardingWindow::show()
+{
+    if (!m_window)
+        build();
+    orderFront();
+}
+
+void OnboardingWindow::bringToFront()
+{
+    if (!m_window)
+        return;
+    orderFront();
+    // Restarting drops an earlier call's pending raise.
+    m_pendingReactivate.start();
+}
+
+void OnboardingWindow::orderFront()
+{
+    m_window->show();
+    m_window->raise();
+    m_window->requestActivate();
+    emit orderedFront();
+}
+
+void OnboardingWindow::build()
+{
+    if (!m_engine) {
+        m_engine = new QQmlEngine(this);
+        QmlFoundation::configureEngine(*m_engine);
+    }
+    auto *view = new QQuickView(m_engine, nullptr);
+    // Titled and closable only: the guide is laid out for one size.
+    view->setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    //% "Welcome to Orvinta"
+    view->setTitle(qtTrId("onboarding.window.title"));
+    const QSize size(windowWidth, windowHeight);
+    view->setMinimumSize(size);
+    view->setMaximumSize(size);
+    view->resize(size);
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->setInitialProperties({
+        {QStringLiteral("controller"), QVariant::fromValue<QObject *>(OnboardingController::shared())},
+        {QStringLiteral("settings"), QVariant::fromValue<QObject *>(AppSettings::shared())},
+    });
+    view->setSource(QUrl(QStringLiteral("qrc:/orvinta/onboarding/OnboardingView.qml")));
+    if (view->status() != QQuickView::Ready) {
+        for (const auto &error : view->errors())
+            qCWarning(lcOnboarding) << "onboarding view failed to load:" << error.toString();
+    }
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size);
+        frame.moveCenter(screen->availableGeometry().center());
+        view->setPosition(frame.topLeft());
+    }
+    view->installEventFilter(this);
+    m_window = view;
+}
+
+bool OnboardingWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Close && watched == m_window) {
+        // Closing drops the window; the controller and its demo carry on.
+        m_window->removeEventFilter(this);
+        m_window->deleteLater();
+        m_window = nullptr;
+    }
+    return QObject::eventFilter(watched, event);
+}

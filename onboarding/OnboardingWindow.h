@@ -1,0 +1,53 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class QQmlEngine;
+class QQuickView;
+class QQuickWindow;
+
+// Owns the one onboarding window: builds it on demand around the guide's
+// view, brings it to the front, and forgets it when the user closes it. The
+// next show() after a close builds a fresh window around the same controller,
+// so the guide goes on where the user left it.
+class OnboardingWindow : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int windowWidth = 760;
+    static constexpr int windowHeight = 580;
+    // The window manager may hand the focus back to whatever had it after a
+    // permission prompt; a second raise a moment later wins it back.
+    static constexpr int reactivateDelayMs = 350;
+
+    static OnboardingWindow *shared();
+
+    explicit OnboardingWindow(QObject *parent = nullptr);
+    ~OnboardingWindow() override;
+
+    // Builds the window on the first call (and after a close), then shows,
+    // raises and activates it.
+    void show();
+    // Raises and activates the open window now and once more a moment later;
+    // only the last call's second raise happens. Without a window, nothing.
+    void bringToFront();
+    // The open window, or null once it was closed.
+    QQuickWindow *window() const;
+
+signals:
+    // Each time the open window is raised and activated.
+    void orderedFront();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    void orderFront();
+
+    QQmlEngine *m_engine = nullptr;
+    QPointer<QQuickView> m_window;
+    QTimer m_pendingReactivate;
+};

@@ -1,0 +1,304 @@
+#include "TestSupport.h"
+
+#include "engine/AppSettings.h"
+#include "engine/WhisperRunner.h"
+#include "onboarding/OnboardingController.h"
+#include "platform/AppPaths.h"
+#include "platform/fake/FakeAudioInput.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QtEndian>
+
+using Phase = OnboardingController::DemoPhase;
+using Status = AudioInput::Status;
+
+// The guide's model against a scriptable microphone and the fake transcriber:
+// the demo's record-and-transcribe cycle and the hotkey flags.
+class OnboardingControllerTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_work;
+    QString m_model;
+    std::unique_ptr<TestSupport::FakeWhisper> m_whisper;
+    FakeAudioInput *m_input = nullptr; // owned by the controller's recorder
+    std::unique_ptr<OnboardingController> m_controller;
+    int m_timeLimitMs = 0;
+
+    OnboardingController &controller() { return *m_controller; }
+
+    // `seconds` of loud 16 kHz audio, so nothing is trimmed as trailing silence.
+    void speak(double seconds)
+    {
+        const auto count = qsizetype(seconds * 16000);
+        std::vector<qint16> samples(size_t(count), qint16(12000));
+        QByteArray bytes(count * 2, Qt::Uninitialized);
+        qToLittleEndian<qint16>(samples.data(), count, bytes.data());
+        QVERIFY(m_input->deliver(bytes));
+    }
+
+    static QStringList demoFiles()
+    {
+        return TestSupport::filesIn(AppPaths::temporaryDir()).filter(QStringLiteral("orvinta-demo-"));
+    }
+
+    void recordAndStop(double seconds)
+    {
+        controller().startDemoRecording();
+        QCOMPARE(controller().demoPhase(), Phase::Recording);
+        speak(seconds);
+        controller().stopDemoRecording();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_work.isValid());
+        m_model = QDir(m_work.path()).filePath(QStringLiteral("model.bin"));
+        QVERIFY(TestSupport::makeTestModel(m_model));
+    }
+
+    void init()
+    {
+        m_whisper = std::make_unique<TestSupport::FakeWhisper>();
+        auto input = std::make_unique<FakeAudioInput>();
+        m_input = input.get();
+        m_timeLimitMs = 0;
+        m_controller = std::make_unique<OnboardingController>(std::move(input), [this] {
+            WhisperRunner runner(m_whisper->binary(), m_model);
+            if (m_timeLimitMs > 0)
+                runner.setTimeLimitOverrideMs(m_timeLimitMs);
+            return runner;
+        });
+        AppSettings::shared()->setSourceLanguageCode(QStringLiteral("auto"));
+        AppSettings::shared()->setHasOnboarded(false);
+    }
+
+    void cleanup()
+    {
+        // A transcription still running must not outlive its fake.
+        QTRY_VERIFY(controller().demoPhase() != Phase::Transcribing);
+        m_controller.reset();
+        m_whisper.reset();
+        QCOMPARE(demoFiles(), QStringList());
+    }
+
+    void startsIdle()
+    {
+        QCOMPARE(controller().step(), 0);
+        QCOMPARE(controller().captureHotkey(), false);
+        QCOMPARE(controller().suspendHotkey(), false);
+        QCOMPARE(controller().demoPhase(), Phase::Idle);
+        QCOMPARE(controller().demoTranscript(), QString());
+        // A release that arrives without a recording touches nothing.
+        controller().stopDemoRecording();
+        QCOMPARE(controller().demoPhase(), Phase::Idle);
+        QCOMPARE(m_input->stops(), 0);
+    }
+
+    void demoCycle_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("whisperMode");
+        QTest::addColumn<QByteArray>("whisperText");
+        QTest::addColumn<Phase>("phase");
+        QTest::addColumn<QString>("transcript");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("whisperCalls");
+
+        const QString failed = OnboardingController::transcriptionFailedText();
+        QTest::newRow("0.2 s back to idle") << 0.2 << "text" << QByteArray() << Phase::Idle << "" << "" << 0;
+        QTest::newRow("nothing heard") << 0.0 << "text" << QByteArray() << Phase::Idle << "" << "" << 0;
+        QTest::newRow("0.3 s transcribed") << 0.3 << "text" << QByteArray("Hello there.") << Phase::Done
+                                           << "Hello there." << "" << 1;
+        QTest::newRow("empty text is done") << 1.0 << "text" << QByteArray("") << Phase::Done << "" << "" << 1;
+        QTest::newRow("transcriber fails") << 1.0 << "fail" << QByteArray() << Phase::Error << "" << failed << 1;
+        QTest::newRow("no output file") << 1.0 << "empty" << QByteArray() << Phase::Error << "" << failed << 1;
+    }
+
+    void demoCycle()
+    {
+        QFETCH(double, seconds);
+        QFETCH(QString, whisperMode);
+        QFETCH(QByteArray, whisperText);
+        QFETCH(Phase, phase);
+        QFETCH(QString, transcript);
+        QFETCH(QString, error);
+        QFETCH(int, whisperCalls);
+
+        m_whisper->set(QStringLiteral("mode"), whisperMode.toUtf8());
+        if (!whisperText.isNull())
+            m_whisper->set(QStringLiteral("text"), whisperText);
+        AppSettings::shared()->setSourceLanguageCode(QStringLiteral("de"));
+
+        recordAndStop(seconds);
+        QCOMPARE(m_input->stops(), 1);
+        QTRY_COMPARE(controller().demoPhase(), phase);
+        QCOMPARE(controller().demoTranscript(), transcript);
+        QCOMPARE(controller().demoErrorMessage(), error);
+        QCOMPARE(m_whisper->calls(), whisperCalls);
+
+        // Named in the private folder, upper-case UUID, and gone afterwards.
+        const QFileInfo wav(controller().demoWav());
+        QCOMPARE(wav.absolutePath(), QDir(AppPaths::temporaryDir()).absolutePath());
+        QVERIFY2(QRegularExpression(QStringLiteral(
+                     "^orvinta-demo-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.wav$"))
+                     .match(wav.fileName()).hasMatch(),
+                 qPrintable(wav.fileName()));
+        QCOMPARE(demoFiles(), QStringList());
+
+        if (whisperCalls > 0) {
+            // Plain transcription in the configured language, with the runner's own prompt.
+            const QStringList args = m_whisper->arguments(1);
+            QVERIFY(args.contains(controller().demoWav()));
+            const qsizetype l = args.indexOf(QStringLiteral("-l"));
+            QVERIFY(l >= 0 && l + 1 < args.size());
+            QCOMPARE(args.at(l + 1), QStringLiteral("de"));
+            QVERIFY(!args.contains(QStringLiteral("--translate")));
+            QCOMPARE(args.contains(QStringLiteral("--prompt")),
+                     WhisperRunner::defaultPrompt(WhisperMode::Transcribe, QStringLiteral("de")).has_value());
+        }
+    }
+
+    void phasesAreAnnounced()
+    {
+        QSignalSpy phases(&controller(), &OnboardingController::demoPhaseChanged);
+        recordAndStop(0.5);
+        QTRY_COMPARE(controller().demoPhase(), Phase::Done);
+        QCOMPARE(phases.count(), 3); // recording, transcribing, done
+        QCOMPARE(controller().demoTranscript(), QStringLiteral("hello world"));
+
+        // Each new recording clears the last transcript.
+        controller().startDemoRecording();
+        QCOMPARE(controller().demoTranscript(), QString());
+        controller().stopDemoRecording();
+        QCOMPARE(controller().demoPhase(), Phase::Idle);
+    }
+
+    void pressWhileBusyIsIgnored()
+    {
+        m_whisper->set(QStringLiteral("mode"), "hang");
+        m_timeLimitMs = 400;
+
+        controller().startDemoRecording();
+        controller().startDemoRecording(); // a second press while recording
+        QCOMPARE(m_input->starts(), 1);
+        speak(0.5);
+        controller().stopDemoRecording();
+        QCOMPARE(controller().demoPhase(), Phase::Transcribing);
+
+        controller().startDemoRecording();
+        controller().stopDemoRecording();
+        QCOMPARE(m_input->starts(), 1);
+        QCOMPARE(m_input->stops(), 1);
+        QCOMPARE(controller().demoPhase(), Phase::Transcribing);
+
+        // The run that was under way still reports its outcome.
+        QTRY_COMPARE(controller().demoPhase(), Phase::Error);
+        QCOMPARE(controller().demoErrorMessage(), OnboardingController::transcriptionFailedText());
+        QCOMPARE(m_whisper->calls(), 1);
+    }
+
+    void startFailure_data()
+    {
+        QTest::addColumn<Status>("status");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no microphone") << Status::NoDevice << "AudioRecorder error 2";
+        QTest::newRow("unusable format") << Status::UnusableFormat << "AudioRecorder error 1";
+        QTest::newRow("server refused") << Status::Failed << "fake capture failure";
+    }
+
+    void startFailure()
+    {
+        QFETCH(Status, status);
+        QFETCH(QString, error);
+
+        recordAndStop(0.5);
+        QTRY_COMPARE(controller().demoPhase(), Phase::Done);
+
+        m_input->nextStatus = status;
+        controller().startDemoRecording();
+        QCOMPARE(controller().demoPhase(), Phase::Error);
+        QCOMPARE(controller().demoErrorMessage(), error);
+        QCOMPARE(controller().demoTranscript(), QStringLiteral("hello world"));
+        controller().stopDemoRecording(); // the release that follows
+        QCOMPARE(controller().demoPhase(), Phase::Error);
+
+        // The next press tries again.
+        m_input->nextStatus = Status::Started;
+        recordAndStop(0.1);
+        QCOMPARE(controller().demoPhase(), Phase::Idle);
+        QCOMPARE(controller().demoErrorMessage(), QString());
+    }
+
+    void recordingThatCannotBeSaved()
+    {
+        controller().startDemoRecording();
+        speak(0.5);
+        QVERIFY(QDir(AppPaths::temporaryDir()).removeRecursively());
+        controller().stopDemoRecording();
+        QCOMPARE(controller().demoPhase(), Phase::Error);
+        QVERIFY(!controller().demoErrorMessage().isEmpty());
+        QCOMPARE(m_whisper->calls(), 0);
+        QVERIFY(!QFile::exists(controller().demoWav()));
+    }
+
+    void captureHotkeyByStep_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("captureBefore");
+        QTest::addColumn<bool>("captureAfter");
+
+        QTest::newRow("0 to 1 releases") << 0 << true << false;
+        QTest::newRow("1 to 2 releases") << 1 << true << false;
+        QTest::newRow("2 to 3 keeps it (on)") << 2 << true << true;
+        QTest::newRow("2 to 3 keeps it (off)") << 2 << false << false;
+        QTest::newRow("3 to 4 releases") << 3 << true << false;
+        QTest::newRow("4 to 5 takes it") << 4 << false << true;
+    }
+
+    void captureHotkeyByStep()
+    {
+        QFETCH(int, from);
+        QFETCH(bool, captureBefore);
+        QFETCH(bool, captureAfter);
+
+        controller().setStep(from);
+        controller().setCaptureHotkey(captureBefore);
+        controller().next();
+        QCOMPARE(controller().step(), from + 1);
+        QCOMPARE(controller().captureHotkey(), captureAfter);
+        QCOMPARE(AppSettings::shared()->hasOnboarded(), false);
+    }
+
+    void backKeepsTheDemoOnTheHotkey()
+    {
+        for (int i = 0; i < 5; ++i)
+            controller().next();
+        QCOMPARE(controller().step(), 5);
+        QVERIFY(controller().captureHotkey());
+        controller().setStep(4);
+        QVERIFY(controller().captureHotkey());
+        controller().next();
+        QCOMPARE(controller().step(), 5);
+        QVERIFY(controller().captureHotkey());
+    }
+
+    void finishing()
+    {
+        controller().setStep(5);
+        controller().setCaptureHotkey(true);
+        controller().setSuspendHotkey(true);
+        QSignalSpy onboarded(AppSettings::shared(), &AppSettings::hasOnboardedChanged);
+        controller().next();
+        QCOMPARE(controller().step(), 5);
+        QCOMPARE(controller().captureHotkey(), false);
+        QCOMPARE(controller().suspendHotkey(), true); // the hotkey step's flag, not the controller's
+        QCOMPARE(AppSettings::shared()->hasOnboarded(), true);
+        QCOMPARE(onboarded.count(), 1);
+    }
+};
+
+ORVINTA_TEST_MAIN(OnboardingControllerTest)
+#include "tst_onboardingcontroller.moc"
