@@ -1,9 +1,16 @@
 #include "engine/AppDelegate.h"
+#include "onboarding/OnboardingController.h"
+#include "onboarding/OnboardingWindow.h"
 
-// Until the guide exists, nothing owns the hotkey and the window cannot open.
 AppDelegate::Onboarding AppDelegate::defaultOnboarding()
 {
+    OnboardingController *guide = OnboardingController::shared();
     return Onboarding{
-        [] { return false; }, [] { return false; }, [] { return false; }, [] {}, [] {}, [] {},
+        [guide] { return guide->suspendHotkey(); },
+        [guide] { return guide->captureHotkey(); },
+        [guide] { return guide->demoPhase() == OnboardingController::DemoPhase::Recording; },
+        [guide] { guide->startDemoRecording(); },
+        [guide] { guide->stopDemoRecording(); },
+        [] { OnboardingWindow::shared()->show(); },
     };
 }

@@ -63,5 +63,13 @@
         <source>No text field focused — text copied to clipboard. Press Ctrl+V to paste.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="hud.translate.whisperFallback">
+        <source>Whisper translation — local model unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.translate.untranslated">
+        <source>Not translated — local model unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
