@@ -62,6 +62,7 @@ struct Rig {
     FakeAccessibilityTrust *axTrust = nullptr;
     FakeLanguageRecognizer *recognizer = nullptr;
     FakeSoundPlayer *sounds = nullptr;
+    std::optional<FocusSnapshot> snapshot; // what recording start captures
     qint64 now = 1'000'000;
     int windowShows = 0, demoStarts = 0, demoStops = 0;
     bool suspend = false, capture = false, demoRecording = false;
@@ -124,7 +125,7 @@ struct Rig {
         s.sounds = std::move(soundsOwned);
         const QString binary = whisper.binary(), model = modelFile;
         s.makeRunner = [binary, model] { return WhisperRunner(binary, model); };
-        s.captureFocus = [] { return std::optional<FocusSnapshot>(); };
+        s.captureFocus = [this] { return snapshot; };
         s.clockMs = [this] { return now; };
         delegate = std::make_unique<AppDelegate>(std::move(s));
         delegate->menuBar()->setScheduler([](qint64, std::function<void()>) {});
@@ -531,15 +532,29 @@ private slots:
     void modelFailureAfterFirstPieceLosesNoText_data()
     {
         QTest::addColumn<bool>("paste");
-        QTest::newRow("paste mode delivers the transcript") << true;
-        QTest::newRow("typing keeps what was typed") << false;
+        QTest::addColumn<bool>("focusMoved");
+        QTest::newRow("paste mode delivers the transcript") << true << false;
+        QTest::newRow("typing keeps what was typed") << false << false;
+        QTest::newRow("typing fell back to the clipboard") << false << true;
     }
     void modelFailureAfterFirstPieceLosesNoText()
     {
         QFETCH(bool, paste);
+        QFETCH(bool, focusMoved);
         Rig rig(true);
         QVERIFY(rig.waitForModel(AIAvailabilityState::Available));
         rig.settings.setAiCleanupEnabled(true);
+        if (focusMoved) {
+            // Recording began in the editor; the browser is in front now.
+            FocusSnapshot editor;
+            editor.pid = 100;
+            editor.processStartTime = 7;
+            editor.localizedName = QStringLiteral("Editor");
+            rig.snapshot = editor;
+            rig.probe.running.insert(100, 7);
+            rig.probe.front = FakeFocusProbe::app(200, QStringLiteral("Browser"), 3);
+            rig.settings.setFocusProtectionMode(FocusProtectionMode::ClipboardOnly);
+        }
         rig.settings.setInsertionMode(paste ? InsertionMode::Paste : InsertionMode::AutoByDuration);
         rig.whisper.set(QStringLiteral("1.txt"), "so um yes I think we should go");
         // Pieces longer than the hold-back, then the server stops answering.
@@ -552,6 +567,11 @@ private slots:
         const QString delivered = rig.delivered();
         if (paste) {
             QCOMPARE(delivered, QStringLiteral("so um yes I think we should go"));
+        } else if (focusMoved) {
+            // Nothing typed into the wrong window; the whole source text, not
+            // the first piece alone, waits on the clipboard.
+            QCOMPARE(delivered, QString());
+            QCOMPARE(rig.clipboard.text(), QStringLiteral("so um yes I think we should go"));
         } else {
             QVERIFY2(!delivered.isEmpty() && answer.startsWith(delivered) && delivered != answer, qPrintable(delivered));
         }
