@@ -55,7 +55,7 @@ desktop_start() {
   pactl set-default-source virtmic
   # A short latency, or the sink renders in 2 s blocks and a new capture
   # sees its first samples only when the current block ends.
-  pacat --playback --device=virtmic_sink --rate=16000 --channels=1 --format=s16le --latency-msec=20 /dev/zero &
+  pacat --playback --device=virtmic_sink --rate=16000 --channels=1 --format=s16le --latency-msec=20 /dev/zero 2>"$DESKTOP_DIR/pacat.log" &
   DESKTOP_PIDS+=("$!")
 
   # 6. A tray host and the accessibility bus.
