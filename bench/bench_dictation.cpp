@@ -195,20 +195,30 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    std::printf("pair   road s   bare s   ratio   (road: before transcriber s, transcriber s, after s)\n");
+    std::printf("pair   road s   bare s (mean of before and after)   ratio   (road: before transcriber s, transcriber s, after s)\n");
     QList<double> roads, bares, ratios, befores, transcribers;
+    // Each road run sits between two bare runs (the one before on the
+    // previous recording, which differs only in its noise) so that a machine
+    // whose load drifts weighs on both sides alike.
+    const QString recorded = QDir(keep).filePath(QStringLiteral("recorded.wav"));
+    const QString previous = QDir(keep).filePath(QStringLiteral("previous.wav"));
+    const QString argsFile = QDir(keep).filePath(QStringLiteral("args"));
+    const QString bareBase = QDir(keep).filePath(QStringLiteral("bare"));
     for (int i = 0; i < pairs; ++i) {
-        QFile::remove(QDir(keep).filePath(QStringLiteral("recorded.wav")));
-        const RoadTiming timing = roadOnce(road, speech, keep);
-        const double r = timing.total;
-        const QString recorded = QDir(keep).filePath(QStringLiteral("recorded.wav"));
-        const double b = r < 0 ? -1
-                               : bareOnce(whisperCli, readArgs(QDir(keep).filePath(QStringLiteral("args"))), recorded,
-                                          QDir(keep).filePath(QStringLiteral("bare")));
-        if (r < 0 || b < 0) {
-            std::fprintf(stderr, "pair %d failed (road %.3f, bare %.3f)\n", i + 1, r, b);
+        QFile::remove(previous);
+        if (!QFile::rename(recorded, previous)) {
+            std::fprintf(stderr, "no recording kept\n");
             return 1;
         }
+        const double before = bareOnce(whisperCli, readArgs(argsFile), previous, bareBase);
+        const RoadTiming timing = roadOnce(road, speech, keep);
+        const double r = timing.total;
+        const double after = r < 0 ? -1 : bareOnce(whisperCli, readArgs(argsFile), recorded, bareBase);
+        if (r < 0 || before < 0 || after < 0) {
+            std::fprintf(stderr, "pair %d failed (road %.3f, bare %.3f and %.3f)\n", i + 1, r, before, after);
+            return 1;
+        }
+        const double b = (before + after) / 2;
         roads << r;
         bares << b;
         ratios << r / b;
