@@ -1,0 +1,106 @@
+#include "DictationRoad.h"
+
+#include "TestSupport.h"
+
+#include "engine/HotkeyManager.h"
+#include "engine/MenuBarController.h"
+#include "platform/fake/FakePermissions.h"
+#include "platform/fake/FakeSystemSettingsLinks.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+
+namespace TestSupport {
+
+DictationRoad::DictationRoad(const QString &whisperCli, const QString &model)
+{
+    // A ready model folder: the store only looks for the files.
+    QFile(models.modelMainPath()).open(QIODevice::WriteOnly);
+    QDir().mkpath(models.modelEncoderPath());
+
+    ReadinessMonitor::Sources sources;
+    sources.microphone = std::make_unique<FakeMicrophoneAccess>();
+    sources.accessibility = std::make_unique<FakeAccessibilityTrust>();
+    sources.inputMonitoring = std::make_unique<FakeInputMonitoringAccess>();
+    sources.aiState = [] { return AIAvailabilityState::IntelligenceOff; };
+    sources.settingsLinks = std::make_unique<FakeSystemSettingsLinks>();
+    readiness = std::make_unique<ReadinessMonitor>(std::move(sources));
+
+    // A server that answers nothing: the local model is unavailable.
+    server.listen();
+    LanguageModelConfig config;
+    config.url = server.url();
+    config.model = QStringLiteral("test-model");
+    llm = std::make_unique<LocalLanguageModel>(config);
+
+    AppDelegate::Services s;
+    s.settings = &settings;
+    s.hud = &hud;
+    s.stats = &stats;
+    s.models = &models;
+    s.readiness = readiness.get();
+    s.languageModel = llm.get();
+    // The guide never takes the hotkey.
+    s.onboarding = AppDelegate::Onboarding{[] { return false; }, [] { return false; }, [] { return false; },
+                                           [] {}, [] {}, [] {}};
+    s.makeRunner = [whisperCli, model] { return WhisperRunner(whisperCli, model); };
+    delegate = std::make_unique<AppDelegate>(std::move(s));
+}
+
+DictationRoad::~DictationRoad()
+{
+    // The engine lets go of the keyboard and the microphone before the
+    // services it was handed go.
+    delegate.reset();
+}
+
+bool DictationRoad::start()
+{
+    delegate->installHotkeys();
+    // The key source only flushes its selection to the X server; give the
+    // server a moment to apply it before the first key arrives.
+    QTest::qWait(150);
+    return delegate->hotkey()->isWatching();
+}
+
+bool DictationRoad::speak(const QString &wav)
+{
+    QProcess play;
+    play.start(QStringLiteral("paplay"), {QStringLiteral("--device=virtmic_sink"), wav});
+    if (!QTest::qWaitFor([&] { return play.state() == QProcess::NotRunning; }, 60000)) {
+        play.kill();
+        play.waitForFinished(5000);
+        return false;
+    }
+    return play.exitStatus() == QProcess::NormalExit && play.exitCode() == 0;
+}
+
+bool DictationRoad::holdWhileSpeaking(const QString &wav, int minHoldMs)
+{
+    QElapsedTimer held;
+    held.start();
+    if (!xtestKey("Super_R", true))
+        return false;
+    const bool recording = QTest::qWaitFor(
+        [&] { return delegate->menuBar()->state() == MenuBarController::State::Recording; }, 10000);
+    const bool spoken = recording && speak(wav);
+    if (held.elapsed() < minHoldMs)
+        QTest::qWait(int(minHoldMs - held.elapsed()));
+    // Released whatever happened, so no key stays down for the next case.
+    return xtestKey("Super_R", false) && spoken;
+}
+
+bool DictationRoad::isAtRest() const
+{
+    return !hud.isOnScreen() && delegate->menuBar()->state() == MenuBarController::State::Idle;
+}
+
+QString DictationRoad::noticeText() const
+{
+    const DictationHUDState s = hud.stateHolder()->state();
+    return s.kind() == DictationHUDState::Kind::Notice ? s.text() : QString();
+}
+
+} // namespace TestSupport
