@@ -24,14 +24,6 @@ class AudioRecorderDesktopTest : public QObject
 
     QTemporaryDir m_dir;
 
-    static QString pactl(const QStringList &args)
-    {
-        QProcess p;
-        p.start(QStringLiteral("pactl"), args);
-        p.waitForFinished(10000);
-        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    }
-
     static QStringList inputIds()
     {
         QStringList ids;
@@ -81,19 +73,19 @@ private slots:
 
     void followsTheServersDefaultSource()
     {
-        QCOMPARE(pactl({QStringLiteral("get-default-source")}), QStringLiteral("virtmic"));
+        QCOMPARE(TestSupport::pactl({QStringLiteral("get-default-source")}), QStringLiteral("virtmic"));
         // A second microphone that Qt may well list first.
-        const QString module = pactl({QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
+        const QString module = TestSupport::pactl({QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
                                       QStringLiteral("source_name=decoy"), QStringLiteral("master=virtmic_sink.monitor")});
         auto restore = qScopeGuard([&] {
-            pactl({QStringLiteral("set-default-source"), QStringLiteral("virtmic")});
-            pactl({QStringLiteral("unload-module"), module});
+            TestSupport::pactl({QStringLiteral("set-default-source"), QStringLiteral("virtmic")});
+            TestSupport::pactl({QStringLiteral("unload-module"), module});
         });
         QTRY_VERIFY(inputIds().contains(QStringLiteral("decoy")));
 
         QCOMPARE(PulseAudioInput::defaultSourceName(), QStringLiteral("virtmic"));
         QCOMPARE(PulseAudioInput::defaultInputDevice().id(), QByteArray("virtmic"));
-        pactl({QStringLiteral("set-default-source"), QStringLiteral("decoy")});
+        TestSupport::pactl({QStringLiteral("set-default-source"), QStringLiteral("decoy")});
         QCOMPARE(PulseAudioInput::defaultInputDevice().id(), QByteArray("decoy"));
     }
 
@@ -147,25 +139,9 @@ private slots:
 
     void noInputDeviceFailsAtOnce()
     {
-        // Take every microphone away (Qt lists no monitor sources), and give
-        // the desktop its virtual microphone back afterwards.
-        QList<QPair<QString, QString>> removed; // module id, arguments
-        for (const QString &line : pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")}).split(QLatin1Char('\n'))) {
-            const QStringList fields = line.split(QLatin1Char('\t'));
-            if (fields.size() >= 3 && fields.at(1) == QLatin1String("module-remap-source"))
-                removed.append({fields.at(0), fields.at(2)});
-        }
-        QVERIFY(!removed.isEmpty());
-        auto restore = qScopeGuard([&] {
-            for (const auto &[id, args] : removed)
-                pactl(QStringList{QStringLiteral("load-module"), QStringLiteral("module-remap-source")}
-                      + args.split(QLatin1Char(' '), Qt::SkipEmptyParts));
-            pactl({QStringLiteral("set-default-source"), QStringLiteral("virtmic")});
-            QTRY_VERIFY(inputIds().contains(QStringLiteral("virtmic")));
-        });
-        for (const auto &[id, args] : removed)
-            pactl({QStringLiteral("unload-module"), id});
-        QTRY_COMPARE(inputIds(), QStringList());
+        TestSupport::MicrophonesRemoved noMicrophone;
+        QVERIFY(noMicrophone.ok());
+        QCOMPARE(inputIds(), QStringList());
 
         AudioRecorder recorder;
         try {
@@ -181,7 +157,7 @@ private slots:
     void cleanupTestCase()
     {
         if (TestSupport::desktopAvailable())
-            QCOMPARE(pactl({QStringLiteral("get-default-source")}), QStringLiteral("virtmic"));
+            QCOMPARE(TestSupport::pactl({QStringLiteral("get-default-source")}), QStringLiteral("virtmic"));
     }
 };
 

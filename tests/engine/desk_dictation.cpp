@@ -29,22 +29,6 @@ class DictationDesktopTest : public QObject
     QString m_speech;
     QString m_fakeModel;
 
-    static QString pactl(const QStringList &args)
-    {
-        QProcess p;
-        p.start(QStringLiteral("pactl"), args);
-        p.waitForFinished(10000);
-        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    }
-
-    static bool hasMicrophone()
-    {
-        for (const QAudioDevice &d : QMediaDevices::audioInputs())
-            if (d.id() == "virtmic")
-                return true;
-        return false;
-    }
-
     static QStringList leftovers() { return TestSupport::filesIn(AppPaths::temporaryDir()); }
 
 private slots:
@@ -151,26 +135,10 @@ private slots:
         QVERIFY(target.start());
         QVERIFY(road.start());
 
-        // Take the virtual microphone away, and give it back afterwards
-        // whatever happens.
-        QList<QPair<QString, QString>> removed; // module id, arguments
-        for (const QString &line : pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")}).split(QLatin1Char('\n'))) {
-            const QStringList fields = line.split(QLatin1Char('\t'));
-            if (fields.size() >= 3 && fields.at(1) == QLatin1String("module-remap-source"))
-                removed.append({fields.at(0), fields.at(2)});
-        }
-        QVERIFY(!removed.isEmpty());
-        auto restore = qScopeGuard([&] {
-            TestSupport::xtestKey("Super_R", false);
-            for (const auto &[id, args] : removed)
-                pactl(QStringList{QStringLiteral("load-module"), QStringLiteral("module-remap-source")}
-                      + args.split(QLatin1Char(' '), Qt::SkipEmptyParts));
-            pactl({QStringLiteral("set-default-source"), QStringLiteral("virtmic")});
-            QTRY_VERIFY(hasMicrophone());
-        });
-        for (const auto &[id, args] : removed)
-            pactl({QStringLiteral("unload-module"), id});
-        QTRY_VERIFY(!hasMicrophone());
+        // The key is released and the microphone comes back whatever happens.
+        auto release = qScopeGuard([] { TestSupport::xtestKey("Super_R", false); });
+        TestSupport::MicrophonesRemoved noMicrophone;
+        QVERIFY(noMicrophone.ok());
 
         QSignalSpy ended(road.delegate.get(), &AppDelegate::dictationEnded);
         QVERIFY(TestSupport::xtestKey("Super_R", true));

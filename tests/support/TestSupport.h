@@ -71,3 +71,28 @@ bool xtestTap(const char *keysym);
 // Moves the pointer to (x, y) on the screen and clicks the left button.
 bool xtestClick(int x, int y);
 } // namespace TestSupport
+
+namespace TestSupport {
+// Runs pactl against the test desktop's sound server; its standard output, trimmed.
+QString pactl(const QStringList &args);
+// Whether Qt lists the desktop's virtual microphone.
+bool hasVirtualMicrophone();
+
+// Takes every microphone away from the test desktop (Qt lists no monitor
+// sources, so the machine then has no input at all) and gives the virtual
+// microphone back when it goes out of scope, whatever happened meanwhile.
+class MicrophonesRemoved
+{
+public:
+    MicrophonesRemoved();
+    ~MicrophonesRemoved();
+    MicrophonesRemoved(const MicrophonesRemoved &) = delete;
+    MicrophonesRemoved &operator=(const MicrophonesRemoved &) = delete;
+    // False when there was nothing to remove, or the devices did not go away.
+    bool ok() const { return m_ok; }
+
+private:
+    QList<QPair<QString, QString>> m_removed; // module id, arguments
+    bool m_ok = false;
+};
+} // namespace TestSupport
