@@ -361,9 +361,9 @@ void AppDelegate::stopAndProcess()
     route.sourceCode = settings->sourceLanguageCode();
     route.aiAvailable = m_services.languageModel->availability() == AIAvailabilityState::Available;
     route.useCleanup = settings->aiCleanupEnabled() && route.aiAvailable && settings->cleanupTone() != CleanupTone::Off;
-    const bool aiSrcOK = route.sourceCode == QLatin1String("auto")
-        || (route.target.requiresAI && route.aiAvailable && m_services.languageModel->isLanguageSupported(route.sourceCode));
-    route.useAI = route.target.requiresAI && route.aiAvailable && aiSrcOK;
+    // "auto" is never put to the model's language list.
+    route.useAI = route.target.requiresAI && route.aiAvailable
+        && (route.sourceCode == QLatin1String("auto") || m_services.languageModel->isLanguageSupported(route.sourceCode));
 
     // The stop returns at once; the processing runs on a later turn.
     QTimer::singleShot(0, this, [this, route] { processRecording(route); });
