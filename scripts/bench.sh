@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Benchmarks of docs/benchmarks.md.
-# Usage: scripts/bench.sh runner|chunked|delivery|dictation [RUNS] | recorder [SECONDS]
+# Usage: scripts/bench.sh runner|chunked|delivery|dictation [RUNS] | recorder|hud [SECONDS]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${ORVINTA_BUILD_DIR:-$ROOT/build}"
@@ -63,5 +63,12 @@ case "${1:-}" in
     model="$(medium_model)"
     "$BUILD/bench/bench_dictation" "$BUILD/resources/whisper-cli" "$model" "${2:-5}"
     ;;
-  *) echo "usage: $0 runner|chunked|delivery|dictation [RUNS] | recorder [SECONDS]" >&2; exit 2 ;;
+  hud)
+    # shellcheck source=scripts/desktop.sh
+    source "$ROOT/scripts/desktop.sh"
+    trap 'desktop_stop; rm -rf "$WORK"' EXIT
+    desktop_start >/dev/null
+    "$BUILD/bench/bench_hud" "${2:-5}"
+    ;;
+  *) echo "usage: $0 runner|chunked|delivery|dictation [RUNS] | recorder|hud [SECONDS]" >&2; exit 2 ;;
 esac

@@ -1,0 +1,59 @@
+// CPU the floating HUD costs while it animates, per state, as a share of one
+// core: it runs beside the transcriber, whose threads want every core.
+// Usage (needs an X display): bench_hud [SECONDS per state]
+#include "hud/DictationHUDController.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+static double cpuSeconds()
+{
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 5;
+    DictationHUDController *hud = DictationHUDController::shared();
+    const QList<QPair<const char *, DictationHUDState>> states = {
+        {"hidden", DictationHUDState::hidden()},
+        {"listening", DictationHUDState::listening(QDateTime::currentDateTime())},
+        {"transcribing", DictationHUDState::transcribing()},
+        {"translating", DictationHUDState::translating(QStringLiteral("German"))},
+    };
+    for (const auto &[name, state] : states) {
+        if (state.kind() == DictationHUDState::Kind::Hidden)
+            hud->hide();
+        else
+            hud->show(state);
+        auto idle = [](int ms) {
+            QEventLoop loop;
+            QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+            loop.exec();
+        };
+        idle(500);
+        // Feed the level as the recorder does, about 11 times a second.
+        QTimer levels;
+        if (state.kind() == DictationHUDState::Kind::Listening) {
+            QObject::connect(&levels, &QTimer::timeout, hud, [hud] { hud->setLevel(0.5f); });
+            levels.start(90);
+        }
+        const double before = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        idle(seconds * 1000);
+        levels.stop();
+        std::printf("%-13s %.3f of one core\n", name, (cpuSeconds() - before) / (wall.elapsed() / 1000.0));
+        std::fflush(stdout);
+    }
+    return 0;
+}
