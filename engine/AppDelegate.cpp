@@ -25,12 +25,10 @@
 #include "platform/SoundPlayer.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTimer>
-#include <QUuid>
 
 namespace {
 
@@ -218,9 +216,13 @@ bool AppDelegate::admitPress()
     }
     if (!ensureDictationPermissions())
         return false;
-    m_currentWav = QDir(AppPaths::temporaryDir())
-                       .filePath(QStringLiteral("orvinta-%1.wav")
-                                     .arg(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()));
+    m_currentWav = AppPaths::newTemporaryFile(QStringLiteral("orvinta-"), QStringLiteral(".wav"));
+    if (m_currentWav.isEmpty()) {
+        // Without the private folder the recording would land where others
+        // can read it: refuse, as for a recording that cannot be saved.
+        m_menuBar->showError(QStringLiteral("Couldn't save recording"), errorSeconds);
+        return false;
+    }
     m_pressStartedAtMs = m_services.clockMs();
     if (m_pendingRecordStart)
         delete m_pendingRecordStart.data();

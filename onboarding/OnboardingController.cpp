@@ -9,11 +9,9 @@
 #include "platform/Logging.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QQuickWindow>
-#include <QUuid>
 
 #include <algorithm>
 
@@ -134,11 +132,8 @@ void OnboardingController::startDemoRecording()
 {
     if (m_demoPhase == DemoPhase::Recording || m_demoPhase == DemoPhase::Transcribing)
         return;
-    const QString folder = AppPaths::temporaryDir();
-    m_demoWav = QDir(folder).filePath(QStringLiteral("orvinta-demo-")
-                                      + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()
-                                      + QStringLiteral(".wav"));
-    if (folder.isEmpty()) {
+    m_demoWav = AppPaths::newTemporaryFile(QStringLiteral("orvinta-demo-"), QStringLiteral(".wav"));
+    if (m_demoWav.isEmpty()) {
         // Without the private folder the recording would land somewhere others can read it.
         qCWarning(lcOnboarding) << "demo recording refused: no private temporary folder";
         setDemoPhase(DemoPhase::Error, QStringLiteral("The recording couldn’t be saved."));

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <QUuid>
 
 #include <cerrno>
 #include <cstring>
@@ -46,6 +47,14 @@ QString AppPaths::temporaryDir()
     }
     const QString dir = QDir(QDir::tempPath()).filePath(QStringLiteral("orvinta-%1").arg(::getuid()));
     return ensurePrivateDir(dir) ? dir : QString();
+}
+
+QString AppPaths::newTemporaryFile(const QString &prefix, const QString &suffix)
+{
+    const QString folder = temporaryDir();
+    if (folder.isEmpty())
+        return {};
+    return QDir(folder).filePath(prefix + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + suffix);
 }
 
 QString AppPaths::resourcesDir()

@@ -15,6 +15,11 @@ public:
     // cannot be made private is refused and an empty string returned.
     static QString temporaryDir();
 
+    // A new file name in temporaryDir(): `prefix`, an upper-case UUID and
+    // `suffix`. Empty when there is no private folder, so nothing of the
+    // user's speech is ever written elsewhere.
+    static QString newTemporaryFile(const QString &prefix, const QString &suffix);
+
     // The folder that holds whisper-cli: "resources" beside the executable,
     // unless ORVINTA_RESOURCES_DIR names another.
     static QString resourcesDir();
