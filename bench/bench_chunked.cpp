@@ -4,8 +4,8 @@
 // arguments. Alternates the two and prints medians and their ratio.
 // Usage: bench_chunked WHISPER_CLI MODEL WAV [RUNS]
 #include "bench/BenchSupport.h"
-#include "engine/AudioChunker.h"
-#include "engine/ChunkedTranscriber.h"
+#include "engine/audio/AudioChunker.h"
+#include "engine/transcription/ChunkedTranscriber.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -17,7 +17,7 @@
 #include "TestSupport.h"
 #include "TextTarget.h"
 
-#include "engine/MenuBarController.h"
+#include "engine/app/MenuBarController.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -2,7 +2,7 @@
 // of one core, idle and while recording from the default microphone, and the
 // growth of resident memory per minute of audio. Needs a sound server.
 // Usage: bench_recorder [SECONDS]
-#include "engine/AudioRecorder.h"
+#include "engine/audio/AudioRecorder.h"
 
 #include <QCoreApplication>
 #include <QDir>

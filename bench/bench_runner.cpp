@@ -2,7 +2,7 @@
 // arguments on the same WAV, alternating, and prints medians and their ratio.
 // Usage: bench_runner WHISPER_CLI MODEL WAV [RUNS]
 #include "bench/BenchSupport.h"
-#include "engine/WhisperRunner.h"
+#include "engine/transcription/WhisperRunner.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 // process. Needs an X11 desktop (scripts/bench.sh delivery starts one).
 // Usage: bench_textdelivery TEXT_TARGET [RUNS]
 #include "BenchSupport.h"
-#include "engine/ChunkedTranscriber.h"
-#include "engine/Paster.h"
+#include "engine/transcription/ChunkedTranscriber.h"
+#include "engine/delivery/Paster.h"
 #include "platform/KeyTyper.h"
 
 #include <QApplication>

@@ -1,12 +1,11 @@
 #include <QApplication>
 
-#include "engine/AppDelegate.h"
-#include "engine/AppSettings.h"
-#include "engine/Languages.h"
-#include "engine/SettingsStore.h"
-#include "hud/DictationHUDController.h"
-#include "hud/StringCatalog.h"
-#include "models/ModelStore.h"
+#include "engine/app/AppDelegate.h"
+#include "engine/app/AppServices.h"
+#include "engine/app/StringCatalog.h"
+#include "engine/settings/AppSettings.h"
+#include "engine/settings/Languages.h"
+#include "engine/settings/SettingsStore.h"
 #include "platform/AppPaths.h"
 
 #include <QDir>
@@ -23,20 +22,8 @@ int main(int argc, char **argv)
     QDir::setCurrent(AppPaths::temporaryDir());
     // The interface language chosen in the settings takes effect at the start after the choice.
     AppLanguage::installTranslation(&app, *AppSettings::shared()->store());
-    ModelStore::shared();
 
-    AppSettings *settings = AppSettings::shared();
-    DictationHUDController *hud = DictationHUDController::shared();
-    // The HUD's route badge follows the languages as they change.
-    auto syncBadge = [settings, hud] {
-        hud->setTargetLanguageCode(settings->targetLanguageCode());
-        hud->setSourceLanguageCode(settings->sourceLanguageCode());
-    };
-    QObject::connect(settings, &AppSettings::targetLanguageCodeChanged, hud, syncBadge);
-    QObject::connect(settings, &AppSettings::sourceLanguageCodeChanged, hud, syncBadge);
-    syncBadge();
-
-    AppDelegate delegate;
-    delegate.installHotkeys();
+    AppServices services;
+    services.delegate()->installHotkeys();
     return app.exec();
 }

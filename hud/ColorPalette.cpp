@@ -1,4 +1,4 @@
-#include "ColorPalette.h"
+#include "hud/ColorPalette.h"
 
 #include <QCoreApplication>
 #include <QEvent>

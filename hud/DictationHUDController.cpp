@@ -1,6 +1,6 @@
-#include "DictationHUDController.h"
+#include "hud/DictationHUDController.h"
 
-#include "QmlFoundation.h"
+#include "hud/QmlFoundation.h"
 #include "platform/Logging.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,7 @@
 #pragma once
-#include "DictationHUDState.h"
-#include "StateHolder.h"
+#include "engine/app/DictationHud.h"
+#include "hud/DictationHUDStateQml.h"
+#include "hud/StateHolder.h"
 
 #include <QObject>
 #include <QPoint>
@@ -19,7 +20,7 @@ class QVariantAnimation;
 // The floating HUD near the bottom of the screen: one process-wide controller
 // that owns the window and its state. The window never takes the keyboard
 // focus and lets clicks through, except while the permission card is shown.
-class DictationHUDController : public QObject
+class DictationHUDController : public QObject, public DictationHud
 {
     Q_OBJECT
     // The two settings the route badge is made from. Whoever owns the settings
@@ -41,18 +42,20 @@ public:
     StateHolder *stateHolder() const { return m_stateHolder; }
 
     // Shows a state afresh, with the level back at 0.
-    void show(const DictationHUDState &state);
+    void show(const DictationHUDState &state) override;
     // Replaces the state in place; a HUD that is not on screen stays off screen.
-    void update(const DictationHUDState &state);
+    void update(const DictationHUDState &state) override;
     // A notice that hides the HUD after `durationSeconds`.
-    void showNotice(const QString &text, DictationHUDState::NoticeTone tone, double durationSeconds);
+    void showNotice(const QString &text, DictationHUDState::NoticeTone tone, double durationSeconds) override;
+    using DictationHud::showNotice;
     // The clickable permission card; the handlers stay until the next call.
     void showPermission(DictationHUDState::PermissionKind kind, std::function<void()> onDismiss,
-                        std::function<void()> onOpenSettings);
+                        std::function<void()> onOpenSettings) override;
     // Fades the HUD out, then hides it.
-    void hide();
+    void hide() override;
     // Folds one raw microphone reading into the smoothed level.
-    void setLevel(float rawLevel);
+    void setLevel(float rawLevel) override;
+    DictationHUDState currentState() const override { return m_stateHolder->state(); }
 
     QString targetLanguageCode() const { return m_targetLanguageCode; }
     void setTargetLanguageCode(const QString &code);

@@ -1,4 +1,4 @@
-#include "HUDFormulas.h"
+#include "hud/HUDFormulas.h"
 
 #include <QTimeZone>
 

@@ -1,6 +1,6 @@
-#include "QmlFoundation.h"
+#include "hud/QmlFoundation.h"
 
-#include "StringCatalog.h"
+#include "engine/app/StringCatalog.h"
 
 #include <QQmlEngine>
 void QmlFoundation::configureEngine(QQmlEngine &engine)

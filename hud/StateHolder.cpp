@@ -1,4 +1,4 @@
-#include "StateHolder.h"
+#include "hud/StateHolder.h"
 
 void StateHolder::dismissPermission()
 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "DictationHUDState.h"
+#include "hud/DictationHUDStateQml.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

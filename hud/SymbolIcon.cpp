@@ -1,6 +1,6 @@
-#include "SymbolIcon.h"
+#include "hud/SymbolIcon.h"
 
-#include "SymbolTable.h"
+#include "hud/SymbolTable.h"
 #include "platform/Logging.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "SymbolTable.h"
+#include "hud/SymbolTable.h"
 
 #include <QHash>
 #include <QStringList>

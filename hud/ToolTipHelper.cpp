@@ -1,4 +1,4 @@
-#include "ToolTipHelper.h"
+#include "hud/ToolTipHelper.h"
 
 #include <QApplication>
 #include <QQuickItem>

@@ -1,9 +1,9 @@
 #include "onboarding/OnboardingController.h"
 
-#include "engine/AppSettings.h"
-#include "engine/AudioRecorder.h"
-#include "engine/DomainError.h"
-#include "engine/OnBackground.h"
+#include "engine/settings/AppSettings.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/app/DomainError.h"
+#include "engine/app/OnBackground.h"
 #include "onboarding/OnboardingWindow.h"
 #include "platform/AppPaths.h"
 #include "platform/Logging.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/WhisperRunner.h"
+#include "engine/transcription/WhisperRunner.h"
 
 #include <QObject>
 #include <QString>
@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-class AudioInput;
+#include "platform/AudioInput.h"
 class AudioRecorder;
 
 // The model of the first-run guide: the step on screen, the two flags through

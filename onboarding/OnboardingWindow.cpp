@@ -1,6 +1,6 @@
 #include "onboarding/OnboardingWindow.h"
 
-#include "engine/AppSettings.h"
+#include "engine/settings/AppSettings.h"
 #include "hud/QmlFoundation.h"
 #include "onboarding/OnboardingController.h"
 #include "platform/Logging.h"

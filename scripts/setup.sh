@@ -79,9 +79,6 @@ build_app() {
   echo "[setup] building Orvinta"
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DORVINTA_WHISPER_CLI="$WHISPER_BIN" >/dev/null
-  # CMake 3.25's Ninja autogen step does not notice files that a re-glob
-  # added, so moc would skip new headers: make it look again.
-  find "$BUILD" -path '*_autogen/timestamp' -delete
   cmake --build "$BUILD" -j "$JOBS"
 }
 

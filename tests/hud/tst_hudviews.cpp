@@ -4,7 +4,7 @@
 #include "hud/ColorPalette.h"
 #include "hud/DictationHUDController.h"
 #include "hud/HUDFormulas.h"
-#include "hud/StringCatalog.h"
+#include "engine/app/StringCatalog.h"
 #include "hud/SymbolTable.h"
 
 #include <QDirIterator>

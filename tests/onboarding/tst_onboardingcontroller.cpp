@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "engine/AppSettings.h"
-#include "engine/WhisperRunner.h"
+#include "engine/settings/AppSettings.h"
+#include "engine/transcription/WhisperRunner.h"
 #include "onboarding/OnboardingController.h"
 #include "platform/AppPaths.h"
 #include "platform/fake/FakeAudioInput.h"

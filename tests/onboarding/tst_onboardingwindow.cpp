@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "engine/AppSettings.h"
+#include "engine/settings/AppSettings.h"
 #include "onboarding/OnboardingController.h"
 #include "onboarding/OnboardingWindow.h"
 

@@ -1,10 +1,10 @@
 #include "TestSupport.h"
 
-#include "engine/AppSettings.h"
-#include "engine/HotkeyBinding.h"
-#include "engine/HotkeyManager.h"
-#include "engine/SettingsStore.h"
-#include "engine/TranslateToggleHotkey.h"
+#include "engine/settings/AppSettings.h"
+#include "engine/hotkeys/HotkeyBinding.h"
+#include "engine/hotkeys/HotkeyManager.h"
+#include "engine/settings/SettingsStore.h"
+#include "engine/hotkeys/TranslateToggleHotkey.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include "TextTarget.h"
 
-#include "engine/Paster.h"
+#include "engine/delivery/Paster.h"
 #include "platform/Clipboard.h"
 #include "platform/KeyTyper.h"
 

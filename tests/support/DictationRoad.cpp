@@ -2,8 +2,8 @@
 
 #include "TestSupport.h"
 
-#include "engine/HotkeyManager.h"
-#include "engine/MenuBarController.h"
+#include "engine/hotkeys/HotkeyManager.h"
+#include "engine/app/MenuBarController.h"
 #include "platform/fake/FakePermissions.h"
 #include "platform/fake/FakeSystemSettingsLinks.h"
 

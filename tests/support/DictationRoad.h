@@ -1,12 +1,12 @@
 #pragma once
 #include "FakeModelServer.h"
 
-#include "engine/AppDelegate.h"
-#include "engine/AppSettings.h"
-#include "engine/LocalLanguageModel.h"
-#include "engine/ReadinessMonitor.h"
-#include "engine/SettingsStore.h"
-#include "engine/StatsStore.h"
+#include "engine/app/AppDelegate.h"
+#include "engine/settings/AppSettings.h"
+#include "engine/ai/LocalLanguageModel.h"
+#include "engine/app/ReadinessMonitor.h"
+#include "engine/settings/SettingsStore.h"
+#include "engine/stats/StatsStore.h"
 #include "hud/DictationHUDController.h"
 #include "models/ModelStore.h"
 

@@ -3,7 +3,7 @@
 // a plain backdrop colour at twice the normal scale. Exits non-zero when a state did
 // not draw.
 #include "hud/DictationHUDController.h"
-#include "hud/StringCatalog.h"
+#include "engine/app/StringCatalog.h"
 
 #include <QApplication>
 #include <QDateTime>

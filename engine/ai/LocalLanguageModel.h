@@ -1,0 +1,118 @@
+#pragma once
+#include "engine/ai/AIAvailabilityState.h"
+#include "engine/ai/AIStreamExtractor.h"
+#include "engine/ai/LanguageModelConfig.h"
+#include "engine/ai/LanguageModelError.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// One streamed answer of the local model. Pieces arrive as they become safe
+// to type; then exactly one of finished() or failed() ends the stream, unless
+// the consumer cancels it first. Deleting the stream cancels it too.
+class AIStream : public QObject
+{
+    Q_OBJECT
+public:
+    ~AIStream() override;
+
+    // The consumer stops reading: the request ends at once and nothing more
+    // is signalled.
+    void cancel();
+    bool isEnded() const { return m_ended; }
+
+signals:
+    void piece(const QString &text);
+    void finished();
+    void failed(const LanguageModelError &error);
+
+private:
+    friend class LocalLanguageModel;
+    explicit AIStream(QObject *parent);
+
+    void attach(QNetworkReply *reply, int idleTimeoutMs, int tokenCap);
+    void failSoon(const LanguageModelError &error);
+    void onReadyRead();
+    void onFinished();
+    // These return false once the stream has ended (or was deleted by the
+    // consumer), after which nothing of it may be touched.
+    bool consumeLines(bool atEnd);
+    bool dispatchEvent();
+    bool handleChunk(const QByteArray &data);
+    bool emitPiece(const QString &text);
+    void complete();
+    void fail(const LanguageModelError &error);
+    void detachReply();
+
+    QPointer<QNetworkReply> m_reply;
+    QTimer m_idle;
+    AIStreamExtractor m_extractor;
+    QString m_content;
+    QByteArray m_pending;    // bytes not yet split into lines
+    QByteArray m_eventData;  // the data lines of the event being read
+    QByteArray m_errorBody;  // the body of an error status
+    int m_tokenCap = 0;
+    int m_chunks = 0;
+    bool m_ended = false;
+    bool m_cancelled = false;
+};
+
+// The client of the local language model: an OpenAI-compatible chat server
+// (llama.cpp's server, Ollama and the like) on this computer. Lives on the GUI
+// thread.
+class LocalLanguageModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(AIAvailabilityState availability READ availability NOTIFY availabilityChanged)
+
+public:
+    // The process-wide client, configured by LanguageModelConfig::load().
+    static LocalLanguageModel *shared();
+
+    // Starts a first availability probe at once.
+    explicit LocalLanguageModel(const LanguageModelConfig &config, QObject *parent = nullptr);
+    ~LocalLanguageModel() override;
+
+    const LanguageModelConfig &config() const { return m_config; }
+
+    // The state the last probe found; `intelligenceOff` until one answered.
+    AIAvailabilityState availability() const { return m_availability; }
+    // Asks the server again in the background unless a probe is under way.
+    void refreshAvailability();
+
+    QSet<QString> supportedLanguageCodes() const { return m_config.languages; }
+    // False while the model is not available; otherwise whether the code's
+    // base ("pt" of "pt-BR") is supported.
+    bool isLanguageSupported(const QString &code) const;
+
+    // Asks the model to answer `text`, wrapped in <raw> tags, under the given
+    // task instructions. Returns at once; the stream belongs to `parent` (or
+    // to the caller when there is none).
+    AIStream *startStream(const QString &instructions, const QString &text, QObject *parent = nullptr);
+
+    // How long an availability probe may take.
+    static constexpr int probeTimeoutMs = 3000;
+
+signals:
+    void availabilityChanged(AIAvailabilityState state);
+
+private:
+    void setAvailability(AIAvailabilityState state);
+    AIAvailabilityState stateFromProbe(QNetworkReply *reply) const;
+
+    LanguageModelConfig m_config;
+    QNetworkAccessManager *m_network;
+    QPointer<QNetworkReply> m_probe;
+    AIAvailabilityState m_availability = AIAvailabilityState::IntelligenceOff;
+};
+
+// The shared client's operations under the names the pipeline uses.
+AIStream *startAIStream(const QString &instructions, const QString &text, QObject *parent = nullptr);
+QSet<QString> supportedAILanguageCodes();
+bool isAILanguageSupported(const QString &code);

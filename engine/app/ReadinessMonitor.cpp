@@ -1,0 +1,118 @@
+#include "engine/app/ReadinessMonitor.h"
+
+#include "engine/ai/LocalLanguageModel.h"
+#include "platform/AccessibilityTrust.h"
+#include "platform/InputMonitoringAccess.h"
+#include "platform/SystemSettingsLinks.h"
+
+#include <QGuiApplication>
+
+ReadinessMonitor *ReadinessMonitor::shared()
+{
+    static ReadinessMonitor *monitor = [] {
+        LocalLanguageModel *model = LocalLanguageModel::shared();
+        Sources sources{
+            MicrophoneAccess::create(),
+            AccessibilityTrust::create(),
+            InputMonitoringAccess::create(),
+            // The cached state answers now; the probe it starts reports back
+            // through availabilityChanged below.
+            [model] {
+                model->refreshAvailability();
+                return model->availability();
+            },
+            SystemSettingsLinks::create(),
+        };
+        auto *created = new ReadinessMonitor(std::move(sources));
+        QObject::connect(model, &LocalLanguageModel::availabilityChanged, created, &ReadinessMonitor::refresh,
+                         Qt::QueuedConnection);
+        return created;
+    }();
+    return monitor;
+}
+
+ReadinessMonitor::ReadinessMonitor(Sources sources, QObject *parent)
+    : QObject(parent)
+    , m_sources(std::move(sources))
+    , m_micStatus(m_sources.microphone->status())
+    , m_axTrusted(m_sources.accessibility->isTrusted())
+    , m_inputMonitoringGranted(m_sources.inputMonitoring->isGranted())
+    , m_aiState(m_sources.aiState())
+{
+    m_pollTimer.setInterval(defaultPollIntervalMs);
+    connect(&m_pollTimer, &QTimer::timeout, this, &ReadinessMonitor::refresh);
+
+    // Coming back to the application is when a user has just changed a
+    // setting elsewhere. The refresh runs on a later turn of the event loop,
+    // never inside the notification itself.
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                QMetaObject::invokeMethod(this, &ReadinessMonitor::refresh, Qt::QueuedConnection);
+        });
+    }
+    updatePolling();
+}
+
+ReadinessMonitor::~ReadinessMonitor() = default;
+
+int ReadinessMonitor::missingCount() const
+{
+    return (m_micStatus == MicrophoneAccess::Status::Authorized ? 0 : 1) + (m_axTrusted ? 0 : 1);
+}
+
+void ReadinessMonitor::refresh()
+{
+    const MicrophoneAccess::Status mic = m_sources.microphone->status();
+    const bool ax = m_sources.accessibility->isTrusted();
+    const bool inputMonitoring = m_sources.inputMonitoring->isGranted();
+    const AIAvailabilityState ai = m_sources.aiState();
+
+    const int missingBefore = missingCount();
+    if (mic != m_micStatus) {
+        m_micStatus = mic;
+        emit micStatusChanged(mic);
+    }
+    if (ax != m_axTrusted) {
+        m_axTrusted = ax;
+        emit axTrustedChanged(ax);
+    }
+    if (inputMonitoring != m_inputMonitoringGranted) {
+        m_inputMonitoringGranted = inputMonitoring;
+        emit inputMonitoringGrantedChanged(inputMonitoring);
+    }
+    if (ai != m_aiState) {
+        m_aiState = ai;
+        emit aiStateChanged(ai);
+    }
+    if (missingCount() != missingBefore)
+        emit readinessChanged();
+    updatePolling();
+}
+
+void ReadinessMonitor::updatePolling()
+{
+    // A missing permission or a model that is off or still loading can change
+    // at any moment; an ineligible computer cannot.
+    const bool needed = !isReady() || m_aiState == AIAvailabilityState::ModelNotReady
+        || m_aiState == AIAvailabilityState::IntelligenceOff;
+    if (needed && !m_pollTimer.isActive())
+        m_pollTimer.start();
+    else if (!needed)
+        m_pollTimer.stop();
+}
+
+void ReadinessMonitor::openMicrophoneSettings()
+{
+    m_sources.settingsLinks->open(SystemSettingsLinks::microphonePrivacy);
+}
+
+void ReadinessMonitor::openAccessibilitySettings()
+{
+    m_sources.settingsLinks->open(SystemSettingsLinks::accessibilityPrivacy);
+}
+
+QFuture<bool> ReadinessMonitor::request()
+{
+    return m_sources.microphone->request();
+}

@@ -1,0 +1,88 @@
+#pragma once
+#include "engine/ai/AIAvailabilityState.h"
+#include "platform/MicrophoneAccess.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class AccessibilityTrust;
+class InputMonitoringAccess;
+class SystemSettingsLinks;
+
+// Whether dictation can work: the microphone, Accessibility (global keys and
+// synthetic typing), Input Monitoring and the local language model. Reads
+// them again when the application becomes active and every 2 s while
+// something that can still change is missing; publishes real changes only.
+class ReadinessMonitor : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(MicrophoneAccess::Status micStatus READ micStatus NOTIFY micStatusChanged)
+    Q_PROPERTY(bool axTrusted READ axTrusted NOTIFY axTrustedChanged)
+    Q_PROPERTY(bool inputMonitoringGranted READ inputMonitoringGranted NOTIFY inputMonitoringGrantedChanged)
+    Q_PROPERTY(AIAvailabilityState aiState READ aiState NOTIFY aiStateChanged)
+    Q_PROPERTY(bool isReady READ isReady NOTIFY readinessChanged)
+    Q_PROPERTY(int missingCount READ missingCount NOTIFY readinessChanged)
+
+public:
+    struct Sources {
+        std::unique_ptr<MicrophoneAccess> microphone;
+        std::unique_ptr<AccessibilityTrust> accessibility;
+        std::unique_ptr<InputMonitoringAccess> inputMonitoring;
+        // A synchronous reading of the local model's state.
+        std::function<AIAvailabilityState()> aiState;
+        std::unique_ptr<SystemSettingsLinks> settingsLinks;
+    };
+
+    static constexpr int defaultPollIntervalMs = 2000;
+
+    // The process-wide monitor over this platform's services and the shared
+    // local model client.
+    static ReadinessMonitor *shared();
+
+    explicit ReadinessMonitor(Sources sources, QObject *parent = nullptr);
+    ~ReadinessMonitor() override;
+
+    MicrophoneAccess::Status micStatus() const { return m_micStatus; }
+    bool axTrusted() const { return m_axTrusted; }
+    bool inputMonitoringGranted() const { return m_inputMonitoringGranted; }
+    AIAvailabilityState aiState() const { return m_aiState; }
+
+    // The microphone and Accessibility; Input Monitoring and the local model
+    // do not count.
+    bool isReady() const { return missingCount() == 0; }
+    int missingCount() const;
+
+    bool isPolling() const { return m_pollTimer.isActive(); }
+    void setPollIntervalMs(int ms) { m_pollTimer.setInterval(ms); }
+
+    void openMicrophoneSettings();
+    void openAccessibilitySettings();
+    // Asks for microphone access; resolves with whether it was granted. The
+    // published status follows at the next refresh.
+    QFuture<bool> request();
+
+public slots:
+    void refresh();
+
+signals:
+    void micStatusChanged(MicrophoneAccess::Status status);
+    void axTrustedChanged(bool trusted);
+    void inputMonitoringGrantedChanged(bool granted);
+    void aiStateChanged(AIAvailabilityState state);
+    // isReady or missingCount changed.
+    void readinessChanged();
+
+private:
+    void updatePolling();
+
+    Sources m_sources;
+    MicrophoneAccess::Status m_micStatus;
+    bool m_axTrusted;
+    bool m_inputMonitoringGranted;
+    AIAvailabilityState m_aiState;
+    QTimer m_pollTimer;
+};

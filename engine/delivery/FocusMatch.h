@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/delivery/FocusSnapshot.h"
+
+// How the focus at delivery compares with the snapshot of recording start.
+// Only the process decides (identifier and start time); the names are
+// carried for the notices.
+class FocusMatch
+{
+public:
+    enum class Kind {
+        // Another application is in front (or none) and the recorded one still runs.
+        DifferentButReactivatable,
+        Same,
+        OriginalGone,
+        NoSnapshotButHaveTextField,
+        NoSnapshotNoTextField,
+    };
+
+    FocusMatch(Kind kind, std::optional<FocusSnapshot> snapshot = std::nullopt)
+        : m_kind(kind), m_snapshot(std::move(snapshot)) {}
+
+    Kind kind() const { return m_kind; }
+    // Set for DifferentButReactivatable only.
+    const std::optional<FocusSnapshot> &snapshot() const { return m_snapshot; }
+
+    friend bool operator==(const FocusMatch &, const FocusMatch &) = default;
+
+    static FocusMatch match(const std::optional<FocusSnapshot> &snapshot);
+    static FocusMatch match(const std::optional<FocusSnapshot> &snapshot, FocusProbe &probe,
+                            const BlockingWait &wait = sleepBlocking);
+
+private:
+    Kind m_kind;
+    std::optional<FocusSnapshot> m_snapshot;
+};

@@ -1,0 +1,106 @@
+#include "engine/delivery/Paster.h"
+
+#include "platform/Clipboard.h"
+#include "platform/KeyTyper.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMetaObject>
+#include <QTextBoundaryFinder>
+#include <QThread>
+
+#include <atomic>
+
+Paster::Paster(KeyTyper &typer, Clipboard &clipboard, Wait wait)
+    : m_typer(typer), m_clipboard(clipboard), m_wait(std::move(wait)), m_thread(std::make_unique<QThread>())
+{
+    if (!m_wait)
+        m_wait = [](int ms) { QThread::msleep(ms); };
+    m_thread->setObjectName(QStringLiteral("Paster.typing"));
+    m_worker = new QObject;
+    m_worker->moveToThread(m_thread.get());
+    QObject::connect(m_thread.get(), &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread->start(QThread::HighPriority);
+}
+
+Paster::~Paster()
+{
+    QThread *thread = m_thread.get();
+    enqueue([thread] { thread->quit(); });
+    m_thread->wait();
+}
+
+Paster &Paster::shared()
+{
+    static auto *paster = [] {
+        auto *p = new Paster(KeyTyper::system(), Clipboard::system());
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, [p] { p->restoreKeyboard(1000); });
+        return p;
+    }();
+    return *paster;
+}
+
+bool Paster::restoreKeyboard(int maxWaitMs)
+{
+    auto done = std::make_shared<std::atomic_bool>(false);
+    KeyTyper *typer = &m_typer;
+    enqueue([typer, done] {
+        typer->restoreKeyboard();
+        *done = true;
+    });
+    // Not an event loop: this runs while the application quits. A paste
+    // still waiting for the GUI thread makes it give up after maxWaitMs.
+    const QDeadlineTimer deadline(maxWaitMs);
+    while (!*done && !deadline.hasExpired())
+        QThread::msleep(5);
+    return *done;
+}
+
+void Paster::enqueue(std::function<void()> job)
+{
+    QMetaObject::invokeMethod(m_worker, std::move(job), Qt::QueuedConnection);
+}
+
+QStringList Paster::typingGroups(const QString &text)
+{
+    QStringList groups;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end != -1; end = finder.toNextBoundary()) {
+        const QString character = text.mid(start, end - start);
+        start = end;
+        // Whitespace joins the group before it (so leading whitespace stays
+        // one group until the first other character).
+        if (!groups.isEmpty() && character.at(0).isSpace())
+            groups.last() += character;
+        else
+            groups << character;
+    }
+    return groups;
+}
+
+void Paster::typewriter(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    m_typer.waitForModifiersReleased(modifierWaitMs);
+    m_typer.prepare(text);
+    for (const QString &group : typingGroups(text)) {
+        m_typer.type(group, keyHoldMs);
+        m_wait(groupGapMs);
+    }
+    m_typer.finish();
+}
+
+void Paster::paste(const QString &text)
+{
+    m_clipboard.setText(text);
+    m_typer.waitForModifiersReleased(modifierWaitMs);
+    m_typer.pressPasteShortcut(pasteHoldMs);
+}
+
+void Paster::copyToClipboard(const QString &text)
+{
+    m_clipboard.setText(text);
+}

@@ -1,0 +1,124 @@
+#pragma once
+#include "engine/delivery/FocusMatch.h"
+#include "engine/settings/FocusProtectionMode.h"
+#include "engine/delivery/FocusSnapshot.h"
+#include "engine/app/HudNotices.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class FocusProbe;
+class Paster;
+
+// Puts a finished transcript into the application the dictation was meant
+// for. With focus protection on it compares the focus of the moment with the
+// snapshot of recording start and delivers directly, brings the recorded
+// application back first, or leaves the text on the clipboard and says so.
+// Decisions run on the GUI thread and may block it for the short waits named
+// below; the typing itself runs later on the Paster's queue.
+class TextInserter
+{
+public:
+    enum class ResolvedMode { Typewriter, Paste };
+    enum class RouteDecision { Direct, Clipboard };
+
+    // An outcome the user is told about.
+    struct FocusNotice {
+        enum class Kind {
+            PastedIn,                  // the recorded application was brought back and got the text
+            ClipboardOriginalGone,     // it no longer runs
+            ClipboardReactivateFailed, // it could not be brought back
+            ClipboardByUserPreference, // the focus moved and the mode is clipboard only
+            ClipboardNoTextField,      // nothing that takes text had the focus
+        };
+        Kind kind;
+        // The snapshot's name, or empty; used by the first three kinds only.
+        QString appName;
+
+        friend bool operator==(const FocusNotice &, const FocusNotice &) = default;
+    };
+
+    // What the HUD shows for a notice.
+    struct NoticeContent {
+        QString text;
+        HudNotices::Tone tone;
+        double seconds;
+        friend bool operator==(const NoticeContent &, const NoticeContent &) = default;
+    };
+
+    // The two settings the decision reads, each time it runs.
+    struct Settings {
+        bool protectFocusTarget = true;
+        FocusProtectionMode focusProtectionMode = FocusProtectionMode::Reactivate;
+    };
+    using SettingsProvider = std::function<Settings()>;
+    using NoticeHandler = std::function<void(const FocusNotice &)>;
+
+    class Stream;
+
+    // How long the recorded application gets to come to the front.
+    static constexpr int reactivationWaitMs = 150;
+
+    TextInserter(Paster &paster, FocusProbe &probe, SettingsProvider settings, HudNotices *hud = nullptr,
+                 BlockingWait wait = sleepBlocking);
+
+    // The desktop's paster and focus probe. Until the application hands it its
+    // settings and HUD it protects the focus in `reactivate` mode and only
+    // logs its notices.
+    static TextInserter &shared();
+    void setSettingsProvider(SettingsProvider settings) { m_settings = std::move(settings); }
+    void setHudNotices(HudNotices *hud) { m_hud = hud; }
+
+    // Queue the text's typing or paste; nothing for an empty text.
+    void deliver(const QString &text, ResolvedMode mode);
+    // Queue a clipboard write; nothing for an empty text.
+    void queueClipboardCopy(const QString &text);
+
+    // Deliver or fall back to the clipboard, showing the notices; true when
+    // the text went to the clipboard only.
+    bool insert(const QString &text, ResolvedMode mode, const std::optional<FocusSnapshot> &snapshot);
+    // The same decision, handing the notice to `onNotice` instead of showing it.
+    bool route(const QString &text, ResolvedMode mode, const std::optional<FocusSnapshot> &snapshot,
+               const NoticeHandler &onNotice);
+
+    // Shows one outcome as a HUD notice.
+    void showFocusNotice(const FocusNotice &notice);
+    static NoticeContent noticeContent(const FocusNotice &notice);
+
+private:
+    bool reactivateAndDeliver(const QString &text, ResolvedMode mode, const FocusSnapshot &snapshot,
+                              const NoticeHandler &onNotice);
+
+    Paster &m_paster;
+    FocusProbe &m_probe;
+    SettingsProvider m_settings;
+    HudNotices *m_hud;
+    BlockingWait m_wait;
+};
+
+// Text that arrives in pieces (from the language model), routed once for the
+// whole stream: a typing stream decides on its first piece and types the rest
+// as it comes; a paste stream pastes (or copies) everything when it finishes.
+class TextInserter::Stream
+{
+public:
+    Stream(TextInserter &inserter, ResolvedMode mode, std::optional<FocusSnapshot> snapshot, NoticeHandler onNotice);
+
+    void append(const QString &piece);
+    void finish();
+
+    ResolvedMode mode() const { return m_mode; }
+    const std::optional<FocusSnapshot> &snapshot() const { return m_snapshot; }
+    QString accumulated() const { return m_accumulated; }
+    std::optional<RouteDecision> decision() const { return m_decision; }
+
+private:
+    TextInserter &m_inserter;
+    ResolvedMode m_mode;
+    std::optional<FocusSnapshot> m_snapshot;
+    NoticeHandler m_onNotice;
+    QString m_accumulated;
+    std::optional<RouteDecision> m_decision;
+};

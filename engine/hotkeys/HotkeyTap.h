@@ -1,0 +1,46 @@
+#pragma once
+#include "engine/hotkeys/HotkeyBinding.h"
+#include "platform/GlobalKeySource.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// What the two global shortcuts share: the desktop key source they listen
+// on, installed by start(), and the failure lines in the log. GUI thread only.
+class HotkeyTap : public QObject
+{
+    Q_OBJECT
+
+public:
+    ~HotkeyTap() override;
+
+    // Installs the tap: connects to the desktop and watches the binding. Once
+    // installed, a further call only retries a binding that could not be
+    // watched (for when the desktop has become usable or the other
+    // application let go of the keys). Failures are logged, never thrown.
+    void start();
+    bool hasTap() const { return m_installed; }
+    // Whether the current binding is being watched.
+    bool isWatching() const { return m_watching; }
+
+protected:
+    // `ownerName` opens every log line. A null source is the desktop's.
+    HotkeyTap(const char *ownerName, std::unique_ptr<GlobalKeySource> source, QObject *parent);
+
+    GlobalKeySource *source() const { return m_source.get(); }
+    // The binding the source should watch now; none watches nothing.
+    virtual std::optional<HotkeyBinding> watchedBinding() const = 0;
+    // Hands watchedBinding() to the source when the tap is installed.
+    void rewatch();
+    // Runs `handler` from the event loop, after the current event is done.
+    void queue(const std::function<void()> &handler);
+
+private:
+    const char *m_ownerName;
+    std::unique_ptr<GlobalKeySource> m_source;
+    bool m_installed = false;
+    bool m_watching = false;
+};

@@ -1,0 +1,192 @@
+#include "engine/settings/SettingsStore.h"
+
+#include "platform/Logging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+const QString dataTag = QStringLiteral("data");
+constexpr int formatVersion = 1;
+
+QJsonValue encode(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return value.toDouble();
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::QByteArray:
+        return QJsonObject{{dataTag, QString::fromLatin1(value.toByteArray().toBase64())}};
+    case QMetaType::QStringList:
+        return QJsonArray::fromStringList(value.toStringList());
+    default:
+        return QJsonValue(QJsonValue::Undefined);
+    }
+}
+
+QVariant decode(const QJsonValue &json)
+{
+    switch (json.type()) {
+    case QJsonValue::Bool:
+        return json.toBool();
+    case QJsonValue::Double:
+        return json.toDouble();
+    case QJsonValue::String:
+        return json.toString();
+    case QJsonValue::Array: {
+        QStringList list;
+        for (const QJsonValue &item : json.toArray()) {
+            if (!item.isString())
+                return {};
+            list << item.toString();
+        }
+        return list;
+    }
+    case QJsonValue::Object: {
+        const QJsonValue data = json.toObject().value(dataTag);
+        if (!data.isString())
+            return {};
+        return QByteArray::fromBase64(data.toString().toLatin1());
+    }
+    default:
+        return {};
+    }
+}
+
+// Leading spaces, an optional sign, digits: the integer a string starts with.
+bool startsWithNonZeroInteger(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        ++i;
+    for (; i < text.size() && text.at(i).isDigit(); ++i)
+        if (text.at(i) != QLatin1Char('0'))
+            return true;
+    return false;
+}
+
+} // namespace
+
+QString SettingsStore::defaultPath()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(base).filePath(QStringLiteral("Orvinta/settings.json"));
+}
+
+SettingsStore::SettingsStore(QString filePath) : m_filePath(std::move(filePath))
+{
+    load();
+}
+
+void SettingsStore::load()
+{
+    QFile file(m_filePath);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcSettings) << "cannot read settings" << m_filePath << file.errorString();
+        return;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonValue values = document.object().value(QStringLiteral("values"));
+    if (error.error != QJsonParseError::NoError || !values.isObject()) {
+        qCWarning(lcSettings) << "settings file is unreadable, using defaults:" << m_filePath << error.errorString();
+        return;
+    }
+    const QJsonObject object = values.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QVariant value = decode(it.value());
+        if (value.isValid())
+            m_values.insert(it.key(), value);
+        else
+            qCWarning(lcSettings) << "ignoring unreadable setting" << it.key();
+    }
+}
+
+void SettingsStore::save()
+{
+    QJsonObject values;
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+        values.insert(it.key(), encode(it.value()));
+    const QJsonObject root{{QStringLiteral("version"), formatVersion}, {QStringLiteral("values"), values}};
+
+    m_lastWriteOk = false;
+    const QFileInfo info(m_filePath);
+    if (!QDir().mkpath(info.absolutePath())) {
+        qCWarning(lcSettings) << "cannot create settings folder" << info.absolutePath();
+        return;
+    }
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcSettings) << "cannot write settings" << m_filePath << file.errorString();
+        return;
+    }
+    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    if (!file.commit()) {
+        qCWarning(lcSettings) << "cannot write settings" << m_filePath << file.errorString();
+        return;
+    }
+    m_lastWriteOk = true;
+}
+
+QVariant SettingsStore::value(const QString &key) const
+{
+    return m_values.value(key);
+}
+
+bool SettingsStore::boolValue(const QString &key) const
+{
+    const QVariant value = m_values.value(key);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Double:
+        return value.toDouble() != 0.0;
+    case QMetaType::QString: {
+        const QString text = value.toString().trimmed();
+        if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+            || text.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0)
+            return true;
+        return startsWithNonZeroInteger(text);
+    }
+    default:
+        return false;
+    }
+}
+
+void SettingsStore::setValue(const QString &key, const QVariant &value)
+{
+    const QJsonValue encoded = encode(value);
+    if (encoded.isUndefined()) {
+        qCWarning(lcSettings) << "refusing to store a value of type" << value.metaType().name() << "under" << key;
+        return;
+    }
+    // Store what a restart would read back, so the running app and the next
+    // start agree (an int comes back as a double).
+    m_values.insert(key, decode(encoded));
+    save();
+}
+
+void SettingsStore::remove(const QString &key)
+{
+    if (m_values.remove(key) > 0)
+        save();
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/transcription/WhisperRunner.h"
+
+#include <QFuture>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Transcribes a recording of any length through `runner`. Up to
+// `minDurationSeconds` it is one run on the whole file; longer recordings are
+// cut into overlapping chunks (AudioChunker) that are transcribed strictly one
+// after another, each primed with the tail of the previous chunk's text, and
+// the texts are joined without the words repeated in the overlaps. Timing lines
+// starting with "ORVINTA_PERF" go to standard output.
+//
+// Call it on the GUI thread: the split, the merging and the clean-up run there
+// between chunks, only the transcriber runs go to the worker pool. The future
+// finishes with the transcript or the first failing run's error (WhisperError,
+// ProcessLaunchError); a failing split is never passed on, the whole file is
+// transcribed instead. The recording itself is left untouched, and every chunk
+// file is gone by the time the future finishes. Every caller passes 25, 2, 28.
+QFuture<QString> transcribeChunked(const WhisperRunner &runner, const QString &url, WhisperMode mode,
+                                   const QString &language, double chunkSeconds, double overlapSeconds,
+                                   double minDurationSeconds);
+
+// The prompt for the chunk after one whose text is `text`: its last 600
+// characters, starting at a word boundary; absent when nothing is left.
+std::optional<QString> promptTail(const QString &text);
+
+// Joins two consecutive chunk texts, dropping from `b` the longest run of up
+// to 20 opening words that repeats the end of `a` (compared without case and
+// surrounding punctuation).
+QString mergeOverlap(const QString &a, const QString &b);
+
+// Folds all chunk texts together with mergeOverlap, in order.
+QString mergeTranscripts(const QStringList &texts);
+
+// Characters as the user sees them (grapheme clusters).
+qsizetype graphemeCount(const QString &text);

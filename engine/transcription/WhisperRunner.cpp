@@ -1,0 +1,333 @@
+#include "engine/transcription/WhisperRunner.h"
+
+#include "models/ModelStore.h"
+#include "platform/AppPaths.h"
+#include "platform/Logging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringDecoder>
+
+namespace {
+
+constexpr double shortClipSeconds = 6.0;
+constexpr qint64 wavHeaderBytes = 44;
+constexpr double bytesPerSecond = 32000.0;
+
+QString decodeUtf8(const QByteArray &bytes, bool *ok)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder(bytes);
+    *ok = !decoder.hasError();
+    return text;
+}
+
+// Unicode properties make \b, \s and \w follow Unicode (so Cyrillic words have
+// word boundaries at all); the patterns' own (?i) handles case.
+QRegularExpression unicodeRegex(const QString &pattern)
+{
+    QRegularExpression re(pattern, QRegularExpression::UseUnicodePropertiesOption);
+    Q_ASSERT_X(re.isValid(), "WhisperRunner", qPrintable(re.errorString()));
+    if (!re.isValid())
+        qFatal("invalid built-in pattern %s", qPrintable(pattern));
+    return re;
+}
+
+bool isLineBreak(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x000A: case 0x000B: case 0x000C: case 0x000D:
+    case 0x0085: case 0x2028: case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isInlineSpace(QChar c)
+{
+    return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
+}
+
+QString trimInlineSpace(const QString &s)
+{
+    qsizetype begin = 0, end = s.size();
+    while (begin < end && isInlineSpace(s.at(begin)))
+        ++begin;
+    while (end > begin && isInlineSpace(s.at(end - 1)))
+        --end;
+    return s.mid(begin, end - begin);
+}
+
+struct SpokenCommand {
+    QRegularExpression pattern;
+    QString replacement;
+};
+
+const QList<SpokenCommand> &spokenCommands()
+{
+    static const QList<SpokenCommand> commands = {
+        {unicodeRegex(QStringLiteral("(?i)\\bnew\\s+paragraph\\b")), QStringLiteral("\n\n")},
+        {unicodeRegex(QStringLiteral("(?i)\\bnew\\s+line\\b")), QStringLiteral("\n")},
+        {unicodeRegex(QStringLiteral("(?i)\\bновый\\s+абзац\\b")), QStringLiteral("\n\n")},
+        {unicodeRegex(QStringLiteral("(?i)\\bновая\\s+строка\\b")), QStringLiteral("\n")},
+    };
+    return commands;
+}
+
+const QSet<QString> &questionWords()
+{
+    static const QSet<QString> words = {
+        // Russian
+        QStringLiteral("кто"), QStringLiteral("что"), QStringLiteral("где"), QStringLiteral("когда"),
+        QStringLiteral("почему"), QStringLiteral("зачем"), QStringLiteral("как"), QStringLiteral("какой"),
+        QStringLiteral("какая"), QStringLiteral("какое"), QStringLiteral("какие"), QStringLiteral("чей"),
+        QStringLiteral("чья"), QStringLiteral("чьё"), QStringLiteral("сколько"), QStringLiteral("откуда"),
+        QStringLiteral("куда"), QStringLiteral("разве"), QStringLiteral("неужели"),
+        // English
+        QStringLiteral("who"), QStringLiteral("what"), QStringLiteral("where"), QStringLiteral("when"),
+        QStringLiteral("why"), QStringLiteral("how"), QStringLiteral("which"), QStringLiteral("whose"),
+        QStringLiteral("whom"), QStringLiteral("is"), QStringLiteral("are"), QStringLiteral("do"),
+        QStringLiteral("does"), QStringLiteral("did"), QStringLiteral("can"), QStringLiteral("could"),
+        QStringLiteral("would"), QStringLiteral("will"), QStringLiteral("should"), QStringLiteral("shall"),
+        QStringLiteral("may"), QStringLiteral("might"), QStringLiteral("have"), QStringLiteral("has"),
+        QStringLiteral("had"),
+    };
+    return words;
+}
+
+void removeQuietly(const QString &path)
+{
+    if (QFile::exists(path))
+        QFile::remove(path);
+}
+
+} // namespace
+
+const char *WhisperError::what() const noexcept
+{
+    switch (m_kind) {
+    case Kind::ProcessFailed: return "whisper-cli failed";
+    case Kind::MissingBinary: return "whisper-cli is missing";
+    case Kind::MissingModel: return "the speech model is missing";
+    case Kind::OutputUnreadable: return "whisper-cli's output is unreadable";
+    }
+    return "whisper error";
+}
+
+WhisperRunner::WhisperRunner(QString binaryPath, QString modelPath)
+    : m_binaryPath(std::move(binaryPath)), m_modelPath(std::move(modelPath))
+{
+}
+
+WhisperRunner WhisperRunner::makeDefault()
+{
+    return WhisperRunner(QDir(AppPaths::resourcesDir()).filePath(QStringLiteral("whisper-cli")),
+                         ModelStore::shared()->modelMainPath());
+}
+
+std::optional<double> WhisperRunner::estimatedDurationSeconds(const QString &wavPath)
+{
+    const QFileInfo info(wavPath);
+    if (!info.exists())
+        return std::nullopt;
+    return double(std::max<qint64>(info.size() - wavHeaderBytes, 0)) / bytesPerSecond;
+}
+
+std::optional<QString> WhisperRunner::defaultPrompt(WhisperMode mode, const QString &language)
+{
+    if (mode == WhisperMode::TranslateToEnglish)
+        return QStringLiteral("Speech translated into English with full punctuation, commas, periods, question marks, and proper capitalization.");
+    static const QHash<QString, QString> prompts = {
+        {QStringLiteral("en"), QStringLiteral("Speech with full punctuation: commas, periods, question marks, and proper capitalization.")},
+        {QStringLiteral("ru"), QStringLiteral("Речь с полной пунктуацией: запятые, точки, вопросительные знаки, заглавные буквы.")},
+        {QStringLiteral("uk"), QStringLiteral("Мовлення з повною пунктуацією: коми, крапки, знаки питання, великі літери.")},
+        {QStringLiteral("es"), QStringLiteral("Discurso con puntuación completa: comas, puntos, signos de interrogación y mayúsculas correctas.")},
+        {QStringLiteral("fr"), QStringLiteral("Discours avec ponctuation complète : virgules, points, points d'interrogation et majuscules correctes.")},
+        {QStringLiteral("de"), QStringLiteral("Sprache mit vollständiger Zeichensetzung: Kommas, Punkte, Fragezeichen und korrekter Großschreibung.")},
+        {QStringLiteral("it"), QStringLiteral("Discorso con punteggiatura completa: virgole, punti, punti interrogativi e maiuscole corrette.")},
+        {QStringLiteral("pt"), QStringLiteral("Discurso com pontuação completa: vírgulas, pontos, pontos de interrogação e maiúsculas corretas.")},
+    };
+    const auto it = prompts.constFind(language);
+    if (it == prompts.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+static QString outputBase(const QString &wavPath)
+{
+    const QString suffix = QFileInfo(wavPath).suffix();
+    return suffix.isEmpty() ? wavPath : wavPath.left(wavPath.size() - suffix.size() - 1);
+}
+
+QStringList WhisperRunner::arguments(const QString &wavPath, WhisperMode mode, const QString &language,
+                                     const std::optional<QString> &prompt,
+                                     std::optional<double> durationSeconds) const
+{
+    const bool isShort = durationSeconds && *durationSeconds < shortClipSeconds;
+    const QString beam = isShort ? QStringLiteral("1") : QStringLiteral("5");
+    QStringList args = {
+        QStringLiteral("-m"), m_modelPath,
+        QStringLiteral("-f"), wavPath,
+        QStringLiteral("-l"), language.isEmpty() ? QStringLiteral("auto") : language,
+        QStringLiteral("-nt"),
+        QStringLiteral("-otxt"),
+        QStringLiteral("-of"), outputBase(wavPath),
+        QStringLiteral("-t"), QStringLiteral("10"),
+        QStringLiteral("-bs"), beam,
+        QStringLiteral("-bo"), beam,
+        QStringLiteral("-sns"),
+    };
+    if (isShort)
+        args << QStringLiteral("-nf");
+    if (mode == WhisperMode::TranslateToEnglish)
+        args << QStringLiteral("--translate");
+    const std::optional<QString> chosen = prompt ? prompt : defaultPrompt(mode, language);
+    if (chosen && !chosen->isEmpty())
+        args << QStringLiteral("--prompt") << *chosen;
+    return args;
+}
+
+int WhisperRunner::timeLimitMs(std::optional<double> durationSeconds)
+{
+    if (!durationSeconds)
+        return 10 * 60 * 1000;
+    return int(60'000 + 10'000 * std::min(*durationSeconds, 36'000.0));
+}
+
+QString WhisperRunner::transcribe(const QString &wavPath, WhisperMode mode, const QString &language,
+                                  const std::optional<QString> &prompt) const
+{
+    const QFileInfo binary(m_binaryPath);
+    if (!binary.isFile() || !binary.isExecutable())
+        throw WhisperError(WhisperError::Kind::MissingBinary);
+    if (!QFileInfo::exists(m_modelPath))
+        throw WhisperError(WhisperError::Kind::MissingModel);
+
+    const std::optional<double> duration = estimatedDurationSeconds(wavPath);
+    const QString textPath = outputBase(wavPath) + QStringLiteral(".txt");
+
+    QProcess child;
+    child.setProgram(m_binaryPath);
+    child.setArguments(arguments(wavPath, mode, language, prompt, duration));
+    child.setWorkingDirectory(AppPaths::temporaryDir());
+    // Standard output is only progress chatter; sending it to the null device
+    // means neither pipe can fill up while we wait.
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(QIODevice::ReadOnly);
+    if (!child.waitForStarted(-1))
+        throw ProcessLaunchError(child.errorString());
+
+    const int limit = m_timeLimitOverrideMs > 0 ? m_timeLimitOverrideMs : timeLimitMs(duration);
+    const bool finished = child.waitForFinished(limit);
+    if (!finished) {
+        qCWarning(lcEngine) << "whisper-cli did not finish within" << limit << "ms; killing it";
+        child.kill();
+        child.waitForFinished(-1);
+    }
+
+    bool stderrOk = true;
+    QString stderrText = decodeUtf8(child.readAllStandardError(), &stderrOk);
+    if (!stderrOk)
+        stderrText = QStringLiteral("<non-utf8>");
+
+    // A transcript left in the temporary folder would outlive the dictation,
+    // so every failure removes whatever the child wrote.
+    if (!finished) {
+        removeQuietly(textPath);
+        throw WhisperError(WhisperError::Kind::ProcessFailed, -1,
+                           stderrText + QStringLiteral("\nwhisper-cli did not finish within %1 s").arg(limit / 1000));
+    }
+    if (child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0) {
+        removeQuietly(textPath);
+        const int status = child.exitStatus() == QProcess::CrashExit ? -1 : child.exitCode();
+        qCWarning(lcEngine) << "whisper-cli exited with status" << status;
+        throw WhisperError(WhisperError::Kind::ProcessFailed, status, stderrText);
+    }
+
+    QFile textFile(textPath);
+    if (!textFile.open(QIODevice::ReadOnly))
+        throw WhisperError(WhisperError::Kind::OutputUnreadable);
+    bool textOk = true;
+    const QString text = decodeUtf8(textFile.readAll(), &textOk);
+    textFile.close();
+    QFile::remove(textPath);
+    if (!textOk)
+        throw WhisperError(WhisperError::Kind::OutputUnreadable);
+    return cleanOutput(text);
+}
+
+QString WhisperRunner::cleanOutput(const QString &raw)
+{
+    static const QRegularExpression tag = unicodeRegex(QStringLiteral("\\[[^\\]]+\\]"));
+    QStringList pieces;
+    QString current;
+    auto flush = [&] {
+        if (!current.isEmpty()) {
+            current.replace(tag, QString());
+            current = trimInlineSpace(current);
+            if (!current.isEmpty())
+                pieces << current;
+        }
+        current.clear();
+    };
+    for (QChar c : raw) {
+        if (isLineBreak(c))
+            flush();
+        else
+            current.append(c);
+    }
+    flush();
+    const QString joined = pieces.join(QLatin1Char(' ')).trimmed();
+    return fixQuestionMark(normalizePunctuation(joined));
+}
+
+QString WhisperRunner::normalizePunctuation(const QString &text)
+{
+    static const QRegularExpression spaceBeforeMark = unicodeRegex(QStringLiteral("\\s+([.,!?:;])"));
+    static const QRegularExpression repeatedMark = unicodeRegex(QStringLiteral("([.,!?;:])(\\s*\\1)+"));
+    static const QRegularExpression spaceRun = unicodeRegex(QStringLiteral("[ \\t]{2,}"));
+    static const QRegularExpression indent = unicodeRegex(QStringLiteral("\\n[ \\t]+"));
+
+    QString s = text;
+    for (const SpokenCommand &command : spokenCommands())
+        s.replace(command.pattern, command.replacement);
+    s.replace(spaceBeforeMark, QStringLiteral("\\1"));
+    s.replace(repeatedMark, QStringLiteral("\\1"));
+    s.replace(spaceRun, QStringLiteral(" "));
+    s.replace(indent, QStringLiteral("\n"));
+    return s.trimmed();
+}
+
+QString WhisperRunner::firstWord(const QString &text)
+{
+    const QList<uint> codePoints = text.toUcs4();
+    QList<uint> word;
+    for (uint cp : codePoints) {
+        if (QChar::isLetter(cp))
+            word.append(cp);
+        else if (!word.isEmpty())
+            break;
+    }
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(word.constData()), word.size()).toLower();
+}
+
+QString WhisperRunner::fixQuestionMark(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return text;
+    if (!questionWords().contains(firstWord(t)))
+        return text;
+    const QChar last = t.back();
+    if (last == QLatin1Char('?') || last == QLatin1Char('!'))
+        return text;
+    if (last == QLatin1Char('.'))
+        return t.chopped(1) + QLatin1Char('?');
+    return t + QLatin1Char('?');
+}

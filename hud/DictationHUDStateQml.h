@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/app/DictationHUDState.h"
+
+#include <QtQml/qqml.h>
+
+// The engine's HUD state as QML sees it: a value type, and a namespace that
+// lets views name its enumerations (DictationHUDState.Listening, ...), since a
+// value type itself cannot be named with a capital letter.
+struct DictationHUDStateValueType
+{
+    Q_GADGET
+    QML_FOREIGN(DictationHUDState)
+    QML_VALUE_TYPE(dictationHudState)
+};
+
+namespace DictationHUDStateForeign {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(DictationHUDState)
+QML_FOREIGN_NAMESPACE(DictationHUDState)
+} // namespace DictationHUDStateForeign

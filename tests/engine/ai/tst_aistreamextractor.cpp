@@ -1,0 +1,82 @@
+#include "TestSupport.h"
+
+#include "engine/ai/AIStreamExtractor.h"
+
+// Feeds snapshots one by one; each row lists what every snapshot yields and
+// what the end of the stream yields.
+class AIStreamExtractorTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void snapshots_data()
+    {
+        QTest::addColumn<QStringList>("snapshots");
+        QTest::addColumn<QStringList>("pieces"); // one per snapshot, then the end
+        QTest::addColumn<bool>("stopped");
+
+        QTest::newRow("hold-back of 20")
+            << QStringList{"Hello", "Hello wor", "Hello world, how are you today"}
+            << QStringList{"", "", "Hello worl", "d, how are you today"} << false;
+        QTest::newRow("tags stripped, stop marker ends the stream")
+            << QStringList{"<clean>Hi there", "<clean>Hi there</clean> extra", "<clean>Hi there</clean> extra and more"}
+            << QStringList{"", "Hi there", "", ""} << true;
+        QTest::newRow("raw tags stripped anywhere")
+            << QStringList{"<raw>Some text that is long enough to show</raw>"}
+            << QStringList{"Some text that is", " long enough to show"} << false;
+        // Text the model rewrites is never handed out twice; the next snapshot
+        // is compared with the rewritten one.
+        QTest::newRow("rewritten snapshot adds nothing")
+            << QStringList{"The first answer that is quite long", "Another answer", "Another answer that goes on and on"}
+            << QStringList{"The first answe", "", "r that is quite long", " that goes on and on"} << false;
+        QTest::newRow("shorter snapshot adds nothing")
+            << QStringList{"abc", "ab", "abcdef"}
+            << QStringList{"", "", "", "abccdef"} << false;
+        QTest::newRow("marker split over snapshots is never handed out")
+            << QStringList{"Answer text that is fine <|eo", "Answer text that is fine <|eot_i", "Answer text that is fine <|eot_id|>junk"}
+            << QStringList{"Answer te", "xt ", "that is fine ", ""} << true;
+        // The earliest marker in the text wins, whatever the list order.
+        QTest::newRow("earliest stop marker wins")
+            << QStringList{"Kept text<|start_header_id|>assistant then </clean> more"}
+            << QStringList{"Kept text", ""} << true;
+        QTest::newRow("clean close before header marker")
+            << QStringList{"Kept text</clean> then <|start_header_id|>"}
+            << QStringList{"Kept text", ""} << true;
+        QTest::newRow("nothing after stop at once")
+            << QStringList{"</clean>rest"} << QStringList{"", ""} << true;
+        // Twenty characters are twenty user-perceived characters: an emoji
+        // with a skin tone, or a letter with a combining accent, is one.
+        QTest::newRow("grapheme clusters counted as one")
+            << QStringList{QString::fromUtf8("ab👍🏽cde\u0301fghijklmnopqrstuvwxyz")}
+            << QStringList{QString::fromUtf8("ab👍🏽cde\u0301f"), "ghijklmnopqrstuvwxyz"} << false;
+    }
+    void snapshots()
+    {
+        QFETCH(QStringList, snapshots);
+        QFETCH(QStringList, pieces);
+        QFETCH(bool, stopped);
+
+        AIStreamExtractor extractor;
+        QStringList got;
+        for (const QString &snapshot : snapshots)
+            got << extractor.consume(snapshot);
+        got << extractor.finish();
+        QCOMPARE(got, pieces);
+        QCOMPARE(extractor.isStopped(), stopped);
+        QCOMPARE(extractor.finish(), QString()); // nothing is handed out twice
+    }
+
+    // An error ends the stream without finish(): at most the hold-back was
+    // never handed out.
+    void errorLeavesOnlyTheHoldBack()
+    {
+        AIStreamExtractor extractor;
+        const QString fifty = QString(50, QLatin1Char('x'));
+        QString out;
+        for (int n = 1; n <= fifty.size(); ++n)
+            out += extractor.consume(fifty.left(n));
+        QCOMPARE(out, fifty.left(30));
+    }
+};
+
+ORVINTA_TEST_MAIN(AIStreamExtractorTest)
+#include "tst_aistreamextractor.moc"

@@ -1,0 +1,57 @@
+#include "TestSupport.h"
+
+#include "FakeModelServer.h"
+#include "engine/ai/LocalLanguageModel.h"
+#include "engine/app/ReadinessMonitor.h"
+
+// The shared monitor over the real platform checks and the shared local model
+// client, pointed at a model server the test runs.
+class ReadinessMonitorDesktopTest : public QObject
+{
+    Q_OBJECT
+    FakeModelServer m_server;
+
+private slots:
+    void initTestCase()
+    {
+        ORVINTA_REQUIRE_DESKTOP();
+        QVERIFY(m_server.listen());
+        m_server.scripts["/v1/models"] = FakeModelServer::models({"test-model"});
+        qputenv("ORVINTA_LLM_URL", m_server.url().toEncoded());
+        qputenv("ORVINTA_LLM_MODEL", "test-model");
+    }
+
+    void followsTheLocalModelServer()
+    {
+        ReadinessMonitor *monitor = ReadinessMonitor::shared();
+        QCOMPARE(monitor->micStatus(), MicrophoneAccess::Status::Authorized);
+        QVERIFY(monitor->axTrusted());
+        QVERIFY(monitor->inputMonitoringGranted());
+        QVERIFY(monitor->isReady());
+
+        // The first probe's answer is published without waiting for a poll.
+        QTRY_COMPARE(monitor->aiState(), AIAvailabilityState::Available);
+        QCOMPARE(AIAvailability::current(), AIAvailabilityState::Available);
+        QVERIFY(isAILanguageSupported(QStringLiteral("en-GB")));
+        QVERIFY(!monitor->isPolling());
+
+        // The server goes away; the next activation notices, and polling
+        // resumes until it is back.
+        QSignalSpy states(monitor, &ReadinessMonitor::aiStateChanged);
+        const quint16 port = m_server.port();
+        m_server.close();
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        QTRY_COMPARE(monitor->aiState(), AIAvailabilityState::IntelligenceOff);
+        QVERIFY(monitor->isPolling());
+        QVERIFY(!isAILanguageSupported(QStringLiteral("en")));
+
+        monitor->setPollIntervalMs(50);
+        QVERIFY(m_server.listen(QHostAddress::LocalHost, port));
+        QTRY_COMPARE(monitor->aiState(), AIAvailabilityState::Available);
+        QTRY_VERIFY(!monitor->isPolling());
+        QCOMPARE(states.size(), 2);
+    }
+};
+
+ORVINTA_TEST_MAIN(ReadinessMonitorDesktopTest)
+#include "desk_readinessmonitor.moc"

@@ -1,0 +1,210 @@
+#include "TestSupport.h"
+
+#include "engine/app/ReadinessMonitor.h"
+#include "platform/fake/FakePermissions.h"
+#include "platform/fake/FakeSystemSettingsLinks.h"
+
+using Mic = MicrophoneAccess::Status;
+
+// A monitor over fakes the test keeps pointers to.
+struct Fixture
+{
+    FakeMicrophoneAccess *mic = new FakeMicrophoneAccess;
+    FakeAccessibilityTrust *ax = new FakeAccessibilityTrust;
+    FakeInputMonitoringAccess *inputMonitoring = new FakeInputMonitoringAccess;
+    FakeSystemSettingsLinks *links = new FakeSystemSettingsLinks;
+    AIAvailabilityState ai = AIAvailabilityState::Available;
+    int aiReads = 0;
+    std::unique_ptr<ReadinessMonitor> monitor;
+
+    void create()
+    {
+        monitor = std::make_unique<ReadinessMonitor>(ReadinessMonitor::Sources{
+            std::unique_ptr<MicrophoneAccess>(mic), std::unique_ptr<AccessibilityTrust>(ax),
+            std::unique_ptr<InputMonitoringAccess>(inputMonitoring),
+            [this] {
+                ++aiReads;
+                return ai;
+            },
+            std::unique_ptr<SystemSettingsLinks>(links)});
+    }
+};
+
+class ReadinessMonitorTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pollsExactlyWhileSomethingIsMissing_data()
+    {
+        QTest::addColumn<int>("mic");
+        QTest::addColumn<bool>("ax");
+        QTest::addColumn<bool>("inputMonitoring");
+        QTest::addColumn<AIAvailabilityState>("ai");
+        QTest::addColumn<bool>("polls");
+        using A = AIAvailabilityState;
+        QTest::newRow("all in place") << int(Mic::Authorized) << true << true << A::Available << false;
+        QTest::newRow("input monitoring does not count") << int(Mic::Authorized) << true << false << A::Available << false;
+        QTest::newRow("mic not determined") << int(Mic::NotDetermined) << true << true << A::Available << true;
+        QTest::newRow("mic denied") << int(Mic::Denied) << true << true << A::Available << true;
+        QTest::newRow("not trusted") << int(Mic::Authorized) << false << true << A::Available << true;
+        QTest::newRow("model off") << int(Mic::Authorized) << true << true << A::IntelligenceOff << true;
+        QTest::newRow("model loading") << int(Mic::Authorized) << true << true << A::ModelNotReady << true;
+        QTest::newRow("computer not eligible") << int(Mic::Authorized) << true << true << A::DeviceNotEligible << false;
+        QTest::newRow("unsupported system") << int(Mic::Authorized) << true << true << A::UnsupportedOS << false;
+    }
+    void pollsExactlyWhileSomethingIsMissing()
+    {
+        QFETCH(int, mic);
+        QFETCH(bool, ax);
+        QFETCH(bool, inputMonitoring);
+        QFETCH(AIAvailabilityState, ai);
+        QFETCH(bool, polls);
+
+        // Read at creation.
+        Fixture f;
+        f.mic->value = Mic(mic);
+        f.ax->value = ax;
+        f.inputMonitoring->value = inputMonitoring;
+        f.ai = ai;
+        f.create();
+        QCOMPARE(f.monitor->isPolling(), polls);
+
+        // Reached by a refresh from the opposite state.
+        Fixture g;
+        g.mic->value = Mic::Authorized;
+        g.ax->value = true;
+        g.ai = polls ? AIAvailabilityState::Available : AIAvailabilityState::ModelNotReady;
+        g.create();
+        QCOMPARE(g.monitor->isPolling(), !polls);
+        g.mic->value = Mic(mic);
+        g.ax->value = ax;
+        g.inputMonitoring->value = inputMonitoring;
+        g.ai = ai;
+        g.monitor->refresh();
+        QCOMPARE(g.monitor->isPolling(), polls);
+    }
+
+    // The timer really refreshes, and stops once nothing is missing.
+    void pollTimerRefreshesUntilReady()
+    {
+        Fixture f;
+        f.ax->value = false;
+        f.create();
+        f.monitor->setPollIntervalMs(10);
+        QSignalSpy trusted(f.monitor.get(), &ReadinessMonitor::axTrustedChanged);
+        const int readsBefore = f.ax->reads;
+        QTRY_VERIFY(f.ax->reads >= readsBefore + 3);
+        QCOMPARE(trusted.size(), 0);
+
+        f.ax->value = true; // granted in the settings meanwhile
+        QTRY_COMPARE(trusted.size(), 1);
+        QCOMPARE(trusted.first().first().toBool(), true);
+        QVERIFY(!f.monitor->isPolling());
+        const int readsAfter = f.ax->reads;
+        QTest::qWait(60);
+        QCOMPARE(f.ax->reads, readsAfter);
+        QCOMPARE(trusted.size(), 1);
+    }
+
+    void changesArePublishedOnceInOrder()
+    {
+        Fixture f;
+        f.mic->value = Mic::NotDetermined;
+        f.ax->value = false;
+        f.inputMonitoring->value = false;
+        f.ai = AIAvailabilityState::ModelNotReady;
+        f.create();
+        QCOMPARE(f.monitor->missingCount(), 2);
+
+        QStringList log;
+        connect(f.monitor.get(), &ReadinessMonitor::micStatusChanged, this, [&] { log << "mic"; });
+        connect(f.monitor.get(), &ReadinessMonitor::axTrustedChanged, this, [&] { log << "ax"; });
+        connect(f.monitor.get(), &ReadinessMonitor::inputMonitoringGrantedChanged, this, [&] { log << "input"; });
+        connect(f.monitor.get(), &ReadinessMonitor::aiStateChanged, this, [&] { log << "ai"; });
+        connect(f.monitor.get(), &ReadinessMonitor::readinessChanged, this, [&] { log << "ready"; });
+
+        f.monitor->refresh();
+        QCOMPARE(log, QStringList());
+
+        f.mic->value = Mic::Authorized;
+        f.ax->value = true;
+        f.inputMonitoring->value = true;
+        f.ai = AIAvailabilityState::Available;
+        f.monitor->refresh();
+        QCOMPARE(log, (QStringList{"mic", "ax", "input", "ai", "ready"}));
+        QVERIFY(f.monitor->isReady());
+
+        log.clear();
+        f.monitor->refresh();
+        QCOMPARE(log, QStringList());
+
+        // One permission lost: only it and the readiness are announced.
+        f.ax->value = false;
+        f.monitor->refresh();
+        QCOMPARE(log, (QStringList{"ax", "ready"}));
+        QCOMPARE(f.monitor->missingCount(), 1);
+        QVERIFY(f.monitor->isPolling());
+    }
+
+    void missingCount_data()
+    {
+        QTest::addColumn<int>("mic");
+        QTest::addColumn<bool>("ax");
+        QTest::addColumn<int>("missing");
+        QTest::newRow("both") << int(Mic::Authorized) << true << 0;
+        QTest::newRow("no mic") << int(Mic::Denied) << true << 1;
+        QTest::newRow("restricted mic") << int(Mic::Restricted) << true << 1;
+        QTest::newRow("no ax") << int(Mic::Authorized) << false << 1;
+        QTest::newRow("neither") << int(Mic::NotDetermined) << false << 2;
+    }
+    void missingCount()
+    {
+        QFETCH(int, mic);
+        QFETCH(bool, ax);
+        QFETCH(int, missing);
+        Fixture f;
+        f.mic->value = Mic(mic);
+        f.ax->value = ax;
+        f.create();
+        QCOMPARE(f.monitor->missingCount(), missing);
+        QCOMPARE(f.monitor->isReady(), missing == 0);
+    }
+
+    // Coming back to the application refreshes, on a later turn of the event
+    // loop; nothing else happening does not.
+    void activationRefreshes()
+    {
+        Fixture f;
+        f.create();
+        QVERIFY(!f.monitor->isPolling());
+        f.ai = AIAvailabilityState::IntelligenceOff; // switched off while away
+        QSignalSpy ai(f.monitor.get(), &ReadinessMonitor::aiStateChanged);
+
+        emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+        QCoreApplication::processEvents();
+        QCOMPARE(ai.size(), 0);
+
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        QCOMPARE(ai.size(), 0);
+        QTRY_COMPARE(ai.size(), 1);
+        QCOMPARE(f.monitor->aiState(), AIAvailabilityState::IntelligenceOff);
+        QVERIFY(f.monitor->isPolling());
+    }
+
+    void settingsLinksAndRequest()
+    {
+        Fixture f;
+        f.mic->grantOnRequest = false;
+        f.create();
+        f.monitor->openMicrophoneSettings();
+        f.monitor->openAccessibilitySettings();
+        QCOMPARE(f.links->opened, (QStringList{
+            "x-apple.systempreferences:com.apple.preference.security?Privacy_Microphone",
+            "x-apple.systempreferences:com.apple.preference.security?Privacy_Accessibility"}));
+        QCOMPARE(f.monitor->request().result(), false);
+        QCOMPARE(f.mic->requests, 1);
+    }
+};
+
+ORVINTA_TEST_MAIN(ReadinessMonitorTest)
+#include "tst_readinessmonitor.moc"

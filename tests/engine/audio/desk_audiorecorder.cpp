@@ -1,0 +1,165 @@
+#include "TestSupport.h"
+
+#include "LevelLog.h"
+
+#include "engine/audio/AudioChunker.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/app/DomainError.h"
+#include "engine/audio/WavFile.h"
+#include "platform/linux/PulseAudioInput.h"
+
+#include <QDir>
+#include <QMediaDevices>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QThread>
+
+#include <cmath>
+
+// The recorder on the real sound server of the headless desktop: what is
+// played into "virtmic_sink" is what the default source "virtmic" records.
+class AudioRecorderDesktopTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    static QStringList inputIds()
+    {
+        QStringList ids;
+        for (const QAudioDevice &d : QMediaDevices::audioInputs())
+            ids << QString::fromUtf8(d.id());
+        return ids;
+    }
+
+    static std::optional<size_t> firstLoud(const std::vector<qint16> &s, size_t from = 0)
+    {
+        for (size_t i = from; i < s.size(); ++i)
+            if (std::abs(int(s[i])) > 600)
+                return i;
+        return std::nullopt;
+    }
+    static size_t lastLoud(const std::vector<qint16> &s)
+    {
+        size_t i = s.size();
+        while (i > 0 && std::abs(int(s[i - 1])) <= 600)
+            --i;
+        return i - 1;
+    }
+    static double rms(const std::vector<qint16> &s, size_t from, size_t to)
+    {
+        double sum = 0;
+        for (size_t i = from; i < to; ++i)
+            sum += (s[i] / 32768.0) * (s[i] / 32768.0);
+        return to > from ? std::sqrt(sum / double(to - from)) : 0.0;
+    }
+
+private slots:
+    void init() { ORVINTA_REQUIRE_DESKTOP(); }
+
+    void initTestCase()
+    {
+        if (!TestSupport::desktopAvailable())
+            return;
+        // A sound server that has just started can take a second or two to
+        // deliver its first samples; wait for that once, outside the checks.
+        AudioRecorder recorder;
+        bool heard = false;
+        recorder.setOnLevel([&](float) { heard = true; });
+        recorder.start();
+        QTRY_VERIFY_WITH_TIMEOUT(heard, 10000);
+        recorder.stop(QDir(m_dir.path()).filePath(QStringLiteral("warm-up.wav")));
+    }
+
+    void followsTheServersDefaultSource()
+    {
+        QCOMPARE(TestSupport::pactl({QStringLiteral("get-default-source")}), QStringLiteral("virtmic"));
+        // A second microphone that Qt may well list first.
+        const QString module = TestSupport::pactl({QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
+                                      QStringLiteral("source_name=decoy"), QStringLiteral("master=virtmic_sink.monitor")});
+        auto restore = qScopeGuard([&] {
+            TestSupport::pactl({QStringLiteral("set-default-source"), QStringLiteral("virtmic")});
+            TestSupport::pactl({QStringLiteral("unload-module"), module});
+        });
+        QTRY_VERIFY(inputIds().contains(QStringLiteral("decoy")));
+
+        QCOMPARE(PulseAudioInput::defaultSourceName(), QStringLiteral("virtmic"));
+        QCOMPARE(PulseAudioInput::defaultInputDevice().id(), QByteArray("virtmic"));
+        TestSupport::pactl({QStringLiteral("set-default-source"), QStringLiteral("decoy")});
+        QCOMPARE(PulseAudioInput::defaultInputDevice().id(), QByteArray("decoy"));
+    }
+
+    void recordsSpeechFromTheMicrophone()
+    {
+        const QString speechFile = QDir(m_dir.path()).filePath(QStringLiteral("speech.wav"));
+        QVERIFY(TestSupport::makeSpeechWav(QStringLiteral("Recording a short sentence through the virtual microphone."), speechFile));
+        const std::vector<qint16> speech = AudioChunker::readSamples(WavFile::open(speechFile));
+        const size_t speechOnset = firstLoud(speech).value();
+        const size_t speechEnd = lastLoud(speech);
+
+        AudioRecorder recorder;
+        LevelLog log;
+        log.attach(recorder);
+        QList<float> &levels = log.levels;
+        recorder.start();
+        QVERIFY(recorder.isRecording());
+        recorder.start(); // a second start changes nothing
+        QTest::qWait(300);
+
+        QProcess play;
+        play.start(QStringLiteral("paplay"), {QStringLiteral("--device=virtmic_sink"), speechFile});
+        QTRY_VERIFY_WITH_TIMEOUT(play.state() == QProcess::NotRunning, 30000);
+        QCOMPARE(play.exitCode(), 0);
+        QTest::qWait(1200); // well over the 0.6 s of quiet that gets trimmed
+
+        const QString recorded = QDir(m_dir.path()).filePath(QStringLiteral("recorded.wav"));
+        const double seconds = recorder.stop(recorded);
+        QVERIFY(!recorder.isRecording());
+        QCOMPARE(recorder.stop(QDir(m_dir.path()).filePath(QStringLiteral("again.wav"))), 0.0);
+        QVERIFY(!QFile::exists(QDir(m_dir.path()).filePath(QStringLiteral("again.wav"))));
+
+        const std::vector<qint16> got = AudioChunker::readSamples(WavFile::open(recorded));
+        QCOMPARE(seconds, double(got.size()) / 16000.0);
+        const std::optional<size_t> onset = firstLoud(got);
+        QVERIFY2(onset && *onset > 1000, "the recording should open with the quiet before the speech");
+        // Everything from the onset of the speech to its end, then 0.2 s of the quiet after it.
+        const double expected = double(*onset - speechOnset + speechEnd + 1 + 3200);
+        QVERIFY2(std::abs(double(got.size()) - expected) <= 0.2 * 16000,
+                 qPrintable(QStringLiteral("recorded %1 samples, expected %2").arg(got.size()).arg(expected)));
+        const double speechRms = rms(speech, speechOnset, speechEnd);
+        const double recordedRms = rms(got, *onset, got.size());
+        QVERIFY2(recordedRms > 0.3 * speechRms && recordedRms > 0.02,
+                 qPrintable(QStringLiteral("rms %1 vs %2").arg(recordedRms).arg(speechRms)));
+        QVERIFY(rms(got, 0, *onset / 2) < 0.002);
+
+        QVERIFY(levels.size() >= 10);
+        QVERIFY(!log.offGuiThread);
+        QVERIFY(*std::max_element(levels.begin(), levels.end()) > 0.5f);
+    }
+
+    void noInputDeviceFailsAtOnce()
+    {
+        TestSupport::MicrophonesRemoved noMicrophone;
+        QVERIFY(noMicrophone.ok());
+        QCOMPARE(inputIds(), QStringList());
+
+        AudioRecorder recorder;
+        try {
+            recorder.start();
+            QFAIL("no error");
+        } catch (const DomainError &e) {
+            QCOMPARE(e.domain(), QStringLiteral("AudioRecorder"));
+            QCOMPARE(e.code(), int(AudioRecorder::NoInputDevice));
+        }
+        QVERIFY(!recorder.isRecording());
+    }
+
+    void cleanupTestCase()
+    {
+        if (TestSupport::desktopAvailable())
+            QCOMPARE(TestSupport::pactl({QStringLiteral("get-default-source")}), QStringLiteral("virtmic"));
+    }
+};
+
+ORVINTA_TEST_MAIN(AudioRecorderDesktopTest)
+#include "desk_audiorecorder.moc"

@@ -1,0 +1,118 @@
+#include "TestSupport.h"
+
+#include "engine/delivery/FocusMatch.h"
+#include "engine/delivery/FocusSnapshot.h"
+#include "platform/fake/FakeFocusProbe.h"
+
+using TextInput = FocusProbe::TextInput;
+using Kind = FocusMatch::Kind;
+
+Q_DECLARE_METATYPE(FocusProbe::TextInput)
+Q_DECLARE_METATYPE(FocusMatch::Kind)
+
+class FocusMatchTest : public QObject
+{
+    Q_OBJECT
+
+    QList<int> waits;
+    BlockingWait recordWait() { return [this](int ms) { waits << ms; }; }
+
+private slots:
+    void init() { waits.clear(); }
+
+    // What the focused element answers decides the snapshot; only a definite
+    // "no" (or nothing focused, asked twice) refuses it.
+    void captureFollowsTheTextAnswer_data()
+    {
+        QTest::addColumn<QList<TextInput>>("answers");
+        QTest::addColumn<bool>("snapshot");
+        QTest::addColumn<QList<int>>("expectedWaits");
+        QTest::newRow("text field") << QList<TextInput>{TextInput::Yes} << true << QList<int>{};
+        QTest::newRow("button") << QList<TextInput>{TextInput::No} << false << QList<int>{};
+        QTest::newRow("cannot ask") << QList<TextInput>{TextInput::Unknown} << true << QList<int>{};
+        QTest::newRow("focus appears on the second read")
+            << QList<TextInput>{TextInput::NoFocusedElement, TextInput::Yes} << true << QList<int>{50};
+        QTest::newRow("nothing focused twice")
+            << QList<TextInput>{TextInput::NoFocusedElement, TextInput::NoFocusedElement} << false << QList<int>{50};
+    }
+    void captureFollowsTheTextAnswer()
+    {
+        QFETCH(QList<TextInput>, answers);
+        QFETCH(bool, snapshot);
+        QFETCH(QList<int>, expectedWaits);
+        FakeFocusProbe probe;
+        probe.front = FakeFocusProbe::app(100, QStringLiteral("Editor"), 77, 0x400001);
+        probe.textAnswers = answers;
+        probe.textInput = TextInput::No;
+        const std::optional<FocusSnapshot> taken = FocusSnapshot::capture(probe, recordWait());
+        QCOMPARE(bool(taken), snapshot);
+        QCOMPARE(waits, expectedWaits);
+        if (snapshot) {
+            QCOMPARE(taken->pid, 100);
+            QCOMPARE(taken->processStartTime, 77);
+            QCOMPARE(taken->window, quint64(0x400001));
+            QCOMPARE(taken->localizedName, std::optional<QString>(QStringLiteral("Editor")));
+            QCOMPARE(taken->bundleID, std::optional<QString>(QStringLiteral("editor")));
+        }
+    }
+
+    void captureRefusesOwnWindowAndNoWindow()
+    {
+        FakeFocusProbe probe;
+        probe.front = FakeFocusProbe::app(probe.own, QStringLiteral("Orvinta"));
+        QVERIFY(!FocusSnapshot::capture(probe, recordWait()));
+        QVERIFY(!probe.calls.contains(QStringLiteral("text"))); // not even with a text field focused
+        probe.front.reset();
+        QVERIFY(!FocusSnapshot::capture(probe, recordWait()));
+    }
+
+    void match_data()
+    {
+        QTest::addColumn<bool>("withSnapshot");
+        QTest::addColumn<int>("frontPid");       // 0: no window in front
+        QTest::addColumn<qint64>("frontStart");
+        QTest::addColumn<bool>("recordedRuns");
+        QTest::addColumn<TextInput>("text");
+        QTest::addColumn<Kind>("expected");
+        QTest::newRow("still in front") << true << 100 << qint64(7) << true << TextInput::Yes << Kind::Same;
+        QTest::newRow("still in front, no text field") << true << 100 << qint64(7) << true << TextInput::No << Kind::Same;
+        QTest::newRow("another in front") << true << 200 << qint64(3) << true << TextInput::Yes << Kind::DifferentButReactivatable;
+        QTest::newRow("none in front") << true << 0 << qint64(0) << true << TextInput::Yes << Kind::DifferentButReactivatable;
+        QTest::newRow("quit, another in front") << true << 200 << qint64(3) << false << TextInput::Yes << Kind::OriginalGone;
+        QTest::newRow("identifier reused by a later process") << true << 100 << qint64(8) << false << TextInput::Yes << Kind::OriginalGone;
+        QTest::newRow("no snapshot, text field") << false << 200 << qint64(3) << true << TextInput::Yes << Kind::NoSnapshotButHaveTextField;
+        QTest::newRow("no snapshot, cannot ask") << false << 200 << qint64(3) << true << TextInput::Unknown << Kind::NoSnapshotButHaveTextField;
+        QTest::newRow("no snapshot, button") << false << 200 << qint64(3) << true << TextInput::No << Kind::NoSnapshotNoTextField;
+        QTest::newRow("no snapshot, no window") << false << 0 << qint64(0) << true << TextInput::NoFocusedElement << Kind::NoSnapshotNoTextField;
+    }
+    void match()
+    {
+        QFETCH(bool, withSnapshot);
+        QFETCH(int, frontPid);
+        QFETCH(qint64, frontStart);
+        QFETCH(bool, recordedRuns);
+        QFETCH(TextInput, text);
+        QFETCH(Kind, expected);
+        FakeFocusProbe probe;
+        if (frontPid)
+            probe.front = FakeFocusProbe::app(frontPid, QStringLiteral("Front"), frontStart);
+        if (recordedRuns)
+            probe.running.insert(100, 7);
+        else if (frontPid == 100)
+            probe.running.insert(100, frontStart);
+        probe.textInput = text;
+        FocusSnapshot snapshot;
+        snapshot.pid = 100;
+        snapshot.processStartTime = 7;
+        snapshot.localizedName = QStringLiteral("Editor");
+        const FocusMatch result = FocusMatch::match(withSnapshot ? std::optional(snapshot) : std::nullopt, probe, recordWait());
+        QCOMPARE(result.kind(), expected);
+        if (expected == Kind::DifferentButReactivatable)
+            QCOMPARE(result, FocusMatch(Kind::DifferentButReactivatable, snapshot));
+        if (withSnapshot)
+            QVERIFY(!probe.calls.contains(QStringLiteral("text"))); // the text test is not repeated
+    }
+};
+
+ORVINTA_TEST_MAIN(FocusMatchTest)
+#include "tst_focusmatch.moc"

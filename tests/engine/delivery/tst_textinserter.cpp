@@ -1,0 +1,369 @@
+#include "TestSupport.h"
+
+#include "engine/delivery/Paster.h"
+#include "engine/delivery/TextInserter.h"
+#include "platform/fake/FakeClipboard.h"
+#include "platform/fake/FakeFocusProbe.h"
+#include "platform/fake/FakeKeyTyper.h"
+
+#include <QThread>
+
+#include <atomic>
+
+using Mode = TextInserter::ResolvedMode;
+using Notice = TextInserter::FocusNotice;
+using NoticeKind = TextInserter::FocusNotice::Kind;
+using TextInput = FocusProbe::TextInput;
+
+Q_DECLARE_METATYPE(TextInserter::ResolvedMode)
+Q_DECLARE_METATYPE(TextInserter::FocusNotice)
+Q_DECLARE_METATYPE(FocusProtectionMode)
+Q_DECLARE_METATYPE(HudNotices::Tone)
+
+namespace {
+
+struct RecordingHud : HudNotices {
+    struct Shown {
+        QString text;
+        Tone tone;
+        double seconds;
+    };
+    QList<Shown> shown;
+    void showNotice(const QString &text, Tone tone, double seconds) override { shown << Shown{text, tone, seconds}; }
+};
+
+// A desktop of fakes around one inserter. The editor (pid 100) was in front at
+// recording start.
+struct Rig {
+    FakeClipboard clipboard;
+    FakeKeyTyper typer{&clipboard};
+    QList<int> queueWaits;
+    Paster paster{typer, clipboard, [this](int ms) { queueWaits << ms; }};
+    FakeFocusProbe probe;
+    RecordingHud hud;
+    TextInserter::Settings settings;
+    QList<int> guiWaits;
+    TextInserter inserter{paster, probe, [this] { return settings; }, &hud, [this](int ms) { guiWaits << ms; }};
+    FocusSnapshot editor;
+
+    Rig()
+    {
+        editor.pid = 100;
+        editor.processStartTime = 7;
+        editor.window = 0x400001;
+        editor.localizedName = QStringLiteral("Editor");
+        probe.running.insert(100, 7);
+        probe.front = FakeFocusProbe::app(200, QStringLiteral("Browser"), 3);
+    }
+
+    // Waits until everything queued so far has run.
+    bool drain()
+    {
+        auto done = std::make_shared<std::atomic_bool>(false);
+        paster.enqueue([done] { *done = true; });
+        return QTest::qWaitFor([done] { return done->load(); }, 5000);
+    }
+    QStringList noticeTexts() const
+    {
+        QStringList out;
+        for (const auto &s : hud.shown)
+            out << s.text;
+        return out;
+    }
+};
+
+QString text(NoticeKind kind, const QString &name = {})
+{
+    return TextInserter::noticeContent(Notice{kind, name}).text;
+}
+
+} // namespace
+
+class TextInserterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typingGroups_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("groups");
+        QTest::newRow("two words") << QStringLiteral("Hi there")
+                                   << QStringList{"H", "i ", "t", "h", "e", "r", "e"};
+        QTest::newRow("two spaces stay with the letter") << QStringLiteral("a  b") << QStringList{"a  ", "b"};
+        QTest::newRow("leading whitespace is its own group") << QStringLiteral(" \t x") << QStringList{" \t ", "x"};
+        QTest::newRow("line breaks and tabs") << QStringLiteral("a\r\n\tb\n") << QStringList{"a\r\n\t", "b\n"};
+        QTest::newRow("clusters, not code units")
+            << QStringLiteral("e\u0301😀👍🏽!") << QStringList{"e\u0301", "😀", "👍🏽", "!"};
+        QTest::newRow("empty") << QString() << QStringList{};
+    }
+    void typingGroups()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, groups);
+        QCOMPARE(Paster::typingGroups(text), groups);
+    }
+
+    void typewriterTypesGroupsAtItsPace()
+    {
+        Rig rig;
+        rig.paster.enqueue([&] { rig.paster.typewriter(QStringLiteral("Hi  all")); });
+        QVERIFY(rig.drain());
+        QCOMPARE(rig.typer.events(), (QStringList{"modifiers", "prepare:Hi  all", "type:H/2", "type:i  /2", "type:a/2",
+                                                  "type:l/2", "type:l/2", "finish"}));
+        QCOMPARE(rig.queueWaits, QList<int>(5, 25));
+    }
+
+    void pasteLeavesTheTextOnTheClipboard()
+    {
+        Rig rig;
+        rig.clipboard.setText(QStringLiteral("older"));
+        rig.paster.enqueue([&] { rig.paster.paste(QStringLiteral("new text")); });
+        QVERIFY(rig.drain());
+        // The clipboard already held the text when Ctrl+V went out.
+        QCOMPARE(rig.typer.events(), (QStringList{"modifiers", "paste:new text/10"}));
+        QCOMPARE(rig.clipboard.text(), QStringLiteral("new text"));
+    }
+
+    void deliveriesRunInOrderOnTheTypingQueue()
+    {
+        Rig rig;
+        QString threadName;
+        rig.paster.enqueue([&] { threadName = QThread::currentThread()->objectName(); });
+        rig.inserter.deliver(QStringLiteral("one"), Mode::Typewriter);
+        rig.inserter.queueClipboardCopy(QStringLiteral("two"));
+        rig.inserter.deliver(QStringLiteral("three"), Mode::Paste);
+        rig.inserter.deliver(QString(), Mode::Paste);
+        rig.inserter.queueClipboardCopy(QString());
+        QVERIFY(rig.drain());
+        QCOMPARE(threadName, QStringLiteral("Paster.typing"));
+        QCOMPARE(rig.typer.typed(), QStringLiteral("one"));
+        QCOMPARE(rig.clipboard.writes(), (QStringList{"two", "three"}));
+        QCOMPARE(rig.typer.events().last(), QStringLiteral("paste:three/10"));
+    }
+
+    // Each focus situation with each protection mode: what is delivered,
+    // what lands on the clipboard, what the user is told, and the answer.
+    void insert_data()
+    {
+        QTest::addColumn<bool>("protect");
+        QTest::addColumn<FocusProtectionMode>("mode");
+        QTest::addColumn<bool>("withSnapshot");
+        QTest::addColumn<int>("frontPid");
+        QTest::addColumn<bool>("editorRuns");
+        QTest::addColumn<TextInput>("focused");
+        QTest::addColumn<bool>("delivered");
+        QTest::addColumn<QStringList>("notices");
+        const auto R = FocusProtectionMode::Reactivate;
+        const auto C = FocusProtectionMode::ClipboardOnly;
+        const QString closed = text(NoticeKind::ClipboardOriginalGone, QStringLiteral("Editor"));
+        const QString noField = text(NoticeKind::ClipboardNoTextField);
+        QTest::newRow("protection off: delivered wherever the focus is")
+            << false << C << false << 0 << false << TextInput::No << true << QStringList{};
+        QTest::newRow("same, reactivate") << true << R << true << 100 << true << TextInput::No << true << QStringList{};
+        QTest::newRow("same, clipboard only") << true << C << true << 100 << true << TextInput::Yes << true << QStringList{};
+        QTest::newRow("no snapshot, text field") << true << C << false << 200 << true << TextInput::Yes << true << QStringList{};
+        QTest::newRow("no snapshot, nothing that takes text")
+            << true << R << false << 200 << true << TextInput::No << false << QStringList{noField};
+        QTest::newRow("original gone, reactivate") << true << R << true << 200 << false << TextInput::Yes << false << QStringList{closed};
+        QTest::newRow("original gone, clipboard only") << true << C << true << 0 << false << TextInput::Yes << false << QStringList{closed};
+        QTest::newRow("focus moved, clipboard only")
+            << true << C << true << 200 << true << TextInput::Yes << false
+            << QStringList{text(NoticeKind::ClipboardByUserPreference)};
+        QTest::newRow("focus moved, reactivate")
+            << true << R << true << 200 << true << TextInput::Yes << true
+            << QStringList{text(NoticeKind::PastedIn, QStringLiteral("Editor"))};
+    }
+    void insert()
+    {
+        QFETCH(bool, protect);
+        QFETCH(FocusProtectionMode, mode);
+        QFETCH(bool, withSnapshot);
+        QFETCH(int, frontPid);
+        QFETCH(bool, editorRuns);
+        QFETCH(TextInput, focused);
+        QFETCH(bool, delivered);
+        QFETCH(QStringList, notices);
+        for (Mode delivery : {Mode::Typewriter, Mode::Paste}) {
+            Rig rig;
+            rig.settings = {protect, mode};
+            rig.probe.front = frontPid ? std::optional(FakeFocusProbe::app(frontPid, {}, frontPid == 100 ? 7 : 3))
+                                       : std::nullopt;
+            if (!editorRuns)
+                rig.probe.running.clear();
+            rig.probe.textInput = focused;
+            const QString dictated = QStringLiteral("Dictated text");
+            const bool answer = rig.inserter.insert(dictated, delivery, withSnapshot ? std::optional(rig.editor) : std::nullopt);
+            QVERIFY(rig.drain());
+            QCOMPARE(answer, !delivered);
+            QCOMPARE(rig.noticeTexts(), notices);
+            if (!delivered) {
+                QCOMPARE(rig.typer.events(), QStringList{});
+                QCOMPARE(rig.clipboard.writes(), QStringList{dictated});
+            } else if (delivery == Mode::Typewriter) {
+                QCOMPARE(rig.typer.typed(), dictated);
+                QCOMPARE(rig.clipboard.writes(), QStringList{});
+            } else {
+                QCOMPARE(rig.typer.events().last(), QStringLiteral("paste:%1/10").arg(dictated));
+            }
+        }
+    }
+
+    void reactivationWaitsThenDelivers()
+    {
+        Rig rig;
+        QVERIFY(!rig.inserter.insert(QStringLiteral("x"), Mode::Typewriter, rig.editor));
+        QVERIFY(rig.probe.calls.contains(QStringLiteral("activate:100:%1").arg(0x400001)));
+        QCOMPARE(rig.guiWaits, QList<int>{150});
+        QCOMPARE(rig.hud.shown.size(), 1);
+        QCOMPARE(rig.hud.shown[0].tone, HudNotices::Tone::Info);
+        QCOMPARE(rig.hud.shown[0].seconds, 3.0);
+    }
+
+    void reactivationFailures_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<int>("frontAfter");
+        QTest::addColumn<TextInput>("focused");
+        QTest::newRow("refused") << false << 100 << TextInput::Yes;
+        QTest::newRow("not in front after the wait") << true << 200 << TextInput::Yes;
+        QTest::newRow("nothing in front after the wait") << true << 0 << TextInput::Yes;
+        QTest::newRow("no text field focused") << true << 100 << TextInput::No;
+    }
+    void reactivationFailures()
+    {
+        QFETCH(bool, accept);
+        QFETCH(int, frontAfter);
+        QFETCH(TextInput, focused);
+        Rig rig;
+        rig.probe.acceptActivation = accept;
+        rig.probe.frontAfterActivation = frontAfter ? std::optional(FakeFocusProbe::app(frontAfter, {}, frontAfter == 100 ? 7 : 3))
+                                                    : std::nullopt;
+        rig.probe.textInput = focused;
+        QVERIFY(rig.inserter.insert(QStringLiteral("kept"), Mode::Paste, rig.editor));
+        QVERIFY(rig.drain());
+        QCOMPARE(rig.clipboard.writes(), QStringList{QStringLiteral("kept")});
+        QCOMPARE(rig.typer.events(), QStringList{});
+        QCOMPARE(rig.noticeTexts(), QStringList{text(NoticeKind::ClipboardReactivateFailed, QStringLiteral("Editor"))});
+        QCOMPARE(rig.hud.shown[0].tone, HudNotices::Tone::Warn);
+        QCOMPARE(rig.hud.shown[0].seconds, 6.0);
+    }
+
+    void routeHandsTheNoticeToItsHandler()
+    {
+        Rig rig;
+        rig.probe.running.clear();
+        QList<Notice> received;
+        QVERIFY(rig.inserter.route(QStringLiteral("x"), Mode::Paste, rig.editor, [&](const Notice &n) { received << n; }));
+        QCOMPARE(received, QList<Notice>{(Notice{NoticeKind::ClipboardOriginalGone, QStringLiteral("Editor")})});
+        QVERIFY(rig.hud.shown.isEmpty());
+    }
+
+    void noticeContent_data()
+    {
+        QTest::addColumn<Notice>("notice");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<HudNotices::Tone>("tone");
+        QTest::addColumn<double>("seconds");
+        const auto warn = HudNotices::Tone::Warn;
+        QTest::newRow("pasted in") << Notice{NoticeKind::PastedIn, "Editor"} << "Pasted in Editor" << HudNotices::Tone::Info << 3.0;
+        QTest::newRow("pasted in, no name") << Notice{NoticeKind::PastedIn, {}} << "Pasted in " << HudNotices::Tone::Info << 3.0;
+        QTest::newRow("closed") << Notice{NoticeKind::ClipboardOriginalGone, "Editor"}
+                                << "Editor closed — text copied to clipboard. Press Ctrl+V to paste." << warn << 6.0;
+        QTest::newRow("closed, no name") << Notice{NoticeKind::ClipboardOriginalGone, {}}
+                                         << "The app closed — text copied to clipboard. Press Ctrl+V to paste." << warn << 6.0;
+        QTest::newRow("switch back failed") << Notice{NoticeKind::ClipboardReactivateFailed, "Editor %1"}
+                                            << "Couldn't switch back to Editor %1 — text copied to clipboard. Press Ctrl+V to paste."
+                                            << warn << 6.0;
+        QTest::newRow("switch back failed, no name")
+            << Notice{NoticeKind::ClipboardReactivateFailed, {}}
+            << "Couldn't switch back to the app — text copied to clipboard. Press Ctrl+V to paste." << warn << 6.0;
+        QTest::newRow("by preference") << Notice{NoticeKind::ClipboardByUserPreference, {}}
+                                       << "Focus changed — text copied to clipboard. Press Ctrl+V to paste." << warn << 6.0;
+        QTest::newRow("no text field") << Notice{NoticeKind::ClipboardNoTextField, {}}
+                                       << "No text field focused — text copied to clipboard. Press Ctrl+V to paste." << warn << 6.0;
+    }
+    void noticeContent()
+    {
+        QFETCH(Notice, notice);
+        QFETCH(QString, text);
+        QFETCH(HudNotices::Tone, tone);
+        QFETCH(double, seconds);
+        QCOMPARE(TextInserter::noticeContent(notice), (TextInserter::NoticeContent{text, tone, seconds}));
+    }
+
+    // A typing stream decided by its first piece: typed piece by piece, or,
+    // after a fallback, nothing typed and the whole text on the clipboard.
+    void typewriterStream_data()
+    {
+        QTest::addColumn<bool>("editorInFront");
+        QTest::newRow("direct") << true;
+        QTest::newRow("falls back to the clipboard") << false;
+    }
+    void typewriterStream()
+    {
+        QFETCH(bool, editorInFront);
+        Rig rig;
+        if (editorInFront)
+            rig.probe.front = FakeFocusProbe::app(100, {}, 7);
+        else
+            rig.settings.focusProtectionMode = FocusProtectionMode::ClipboardOnly;
+        QList<Notice> handed;
+        TextInserter::Stream stream(rig.inserter, Mode::Typewriter, rig.editor, [&](const Notice &n) { handed << n; });
+        stream.append(QStringLiteral("Hello"));
+        stream.append(QString());
+        rig.probe.front = FakeFocusProbe::app(300, {}, 1); // later focus changes no longer matter
+        stream.append(QStringLiteral(", world"));
+        stream.finish();
+        QVERIFY(rig.drain());
+        QCOMPARE(stream.accumulated(), QStringLiteral("Hello, world"));
+        QVERIFY(handed.isEmpty()); // the first piece's notice is shown, not handed
+        if (editorInFront) {
+            QCOMPARE(stream.decision(), TextInserter::RouteDecision::Direct);
+            QCOMPARE(rig.typer.typed(), QStringLiteral("Hello, world"));
+            QCOMPARE(rig.clipboard.writes(), QStringList{});
+            QVERIFY(rig.hud.shown.isEmpty());
+        } else {
+            QCOMPARE(stream.decision(), TextInserter::RouteDecision::Clipboard);
+            QCOMPARE(rig.typer.typed(), QString());
+            QCOMPARE(rig.clipboard.writes(), (QStringList{"Hello", "Hello, world"}));
+            QCOMPARE(rig.noticeTexts(), QStringList{text(NoticeKind::ClipboardByUserPreference)});
+        }
+    }
+
+    void pasteStreamPastesOnceAtTheEnd()
+    {
+        Rig rig;
+        rig.probe.front = FakeFocusProbe::app(100, {}, 7);
+        TextInserter::Stream stream(rig.inserter, Mode::Paste, rig.editor, {});
+        stream.append(QStringLiteral("One "));
+        stream.append(QStringLiteral("two"));
+        QVERIFY(rig.drain());
+        QCOMPARE(rig.typer.events(), QStringList{});
+        QVERIFY(!stream.decision());
+        stream.finish();
+        QVERIFY(rig.drain());
+        QCOMPARE(stream.decision(), TextInserter::RouteDecision::Direct);
+        QCOMPARE(rig.typer.events(), (QStringList{"modifiers", "paste:One two/10"}));
+    }
+
+    void pasteStreamReportsThroughItsHandler()
+    {
+        Rig rig;
+        rig.probe.running.clear();
+        QList<Notice> handed;
+        TextInserter::Stream stream(rig.inserter, Mode::Paste, rig.editor, [&](const Notice &n) { handed << n; });
+        stream.finish(); // nothing accumulated: nothing happens
+        QVERIFY(!stream.decision());
+        stream.append(QStringLiteral("All of it"));
+        stream.finish();
+        QVERIFY(rig.drain());
+        QCOMPARE(stream.decision(), TextInserter::RouteDecision::Clipboard);
+        QCOMPARE(rig.clipboard.writes(), QStringList{QStringLiteral("All of it")});
+        QCOMPARE(handed, QList<Notice>{(Notice{NoticeKind::ClipboardOriginalGone, QStringLiteral("Editor")})});
+        QVERIFY(rig.hud.shown.isEmpty());
+    }
+};
+
+ORVINTA_TEST_MAIN(TextInserterTest)
+#include "tst_textinserter.moc"

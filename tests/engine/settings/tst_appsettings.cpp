@@ -1,0 +1,425 @@
+#include "TestSupport.h"
+
+#include "engine/settings/AppSettings.h"
+#include "engine/settings/SettingsStore.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+#include <memory>
+
+using SpecialKey = HotkeyBinding::SpecialKey;
+
+class AppSettingsTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString path() const { return m_dir->filePath("Orvinta/settings.json"); }
+
+    // A store holding `values`, as an earlier run (or an older version) left it.
+    void seed(const QVariantMap &values)
+    {
+        SettingsStore store(path());
+        for (auto it = values.begin(); it != values.end(); ++it)
+            store.setValue(it.key(), it.value());
+    }
+
+    // A fresh start over the file: a new store and new settings.
+    struct Start
+    {
+        std::unique_ptr<SettingsStore> store;
+        std::unique_ptr<AppSettings> settings;
+    };
+    Start start() const
+    {
+        Start s;
+        s.store = std::make_unique<SettingsStore>(path());
+        s.settings = std::make_unique<AppSettings>(s.store.get());
+        return s;
+    }
+
+    QJsonObject fileValues() const
+    {
+        QFile f(path());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(f.readAll()).object().value("values").toObject();
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    void defaultsOnAnEmptyStore()
+    {
+        const Start s = start();
+        const AppSettings &a = *s.settings;
+        QCOMPARE(a.targetLanguageCode(), QStringLiteral("off"));
+        QCOMPARE(a.lastTargetLanguageCode(), QStringLiteral("en"));
+        QCOMPARE(a.sourceLanguageCode(), QStringLiteral("auto"));
+        QCOMPARE(a.hotkeyBinding(), HotkeyBinding::holdSpecial(SpecialKey::RightCommand));
+        QCOMPARE(a.aiCleanupEnabled(), false);
+        QCOMPARE(a.hasOnboarded(), false);
+        QCOMPARE(a.showMenuBarIcon(), true);
+        QCOMPARE(a.soundOnStart(), true);
+        QCOMPARE(a.cleanupTone(), CleanupTone::Conversational);
+        QCOMPARE(a.startSoundName(), QStringLiteral("Submarine"));
+        QCOMPARE(a.hotkeyTapToToggle(), false);
+        QCOMPARE(a.insertionMode(), InsertionMode::AutoByDuration);
+        QCOMPARE(a.typewriterThresholdSeconds(), 15.0);
+        QCOMPARE(a.protectFocusTarget(), true);
+        QCOMPARE(a.focusProtectionMode(), FocusProtectionMode::Reactivate);
+        QCOMPARE(a.appLanguage(), QStringLiteral("system"));
+        QCOMPARE(a.translateToggleBinding(), std::optional(HotkeyBinding::chord(0x1C0000, 17)));
+
+        // Creating the settings writes the translate shortcut and its flag, nothing else.
+        const QJsonObject written = fileValues();
+        QCOMPARE(written.keys(), (QStringList{"translateToggleBinding", "translateToggleBindingSet"}));
+        QCOMPARE(written.value("translateToggleBindingSet"), QJsonValue(true));
+        QCOMPARE(s.store->value("translateToggleBinding").toByteArray(), HotkeyBinding::chord(0x1C0000, 17).toJson());
+    }
+
+    void everyTypeSurvivesARestart()
+    {
+        {
+            const Start s = start();
+            AppSettings &a = *s.settings;
+            a.setTargetLanguageCode("de");
+            a.setSourceLanguageCode("uk");
+            a.setHotkeyBinding(HotkeyBinding::chord(0xc0000, 49));
+            a.setAiCleanupEnabled(true);
+            a.setHasOnboarded(true);
+            a.setShowMenuBarIcon(false);
+            a.setCleanupTone(CleanupTone::Professional);
+            a.setStartSoundName("Tink");
+            a.setHotkeyTapToToggle(true);
+            a.setInsertionMode(InsertionMode::Paste);
+            a.setTypewriterThresholdSeconds(7.5);
+            a.setProtectFocusTarget(false);
+            a.setFocusProtectionMode(FocusProtectionMode::ClipboardOnly);
+            a.setAppLanguage("ja");
+            a.setTranslateToggleBinding(HotkeyBinding::holdSpecial(SpecialKey::CapsLock));
+            a.setTargetLanguageCode("off");
+        }
+        const Start s = start();
+        const AppSettings &a = *s.settings;
+        QCOMPARE(a.targetLanguageCode(), QStringLiteral("off"));
+        QCOMPARE(a.lastTargetLanguageCode(), QStringLiteral("de"));
+        QCOMPARE(a.sourceLanguageCode(), QStringLiteral("uk"));
+        QCOMPARE(a.hotkeyBinding(), HotkeyBinding::chord(0xc0000, 49));
+        QCOMPARE(a.aiCleanupEnabled(), true);
+        QCOMPARE(a.hasOnboarded(), true);
+        QCOMPARE(a.showMenuBarIcon(), false);
+        QCOMPARE(a.cleanupTone(), CleanupTone::Professional);
+        QCOMPARE(a.startSoundName(), QStringLiteral("Tink"));
+        QCOMPARE(a.hotkeyTapToToggle(), true);
+        QCOMPARE(a.insertionMode(), InsertionMode::Paste);
+        QCOMPARE(a.typewriterThresholdSeconds(), 7.5);
+        QCOMPARE(a.protectFocusTarget(), false);
+        QCOMPARE(a.focusProtectionMode(), FocusProtectionMode::ClipboardOnly);
+        QCOMPARE(a.appLanguage(), QStringLiteral("ja"));
+        QCOMPARE(a.translateToggleBinding(), std::optional(HotkeyBinding::holdSpecial(SpecialKey::CapsLock)));
+
+        // The types on disk are the types written.
+        const QJsonObject values = fileValues();
+        QVERIFY(values.value("showMenuBarIcon").isBool());
+        QVERIFY(values.value("hotkeyTapToToggle").isBool());
+        QVERIFY(values.value("typewriterThresholdSeconds").isDouble());
+        QVERIFY(values.value("cleanupTone").isString());
+        QVERIFY(values.value("hotkeyBinding").isObject());
+        QVERIFY(values.value("AppleLanguages").isArray());
+        QCOMPARE(s.store->value("hotkeyBinding").typeId(), int(QMetaType::QByteArray));
+        QCOMPARE(s.store->value("AppleLanguages").toStringList(), QStringList{"ja"});
+    }
+
+    void storeKeepsTypesApart()
+    {
+        {
+            SettingsStore store(path());
+            store.setValue("b", true);
+            store.setValue("i", 3);
+            store.setValue("d", 2.25);
+            store.setValue("s", QStringLiteral("true"));
+            store.setValue("data", QByteArray("\x00\xff{", 3));
+            store.setValue("list", QStringList{"a", "b"});
+            store.setValue("gone", 1);
+            store.remove("gone");
+            QVERIFY(store.lastWriteSucceeded());
+        }
+        const SettingsStore store(path());
+        QCOMPARE(store.value("b"), QVariant(true));
+        QCOMPARE(store.value("i"), QVariant(3.0));
+        QCOMPARE(store.value("d"), QVariant(2.25));
+        QCOMPARE(store.value("s"), QVariant(QStringLiteral("true")));
+        QCOMPARE(store.value("data"), QVariant(QByteArray("\x00\xff{", 3)));
+        QCOMPARE(store.value("list"), QVariant(QStringList{"a", "b"}));
+        QVERIFY(!store.contains("gone"));
+        QVERIFY(!store.value("gone").isValid());
+        // No stray temporary files beside the settings.
+        QCOMPARE(TestSupport::filesIn(QFileInfo(path()).absolutePath()), QStringList{"settings.json"});
+    }
+
+    void unreadableFileCountsAsEmpty()
+    {
+        QDir().mkpath(QFileInfo(path()).absolutePath());
+        QFile f(path());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{ not json");
+        f.close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("settings file is unreadable"));
+        const Start s = start();
+        QCOMPARE(s.settings->hotkeyBinding(), HotkeyBinding::holdSpecial(SpecialKey::RightCommand));
+        // The next write replaces the broken file with a readable one.
+        QVERIFY(s.store->lastWriteSucceeded());
+        QCOMPARE(SettingsStore(path()).value("translateToggleBindingSet"), QVariant(true));
+    }
+
+    void booleanReadings_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("converted"); // hasOnboarded: Boolean conversion
+        QTest::addColumn<bool>("typed");     // showMenuBarIcon: typed reading, default true
+        QTest::newRow("true") << QVariant(true) << true << true;
+        QTest::newRow("false") << QVariant(false) << false << false;
+        QTest::newRow("number 1") << QVariant(1) << true << true;
+        QTest::newRow("number 0") << QVariant(0) << false << true;
+        QTest::newRow("string YES") << QVariant(QStringLiteral("YES")) << true << true;
+        QTest::newRow("string true") << QVariant(QStringLiteral("true")) << true << true;
+        QTest::newRow("string 1") << QVariant(QStringLiteral("1")) << true << true;
+        QTest::newRow("string no") << QVariant(QStringLiteral("no")) << false << true;
+        QTest::newRow("string false") << QVariant(QStringLiteral("false")) << false << true;
+        QTest::newRow("string 0") << QVariant(QStringLiteral("0")) << false << true;
+        QTest::newRow("data") << QVariant(QByteArray("1")) << false << true;
+    }
+    void booleanReadings()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, converted);
+        QFETCH(bool, typed);
+        seed({{"hasOnboarded", stored}, {"showMenuBarIcon", stored}, {"translateToggleBindingSet", stored},
+              {"typewriterThresholdSeconds", stored}});
+        const Start s = start();
+        QCOMPARE(s.settings->hasOnboarded(), converted);
+        QCOMPARE(s.settings->showMenuBarIcon(), typed);
+        // The flag is read the lenient way too: set means "the user's own
+        // shortcut", here none stored.
+        QCOMPARE(s.settings->translateToggleBinding().has_value(), !converted);
+        // A number is only taken when it is one.
+        QCOMPARE(s.settings->typewriterThresholdSeconds(),
+                 stored.typeId() == QMetaType::Int ? stored.toDouble() : 15.0);
+    }
+
+    void unreadableValuesFallBack_data()
+    {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::newRow("unknown raw values")
+            << QVariantMap{{"cleanupTone", "Casual"}, {"insertionMode", "type"}, {"focusProtectionMode", "ask"},
+                           {"hotkeyBinding", QByteArray("{\"chord\":{}}")}};
+        QTest::newRow("wrong types")
+            << QVariantMap{{"cleanupTone", true}, {"insertionMode", 1}, {"focusProtectionMode", QByteArray("reactivate")},
+                           {"hotkeyBinding", QStringLiteral("{\"holdSpecial\":{\"_0\":\"fn\"}}")},
+                           {"startSoundName", 3}, {"appLanguage", false}, {"sourceLanguageCode", true}};
+    }
+    void unreadableValuesFallBack()
+    {
+        QFETCH(QVariantMap, stored);
+        seed(stored);
+        const Start s = start();
+        QCOMPARE(s.settings->cleanupTone(), CleanupTone::Conversational);
+        QCOMPARE(s.settings->insertionMode(), InsertionMode::AutoByDuration);
+        QCOMPARE(s.settings->focusProtectionMode(), FocusProtectionMode::Reactivate);
+        QCOMPARE(s.settings->hotkeyBinding(), HotkeyBinding::holdSpecial(SpecialKey::RightCommand));
+        QCOMPARE(s.settings->startSoundName(), QStringLiteral("Submarine"));
+        QCOMPARE(s.settings->appLanguage(), QStringLiteral("system"));
+        QCOMPARE(s.settings->sourceLanguageCode(), QStringLiteral("auto"));
+    }
+
+    void translationTargets_data()
+    {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("nothing stored") << QVariantMap{} << "off" << "en";
+        QTest::newRow("older key on") << QVariantMap{{"translateEnabled", true}} << "en" << "en";
+        QTest::newRow("older key on as string") << QVariantMap{{"translateEnabled", "YES"}} << "en" << "en";
+        QTest::newRow("older key off") << QVariantMap{{"translateEnabled", false}} << "off" << "en";
+        QTest::newRow("new key wins over the older")
+            << QVariantMap{{"targetLanguageCode", "fr"}, {"translateEnabled", false}} << "fr" << "fr";
+        QTest::newRow("unlisted target is English") << QVariantMap{{"targetLanguageCode", "xx"}} << "en" << "en";
+        QTest::newRow("last off is replaced")
+            << QVariantMap{{"targetLanguageCode", "fr"}, {"lastTargetLanguageCode", "off"}} << "fr" << "fr";
+        QTest::newRow("unlisted last is replaced")
+            << QVariantMap{{"targetLanguageCode", "fr"}, {"lastTargetLanguageCode", "xx"}} << "fr" << "fr";
+        QTest::newRow("last kept while off")
+            << QVariantMap{{"targetLanguageCode", "off"}, {"lastTargetLanguageCode", "ja"}} << "off" << "ja";
+        QTest::newRow("last off while off is English")
+            << QVariantMap{{"targetLanguageCode", "off"}, {"lastTargetLanguageCode", "off"}} << "off" << "en";
+    }
+    void translationTargets()
+    {
+        QFETCH(QVariantMap, stored);
+        QFETCH(QString, target);
+        QFETCH(QString, last);
+        seed(stored);
+        const Start s = start();
+        QCOMPARE(s.settings->targetLanguageCode(), target);
+        QCOMPARE(s.settings->lastTargetLanguageCode(), last);
+    }
+
+    void migrationIsNotWrittenBack()
+    {
+        seed({{"translateEnabled", true}, {"polishEnabled", true}});
+        {
+            const Start s = start();
+            QCOMPARE(s.settings->targetLanguageCode(), QStringLiteral("en"));
+            QCOMPARE(s.settings->aiCleanupEnabled(), true);
+            QVERIFY(!s.store->contains("targetLanguageCode"));
+            QVERIFY(!s.store->contains("lastTargetLanguageCode"));
+            QVERIFY(!s.store->contains("aiCleanupEnabled"));
+            s.settings->setAiCleanupEnabled(false);
+        }
+        // Once assigned, the new key wins over the older one.
+        const Start s = start();
+        QCOMPARE(s.settings->aiCleanupEnabled(), false);
+        QCOMPARE(s.settings->targetLanguageCode(), QStringLiteral("en"));
+    }
+
+    void cleanupMigration_data()
+    {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("older key on") << QVariantMap{{"polishEnabled", true}} << true;
+        QTest::newRow("new key off wins") << QVariantMap{{"aiCleanupEnabled", false}, {"polishEnabled", true}} << false;
+        QTest::newRow("new key as number") << QVariantMap{{"aiCleanupEnabled", 1}} << true;
+    }
+    void cleanupMigration()
+    {
+        QFETCH(QVariantMap, stored);
+        QFETCH(bool, on);
+        seed(stored);
+        QCOMPARE(start().settings->aiCleanupEnabled(), on);
+    }
+
+    void lastTargetIsNeverOff()
+    {
+        const Start s = start();
+        AppSettings &a = *s.settings;
+        a.setTargetLanguageCode("de");
+        QCOMPARE(a.lastTargetLanguageCode(), QStringLiteral("de"));
+        a.setTargetLanguageCode("off");
+        QCOMPARE(a.targetLanguageCode(), QStringLiteral("off"));
+        QCOMPARE(a.lastTargetLanguageCode(), QStringLiteral("de"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignoring last translation target"));
+        a.setLastTargetLanguageCode("off");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignoring last translation target"));
+        a.setLastTargetLanguageCode("");
+        QCOMPARE(a.lastTargetLanguageCode(), QStringLiteral("de"));
+        // An unlisted target is English, as a restart would read it.
+        a.setTargetLanguageCode("xx");
+        QCOMPARE(a.targetLanguageCode(), QStringLiteral("en"));
+        QCOMPARE(a.lastTargetLanguageCode(), QStringLiteral("en"));
+        QCOMPARE(start().settings->lastTargetLanguageCode(), QStringLiteral("en"));
+    }
+
+    void unlistedSourceLanguageIsAuto()
+    {
+        seed({{"sourceLanguageCode", "--model"}});
+        const Start s = start();
+        QCOMPARE(s.settings->sourceLanguageCode(), QStringLiteral("auto"));
+        s.settings->setSourceLanguageCode("pt-BR");
+        QCOMPARE(s.settings->sourceLanguageCode(), QStringLiteral("auto"));
+        s.settings->setSourceLanguageCode("he");
+        QCOMPARE(start().settings->sourceLanguageCode(), QStringLiteral("he"));
+    }
+
+    void translateShortcutFlag()
+    {
+        {
+            // The user clears the shortcut: the data goes, the flag stays.
+            const Start s = start();
+            s.settings->setTranslateToggleBinding(std::nullopt);
+            QVERIFY(!s.store->contains("translateToggleBinding"));
+            QCOMPARE(s.store->value("translateToggleBindingSet"), QVariant(true));
+        }
+        {
+            const Start s = start();
+            QCOMPARE(s.settings->translateToggleBinding(), std::nullopt);
+            s.settings->setTranslateToggleBinding(HotkeyBinding::chord(0x120000, 3));
+        }
+        QCOMPARE(start().settings->translateToggleBinding(), std::optional(HotkeyBinding::chord(0x120000, 3)));
+
+        // Unreadable shortcut data with the flag set: no shortcut, not the default.
+        seed({{"translateToggleBinding", QByteArray("{}")}});
+        QCOMPARE(start().settings->translateToggleBinding(), std::nullopt);
+        // Without the flag the stored data is ignored and the default comes back.
+        seed({{"translateToggleBindingSet", false}});
+        QCOMPARE(start().settings->translateToggleBinding(), std::optional(HotkeyBinding::chord(0x1C0000, 17)));
+    }
+
+    void unencodableBindingIsNotStored()
+    {
+        const Start s = start();
+        s.settings->setHotkeyBinding(HotkeyBinding::chord(0xc0000, 49));
+        s.settings->setHotkeyBinding(HotkeyBinding::chord(0x8000000000000000ULL, 1));
+        QCOMPARE(start().settings->hotkeyBinding(), HotkeyBinding::chord(0xc0000, 49));
+        s.settings->setTranslateToggleBinding(HotkeyBinding::chord(0x8000000000000000ULL, 1));
+        QVERIFY(!s.store->contains("translateToggleBinding"));
+    }
+
+    void interfaceLanguageList()
+    {
+        const Start s = start();
+        s.settings->setAppLanguage("de");
+        QCOMPARE(s.store->value("AppleLanguages"), QVariant(QStringList{"de"}));
+        s.settings->setAppLanguage("system");
+        QVERIFY(!s.store->contains("AppleLanguages"));
+        QCOMPARE(s.store->value("appLanguage"), QVariant(QStringLiteral("system")));
+    }
+
+    void assignmentNotifiesBeforeStoringEvenWhenEqual()
+    {
+        const Start s = start();
+        AppSettings &a = *s.settings;
+        QList<bool> storedWhenNotified;
+        connect(&a, &AppSettings::hasOnboardedChanged, this,
+                [&](bool) { storedWhenNotified << s.store->contains("hasOnboarded"); });
+        QSignalSpy target(&a, &AppSettings::targetLanguageCodeChanged);
+        QSignalSpy last(&a, &AppSettings::lastTargetLanguageCodeChanged);
+        a.setHasOnboarded(false);
+        a.setHasOnboarded(false);
+        QCOMPARE(storedWhenNotified, (QList<bool>{false, true}));
+        a.setTargetLanguageCode("off");
+        QCOMPARE(target.count(), 1);
+        QCOMPARE(last.count(), 0);
+        a.setTargetLanguageCode("es");
+        QCOMPARE(target.count(), 2);
+        QCOMPARE(last.count(), 1);
+        QCOMPARE(last.last().first().toString(), QStringLiteral("es"));
+    }
+
+    void propertiesWorkThroughTheMetaObject()
+    {
+        const Start s = start();
+        QVERIFY(s.settings->setProperty("startSoundName", QStringLiteral("Pop")));
+        QCOMPARE(s.settings->property("startSoundName").toString(), QStringLiteral("Pop"));
+        QCOMPARE(s.settings->property("hotkeyBinding").value<HotkeyBinding>(),
+                 HotkeyBinding::holdSpecial(SpecialKey::RightCommand));
+        QCOMPARE(s.settings->property("soundOnStart"), QVariant(true));
+    }
+
+    void sharedInstanceLivesInTheConfigFolder()
+    {
+        QCOMPARE(AppSettings::shared(), AppSettings::shared());
+        QCOMPARE(AppSettings::shared()->store()->filePath(),
+                 QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("Orvinta/settings.json"));
+    }
+};
+
+ORVINTA_TEST_MAIN(AppSettingsTest)
+#include "tst_appsettings.moc"

@@ -1,0 +1,100 @@
+#include "TestSupport.h"
+
+#include "engine/settings/Languages.h"
+#include "engine/settings/SettingsStore.h"
+
+class LanguagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tables()
+    {
+        const QList<TargetLanguage> &targets = TargetLanguage::all();
+        QCOMPARE(targets.size(), 18);
+        QCOMPARE(targets.first(), (TargetLanguage{"off", "Off (keep source language)", false}));
+        QCOMPARE(targets.at(1), (TargetLanguage{"en", "English", false}));
+        QCOMPARE(targets.at(6), (TargetLanguage{"pt-BR", "Portuguese (Brazil)", true}));
+        QCOMPARE(targets.last(), (TargetLanguage{"vi", "Vietnamese", true}));
+        QStringList codes;
+        for (const TargetLanguage &t : targets) {
+            codes << t.code;
+            QCOMPARE(t.requiresAI, t.code != QLatin1String("off") && t.code != QLatin1String("en"));
+        }
+        QCOMPARE(codes, (QStringList{"off", "en", "es", "fr", "de", "it", "pt-BR", "nl", "pl", "da", "no", "sv", "tr",
+                                     "zh-CN", "zh-TW", "ja", "ko", "vi"}));
+
+        QStringList spoken;
+        for (const Language &l : Language::all())
+            spoken << l.code;
+        QCOMPARE(spoken, (QStringList{"auto", "en", "ru", "uk", "es", "de", "fr", "it", "pt", "pl", "nl", "tr", "cs",
+                                      "zh", "ja", "ko", "ar", "hi", "he"}));
+        QCOMPARE(Language::all().first(), (Language{"auto", "Auto detect"}));
+        QCOMPARE(Language::all().at(18), (Language{"he", "Hebrew"}));
+
+        QCOMPARE(AppLanguage::all().size(), 12);
+        QCOMPARE(AppLanguage::all().first(), (AppLanguage{"system", ""}));
+        QCOMPARE(AppLanguage::all().at(4), (AppLanguage{"ru", "Русский"}));
+        QCOMPARE(AppLanguage::all().at(6), (AppLanguage{"ja", "日本語"}));
+        QCOMPARE(AppLanguage::all().last(), (AppLanguage{"zh-Hans", "简体中文"}));
+
+        QCOMPARE(StartSound::names(), (QStringList{"Off", "Basso", "Blow", "Bottle", "Frog", "Funk", "Glass", "Hero",
+                                                   "Morse", "Ping", "Pop", "Purr", "Sosumi", "Submarine", "Tink"}));
+    }
+
+    void lookups()
+    {
+        const TargetLanguage english{"en", "English", false};
+        QCOMPARE(TargetLanguage::lookup("en"), english);
+        QCOMPARE(TargetLanguage::lookup("EN"), english);
+        QCOMPARE(TargetLanguage::lookup(""), english);
+        QCOMPARE(TargetLanguage::lookup("xx"), english);
+        QCOMPARE(TargetLanguage::lookup("off"), (TargetLanguage{"off", "Off (keep source language)", false}));
+        QCOMPARE(TargetLanguage::lookup("zh-TW").displayName, QStringLiteral("Chinese (Traditional)"));
+
+        QCOMPARE(Language::lookup("pt-BR"), (Language{"auto", "Auto detect"}));
+        QCOMPARE(Language::lookup("pt"), (Language{"pt", "Portuguese"}));
+        QCOMPARE(Language::lookup("De"), (Language{"auto", "Auto detect"}));
+
+        QCOMPARE(AppLanguage::find("pt"), (AppLanguage{"system", ""}));
+        QCOMPARE(AppLanguage::find("pt-PT"), (AppLanguage{"pt-PT", "Português (Portugal)"}));
+
+        QCOMPARE(StartSound::validated("Off"), QStringLiteral("Off"));
+        QCOMPARE(StartSound::validated("Tink"), QStringLiteral("Tink"));
+        QCOMPARE(StartSound::validated("tink"), QStringLiteral("Submarine"));
+        QCOMPARE(StartSound::validated(""), QStringLiteral("Submarine"));
+    }
+
+    void interfaceLanguageChoice_data()
+    {
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<QStringList>("available");
+        QTest::addColumn<QString>("chosen");
+        const QStringList shipped{"en", "de", "pt-BR", "zh-Hans"};
+        QTest::newRow("exact") << QStringList{"de"} << shipped << "de";
+        QTest::newRow("region falls back to the language") << QStringList{"de-AT"} << shipped << "de";
+        QTest::newRow("underscore form") << QStringList{"pt_BR"} << shipped << "pt-BR";
+        QTest::newRow("first wanted that exists") << QStringList{"fr", "zh-Hans", "de"} << shipped << "zh-Hans";
+        QTest::newRow("nothing matches") << QStringList{"fr"} << shipped << "en";
+        QTest::newRow("no translations at all") << QStringList{"de"} << QStringList{"en"} << "en";
+    }
+    void interfaceLanguageChoice()
+    {
+        QFETCH(QStringList, preferred);
+        QFETCH(QStringList, available);
+        QFETCH(QString, chosen);
+        QCOMPARE(AppLanguage::bestLocalization(preferred, available), chosen);
+    }
+
+    void storedChoiceIsPreferred()
+    {
+        QTemporaryDir dir;
+        SettingsStore store(dir.filePath("settings.json"));
+        QCOMPARE(AppLanguage::preferredLanguages(store), QLocale::system().uiLanguages());
+        store.setValue("AppleLanguages", QStringList{"uk"});
+        QCOMPARE(AppLanguage::preferredLanguages(SettingsStore(dir.filePath("settings.json"))), QStringList{"uk"});
+    }
+};
+
+ORVINTA_TEST_MAIN(LanguagesTest)
+#include "tst_languages.moc"

@@ -1,0 +1,150 @@
+#include "TestSupport.h"
+
+#include "engine/stats/StatsStore.h"
+#include "platform/AppPaths.h"
+
+#include <QDir>
+#include <QFile>
+
+class StatsStoreTest : public QObject
+{
+    Q_OBJECT
+
+    const QDateTime m_now = QDateTime(QDate(2025, 3, 10), QTime(12, 0), Qt::UTC);
+
+    DictationSession session(double audio, qint64 words, qint64 secondsAgo = 60) const
+    {
+        DictationSession s;
+        s.timestamp = m_now.addSecs(-secondsAgo);
+        s.audioDuration = audio;
+        s.wordCount = words;
+        s.characterCount = words * 5;
+        s.languageCode = QStringLiteral("en");
+        s.polishBackend = QStringLiteral("none");
+        return s;
+    }
+
+    std::unique_ptr<StatsStore> open(const QString &dir) const
+    {
+        auto store = std::make_unique<StatsStore>(dir);
+        store->setClock([this] { return m_now; });
+        store->refreshWeek();
+        return store;
+    }
+
+private slots:
+    void secondsSaved_data()
+    {
+        QTest::addColumn<QList<double>>("audio");
+        QTest::addColumn<QList<qint64>>("words");
+        QTest::addColumn<qint64>("seconds");
+        QTest::newRow("no records") << QList<double>{} << QList<qint64>{} << qint64(0);
+        QTest::newRow("20 words in 15 s") << QList<double>{15} << QList<qint64>{20} << qint64(15);
+        QTest::newRow("slower than typing counts 0") << QList<double>{40} << QList<qint64>{20} << qint64(0);
+        QTest::newRow("negative records do not subtract") << QList<double>{40, 15} << QList<qint64>{20, 20} << qint64(15);
+        QTest::newRow("12.5 rounds up") << QList<double>{25, 22.5} << QList<qint64>{20, 20} << qint64(13);
+        QTest::newRow("half of a second rounds up") << QList<double>{29.5} << QList<qint64>{20} << qint64(1);
+        QTest::newRow("summed before rounding") << QList<double>{29.6, 29.6, 29.6} << QList<qint64>{20, 20, 20} << qint64(1);
+        QTest::newRow("below a half rounds down") << QList<double>{17.51} << QList<qint64>{20} << qint64(12);
+    }
+    void secondsSaved()
+    {
+        QFETCH(QList<double>, audio);
+        QFETCH(QList<qint64>, words);
+        QFETCH(qint64, seconds);
+        QTemporaryDir dir;
+        auto store = open(dir.path());
+        for (int i = 0; i < audio.size(); ++i)
+            store->record(session(audio[i], words[i]));
+        QCOMPARE(store->lastWeekStats().secondsSaved, seconds);
+        QCOMPARE(store->lastWeekStats().count, qint64(audio.size()));
+        QCOMPARE(store->lifetimeSecondsSaved(), seconds);
+    }
+
+    void sevenDayCutOff()
+    {
+        QTemporaryDir dir;
+        auto store = open(dir.path());
+        QSignalSpy week(store.get(), &StatsStore::lastWeekStatsChanged);
+        store->record(session(15, 20, 604800));     // exactly a week ago: out
+        QCOMPARE(store->lastWeekStats(), (StatsStore::WeeklyStats{0, 0}));
+        QCOMPARE(week.size(), 0);
+        store->record(session(15, 20, 604799));     // a second later: in
+        QCOMPARE(store->lastWeekStats(), (StatsStore::WeeklyStats{15, 1}));
+        QCOMPARE(store->lifetimeSecondsSaved(), 30);
+        QCOMPARE(week.size(), 1);
+
+        // A week on, the figures follow the clock at the next refresh.
+        store->setClock([this] { return m_now.addDays(7); });
+        store->refreshWeek();
+        QCOMPARE(store->lastWeekStats(), (StatsStore::WeeklyStats{0, 0}));
+        QCOMPARE(store->lifetimeSecondsSaved(), 30);
+    }
+
+    void reopeningKeepsRecords()
+    {
+        QTemporaryDir dir;
+        {
+            auto store = open(dir.path());
+            QVERIFY(store->isPersistent());
+            DictationSession s = session(15, 20);
+            s.languageCode = QStringLiteral("x'); DROP TABLE dictation_session; --");
+            store->record(s);
+            store->record(session(10, 20));
+        }
+        QVERIFY(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("orvinta.store"))));
+        auto reopened = open(dir.path());
+        QCOMPARE(reopened->lastWeekStats().count, 2);
+        QCOMPARE(reopened->lastWeekStats().secondsSaved, 35);
+        QCOMPARE(reopened->lifetimeSecondsSaved(), 35);
+    }
+
+    // A store file that cannot be used leaves the app running with its
+    // statistics in memory, and the file as it was.
+    void unusableFileFallsBackToMemory_data()
+    {
+        QTest::addColumn<bool>("directory");
+        QTest::newRow("not a database") << false;
+        QTest::newRow("a folder in its place") << true;
+    }
+    void unusableFileFallsBackToMemory()
+    {
+        QFETCH(bool, directory);
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("orvinta.store"));
+        const QByteArray garbage(4096, 'g');
+        if (directory) {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(garbage);
+        }
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(
+            QStringLiteral("^StatsStore: on-disk container failed \\(.+\\), falling back to in-memory\\.$")));
+        auto store = open(dir.path());
+        QVERIFY(!store->isPersistent());
+        store->record(session(15, 20));
+        store->record(session(15, 20));
+        QCOMPARE(store->lastWeekStats(), (StatsStore::WeeklyStats{30, 2}));
+        QCOMPARE(store->lifetimeSecondsSaved(), 30);
+
+        if (!directory) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), garbage);
+        }
+    }
+
+    void sharedStoreLivesInTheDataFolder()
+    {
+        StatsStore *store = StatsStore::shared();
+        QCOMPARE(StatsStore::shared(), store);
+        QVERIFY(store->isPersistent());
+        QVERIFY(QFile::exists(QDir(AppPaths::applicationSupportDir()).filePath(QStringLiteral("orvinta.store"))));
+    }
+};
+
+ORVINTA_TEST_MAIN(StatsStoreTest)
+#include "tst_statsstore.moc"

@@ -1,0 +1,341 @@
+#include "TestSupport.h"
+
+#include "engine/transcription/ChunkedTranscriber.h"
+#include "engine/app/OnBackground.h"
+#include "engine/audio/WavFile.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <unistd.h>
+
+// The diagnostic lines the code under test writes to standard output,
+// captured through a file (QtTest's own lines are left out).
+class StdoutCapture
+{
+public:
+    StdoutCapture()
+    {
+        std::fflush(stdout);
+        m_saved = ::dup(STDOUT_FILENO);
+        m_file.open();
+        ::dup2(m_file.handle(), STDOUT_FILENO);
+    }
+    ~StdoutCapture() { release(); }
+    QStringList lines()
+    {
+        release();
+        m_file.seek(0);
+        QStringList out;
+        for (const QString &line : QString::fromUtf8(m_file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (line.startsWith(QLatin1String("ORVINTA_PERF")) || line.startsWith(QLatin1String("[chunked")))
+                out << line;
+        return out;
+    }
+
+private:
+    void release()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stdout);
+        ::dup2(m_saved, STDOUT_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+class ChunkedTranscriberTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_models;
+    QString m_model;
+
+    static QString words(int from, int to)
+    {
+        QStringList out;
+        for (int i = from; i <= to; ++i)
+            out << QStringLiteral("w%1").arg(i);
+        return out.join(QLatin1Char(' '));
+    }
+
+    // Waits on the GUI thread's event loop, as the pipeline does.
+    static QString await(QFuture<QString> future)
+    {
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 20000); }();
+        return future.result();
+    }
+
+    static QString promptOf(const QStringList &args)
+    {
+        const qsizetype at = args.indexOf(QStringLiteral("--prompt"));
+        return at < 0 ? QStringLiteral("<none>") : args.at(at + 1);
+    }
+    static QString inputOf(const QStringList &args) { return QFileInfo(args.at(args.indexOf(QStringLiteral("-f")) + 1)).fileName(); }
+
+    static QString silence(const QString &dir, double seconds)
+    {
+        const QString path = QDir(dir).filePath(QStringLiteral("rec.wav"));
+        writeWAV(std::vector<qint16>(size_t(seconds * 16000), 0), 16000, path);
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_model = QDir(m_models.path()).filePath(QStringLiteral("model.bin"));
+        QVERIFY(TestSupport::makeTestModel(m_model));
+    }
+
+    void promptTail_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVariant>("tail"); // invalid = absent
+
+        const QString six = QStringLiteral("abcde ");              // 6 characters
+        const QString exactly600 = six.repeated(99) + QStringLiteral("abcdef");
+        QTest::newRow("600 characters whole, trimmed") << QStringLiteral("  \n") + exactly600 + QStringLiteral(" \n")
+                                                       << QVariant(exactly600);
+        QTest::newRow("601 characters lose the partial word") << QStringLiteral("x") + exactly600
+                                                              << QVariant(six.repeated(98).mid(0) + QStringLiteral("abcdef"));
+        QTest::newRow("white space only") << QStringLiteral(" \n\t ") << QVariant();
+        QTest::newRow("empty") << QString() << QVariant();
+        const QString noSpaces = QString(700, QLatin1Char('z'));
+        QTest::newRow("no white space in the tail") << noSpaces << QVariant(QString(600, QLatin1Char('z')));
+        // A family emoji is one character made of seven code points.
+        const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
+        QTest::newRow("characters, not code units") << family.repeated(600) << QVariant(family.repeated(600));
+        QTest::newRow("tail that is only the last word") << QString(599, QLatin1Char('q')) + QStringLiteral(" ") + QStringLiteral("end")
+                                                         << QVariant(QStringLiteral("end"));
+    }
+    void promptTail()
+    {
+        QFETCH(QString, text);
+        QFETCH(QVariant, tail);
+        const std::optional<QString> got = ::promptTail(text);
+        QCOMPARE(got.has_value(), tail.isValid());
+        if (got)
+            QCOMPARE(*got, tail.toString());
+    }
+
+    void mergeOverlap_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("merged");
+
+        QTest::newRow("market example") << "we went to the market and bought some fresh bread."
+                                        << "Fresh bread, and then we went home."
+                                        << "we went to the market and bought some fresh bread. and then we went home.";
+        QTest::newRow("empty first") << "" << "hello there" << "hello there";
+        QTest::newRow("empty second") << "hello there" << "" << "hello there";
+        QTest::newRow("no common words") << "a b" << "c d" << "a b c d";
+        QTest::newRow("no overlap keeps b's layout") << "a b" << "c\n\nd  e" << "a b c\n\nd  e";
+        QTest::newRow("overlap rebuilds b from words") << "one two" << "Two\nthree   four" << "one two three four";
+        QTest::newRow("b is all overlap") << "x y z" << "Y, Z!" << "x y z";
+        QTest::newRow("longest overlap wins") << "la la la" << "la la la done" << "la la la done";
+        QTest::newRow("20 words found") << words(1, 25) << words(6, 25) + " tail" << words(1, 25) + " tail";
+        QTest::newRow("21 words never found") << words(1, 25) << words(5, 25) + " tail"
+                                              << words(1, 25) + " " + words(5, 25) + " tail";
+        QTest::newRow("only punctuation differs") << "Hello, World." << "«world» again" << "Hello, World. again";
+        QTest::newRow("white space only first") << "  " << "b" << "   b";
+    }
+    void mergeOverlap()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, merged);
+        QCOMPARE(::mergeOverlap(a, b), merged);
+    }
+
+    void mergeTranscripts()
+    {
+        QCOMPARE(::mergeTranscripts({}), QString());
+        QCOMPARE(::mergeTranscripts({QStringLiteral("only")}), QStringLiteral("only"));
+        QCOMPARE(::mergeTranscripts({QStringLiteral("a b c"), QStringLiteral("c d"), QStringLiteral(""), QStringLiteral("d e")}),
+                 QStringLiteral("a b c d e"));
+    }
+
+    void onBackgroundKeepsTheErrorType()
+    {
+        QFuture<QString> ok = onBackground([] { return QStringLiteral("value"); });
+        QCOMPARE(await(ok), QStringLiteral("value"));
+        QFuture<QString> bad = onBackground([]() -> QString { throw WhisperError(WhisperError::Kind::MissingModel); });
+        [&] { QTRY_VERIFY(bad.isFinished()); }();
+        QVERIFY_THROWS_EXCEPTION(WhisperError, bad.result());
+    }
+
+    void shortRecordingIsOneRun_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("exactly 28 s") << 28.0;
+        QTest::newRow("a moment") << 0.5;
+    }
+    void shortRecordingIsOneRun()
+    {
+        QFETCH(double, seconds);
+        QTemporaryDir dir;
+        const QString wav = silence(dir.path(), seconds);
+        TestSupport::FakeWhisper fake;
+        fake.set(QStringLiteral("text"), "just one run");
+        StdoutCapture out;
+        const QString text = await(transcribeChunked(WhisperRunner(fake.binary(), m_model), wav,
+                                                     WhisperMode::Transcribe, QStringLiteral("en"), 25, 2, 28));
+        QCOMPARE(text, QStringLiteral("just one run"));
+        QCOMPARE(out.lines(), QStringList());
+        QCOMPARE(fake.calls(), 1);
+        QCOMPARE(inputOf(fake.arguments(1)), QStringLiteral("rec.wav"));
+        QCOMPARE(promptOf(fake.arguments(1)), *WhisperRunner::defaultPrompt(WhisperMode::Transcribe, QStringLiteral("en")));
+        QCOMPARE(TestSupport::filesIn(dir.path()), QStringList{QStringLiteral("rec.wav")});
+    }
+
+    void chunksRunInOrderPrimedAndMerged_data()
+    {
+        QTest::addColumn<bool>("translate");
+        QTest::newRow("transcribe") << false;
+        QTest::newRow("translate") << true;
+    }
+    void chunksRunInOrderPrimedAndMerged()
+    {
+        QFETCH(bool, translate);
+        const WhisperMode mode = translate ? WhisperMode::TranslateToEnglish : WhisperMode::Transcribe;
+        const QString tag = translate ? QStringLiteral("translate") : QStringLiteral("transcribe");
+        QTemporaryDir dir;
+        const QString wav = silence(dir.path(), 60.0);
+        const QByteArray original = [&] { QFile f(wav); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+
+        // The second text is longer than a prompt, so the third chunk's prompt
+        // is its tail from a word boundary; the 🙂 counts as one character.
+        const QString second = QStringLiteral("Fresh bread, and then ") + QStringLiteral("walked home ").repeated(60) + QStringLiteral("🙂.");
+        TestSupport::FakeWhisper fake;
+        fake.set(QStringLiteral("1.txt"), "we went to the market and bought some fresh bread.");
+        fake.set(QStringLiteral("2.txt"), second.toUtf8());
+        fake.set(QStringLiteral("3.txt"), "home 🙂. The end.");
+
+        StdoutCapture out;
+        QFuture<QString> future = transcribeChunked(WhisperRunner(fake.binary(), m_model), wav, mode,
+                                                    QStringLiteral("de"), 25, 2, 28);
+        QVERIFY(!future.isFinished()); // the GUI thread is free while chunks run
+        const QString text = await(future);
+        const QStringList lines = out.lines();
+
+        const QString expectedSecond = second.mid(QStringLiteral("Fresh bread, ").size());
+        QCOMPARE(text, QStringLiteral("we went to the market and bought some fresh bread. ") + expectedSecond + QStringLiteral(" The end."));
+
+        QCOMPARE(fake.calls(), 3);
+        QCOMPARE(inputOf(fake.arguments(1)), QStringLiteral("rec-chunk0.wav"));
+        QCOMPARE(inputOf(fake.arguments(2)), QStringLiteral("rec-chunk1.wav"));
+        QCOMPARE(inputOf(fake.arguments(3)), QStringLiteral("rec-chunk2.wav"));
+        // No prompt of our own for the first chunk: the runner's default applies.
+        QCOMPARE(promptOf(fake.arguments(1)), WhisperRunner::defaultPrompt(mode, QStringLiteral("de")).value());
+        QCOMPARE(promptOf(fake.arguments(2)), QStringLiteral("we went to the market and bought some fresh bread."));
+        // 744 characters: the last 600 open inside "walked", which is dropped.
+        QCOMPARE(promptOf(fake.arguments(3)),
+                 QStringLiteral("home ") + QStringLiteral("walked home ").repeated(49) + QStringLiteral("🙂."));
+        for (int call = 1; call <= 3; ++call)
+            QCOMPARE(fake.arguments(call).contains(QStringLiteral("--translate")), translate);
+
+        QCOMPARE(lines.size(), 4);
+        const QRegularExpression chunkLine(QStringLiteral("^ORVINTA_PERF chunk_%1 (\\d)/3 audio=([0-9.]+)s decode=\\d+\\.\\d\\ds chars=(\\d+)$").arg(tag));
+        const QStringList audio{QStringLiteral("25.0"), QStringLiteral("25.0"), QStringLiteral("14.0")};
+        const QList<qsizetype> chars{50, graphemeCount(second), 16};
+        for (int i = 0; i < 3; ++i) {
+            const auto m = chunkLine.match(lines.at(i));
+            QVERIFY2(m.hasMatch(), qPrintable(lines.at(i)));
+            QCOMPARE(m.captured(1).toInt(), i + 1);
+            QCOMPARE(m.captured(2), audio.at(i));
+            QCOMPARE(m.captured(3).toLongLong(), chars.at(i));
+        }
+        QVERIFY2(QRegularExpression(QStringLiteral("^ORVINTA_PERF chunked_%1_total stage=\\d+\\.\\d\\ds chunks=3 chars=%2$")
+                                        .arg(tag).arg(graphemeCount(text)))
+                     .match(lines.at(3)).hasMatch(),
+                 qPrintable(lines.at(3)));
+
+        QCOMPARE(TestSupport::filesIn(dir.path()), QStringList{QStringLiteral("rec.wav")});
+        QCOMPARE([&] { QFile f(wav); f.open(QIODevice::ReadOnly); return f.readAll(); }(), original);
+    }
+
+    void justOverTheMinimumIsTwoChunks()
+    {
+        QTemporaryDir dir;
+        const QString wav = silence(dir.path(), 28.1);
+        TestSupport::FakeWhisper fake;
+        fake.set(QStringLiteral("1.txt"), "");
+        fake.set(QStringLiteral("2.txt"), "second");
+        StdoutCapture out;
+        QCOMPARE(await(transcribeChunked(WhisperRunner(fake.binary(), m_model), wav, WhisperMode::Transcribe,
+                                         QStringLiteral("en"), 25, 2, 28)),
+                 QStringLiteral("second"));
+        const QStringList lines = out.lines();
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines.at(0).endsWith(QLatin1String(" chars=0")));
+        QVERIFY(lines.at(2).contains(QLatin1String(" chunks=2 ")));
+        // An empty text primes nothing: the runner's default prompt applies.
+        QCOMPARE(promptOf(fake.arguments(2)), *WhisperRunner::defaultPrompt(WhisperMode::Transcribe, QStringLiteral("en")));
+        QCOMPARE(TestSupport::filesIn(dir.path()), QStringList{QStringLiteral("rec.wav")});
+    }
+
+    void failedSplitFallsBackToOneRun()
+    {
+        QTemporaryDir dir;
+        const QString wav = QDir(dir.path()).filePath(QStringLiteral("rec.wav"));
+        {
+            QFile f(wav);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(2'000'000, 'x')); // long, but no WAV file
+        }
+        TestSupport::FakeWhisper fake;
+        fake.set(QStringLiteral("text"), "whole file");
+        StdoutCapture out;
+        QCOMPARE(await(transcribeChunked(WhisperRunner(fake.binary(), m_model), wav, WhisperMode::TranslateToEnglish,
+                                         QStringLiteral("ru"), 25, 2, 28)),
+                 QStringLiteral("whole file"));
+        QCOMPARE(out.lines(), QStringList{QStringLiteral("[chunked-translate] split failed: rec.wav is not a WAV file \u2014 falling back to single-shot")});
+        QCOMPARE(fake.calls(), 1);
+        QCOMPARE(inputOf(fake.arguments(1)), QStringLiteral("rec.wav"));
+    }
+
+    void failedSingleRunIsPassedOn()
+    {
+        QTemporaryDir dir;
+        const QString wav = silence(dir.path(), 3.0);
+        TestSupport::FakeWhisper fake;
+        fake.set(QStringLiteral("mode"), "fail");
+        QFuture<QString> future = transcribeChunked(WhisperRunner(fake.binary(), m_model), wav, WhisperMode::Transcribe,
+                                                    QStringLiteral("en"), 25, 2, 28);
+        QTRY_VERIFY(future.isFinished());
+        QVERIFY_THROWS_EXCEPTION(WhisperError, future.result());
+    }
+
+    void failingChunkRemovesEveryChunk()
+    {
+        QTemporaryDir dir;
+        const QString wav = silence(dir.path(), 80.0); // four chunks
+        TestSupport::FakeWhisper fake;
+        fake.set(QStringLiteral("3.mode"), "fail");
+        fake.set(QStringLiteral("exit"), "7");
+        StdoutCapture out;
+        QFuture<QString> future = transcribeChunked(WhisperRunner(fake.binary(), m_model), wav, WhisperMode::Transcribe,
+                                                    QStringLiteral("en"), 25, 2, 28);
+        QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 20000);
+        const QStringList lines = out.lines();
+        try {
+            future.result();
+            QFAIL("no error");
+        } catch (const WhisperError &e) {
+            QCOMPARE(e.kind(), WhisperError::Kind::ProcessFailed);
+            QCOMPARE(e.exitStatus(), 7);
+        }
+        QCOMPARE(fake.calls(), 3);
+        QCOMPARE(TestSupport::filesIn(dir.path()), QStringList{QStringLiteral("rec.wav")});
+        QCOMPARE(lines.size(), 2); // two chunk lines, no total
+        QVERIFY(lines.at(1).startsWith(QLatin1String("ORVINTA_PERF chunk_transcribe 2/4 ")));
+    }
+};
+
+ORVINTA_TEST_MAIN(ChunkedTranscriberTest)
+#include "tst_chunkedtranscriber.moc"
