@@ -2,14 +2,17 @@
 
 #include "platform/Logging.h"
 
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
+#include <QByteArray>
 #include <QHash>
-#include <QMediaDevices>
-#include <QPointer>
+
+#include <pulse/error.h>
+#include <pulse/simple.h>
 
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -60,42 +63,87 @@ QByteArray synthesize(const Voice &v, int rate)
     return pcm;
 }
 
+// Chimes are played by one worker thread through the sound server's simple
+// blocking API. Qt Multimedia's PulseAudio sink in Qt 6.4 can abort the
+// process when a finished sink is deleted while its feed timer is still
+// queued, so no QAudioSink is used for these short sounds.
 class SynthSoundPlayer : public SoundPlayer
 {
 public:
+    SynthSoundPlayer()
+        : m_worker([this] { run(); })
+    {
+    }
+
+    ~SynthSoundPlayer() override
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+            m_queue.clear();
+        }
+        m_wake.notify_all();
+        m_worker.join();
+    }
+
     bool play(const QString &name) override
     {
         const auto it = voices().constFind(name);
         if (it == voices().constEnd())
             return false;
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) {
-            qCDebug(lcPlatform) << "no audio output for the start sound";
-            return true;
+        {
+            std::lock_guard lock(m_mutex);
+            // A chime lasts well under a second; one waiting behind the one
+            // playing is enough, older requests are stale.
+            if (m_queue.size() >= 1)
+                m_queue.clear();
+            m_queue.push_back(*it);
         }
-        QAudioFormat format;
-        format.setSampleRate(44100);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-        if (!device.isFormatSupported(format))
-            format = device.preferredFormat();
-        if (format.sampleFormat() != QAudioFormat::Int16 || format.channelCount() != 1) {
-            qCDebug(lcPlatform) << "output device refuses 16-bit mono; no start sound";
-            return true;
-        }
-        // Sink and buffer delete themselves once the chime has played.
-        auto *buffer = new QBuffer;
-        buffer->setData(synthesize(*it, format.sampleRate()));
-        buffer->open(QIODevice::ReadOnly);
-        auto *sink = new QAudioSink(device, format);
-        buffer->setParent(sink);
-        QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State state) {
-            if (state == QAudio::IdleState || state == QAudio::StoppedState)
-                sink->deleteLater();
-        });
-        sink->start(buffer);
+        m_wake.notify_one();
         return true;
     }
+
+private:
+    static constexpr int rate = 44100;
+
+    void run()
+    {
+        for (;;) {
+            Voice voice;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+                if (m_stopping)
+                    return;
+                voice = m_queue.front();
+                m_queue.pop_front();
+            }
+            playNow(voice);
+        }
+    }
+
+    static void playNow(const Voice &voice)
+    {
+        const pa_sample_spec spec{PA_SAMPLE_S16LE, rate, 1};
+        int error = 0;
+        pa_simple *stream = pa_simple_new(nullptr, "Orvinta", PA_STREAM_PLAYBACK, nullptr, "start sound", &spec,
+                                          nullptr, nullptr, &error);
+        if (!stream) {
+            qCDebug(lcPlatform) << "no audio output for the start sound:" << pa_strerror(error);
+            return;
+        }
+        const QByteArray pcm = synthesize(voice, rate);
+        if (pa_simple_write(stream, pcm.constData(), size_t(pcm.size()), &error) < 0
+            || pa_simple_drain(stream, &error) < 0)
+            qCDebug(lcPlatform) << "start sound cut short:" << pa_strerror(error);
+        pa_simple_free(stream);
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Voice> m_queue;
+    bool m_stopping = false;
+    std::thread m_worker;
 };
 
 } // namespace

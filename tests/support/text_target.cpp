@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -54,5 +55,15 @@ int main(int argc, char **argv)
         }
     });
     ready.start(10);
+    // The test holds our standard input open; when it ends, even by a crash,
+    // the pipe closes and we go too, so no window outlives its test (and
+    // keeps the test runner waiting on our inherited output).
+    QFile input;
+    input.open(0, QIODevice::ReadOnly);
+    QSocketNotifier parentGone(0, QSocketNotifier::Read);
+    QObject::connect(&parentGone, &QSocketNotifier::activated, [&] {
+        if (input.read(4096).isEmpty())
+            app.quit();
+    });
     return app.exec();
 }
