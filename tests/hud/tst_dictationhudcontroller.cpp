@@ -55,6 +55,8 @@ class DictationHUDControllerTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { QuickItems::failOnQmlWarnings(); }
+
     void statesCompareByKindAndPayload()
     {
         const QDateTime t = QDateTime::currentDateTime();

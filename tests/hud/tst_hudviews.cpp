@@ -1,19 +1,15 @@
 #include "QuickItems.h"
 #include "TestSupport.h"
 
-#include "hud/ColorPalette.h"
 #include "hud/DictationHUDController.h"
 #include "hud/HUDFormulas.h"
 #include "engine/app/StringCatalog.h"
-#include "hud/SymbolTable.h"
+#include "hud/foundation/SymbolTable.h"
 
 #include <QDirIterator>
-#include <QPainter>
-#include <QPalette>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTimeZone>
 
@@ -77,6 +73,7 @@ class HUDViewsTest : public QObject
 
 private slots:
     void initTestCase() { StringCatalog::install(); }
+    void init() { QuickItems::failOnQmlWarnings(); }
 
     void barHeights_data()
     {
@@ -156,55 +153,6 @@ private slots:
         QFETCH(QString, text);
         const QDateTime start = QDateTime::currentDateTime();
         QCOMPARE(HUDFormulas::elapsedText(start, start.addMSecs(elapsedMs)), text);
-    }
-
-    void namedColours()
-    {
-        QCOMPARE(ColorPalette::accent(), QColor::fromRgbF(0.133f, 0.827f, 0.659f));
-        QCOMPARE(ColorPalette::warn(), QColor::fromRgbF(0.91f, 0.69f, 0.282f));
-        QColor soft = ColorPalette::accentSoft();
-        QVERIFY(std::abs(soft.alphaF() - 0.35f) < 1e-4f);
-        soft.setAlphaF(1);
-        QCOMPARE(soft, ColorPalette::accent());
-
-        // Drawn over white, the soft accent is the accent blended at 35 %.
-        QImage canvas(1, 1, QImage::Format_ARGB32);
-        canvas.fill(Qt::white);
-        QPainter(&canvas).fillRect(0, 0, 1, 1, ColorPalette::accentSoft());
-        const QColor drawn = canvas.pixelColor(0, 0);
-        const auto blend = [](float accent) { return 255 * (0.35f * accent + 0.65f); };
-        QVERIFY(std::abs(drawn.red() - blend(0.133f)) <= 1);
-        QVERIFY(std::abs(drawn.green() - blend(0.827f)) <= 1);
-        QVERIFY(std::abs(drawn.blue() - blend(0.659f)) <= 1);
-    }
-
-    void greysFollowTheDesktopScheme()
-    {
-        const QPalette original = QGuiApplication::palette();
-        QPalette dark = original;
-        dark.setColor(QPalette::Window, QColor(30, 30, 32));
-        dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
-        QPalette light = original;
-        light.setColor(QPalette::Window, QColor(240, 240, 240));
-        light.setColor(QPalette::WindowText, QColor(20, 20, 20));
-
-        QGuiApplication::setPalette(light);
-        ColorPalette palette;
-        QVERIFY(!palette.isDark());
-        QCOMPARE(palette.primaryText(), QColor::fromRgbF(0.055f, 0.055f, 0.063f));
-        QCOMPARE(palette.secondaryText(), QColor::fromRgbF(0.631f, 0.631f, 0.651f));
-        QCOMPARE(palette.surface(), QColor(Qt::white));
-
-        QSignalSpy changed(&palette, &ColorPalette::schemeChanged);
-        QGuiApplication::setPalette(dark);
-        QCOMPARE(changed.count(), 1);
-        QVERIFY(palette.isDark());
-        QCOMPARE(palette.primaryText(), QColor::fromRgbF(0.961f, 0.961f, 0.969f));
-        QCOMPARE(palette.secondaryText(), QColor::fromRgbF(0.435f, 0.435f, 0.463f));
-        QCOMPARE(palette.controlFill(), QColor::fromRgbF(0.102f, 0.102f, 0.118f));
-        QCOMPARE(palette.hairline(), QColor::fromRgbF(0.165f, 0.165f, 0.188f));
-
-        QGuiApplication::setPalette(original);
     }
 
     // Every symbol the views name has an icon that draws, and every key they
