@@ -137,6 +137,7 @@ Item {
             Text {
                 visible: pill.routeBadgeText !== ""
                 text: pill.routeBadgeText
+                textFormat: Text.PlainText
                 font.family: HUDStyle.monospaceFamily
                 font.pixelSize: 10
                 font.weight: Font.DemiBold
@@ -149,7 +150,9 @@ Item {
             id: status
             visible: !pill.listening
             anchors.verticalCenter: parent.verticalCenter
-            width: pill.notice ? Math.min(implicitWidth, 380) : implicitWidth
+            width: pill.notice ? Math.min(status.implicitWidth, 380) : status.implicitWidth
+            // Notices carry error messages and the like: shown as they are.
+            textFormat: Text.PlainText
             wrapMode: pill.notice ? Text.Wrap : Text.NoWrap
             maximumLineCount: 2
             elide: Text.ElideRight

@@ -50,7 +50,7 @@ Item {
                 color: HUDStyle.white(0.95)
             }
             Text {
-                //% "Tap to open Settings and grant it"
+                //% "Click to open Settings and grant it"
                 text: qsTrId("hud.permission.subtitle")
                 maximumLineCount: 1
                 font.pixelSize: 11

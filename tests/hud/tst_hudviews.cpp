@@ -1,3 +1,4 @@
+#include "AnimationClock.h"
 #include "QuickItems.h"
 #include "TestSupport.h"
 
@@ -209,11 +210,11 @@ private slots:
             << QStringList{"exclamationmark.triangle.fill"};
         QTest::newRow("microphone card")
             << State::permissionRequired(State::PermissionKind::Microphone) << "off"
-            << QStringList{"Microphone access needed", "Tap to open Settings and grant it", "Open Settings"}
+            << QStringList{"Microphone access needed", "Click to open Settings and grant it", "Open Settings"}
             << QStringList{"exclamationmark", "mic.slash.fill", "xmark"};
         QTest::newRow("accessibility card")
             << State::permissionRequired(State::PermissionKind::Accessibility) << "off"
-            << QStringList{"Accessibility access needed", "Tap to open Settings and grant it", "Open Settings"}
+            << QStringList{"Accessibility access needed", "Click to open Settings and grant it", "Open Settings"}
             << QStringList{"exclamationmark", "cursorarrow.and.square.on.square.dashed", "xmark"};
     }
     void pillShowsWhatTheStateSays()
@@ -238,14 +239,16 @@ private slots:
 
     void noticesWrapToTwoLinesAndShortOnesAreNarrower()
     {
+        AnimationClock clock;
         DictationHUDController hud;
         hud.showNotice(QStringLiteral("Done"), State::NoticeTone::Info, 30);
-        QTRY_VERIFY(shownWidth(hud) > 0);
-        QTest::qWait(DictationHUDController::fadeMs + 100);
+        // Past the fade-in and, for the second notice, past the pill's change of width.
+        clock.advanceBy(DictationHUDController::fadeMs);
         const qreal shortWidth = shownWidth(hud);
+        QVERIFY(shortWidth > 0);
 
         hud.showNotice(QString(QStringLiteral("A notice far too long for one line. ")).repeated(8), State::NoticeTone::Warn, 30);
-        QTest::qWait(DictationHUDController::fadeMs + 100);
+        clock.advanceBy(DictationHUDController::fadeMs);
         QQuickItem *text = visibleItems(hud, "QQuickText").value(0);
         QVERIFY(text);
         QCOMPARE(text->property("lineCount").toInt(), 2);
