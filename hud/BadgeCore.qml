@@ -1,5 +1,4 @@
 import QtQuick
-import Orvinta.Hud
 
 // A badge's lit core: a circle filled with a radial gradient that starts at
 // a highlight point and reaches its edge colour at `gradientRadius`, with a

@@ -1,5 +1,5 @@
 import QtQuick
-import Orvinta.Hud
+import Orvinta.Foundation
 
 // The pulsing ring behind a badge: a filled circle scaled about the badge's
 // centre. It may grow past the badge, so it clips itself to the capsule of

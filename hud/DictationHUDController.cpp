@@ -1,6 +1,6 @@
 #include "hud/DictationHUDController.h"
 
-#include "hud/QmlFoundation.h"
+#include "hud/foundation/QmlFoundation.h"
 #include "platform/Logging.h"
 
 #include <QGuiApplication>
@@ -78,7 +78,7 @@ void DictationHUDController::ensurePanel()
         {QStringLiteral("holder"), QVariant::fromValue<QObject *>(m_stateHolder)},
         {QStringLiteral("settings"), QVariant::fromValue<QObject *>(this)},
     });
-    m_panel->setSource(QmlFoundation::hudUrl(QStringLiteral("HUDRoot.qml")));
+    m_panel->setSource(QmlFoundation::moduleUrl(QStringLiteral("Orvinta.Hud"), QStringLiteral("HUDRoot.qml")));
     if (m_panel->status() != QQuickView::Ready) {
         for (const auto &error : m_panel->errors())
             qCWarning(lcHud) << "HUD view failed to load:" << error.toString();

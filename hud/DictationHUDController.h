@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
@@ -23,6 +24,8 @@ class QVariantAnimation;
 class DictationHUDController : public QObject, public DictationHud
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("one process-wide controller owns the HUD")
     // The two settings the route badge is made from. Whoever owns the settings
     // keeps these up to date.
     Q_PROPERTY(QString targetLanguageCode READ targetLanguageCode WRITE setTargetLanguageCode NOTIFY targetLanguageCodeChanged)

@@ -5,7 +5,9 @@
 
 // The engine's HUD state as QML sees it: a value type, and a namespace that
 // lets views name its enumerations (DictationHUDState.Listening, ...), since a
-// value type itself cannot be named with a capital letter.
+// value type itself cannot be named with a capital letter. The namespace takes
+// the enumerations as an extension rather than being the state's foreign
+// twin: that way qmllint sees one type per name and finds them.
 struct DictationHUDStateValueType
 {
     Q_GADGET
@@ -16,5 +18,5 @@ struct DictationHUDStateValueType
 namespace DictationHUDStateForeign {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(DictationHUDState)
-QML_FOREIGN_NAMESPACE(DictationHUDState)
+QML_NAMESPACE_EXTENDED(DictationHUDState)
 } // namespace DictationHUDStateForeign

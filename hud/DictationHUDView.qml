@@ -4,42 +4,64 @@ import Orvinta.Hud
 // The permission card for a missing permission, the pill for every other state.
 Item {
     id: view
+    // A DictationHUDState. Held as var: Qt 6.4's compiled bindings fail to
+    // read the enumeration properties of a value type held in a QML property.
     property var hudState
     property real micLevel: 0
-    property QtObject settings
+    // "AUTO → EN" and the like; empty when translation is off.
+    property string routeBadgeText: ""
     signal permissionDismiss()
     signal permissionOpenSettings()
 
-    readonly property bool isCard: hudState !== undefined && hudState.kind === DictationHUDState.PermissionRequired
-    readonly property string routeBadgeText: settings
-        ? HUDFormulas.routeBadgeText(settings.targetLanguageCode, settings.sourceLanguageCode) : ""
+    // Nothing to draw until the state is handed in.
+    readonly property bool hasState: view.hudState !== undefined
+    readonly property bool isCard: view.hasState && view.hudState.kind === DictationHUDState.PermissionRequired
 
-    implicitWidth: content.item ? content.item.width : 0
-    implicitHeight: content.item ? content.item.height : 0
+    implicitWidth: view.isCard ? card.implicitWidth : pill.implicitWidth
+    implicitHeight: view.isCard ? card.implicitHeight : pill.implicitHeight
     width: implicitWidth
     height: implicitHeight
 
+    // Pill and card are made afresh when the one changes to the other, so
+    // the new badge starts its animation from the beginning.
     Loader {
-        id: content
+        id: pill
         anchors.centerIn: parent
-        sourceComponent: view.isCard ? cardComponent : pillComponent
+        active: view.hasState && !view.isCard
+        sourceComponent: HUDPill {}
+    }
+    Loader {
+        id: card
+        anchors.centerIn: parent
+        active: view.isCard
+        sourceComponent: PermissionCard {}
     }
 
-    Component {
-        id: pillComponent
-        HUDPill {
-            hudState: view.hudState
-            micLevel: view.micLevel
-            routeBadgeText: view.routeBadgeText
-        }
+    // A component sees nothing outside itself, so pill and card are handed
+    // their inputs from here.
+    Binding {
+        target: pill.item
+        property: "hudState"
+        value: view.hudState
     }
-
-    Component {
-        id: cardComponent
-        PermissionCard {
-            kind: view.hudState.permissionKind
-            onDismiss: view.permissionDismiss()
-            onOpenSettings: view.permissionOpenSettings()
-        }
+    Binding {
+        target: pill.item
+        property: "micLevel"
+        value: view.micLevel
+    }
+    Binding {
+        target: pill.item
+        property: "routeBadgeText"
+        value: view.routeBadgeText
+    }
+    Binding {
+        target: card.item
+        property: "kind"
+        value: view.isCard ? view.hudState.permissionKind : DictationHUDState.Microphone
+    }
+    Connections {
+        target: card.item as PermissionCard
+        function onDismiss() { view.permissionDismiss() }
+        function onOpenSettings() { view.permissionOpenSettings() }
     }
 }

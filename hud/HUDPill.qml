@@ -1,17 +1,20 @@
 import QtQuick
+import Orvinta.Foundation
 import Orvinta.Hud
 
 // The dark capsule for listening, transcribing, translating and notices.
 Item {
     id: pill
+    // A DictationHUDState, held as var like the view's.
     property var hudState
     property real micLevel: 0
     property string routeBadgeText: ""
 
-    readonly property int kind: hudState !== undefined ? hudState.kind : DictationHUDState.Hidden
-    readonly property bool listening: kind === DictationHUDState.Listening
-    readonly property bool working: kind === DictationHUDState.Transcribing || kind === DictationHUDState.Translating
-    readonly property bool notice: kind === DictationHUDState.Notice
+    readonly property int kind: pill.hudState !== undefined ? pill.hudState.kind : DictationHUDState.Hidden
+    readonly property bool listening: pill.kind === DictationHUDState.Listening
+    readonly property bool working: pill.kind === DictationHUDState.Transcribing
+                                    || pill.kind === DictationHUDState.Translating
+    readonly property bool notice: pill.kind === DictationHUDState.Notice
 
     readonly property real contentWidth: row.width + 14 + 18
     width: contentWidth
@@ -51,12 +54,33 @@ Item {
             height: 28
             anchors.verticalCenter: parent.verticalCenter
 
+            // The badges are made afresh for each state, so their animations
+            // start from the beginning.
+            Loader {
+                id: micOrb
+                anchors.fill: parent
+                active: pill.listening
+                sourceComponent: PulsingMicOrb {}
+            }
+            Binding {
+                // The pill's outline clips the orb's ring.
+                target: micOrb.item
+                property: "clipCapsule"
+                value: Qt.rect(-row.x - iconSlot.x, -row.y - iconSlot.y, pill.width, pill.height)
+            }
             Loader {
                 anchors.fill: parent
-                sourceComponent: pill.listening ? micOrb
-                    : pill.working ? spinner
-                    : pill.notice ? noticeGlyph
-                    : null
+                active: pill.working
+                sourceComponent: SpinnerBadge {}
+            }
+            SymbolIcon {
+                id: noticeGlyph
+                readonly property bool warn: pill.notice && pill.hudState.tone === DictationHUDState.Warn
+                visible: pill.notice
+                anchors.centerIn: parent
+                name: noticeGlyph.warn ? "exclamationmark.triangle.fill" : "info.circle.fill"
+                pointSize: 18
+                color: noticeGlyph.warn ? Color.warn : Color.accent
             }
         }
 
@@ -113,6 +137,7 @@ Item {
             Text {
                 visible: pill.routeBadgeText !== ""
                 text: pill.routeBadgeText
+                textFormat: Text.PlainText
                 font.family: HUDStyle.monospaceFamily
                 font.pixelSize: 10
                 font.weight: Font.DemiBold
@@ -125,7 +150,9 @@ Item {
             id: status
             visible: !pill.listening
             anchors.verticalCenter: parent.verticalCenter
-            width: pill.notice ? Math.min(implicitWidth, 380) : implicitWidth
+            width: pill.notice ? Math.min(status.implicitWidth, 380) : status.implicitWidth
+            // Notices carry error messages and the like: shown as they are.
+            textFormat: Text.PlainText
             wrapMode: pill.notice ? Text.Wrap : Text.NoWrap
             maximumLineCount: 2
             elide: Text.ElideRight
@@ -154,29 +181,5 @@ Item {
         color: "transparent"
         border.width: 1
         border.color: HUDStyle.white(0.09)
-    }
-
-    Component {
-        id: micOrb
-        PulsingMicOrb {
-            // The pill's outline clips the orb's ring.
-            clipCapsule: Qt.rect(-row.x - iconSlot.x, -row.y - iconSlot.y, pill.width, pill.height)
-        }
-    }
-    Component {
-        id: spinner
-        SpinnerBadge {}
-    }
-    Component {
-        id: noticeGlyph
-        Item {
-            readonly property bool warn: pill.hudState.tone === DictationHUDState.Warn
-            SymbolIcon {
-                anchors.centerIn: parent
-                name: parent.warn ? "exclamationmark.triangle.fill" : "info.circle.fill"
-                pointSize: 18
-                color: parent.warn ? Color.warn : Color.accent
-            }
-        }
     }
 }

@@ -5,12 +5,12 @@ import Orvinta.Hud
 Item {
     id: root
     required property StateHolder holder
-    // Any object with targetLanguageCode and sourceLanguageCode.
-    required property QtObject settings
+    // The controller, which keeps the two settings the route badge is made from.
+    required property DictationHUDController settings
 
-    readonly property bool showing: holder.state.kind !== DictationHUDState.Hidden
+    readonly property bool showing: root.holder.state.kind !== DictationHUDState.Hidden
     // The last state that was not hidden, so the view fades out with its content.
-    property var shownState: holder.state
+    property var shownState: root.holder.state
 
     Connections {
         target: root.holder
@@ -25,9 +25,9 @@ Item {
     Loader {
         id: view
         anchors.centerIn: parent
-        active: root.showing || opacity > 0
+        active: root.showing || view.opacity > 0
         opacity: root.showing ? 1 : 0
-        visible: opacity > 0
+        visible: view.opacity > 0
 
         Behavior on opacity {
             NumberAnimation {
@@ -37,12 +37,29 @@ Item {
             }
         }
 
-        sourceComponent: DictationHUDView {
-            hudState: root.shownState
-            micLevel: root.holder.level
-            settings: root.settings
-            onPermissionDismiss: root.holder.dismissPermission()
-            onPermissionOpenSettings: root.holder.openPermissionSettings()
-        }
+        sourceComponent: DictationHUDView {}
+    }
+
+    // A component sees nothing outside itself, so the view's inputs are
+    // bound from here.
+    Binding {
+        target: view.item
+        property: "hudState"
+        value: root.shownState
+    }
+    Binding {
+        target: view.item
+        property: "micLevel"
+        value: root.holder.level
+    }
+    Binding {
+        target: view.item
+        property: "routeBadgeText"
+        value: HUDFormulas.routeBadgeText(root.settings.targetLanguageCode, root.settings.sourceLanguageCode)
+    }
+    Connections {
+        target: view.item as DictationHUDView
+        function onPermissionDismiss() { root.holder.dismissPermission() }
+        function onPermissionOpenSettings() { root.holder.openPermissionSettings() }
     }
 }

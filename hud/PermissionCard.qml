@@ -1,4 +1,5 @@
 import QtQuick
+import Orvinta.Foundation
 import Orvinta.Hud
 
 // The card that asks for a missing permission. Only its two buttons take clicks.
@@ -8,7 +9,7 @@ Item {
     signal dismiss()
     signal openSettings()
 
-    readonly property bool microphone: kind === DictationHUDState.Microphone
+    readonly property bool microphone: card.kind === DictationHUDState.Microphone
 
     width: row.width + 14 + 10
     height: row.height + 10 + 10
@@ -49,7 +50,7 @@ Item {
                 color: HUDStyle.white(0.95)
             }
             Text {
-                //% "Tap to open Settings and grant it"
+                //% "Click to open Settings and grant it"
                 text: qsTrId("hud.permission.subtitle")
                 maximumLineCount: 1
                 font.pixelSize: 11

@@ -1,11 +1,13 @@
 import QtQuick
+import Orvinta.Foundation
 import Orvinta.Hud
 
 // The listening badge: a green orb with a microphone and a ring that keeps
 // growing out of it and fading.
 Item {
     id: orb
-    property real pulse: 0
+    // 0 to 1 over one beat of the pulse; the animation below drives it.
+    property real pulse
     property alias clipCapsule: ring.clipCapsule
 
     implicitWidth: 28

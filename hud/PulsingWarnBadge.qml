@@ -1,11 +1,13 @@
 import QtQuick
+import Orvinta.Foundation
 import Orvinta.Hud
 
 // The permission card's badge: an amber orb with an exclamation mark and a
 // ring that keeps growing out of it and fading.
 Item {
     id: badge
-    property real pulse: 0
+    // 0 to 1 over one beat of the pulse; the animation below drives it.
+    property real pulse
     property alias clipCapsule: ring.clipCapsule
 
     implicitWidth: 32

@@ -1,10 +1,12 @@
 import QtQuick
+import Orvinta.Foundation
 import Orvinta.Hud
 
 // The working badge: a third of a circle turning on a faint track.
 Item {
     id: spinner
-    property real angle: 0
+    // Degrees; the animation below drives it.
+    property real angle
 
     implicitWidth: 28
     implicitHeight: 28

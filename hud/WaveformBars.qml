@@ -1,4 +1,5 @@
 import QtQuick
+import Orvinta.Foundation
 import Orvinta.Hud
 
 // A row of level bars that ripple continuously and grow with the level. The
@@ -33,11 +34,15 @@ Item {
         spacing: 2.5
         Repeater {
             model: Math.max(0, bars.barCount)
+            // A delegate sees nothing outside itself, so each bar's height is
+            // bound here as the bar is made.
+            onItemAdded: (index, item) => {
+                item.height = Qt.binding(() => HUDFormulas.barHeight(index, bars.time, bars.shownLevel,
+                                                                     bars.animating))
+            }
             Rectangle {
-                required property int index
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 width: 2.5
-                height: HUDFormulas.barHeight(index, bars.time, bars.shownLevel, bars.animating)
                 radius: width / 2
                 antialiasing: true
                 gradient: Gradient {

@@ -1,7 +1,7 @@
 #include "onboarding/OnboardingWindow.h"
 
 #include "engine/settings/AppSettings.h"
-#include "hud/QmlFoundation.h"
+#include "hud/foundation/QmlFoundation.h"
 #include "onboarding/OnboardingController.h"
 #include "platform/Logging.h"
 
@@ -81,7 +81,7 @@ void OnboardingWindow::build()
         {QStringLiteral("controller"), QVariant::fromValue<QObject *>(OnboardingController::shared())},
         {QStringLiteral("settings"), QVariant::fromValue<QObject *>(AppSettings::shared())},
     });
-    view->setSource(QUrl(QStringLiteral("qrc:/orvinta/onboarding/OnboardingView.qml")));
+    view->setSource(QmlFoundation::moduleUrl(QStringLiteral("Orvinta.Onboarding"), QStringLiteral("OnboardingView.qml")));
     if (view->status() != QQuickView::Ready) {
         for (const auto &error : view->errors())
             qCWarning(lcOnboarding) << "onboarding view failed to load:" << error.toString();

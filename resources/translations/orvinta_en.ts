@@ -24,7 +24,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="hud.permission.subtitle">
-        <source>Tap to open Settings and grant it</source>
+        <source>Click to open Settings and grant it</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="hud.permission.cta">

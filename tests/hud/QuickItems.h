@@ -1,5 +1,7 @@
 #pragma once
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QTest>
 
 // Finding the items of a Qt Quick view, for the HUD's tests.
 namespace QuickItems {
@@ -24,6 +26,14 @@ inline void collectVisible(QQuickItem *root, const char *className, QList<QQuick
         out << root;
     for (QQuickItem *child : root->childItems())
         collectVisible(child, className, out);
+}
+
+// Makes the running test fail on any warning from the app's QML (a binding
+// that throws, a Binding naming a property the view does not have): the
+// views can go wrong that way and still draw something.
+inline void failOnQmlWarnings()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^qrc:/qt/qml/")));
 }
 
 inline QPoint sceneCentre(QQuickItem *item)

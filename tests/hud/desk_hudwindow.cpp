@@ -88,7 +88,7 @@ private slots:
             states[i]();
             QTRY_VERIFY(hud.panel()->isExposed());
             QTRY_VERIFY(xGeometry(hud.panel()->winId()).second);
-            QTest::qWait(DictationHUDController::fadeMs);
+            QTRY_COMPARE(hud.alpha(), 1.0);
             QCOMPARE(activeWindow(), field.winId());
             QVERIFY(!hud.panel()->isActive());
 
@@ -126,22 +126,28 @@ private slots:
         DictationHUDController hud;
         hud.show(State::listening(QDateTime::currentDateTime()));
         QTRY_VERIFY(xGeometry(hud.panel()->winId()).second);
-        QTest::qWait(DictationHUDController::fadeMs);
+        QTRY_COMPARE(hud.alpha(), 1.0);
+        // The X server has the window's input settled before the click comes
+        // in on the test's own connection.
+        QGuiApplication::sync();
         const QPoint hudCentre = hud.panel()->geometry().center();
         QVERIFY(TestSupport::xtestClick(hudCentre.x(), hudCentre.y()));
         QTRY_COMPARE(below.clicks, 1);
-        // The click raised the window below; the HUD still draws over it.
-        QTest::qWait(200);
-        const QColor onScreen = QGuiApplication::primaryScreen()->grabWindow(0, hudCentre.x(), hudCentre.y(), 1, 1)
-                                    .toImage().pixelColor(0, 0);
-        QVERIFY2(onScreen.lightnessF() < 0.3f, qPrintable(onScreen.name()));
+        // The click activated and raised the window below; the HUD still draws over it.
+        QTRY_COMPARE(activeWindow(), below.winId());
+        const auto pixelAtHudCentre = [&] {
+            return QGuiApplication::primaryScreen()->grabWindow(0, hudCentre.x(), hudCentre.y(), 1, 1)
+                .toImage().pixelColor(0, 0);
+        };
+        QTRY_VERIFY2(pixelAtHudCentre().lightnessF() < 0.3f, qPrintable(pixelAtHudCentre().name()));
 
         int opened = 0;
         hud.showPermission(State::PermissionKind::Accessibility, [] {}, [&] { ++opened; });
-        QTest::qWait(DictationHUDController::fadeMs);
         QQuickItem *button = QuickItems::byName(hud.panel()->rootObject(), QStringLiteral("openSettingsButton"));
         QVERIFY(button);
-        QTRY_VERIFY(button->width() > 0);
+        QTRY_VERIFY(button->isVisible() && button->width() > 0);
+        QTRY_COMPARE(hud.alpha(), 1.0);
+        QGuiApplication::sync();
         const QPoint buttonCentre = button->mapToGlobal(QPointF(button->width() / 2, button->height() / 2)).toPoint();
         QVERIFY(TestSupport::xtestClick(buttonCentre.x(), buttonCentre.y()));
         QTRY_COMPARE(opened, 1);
@@ -149,7 +155,7 @@ private slots:
 
         // Back to click-through once the card is gone.
         hud.show(State::transcribing());
-        QTest::qWait(100);
+        QGuiApplication::sync();
         QVERIFY(TestSupport::xtestClick(buttonCentre.x(), buttonCentre.y()));
         QTRY_COMPARE(below.clicks, 2);
         QCOMPARE(opened, 1);

@@ -1,3 +1,4 @@
+#include "AnimationClock.h"
 #include "QuickItems.h"
 #include "TestSupport.h"
 
@@ -42,11 +43,7 @@ void apply(DictationHUDController &hud, Op op, int *calls = nullptr)
     }
 }
 
-
-void waitOutFade()
-{
-    QTest::qWait(DictationHUDController::fadeMs + 120);
-}
+constexpr int fadeMs = DictationHUDController::fadeMs;
 
 } // namespace
 
@@ -55,6 +52,8 @@ class DictationHUDControllerTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { QuickItems::failOnQmlWarnings(); }
+
     void statesCompareByKindAndPayload()
     {
         const QDateTime t = QDateTime::currentDateTime();
@@ -149,14 +148,18 @@ private slots:
 
     void hideFadesWithTheOldStateThenReportsHidden()
     {
+        AnimationClock clock;
         DictationHUDController hud;
         hud.show(State::transcribing());
-        waitOutFade();
+        clock.advanceBy(fadeMs);
         QCOMPARE(hud.alpha(), 1.0);
         hud.hide();
+        clock.advanceBy(fadeMs - AnimationClock::frameMs);
         QCOMPARE(hud.stateHolder()->state(), State::transcribing());
         QVERIFY(hud.isOnScreen());
-        QTRY_COMPARE(hud.stateHolder()->state(), State::hidden());
+        QVERIFY(hud.alpha() > 0 && hud.alpha() < 0.1);
+        clock.advanceBy(AnimationClock::frameMs);
+        QCOMPARE(hud.stateHolder()->state(), State::hidden());
         QVERIFY(!hud.isOnScreen());
         QCOMPARE(hud.alpha(), 0.0);
 
@@ -193,15 +196,16 @@ private slots:
         QFETCH(int, kind);
         QFETCH(bool, onScreen);
 
+        AnimationClock clock;
         DictationHUDController hud;
         hud.show(State::translating(QStringLiteral("German")));
-        waitOutFade();
+        clock.advanceBy(fadeMs);
         hud.hide();
-        QTest::qWait(DictationHUDController::fadeMs / 3);
+        clock.advanceBy(fadeMs / 3);
         QVERIFY(hud.isOnScreen());
+        QVERIFY(hud.alpha() > 0.5 && hud.alpha() < 1);
         apply(hud, Op(op));
-        waitOutFade();
-        waitOutFade();
+        clock.advanceBy(2 * fadeMs);
 
         QCOMPARE(int(hud.stateHolder()->state().kind()), kind);
         QCOMPARE(hud.isOnScreen(), onScreen);
@@ -238,7 +242,6 @@ private slots:
         DictationHUDController hud;
         hud.showNotice(QStringLiteral("First"), Tone::Info, 3);
         QVERIFY(hud.noticeAutoHideRemainingMs() > 2500);
-        QTest::qWait(100);
         apply(hud, Op(op)); // a notice here lasts 30 s
         if (restarted)
             QVERIFY(hud.noticeAutoHideRemainingMs() > 29000);
@@ -286,11 +289,12 @@ private slots:
 
     void cardButtonsCallTheCurrentHandlers()
     {
+        AnimationClock clock;
         DictationHUDController hud;
         int dismissed = 0;
         int opened = 0;
         hud.showPermission(Permission::Microphone, [&] { ++dismissed; }, [&] { ++opened; });
-        waitOutFade();
+        clock.advanceBy(fadeMs);
         QQuickView *panel = hud.panel();
         QQuickItem *open = QuickItems::byName(panel->rootObject(), QStringLiteral("openSettingsButton"));
         QQuickItem *dismiss = QuickItems::byName(panel->rootObject(), QStringLiteral("dismissButton"));
@@ -306,7 +310,7 @@ private slots:
         hud.showPermission(Permission::Accessibility, nullptr, nullptr);
         QTest::mouseClick(panel, Qt::LeftButton, {}, centre(open));
         QTest::mouseClick(panel, Qt::LeftButton, {}, centre(dismiss));
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QCOMPARE(opened, 1);
         QCOMPARE(dismissed, 1);
     }

@@ -1,19 +1,16 @@
+#include "AnimationClock.h"
 #include "QuickItems.h"
 #include "TestSupport.h"
 
-#include "hud/ColorPalette.h"
 #include "hud/DictationHUDController.h"
 #include "hud/HUDFormulas.h"
 #include "engine/app/StringCatalog.h"
-#include "hud/SymbolTable.h"
+#include "hud/foundation/SymbolTable.h"
 
 #include <QDirIterator>
-#include <QPainter>
-#include <QPalette>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTimeZone>
 
@@ -77,6 +74,7 @@ class HUDViewsTest : public QObject
 
 private slots:
     void initTestCase() { StringCatalog::install(); }
+    void init() { QuickItems::failOnQmlWarnings(); }
 
     void barHeights_data()
     {
@@ -158,55 +156,6 @@ private slots:
         QCOMPARE(HUDFormulas::elapsedText(start, start.addMSecs(elapsedMs)), text);
     }
 
-    void namedColours()
-    {
-        QCOMPARE(ColorPalette::accent(), QColor::fromRgbF(0.133f, 0.827f, 0.659f));
-        QCOMPARE(ColorPalette::warn(), QColor::fromRgbF(0.91f, 0.69f, 0.282f));
-        QColor soft = ColorPalette::accentSoft();
-        QVERIFY(std::abs(soft.alphaF() - 0.35f) < 1e-4f);
-        soft.setAlphaF(1);
-        QCOMPARE(soft, ColorPalette::accent());
-
-        // Drawn over white, the soft accent is the accent blended at 35 %.
-        QImage canvas(1, 1, QImage::Format_ARGB32);
-        canvas.fill(Qt::white);
-        QPainter(&canvas).fillRect(0, 0, 1, 1, ColorPalette::accentSoft());
-        const QColor drawn = canvas.pixelColor(0, 0);
-        const auto blend = [](float accent) { return 255 * (0.35f * accent + 0.65f); };
-        QVERIFY(std::abs(drawn.red() - blend(0.133f)) <= 1);
-        QVERIFY(std::abs(drawn.green() - blend(0.827f)) <= 1);
-        QVERIFY(std::abs(drawn.blue() - blend(0.659f)) <= 1);
-    }
-
-    void greysFollowTheDesktopScheme()
-    {
-        const QPalette original = QGuiApplication::palette();
-        QPalette dark = original;
-        dark.setColor(QPalette::Window, QColor(30, 30, 32));
-        dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
-        QPalette light = original;
-        light.setColor(QPalette::Window, QColor(240, 240, 240));
-        light.setColor(QPalette::WindowText, QColor(20, 20, 20));
-
-        QGuiApplication::setPalette(light);
-        ColorPalette palette;
-        QVERIFY(!palette.isDark());
-        QCOMPARE(palette.primaryText(), QColor::fromRgbF(0.055f, 0.055f, 0.063f));
-        QCOMPARE(palette.secondaryText(), QColor::fromRgbF(0.631f, 0.631f, 0.651f));
-        QCOMPARE(palette.surface(), QColor(Qt::white));
-
-        QSignalSpy changed(&palette, &ColorPalette::schemeChanged);
-        QGuiApplication::setPalette(dark);
-        QCOMPARE(changed.count(), 1);
-        QVERIFY(palette.isDark());
-        QCOMPARE(palette.primaryText(), QColor::fromRgbF(0.961f, 0.961f, 0.969f));
-        QCOMPARE(palette.secondaryText(), QColor::fromRgbF(0.435f, 0.435f, 0.463f));
-        QCOMPARE(palette.controlFill(), QColor::fromRgbF(0.102f, 0.102f, 0.118f));
-        QCOMPARE(palette.hairline(), QColor::fromRgbF(0.165f, 0.165f, 0.188f));
-
-        QGuiApplication::setPalette(original);
-    }
-
     // Every symbol the views name has an icon that draws, and every key they
     // use reads as English text.
     void symbolsAndTextsOfTheViewsExist()
@@ -261,11 +210,11 @@ private slots:
             << QStringList{"exclamationmark.triangle.fill"};
         QTest::newRow("microphone card")
             << State::permissionRequired(State::PermissionKind::Microphone) << "off"
-            << QStringList{"Microphone access needed", "Tap to open Settings and grant it", "Open Settings"}
+            << QStringList{"Microphone access needed", "Click to open Settings and grant it", "Open Settings"}
             << QStringList{"exclamationmark", "mic.slash.fill", "xmark"};
         QTest::newRow("accessibility card")
             << State::permissionRequired(State::PermissionKind::Accessibility) << "off"
-            << QStringList{"Accessibility access needed", "Tap to open Settings and grant it", "Open Settings"}
+            << QStringList{"Accessibility access needed", "Click to open Settings and grant it", "Open Settings"}
             << QStringList{"exclamationmark", "cursorarrow.and.square.on.square.dashed", "xmark"};
     }
     void pillShowsWhatTheStateSays()
@@ -290,14 +239,16 @@ private slots:
 
     void noticesWrapToTwoLinesAndShortOnesAreNarrower()
     {
+        AnimationClock clock;
         DictationHUDController hud;
         hud.showNotice(QStringLiteral("Done"), State::NoticeTone::Info, 30);
-        QTRY_VERIFY(shownWidth(hud) > 0);
-        QTest::qWait(DictationHUDController::fadeMs + 100);
+        // Past the fade-in and, for the second notice, past the pill's change of width.
+        clock.advanceBy(DictationHUDController::fadeMs);
         const qreal shortWidth = shownWidth(hud);
+        QVERIFY(shortWidth > 0);
 
         hud.showNotice(QString(QStringLiteral("A notice far too long for one line. ")).repeated(8), State::NoticeTone::Warn, 30);
-        QTest::qWait(DictationHUDController::fadeMs + 100);
+        clock.advanceBy(DictationHUDController::fadeMs);
         QQuickItem *text = visibleItems(hud, "QQuickText").value(0);
         QVERIFY(text);
         QCOMPARE(text->property("lineCount").toInt(), 2);

@@ -1,17 +1,22 @@
 // Renders every state of the dictation HUD to PNG files, so a person can look
-// at them: hud-render [output folder]. Each picture shows the HUD window over
-// a plain backdrop colour at twice the normal scale. Exits non-zero when a state did
-// not draw.
+// at them: hud-render [--scheme light|dark] [output folder]. Without --scheme
+// it renders both, into the folders "light" and "dark" of the output folder.
+// Each picture shows the HUD window at twice the normal scale over a plain
+// desktop-like backdrop of the scheme, with the desktop's palette set to the
+// scheme. Exits non-zero when a state did not draw.
+#include "AnimationClock.h"
+
 #include "hud/DictationHUDController.h"
 #include "engine/app/StringCatalog.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDateTime>
 #include <QDir>
 #include <QImage>
+#include <QPalette>
 #include <QQuickView>
 #include <QQuickWindow>
-#include <QTest>
 
 #include <functional>
 
@@ -27,11 +32,32 @@ struct Scene
     std::function<void(DictationHUDController &)> enter;
 };
 
-// A desktop-like colour behind the HUD: its background is slightly see-through.
-const QColor backdrop(0x76, 0x86, 0x9c);
+struct Scheme
+{
+    const char *name;
+    bool dark;
+    // A desktop-like colour behind the HUD: its background is slightly see-through.
+    QColor backdrop;
+};
+
+const Scheme schemes[] = {
+    {"light", false, QColor(0xc9, 0xd2, 0xde)},
+    {"dark", true, QColor(0x2a, 0x30, 0x3a)},
+};
+
+// The desktop's palette in the scheme; the app's palette reads dark or light from it.
+QPalette desktopPalette(bool dark)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, dark ? QColor(0x2b, 0x2b, 0x2e) : QColor(0xef, 0xef, 0xef));
+    palette.setColor(QPalette::WindowText, dark ? QColor(0xf0, 0xf0, 0xf0) : QColor(0x14, 0x14, 0x14));
+    palette.setColor(QPalette::Base, dark ? QColor(0x1e, 0x1e, 0x20) : QColor(0xff, 0xff, 0xff));
+    palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
+    return palette;
+}
 
 // True when something other than the backdrop was drawn.
-bool drewSomething(const QImage &image)
+bool drewSomething(const QImage &image, const QColor &backdrop)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < rgb.height(); ++y) {
@@ -42,6 +68,41 @@ bool drewSomething(const QImage &image)
         }
     }
     return false;
+}
+
+// Renders every scene in one scheme into `dir`; returns how many failed.
+int renderScheme(const Scheme &scheme, const QString &dir, const QList<Scene> &scenes, AnimationClock &clock)
+{
+    if (!QDir().mkpath(dir)) {
+        qCritical("cannot create %s", qPrintable(dir));
+        return 1;
+    }
+    QGuiApplication::setPalette(desktopPalette(scheme.dark));
+    int failures = 0;
+    int index = 0;
+    for (const Scene &scene : scenes) {
+        DictationHUDController controller;
+        scene.enter(controller);
+        // Past the fade-in, into the badges' animations.
+        clock.advanceBy(600);
+        QQuickView *panel = controller.panel();
+        if (!panel || panel->status() != QQuickView::Ready) {
+            qCritical("%s: the HUD view did not load", scene.name);
+            ++failures;
+            continue;
+        }
+        panel->setColor(scheme.backdrop);
+        const QImage shot = panel->grabWindow();
+        const QString path = QDir(dir).filePath(
+            QStringLiteral("%1-%2.png").arg(++index, 2, 10, QLatin1Char('0')).arg(QLatin1String(scene.name)));
+        if (shot.isNull() || !drewSomething(shot, scheme.backdrop) || !shot.save(path)) {
+            qCritical("%s (%s): nothing was drawn or saved", scene.name, scheme.name);
+            ++failures;
+            continue;
+        }
+        printf("%s\n", qPrintable(path));
+    }
+    return failures;
 }
 
 } // namespace
@@ -55,11 +116,17 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     StringCatalog::install();
 
-    const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(HUD_RENDER_DEFAULT_DIR);
-    if (!QDir().mkpath(outDir)) {
-        qCritical("cannot create %s", qPrintable(outDir));
-        return 1;
-    }
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption schemeOption(QStringLiteral("scheme"), QStringLiteral("Only this colour scheme."),
+                                          QStringLiteral("light|dark"));
+    parser.addOption(schemeOption);
+    parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("Where the pictures go."));
+    parser.process(app);
+    const QString only = parser.value(schemeOption);
+    if (!only.isEmpty() && only != QLatin1String("light") && only != QLatin1String("dark"))
+        parser.showHelp(2);
+    const QString outDir = parser.positionalArguments().value(0, QStringLiteral(HUD_RENDER_DEFAULT_DIR));
 
     using Tone = DictationHUDState::NoticeTone;
     using Kind = DictationHUDState::PermissionKind;
@@ -106,30 +173,13 @@ int main(int argc, char **argv)
          }},
     };
 
+    // Animations move only as the renderer steps this clock, so every run
+    // catches the badges at the same moment.
+    AnimationClock clock;
     int failures = 0;
-    int index = 0;
-    for (const Scene &scene : scenes) {
-        DictationHUDController controller;
-        scene.enter(controller);
-        // Past the fade-in, into the badges' animations.
-        QTest::qWait(600);
-        QQuickView *panel = controller.panel();
-        if (!panel || panel->status() != QQuickView::Ready) {
-            qCritical("%s: the HUD view did not load", scene.name);
-            ++failures;
-            continue;
-        }
-        panel->setColor(backdrop);
-        QTest::qWait(50);
-        const QImage shot = panel->grabWindow();
-        const QString path = QDir(outDir).filePath(
-            QStringLiteral("%1-%2.png").arg(++index, 2, 10, QLatin1Char('0')).arg(QLatin1String(scene.name)));
-        if (shot.isNull() || !drewSomething(shot) || !shot.save(path)) {
-            qCritical("%s: nothing was drawn or saved", scene.name);
-            ++failures;
-            continue;
-        }
-        printf("%s\n", qPrintable(path));
+    for (const Scheme &scheme : schemes) {
+        if (only.isEmpty() || only == QLatin1String(scheme.name))
+            failures += renderScheme(scheme, QDir(outDir).filePath(QLatin1String(scheme.name)), scenes, clock);
     }
     return failures == 0 ? 0 : 1;
 }

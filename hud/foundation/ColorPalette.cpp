@@ -1,4 +1,4 @@
-#include "hud/ColorPalette.h"
+#include "hud/foundation/ColorPalette.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "hud/SymbolTable.h"
+#include "hud/foundation/SymbolTable.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "hud/ToolTipHelper.h"
+#include "hud/foundation/ToolTipHelper.h"
 
 #include <QApplication>
 #include <QQuickItem>

@@ -1,6 +1,6 @@
-#include "hud/SymbolIcon.h"
+#include "hud/foundation/SymbolIcon.h"
 
-#include "hud/SymbolTable.h"
+#include "hud/foundation/SymbolTable.h"
 #include "platform/Logging.h"
 
 #include <QImage>

@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+#include <QUrl>
+
+class QQmlEngine;
+
+// What every QML engine of the app needs before it loads a view: the app's
+// QML modules (this foundation, the HUD, the guide's views) are compiled into
+// the executable and found through the resource system.
+class QmlFoundation
+{
+public:
+    static void configureEngine(QQmlEngine &engine);
+
+    // The resource path under which the app's QML modules lie.
+    static QString importPath() { return QStringLiteral("qrc:/qt/qml"); }
+    // A file of one of the app's QML modules, by the module's URI:
+    // moduleUrl("Orvinta.Hud", "HUDRoot.qml"). Qt 6.4 cannot load a type by
+    // module and name, so views are loaded by this URL.
+    static QUrl moduleUrl(const QString &uri, const QString &file);
+};

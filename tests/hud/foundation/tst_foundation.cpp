@@ -1,0 +1,97 @@
+#include "TestSupport.h"
+
+#include "hud/foundation/ColorPalette.h"
+#include "hud/foundation/SymbolTable.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <QSignalSpy>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+// The QML foundation every window draws with: its palette and its symbols.
+class FoundationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namedColours()
+    {
+        QCOMPARE(ColorPalette::accent(), QColor::fromRgbF(0.133f, 0.827f, 0.659f));
+        QCOMPARE(ColorPalette::warn(), QColor::fromRgbF(0.91f, 0.69f, 0.282f));
+        QColor soft = ColorPalette::accentSoft();
+        QVERIFY(std::abs(soft.alphaF() - 0.35f) < 1e-4f);
+        soft.setAlphaF(1);
+        QCOMPARE(soft, ColorPalette::accent());
+
+        // Drawn over white, the soft accent is the accent blended at 35 %.
+        QImage canvas(1, 1, QImage::Format_ARGB32);
+        canvas.fill(Qt::white);
+        QPainter(&canvas).fillRect(0, 0, 1, 1, ColorPalette::accentSoft());
+        const QColor drawn = canvas.pixelColor(0, 0);
+        const auto blend = [](float accent) { return 255 * (0.35f * accent + 0.65f); };
+        QVERIFY(std::abs(drawn.red() - blend(0.133f)) <= 1);
+        QVERIFY(std::abs(drawn.green() - blend(0.827f)) <= 1);
+        QVERIFY(std::abs(drawn.blue() - blend(0.659f)) <= 1);
+    }
+
+    void greysFollowTheDesktopScheme()
+    {
+        const QPalette original = QGuiApplication::palette();
+        QPalette dark = original;
+        dark.setColor(QPalette::Window, QColor(30, 30, 32));
+        dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
+        QPalette light = original;
+        light.setColor(QPalette::Window, QColor(240, 240, 240));
+        light.setColor(QPalette::WindowText, QColor(20, 20, 20));
+
+        QGuiApplication::setPalette(light);
+        ColorPalette palette;
+        QVERIFY(!palette.isDark());
+        QCOMPARE(palette.primaryText(), QColor::fromRgbF(0.055f, 0.055f, 0.063f));
+        QCOMPARE(palette.secondaryText(), QColor::fromRgbF(0.631f, 0.631f, 0.651f));
+        QCOMPARE(palette.surface(), QColor(Qt::white));
+
+        QSignalSpy changed(&palette, &ColorPalette::schemeChanged);
+        QGuiApplication::setPalette(dark);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(palette.isDark());
+        QCOMPARE(palette.primaryText(), QColor::fromRgbF(0.961f, 0.961f, 0.969f));
+        QCOMPARE(palette.secondaryText(), QColor::fromRgbF(0.435f, 0.435f, 0.463f));
+        QCOMPARE(palette.controlFill(), QColor::fromRgbF(0.102f, 0.102f, 0.118f));
+        QCOMPARE(palette.hairline(), QColor::fromRgbF(0.165f, 0.165f, 0.188f));
+
+        QGuiApplication::setPalette(original);
+    }
+
+    // Every symbol the table maps has an icon in the resources that draws;
+    // a name it does not map has none.
+    void everyMappedSymbolDraws()
+    {
+        const QStringList names = SymbolTable::names();
+        QVERIFY(names.contains(QStringLiteral("mic.fill")));
+        for (const QString &name : names) {
+            const QString path = SymbolTable::resourcePath(name);
+            QVERIFY2(!path.isEmpty(), qPrintable(name));
+            QSvgRenderer renderer(path);
+            QVERIFY2(renderer.isValid(), qPrintable(path));
+            QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            renderer.render(&painter);
+            painter.end();
+            bool inked = false;
+            for (int y = 0; y < image.height() && !inked; ++y)
+                for (int x = 0; x < image.width() && !inked; ++x)
+                    inked = qAlpha(image.pixel(x, y)) > 0;
+            QVERIFY2(inked, qPrintable(path));
+        }
+        QVERIFY(SymbolTable::resourcePath(QStringLiteral("no.such.symbol")).isEmpty());
+    }
+};
+
+ORVINTA_TEST_MAIN(FoundationTest)
+#include "tst_foundation.moc"
