@@ -229,14 +229,18 @@ private:
         next();
     }
 
-    void runWhole()
+    // One transcriber run on the worker pool; `done` takes its future back on
+    // the GUI thread.
+    void transcribe(const QString &url, const std::optional<QString> &prompt, void (ChunkedRun::*done)(QFuture<QString>))
     {
-        auto job = [runner = m_runner, url = m_url, mode = m_mode, language = m_language, cancel = m_cancel] {
-            return runner.transcribe(url, mode, language, std::nullopt, cancel);
+        auto job = [runner = m_runner, url, mode = m_mode, language = m_language, prompt, cancel = m_cancel] {
+            return runner.transcribe(url, mode, language, prompt, cancel);
         };
         onBackground(std::move(job)).then(QCoreApplication::instance(),
-                                          [self = shared_from_this()](QFuture<QString> run) { self->wholeDone(run); });
+                                          [self = shared_from_this(), done](QFuture<QString> run) { ((*self).*done)(run); });
     }
+
+    void runWhole() { transcribe(m_url, std::nullopt, &ChunkedRun::wholeDone); }
 
     void wholeDone(QFuture<QString> run)
     {
@@ -263,10 +267,7 @@ private:
         }
         const std::optional<QString> prompt = i == 0 ? std::nullopt : promptTail(m_texts.last());
         m_chunkTimer.start();
-        auto job = [runner = m_runner, url = m_chunks.at(i).url, mode = m_mode, language = m_language, prompt,
-                    cancel = m_cancel] { return runner.transcribe(url, mode, language, prompt, cancel); };
-        onBackground(std::move(job)).then(QCoreApplication::instance(),
-                                          [self = shared_from_this()](QFuture<QString> run) { self->chunkDone(run); });
+        transcribe(m_chunks.at(i).url, prompt, &ChunkedRun::chunkDone);
     }
 
     void chunkDone(QFuture<QString> run)
