@@ -106,6 +106,12 @@ double AudioRecorder::stop(const QString &destination)
     return double(trimmed.size()) / targetSampleRate;
 }
 
+double AudioRecorder::recordedSeconds() const
+{
+    QMutexLocker locker(&m_samplesLock);
+    return double(m_samples.size()) / targetSampleRate;
+}
+
 std::vector<qint16> AudioRecorder::trimTrailingSilence(std::span<const qint16> samples, double rate)
 {
     const std::vector<qint16> whole(samples.begin(), samples.end());

@@ -46,6 +46,8 @@ public:
     double stop(const QString &destination);
 
     bool isRecording() const { return m_isRecording; }
+    // How much has been recorded so far (or was, until the next start).
+    double recordedSeconds() const;
 
     // Called on the GUI thread with the level (0...1) of each captured buffer.
     // Set it before start().
@@ -69,7 +71,7 @@ private:
     // before the capture begins.
     std::unique_ptr<SampleConverter> m_converter;
     std::vector<qint16> m_converted;
-    QMutex m_samplesLock;
+    mutable QMutex m_samplesLock;
     std::vector<qint16> m_samples; // guarded by m_samplesLock
     bool m_isRecording = false;
     std::function<void(float)> m_onLevel;

@@ -2,19 +2,19 @@
 
 #include "platform/FocusProbe.h"
 
-FocusMatch FocusMatch::match(const std::optional<FocusSnapshot> &snapshot)
+void FocusMatch::match(const std::optional<FocusSnapshot> &snapshot, FocusProbe &probe, const Delay &delay, Done done)
 {
-    return match(snapshot, FocusProbe::system());
-}
-
-FocusMatch FocusMatch::match(const std::optional<FocusSnapshot> &snapshot, FocusProbe &probe, const BlockingWait &wait)
-{
-    if (!snapshot)
-        return focusedElementIsTextInput(probe, wait) ? Kind::NoSnapshotButHaveTextField : Kind::NoSnapshotNoTextField;
+    if (!snapshot) {
+        focusedElementIsTextInput(probe, delay, [done = std::move(done)](bool text) {
+            done(text ? Kind::NoSnapshotButHaveTextField : Kind::NoSnapshotNoTextField);
+        });
+        return;
+    }
     const std::optional<FocusProbe::Application> front = probe.frontmostApplication();
     if (front && front->pid == snapshot->pid && front->startTime == snapshot->processStartTime)
-        return Kind::Same;
-    if (!probe.isRunning(snapshot->pid, snapshot->processStartTime))
-        return Kind::OriginalGone;
-    return FocusMatch(Kind::DifferentButReactivatable, snapshot);
+        done(Kind::Same);
+    else if (!probe.isRunning(snapshot->pid, snapshot->processStartTime))
+        done(Kind::OriginalGone);
+    else
+        done(FocusMatch(Kind::DifferentButReactivatable, snapshot));
 }

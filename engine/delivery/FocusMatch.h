@@ -25,9 +25,11 @@ public:
 
     friend bool operator==(const FocusMatch &, const FocusMatch &) = default;
 
-    static FocusMatch match(const std::optional<FocusSnapshot> &snapshot);
-    static FocusMatch match(const std::optional<FocusSnapshot> &snapshot, FocusProbe &probe,
-                            const BlockingWait &wait = sleepBlocking);
+    // Compares with the focus of the moment and hands the match to `done`:
+    // at once, or, without a snapshot, possibly after the focused element's
+    // 50 ms retry (see focusedElementIsTextInput).
+    using Done = std::function<void(const FocusMatch &)>;
+    static void match(const std::optional<FocusSnapshot> &snapshot, FocusProbe &probe, const Delay &delay, Done done);
 
 private:
     Kind m_kind;

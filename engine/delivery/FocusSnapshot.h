@@ -6,9 +6,12 @@
 
 class FocusProbe;
 
-// A blocking wait of the GUI thread, in milliseconds (tests pass a recorder).
-using BlockingWait = std::function<void(int ms)>;
-void sleepBlocking(int ms);
+// Runs `then` once `ms` have passed, without blocking the thread that asks:
+// the decisions about the focus pause between two looks at the desktop, and
+// the GUI thread must stay free meanwhile. Tests pass their own to control time.
+using Delay = std::function<void(int ms, std::function<void()> then)>;
+// The default: a single-shot timer on the GUI thread.
+void delayOnGuiThread(int ms, std::function<void()> then);
 
 // The application in front when recording started, kept only when it is not
 // this application and its focused element takes text.
@@ -25,13 +28,17 @@ struct FocusSnapshot {
 
     friend bool operator==(const FocusSnapshot &, const FocusSnapshot &) = default;
 
+    using Taken = std::function<void(const std::optional<FocusSnapshot> &)>;
+    // Hands the snapshot to `taken`, at once or after the retry below.
+    static void capture(FocusProbe &probe, const Delay &delay, Taken taken);
+    // The desktop's snapshot, answered in the call: it sleeps through the
+    // retry. Recording start still uses it; the form above does not block.
     static std::optional<FocusSnapshot> capture();
-    static std::optional<FocusSnapshot> capture(FocusProbe &probe, const BlockingWait &wait = sleepBlocking);
 };
 
-// Whether the element focused on the desktop takes text. When the application
-// in front answers that nothing has the focus, it is asked once more 50 ms
-// later. An application the accessibility bus cannot ask counts as taking
-// text: many X11 applications never answer, and refusing them would make
-// dictation into them impossible.
-bool focusedElementIsTextInput(FocusProbe &probe, const BlockingWait &wait = sleepBlocking);
+// Whether the element focused on the desktop takes text, handed to `answer`.
+// When the application in front answers that nothing has the focus, it is
+// asked once more 50 ms later. An application the accessibility bus cannot ask
+// counts as taking text: many X11 applications never answer, and refusing
+// them would make dictation into them impossible.
+void focusedElementIsTextInput(FocusProbe &probe, const Delay &delay, std::function<void(bool)> answer);

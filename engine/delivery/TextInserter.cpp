@@ -20,12 +20,22 @@ constexpr double warnSeconds = 6.0;
 
 } // namespace
 
-TextInserter::TextInserter(Paster &paster, FocusProbe &probe, SettingsProvider settings, HudNotices *hud,
-                           BlockingWait wait)
-    : m_paster(paster), m_probe(probe), m_settings(std::move(settings)), m_hud(hud), m_wait(std::move(wait))
+TextInserter::TextInserter(Paster &paster, FocusProbe &probe, SettingsProvider settings, HudNotices *hud, Delay delay)
+    : m_paster(paster), m_probe(probe), m_settings(std::move(settings)), m_hud(hud), m_delay(std::move(delay))
 {
-    if (!m_wait)
-        m_wait = sleepBlocking;
+    if (!m_delay)
+        m_delay = delayOnGuiThread;
+}
+
+TextInserter::TextInserter(Paster &paster, FocusProbe &probe, SettingsProvider settings, HudNotices *hud,
+                           std::function<void(int ms)> note)
+    : TextInserter(paster, probe, std::move(settings), hud,
+                   [note = std::move(note)](int ms, const std::function<void()> &then) {
+                       if (note)
+                           note(ms);
+                       then();
+                   })
+{
 }
 
 TextInserter &TextInserter::shared()
@@ -36,6 +46,18 @@ TextInserter &TextInserter::shared()
 
 void TextInserter::deliver(const QString &text, ResolvedMode mode)
 {
+    if (!text.isEmpty())
+        inOrder([this, text, mode] { deliverNow(text, mode); });
+}
+
+void TextInserter::queueClipboardCopy(const QString &text)
+{
+    if (!text.isEmpty())
+        inOrder([this, text] { copyNow(text); });
+}
+
+void TextInserter::deliverNow(const QString &text, ResolvedMode mode)
+{
     if (text.isEmpty())
         return;
     Paster *paster = &m_paster;
@@ -45,7 +67,7 @@ void TextInserter::deliver(const QString &text, ResolvedMode mode)
         paster->enqueue([paster, text] { paster->typewriter(text); });
 }
 
-void TextInserter::queueClipboardCopy(const QString &text)
+void TextInserter::copyNow(const QString &text)
 {
     if (text.isEmpty())
         return;
@@ -53,64 +75,123 @@ void TextInserter::queueClipboardCopy(const QString &text)
     paster->enqueue([paster, text] { paster->copyToClipboard(text); });
 }
 
-bool TextInserter::insert(const QString &text, ResolvedMode mode, const std::optional<FocusSnapshot> &snapshot)
+void TextInserter::inOrder(std::function<void()> step)
 {
-    return route(text, mode, snapshot, [this](const FocusNotice &notice) { showFocusNotice(notice); });
+    m_backlog.push_back(std::move(step));
+    runBacklog();
 }
 
-bool TextInserter::route(const QString &text, ResolvedMode mode, const std::optional<FocusSnapshot> &snapshot,
-                         const NoticeHandler &onNotice)
+void TextInserter::runBacklog()
 {
+    // A step that finishes a decision within the call comes back here; the
+    // loop below already goes on with what follows it.
+    if (m_runningBacklog)
+        return;
+    m_runningBacklog = true;
+    while (!m_deciding && !m_backlog.empty()) {
+        const std::function<void()> step = std::move(m_backlog.front());
+        m_backlog.pop_front();
+        step();
+    }
+    m_runningBacklog = false;
+}
+
+Delay TextInserter::pause() const
+{
+    return [delay = m_delay, alive = std::weak_ptr<int>(m_alive)](int ms, std::function<void()> then) {
+        delay(ms, [alive, then = std::move(then)] {
+            if (alive.lock())
+                then();
+        });
+    };
+}
+
+void TextInserter::insert(const QString &text, ResolvedMode mode, const std::optional<FocusSnapshot> &snapshot,
+                          Decided decided)
+{
+    route(text, mode, snapshot, [this](const FocusNotice &notice) { showFocusNotice(notice); }, std::move(decided));
+}
+
+void TextInserter::route(const QString &text, ResolvedMode mode, const std::optional<FocusSnapshot> &snapshot,
+                         NoticeHandler onNotice, Decided decided)
+{
+    Request request{text, mode, std::move(onNotice), std::move(decided)};
+    inOrder([this, request = std::move(request), snapshot] { decide(request, snapshot); });
+}
+
+void TextInserter::decide(const Request &request, const std::optional<FocusSnapshot> &snapshot)
+{
+    m_deciding = true;
     const Settings settings = m_settings ? m_settings() : Settings{};
     if (!settings.protectFocusTarget) {
-        deliver(text, mode);
-        return false;
+        deliverNow(request.text, request.mode);
+        settle(request, RouteDecision::Direct);
+        return;
     }
     const QString name = snapshot ? snapshot->localizedName.value_or(QString()) : QString();
-    auto toClipboard = [&](FocusNotice::Kind kind) {
-        queueClipboardCopy(text);
-        if (onNotice)
-            onNotice(FocusNotice{kind, name});
-        return true;
-    };
-
-    const FocusMatch match = FocusMatch::match(snapshot, m_probe, m_wait);
-    switch (match.kind()) {
-    case FocusMatch::Kind::Same:
-    case FocusMatch::Kind::NoSnapshotButHaveTextField:
-        deliver(text, mode);
-        return false;
-    case FocusMatch::Kind::OriginalGone:
-        return toClipboard(FocusNotice::Kind::ClipboardOriginalGone);
-    case FocusMatch::Kind::NoSnapshotNoTextField:
-        return toClipboard(FocusNotice::Kind::ClipboardNoTextField);
-    case FocusMatch::Kind::DifferentButReactivatable:
-        if (settings.focusProtectionMode == FocusProtectionMode::ClipboardOnly)
-            return toClipboard(FocusNotice::Kind::ClipboardByUserPreference);
-        return reactivateAndDeliver(text, mode, *match.snapshot(), onNotice);
-    }
-    return false;
+    FocusMatch::match(snapshot, m_probe, pause(), [this, request, name, settings](const FocusMatch &match) {
+        switch (match.kind()) {
+        case FocusMatch::Kind::Same:
+        case FocusMatch::Kind::NoSnapshotButHaveTextField:
+            deliverNow(request.text, request.mode);
+            settle(request, RouteDecision::Direct);
+            return;
+        case FocusMatch::Kind::OriginalGone:
+            toClipboard(request, FocusNotice::Kind::ClipboardOriginalGone, name);
+            return;
+        case FocusMatch::Kind::NoSnapshotNoTextField:
+            toClipboard(request, FocusNotice::Kind::ClipboardNoTextField, name);
+            return;
+        case FocusMatch::Kind::DifferentButReactivatable:
+            if (settings.focusProtectionMode == FocusProtectionMode::ClipboardOnly)
+                toClipboard(request, FocusNotice::Kind::ClipboardByUserPreference, name);
+            else
+                reactivateAndDeliver(request, *match.snapshot());
+            return;
+        }
+    });
 }
 
-bool TextInserter::reactivateAndDeliver(const QString &text, ResolvedMode mode, const FocusSnapshot &snapshot,
-                                        const NoticeHandler &onNotice)
+void TextInserter::reactivateAndDeliver(const Request &request, const FocusSnapshot &snapshot)
 {
     const QString name = snapshot.localizedName.value_or(QString());
-    if (m_probe.activate(snapshot.pid, snapshot.processStartTime, snapshot.window)) {
-        m_wait(reactivationWaitMs);
-        const std::optional<FocusProbe::Application> front = m_probe.frontmostApplication();
-        if (front && front->pid == snapshot.pid && front->startTime == snapshot.processStartTime
-            && focusedElementIsTextInput(m_probe, m_wait)) {
-            deliver(text, mode);
-            if (onNotice)
-                onNotice(FocusNotice{FocusNotice::Kind::PastedIn, name});
-            return false;
-        }
+    if (!m_probe.activate(snapshot.pid, snapshot.processStartTime, snapshot.window)) {
+        toClipboard(request, FocusNotice::Kind::ClipboardReactivateFailed, name);
+        return;
     }
-    queueClipboardCopy(text);
-    if (onNotice)
-        onNotice(FocusNotice{FocusNotice::Kind::ClipboardReactivateFailed, name});
-    return true;
+    pause()(reactivationWaitMs, [this, request, snapshot, name] {
+        const std::optional<FocusProbe::Application> front = m_probe.frontmostApplication();
+        if (!front || front->pid != snapshot.pid || front->startTime != snapshot.processStartTime) {
+            toClipboard(request, FocusNotice::Kind::ClipboardReactivateFailed, name);
+            return;
+        }
+        focusedElementIsTextInput(m_probe, pause(), [this, request, name](bool takesText) {
+            if (!takesText) {
+                toClipboard(request, FocusNotice::Kind::ClipboardReactivateFailed, name);
+                return;
+            }
+            deliverNow(request.text, request.mode);
+            if (request.onNotice)
+                request.onNotice(FocusNotice{FocusNotice::Kind::PastedIn, name});
+            settle(request, RouteDecision::Direct);
+        });
+    });
+}
+
+void TextInserter::toClipboard(const Request &request, FocusNotice::Kind kind, const QString &name)
+{
+    copyNow(request.text);
+    if (request.onNotice)
+        request.onNotice(FocusNotice{kind, name});
+    settle(request, RouteDecision::Clipboard);
+}
+
+void TextInserter::settle(const Request &request, RouteDecision decision)
+{
+    m_deciding = false;
+    if (request.decided)
+        request.decided(decision);
+    runBacklog();
 }
 
 TextInserter::NoticeContent TextInserter::noticeContent(const FocusNotice &notice)
@@ -178,23 +259,35 @@ void TextInserter::Stream::append(const QString &piece)
     m_accumulated += piece;
     if (m_mode == ResolvedMode::Paste)
         return; // pasted once, whole, when the stream finishes
-    if (!m_decision) {
-        const bool clipboard = m_inserter.insert(piece, ResolvedMode::Typewriter, m_snapshot);
-        m_decision = clipboard ? RouteDecision::Clipboard : RouteDecision::Direct;
-    } else if (*m_decision == RouteDecision::Direct) {
-        m_inserter.deliver(piece, ResolvedMode::Typewriter);
+    auto decision = m_decision;
+    if (!m_routed) {
+        m_routed = true;
+        m_inserter.insert(piece, ResolvedMode::Typewriter, m_snapshot,
+                          [decision](RouteDecision decided) { *decision = decided; });
+        return;
     }
+    // After the first piece's decision, which may still be pausing.
+    TextInserter *inserter = &m_inserter;
+    inserter->inOrder([inserter, decision, piece] {
+        if (*decision == RouteDecision::Direct)
+            inserter->deliverNow(piece, ResolvedMode::Typewriter);
+    });
 }
 
 void TextInserter::Stream::finish()
 {
     if (m_accumulated.isEmpty())
         return;
+    auto decision = m_decision;
     if (m_mode == ResolvedMode::Paste) {
-        const bool clipboard = m_inserter.route(m_accumulated, ResolvedMode::Paste, m_snapshot, m_onNotice);
-        m_decision = clipboard ? RouteDecision::Clipboard : RouteDecision::Direct;
-    } else if (m_decision == RouteDecision::Clipboard) {
-        // The first piece alone went to the clipboard; leave all of it there.
-        m_inserter.queueClipboardCopy(m_accumulated);
+        m_inserter.route(m_accumulated, ResolvedMode::Paste, m_snapshot, m_onNotice,
+                         [decision](RouteDecision decided) { *decision = decided; });
+        return;
     }
+    // The first piece alone went to the clipboard; leave all of it there.
+    TextInserter *inserter = &m_inserter;
+    inserter->inOrder([inserter, decision, text = m_accumulated] {
+        if (*decision == RouteDecision::Clipboard)
+            inserter->copyNow(text);
+    });
 }

@@ -6,7 +6,9 @@
 
 #include <QString>
 
+#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class FocusProbe;
@@ -16,8 +18,12 @@ class Paster;
 // for. With focus protection on it compares the focus of the moment with the
 // snapshot of recording start and delivers directly, brings the recorded
 // application back first, or leaves the text on the clipboard and says so.
-// Decisions run on the GUI thread and may block it for the short waits named
-// below; the typing itself runs later on the Paster's queue.
+// Decisions run on the GUI thread. Where one pauses (for the recorded
+// application to come to the front, or for a second look at the focused
+// element) the GUI thread stays free: the rest of it runs after the pause,
+// through the inserter's Delay. Everything asked of the inserter keeps its
+// order: what is asked while a decision pauses waits for it. The typing
+// itself runs later on the Paster's queue.
 class TextInserter
 {
 public:
@@ -55,6 +61,8 @@ public:
     };
     using SettingsProvider = std::function<Settings()>;
     using NoticeHandler = std::function<void(const FocusNotice &)>;
+    // Where a text went once that is decided; Clipboard: to the clipboard only.
+    using Decided = std::function<void(RouteDecision)>;
 
     class Stream;
 
@@ -62,7 +70,13 @@ public:
     static constexpr int reactivationWaitMs = 150;
 
     TextInserter(Paster &paster, FocusProbe &probe, SettingsProvider settings, HudNotices *hud = nullptr,
-                 BlockingWait wait = sleepBlocking);
+                 Delay delay = delayOnGuiThread);
+    // Pauses that take no time: `note` hears each one and the decision goes
+    // on within the call, for tests that only care about the outcome.
+    TextInserter(Paster &paster, FocusProbe &probe, SettingsProvider settings, HudNotices *hud,
+                 std::function<void(int ms)> note);
+    TextInserter(const TextInserter &) = delete;
+    TextInserter &operator=(const TextInserter &) = delete;
 
     // The desktop's paster and focus probe. Until the application hands it its
     // settings and HUD it protects the focus in `reactivate` mode and only
@@ -76,26 +90,49 @@ public:
     // Queue a clipboard write; nothing for an empty text.
     void queueClipboardCopy(const QString &text);
 
-    // Deliver or fall back to the clipboard, showing the notices; true when
-    // the text went to the clipboard only.
-    bool insert(const QString &text, ResolvedMode mode, const std::optional<FocusSnapshot> &snapshot);
+    // Deliver or fall back to the clipboard, showing the notices; `decided`
+    // hears where the text went, within the call unless the decision pauses.
+    void insert(const QString &text, ResolvedMode mode, const std::optional<FocusSnapshot> &snapshot,
+                Decided decided = {});
     // The same decision, handing the notice to `onNotice` instead of showing it.
-    bool route(const QString &text, ResolvedMode mode, const std::optional<FocusSnapshot> &snapshot,
-               const NoticeHandler &onNotice);
+    void route(const QString &text, ResolvedMode mode, const std::optional<FocusSnapshot> &snapshot,
+               NoticeHandler onNotice, Decided decided = {});
 
     // Shows one outcome as a HUD notice.
     void showFocusNotice(const FocusNotice &notice);
     static NoticeContent noticeContent(const FocusNotice &notice);
 
 private:
-    bool reactivateAndDeliver(const QString &text, ResolvedMode mode, const FocusSnapshot &snapshot,
-                              const NoticeHandler &onNotice);
+    struct Request {
+        QString text;
+        ResolvedMode mode;
+        NoticeHandler onNotice;
+        Decided decided;
+    };
+
+    // Runs `step` now, or after the decision that pauses and everything
+    // asked before it.
+    void inOrder(std::function<void()> step);
+    void runBacklog();
+    void decide(const Request &request, const std::optional<FocusSnapshot> &snapshot);
+    void reactivateAndDeliver(const Request &request, const FocusSnapshot &snapshot);
+    void toClipboard(const Request &request, FocusNotice::Kind kind, const QString &name);
+    // Ends the decision in progress and goes on with the backlog.
+    void settle(const Request &request, RouteDecision decision);
+    // m_delay, doing nothing once the inserter is gone.
+    Delay pause() const;
+    void deliverNow(const QString &text, ResolvedMode mode);
+    void copyNow(const QString &text);
 
     Paster &m_paster;
     FocusProbe &m_probe;
     SettingsProvider m_settings;
     HudNotices *m_hud;
-    BlockingWait m_wait;
+    Delay m_delay;
+    std::deque<std::function<void()>> m_backlog;
+    bool m_deciding = false;
+    bool m_runningBacklog = false;
+    const std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 // Text that arrives in pieces (from the language model), routed once for the
@@ -112,7 +149,9 @@ public:
     ResolvedMode mode() const { return m_mode; }
     const std::optional<FocusSnapshot> &snapshot() const { return m_snapshot; }
     QString accumulated() const { return m_accumulated; }
-    std::optional<RouteDecision> decision() const { return m_decision; }
+    // Unset until the routing is decided: at the first piece of a typing
+    // stream, at the finish of a paste stream, or after the decision's pause.
+    std::optional<RouteDecision> decision() const { return *m_decision; }
 
 private:
     TextInserter &m_inserter;
@@ -120,5 +159,7 @@ private:
     std::optional<FocusSnapshot> m_snapshot;
     NoticeHandler m_onNotice;
     QString m_accumulated;
-    std::optional<RouteDecision> m_decision;
+    bool m_routed = false;
+    // Shared with the decision, which may end after the stream is gone.
+    std::shared_ptr<std::optional<RouteDecision>> m_decision = std::make_shared<std::optional<RouteDecision>>();
 };

@@ -14,15 +14,20 @@
 // the texts are joined without the words repeated in the overlaps. Timing lines
 // starting with "ORVINTA_PERF" go to standard output.
 //
-// Call it on the GUI thread: the split, the merging and the clean-up run there
-// between chunks, only the transcriber runs go to the worker pool. The future
-// finishes with the transcript or the first failing run's error (WhisperError,
-// ProcessLaunchError); a failing split is never passed on, the whole file is
-// transcribed instead. The recording itself is left untouched, and every chunk
-// file is gone by the time the future finishes. Every caller passes 25, 2, 28.
+// Call it on the GUI thread: the decisions between the steps, the merging and
+// the clean-up run there; the split and the transcriber runs go to the worker
+// pool. The future finishes with the transcript or the first failing run's
+// error (WhisperError, ProcessLaunchError); a failing split is never passed
+// on, the whole file is transcribed instead. The recording itself is left
+// untouched, and every chunk file is gone by the time the future finishes.
+// Every caller passes 25, 2, 28.
+//
+// Cancelling `cancel` (or cancelRunningTranscriptions(), which quitting calls)
+// kills the running child, starts no further run, removes the chunk files and
+// finishes the future as cancelled, with no result and no error.
 QFuture<QString> transcribeChunked(const WhisperRunner &runner, const QString &url, WhisperMode mode,
                                    const QString &language, double chunkSeconds, double overlapSeconds,
-                                   double minDurationSeconds);
+                                   double minDurationSeconds, const CancelToken &cancel = CancelToken());
 
 // The prompt for the chunk after one whose text is `text`: its last 600
 // characters, starting at a word boundary; absent when nothing is left.

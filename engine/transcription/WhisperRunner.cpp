@@ -4,6 +4,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Logging.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,11 +13,15 @@
 #include <QSet>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double shortClipSeconds = 6.0;
 constexpr qint64 wavHeaderBytes = 44;
 constexpr double bytesPerSecond = 32000.0;
+// How soon a running child notices a cancel.
+constexpr qint64 cancelPollMs = 20;
 
 QString decodeUtf8(const QByteArray &bytes, bool *ok)
 {
@@ -200,13 +205,16 @@ int WhisperRunner::timeLimitMs(std::optional<double> durationSeconds)
 }
 
 QString WhisperRunner::transcribe(const QString &wavPath, WhisperMode mode, const QString &language,
-                                  const std::optional<QString> &prompt) const
+                                  const std::optional<QString> &prompt, const CancelToken &cancel) const
 {
     const QFileInfo binary(m_binaryPath);
     if (!binary.isFile() || !binary.isExecutable())
         throw WhisperError(WhisperError::Kind::MissingBinary);
     if (!QFileInfo::exists(m_modelPath))
         throw WhisperError(WhisperError::Kind::MissingModel);
+    const std::shared_ptr<void> listing = listRunningTranscription(cancel);
+    if (cancel.isCancelled())
+        throw TranscriptionCancelled();
 
     const std::optional<double> duration = estimatedDurationSeconds(wavPath);
     const QString textPath = outputBase(wavPath) + QStringLiteral(".txt");
@@ -223,12 +231,24 @@ QString WhisperRunner::transcribe(const QString &wavPath, WhisperMode mode, cons
     if (!child.waitForStarted(-1))
         throw ProcessLaunchError(child.errorString());
 
+    // waitForFinished() cannot be woken from another thread, and a local event
+    // loop stops hearing its child once the application object is gone, so
+    // the wait is cut into short slices that look at the cancel in between.
+    // The child is only ever touched on this thread.
     const int limit = m_timeLimitOverrideMs > 0 ? m_timeLimitOverrideMs : timeLimitMs(duration);
-    const bool finished = child.waitForFinished(limit);
+    const QDeadlineTimer deadline(limit);
+    bool finished = false;
+    while (!finished && !cancel.isCancelled() && !deadline.hasExpired() && child.state() != QProcess::NotRunning)
+        finished = child.waitForFinished(int(std::clamp<qint64>(deadline.remainingTime(), 1, cancelPollMs)));
     if (!finished) {
-        qCWarning(lcEngine) << "whisper-cli did not finish within" << limit << "ms; killing it";
+        if (!cancel.isCancelled())
+            qCWarning(lcEngine) << "whisper-cli did not finish within" << limit << "ms; killing it";
         child.kill();
         child.waitForFinished(-1);
+    }
+    if (cancel.isCancelled()) {
+        removeQuietly(textPath);
+        throw TranscriptionCancelled();
     }
 
     bool stderrOk = true;

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/transcription/TranscriptionCancel.h"
+
 #include <QException>
 #include <QString>
 #include <QStringList>
@@ -49,7 +51,8 @@ private:
 // Runs whisper-cli on one WAV file and returns the cleaned transcript.
 // transcribe() blocks for the whole decoding, so it is only ever called off
 // the GUI thread; it reads nothing but immutable state, so concurrent runs on
-// different files are fine.
+// different files are fine. Every run is listed as running (see
+// cancelRunningTranscriptions), so quitting never waits for a child.
 class WhisperRunner
 {
 public:
@@ -62,8 +65,11 @@ public:
     QString modelPath() const { return m_modelPath; }
 
     // `prompt`: absent = the default prompt for mode and language; empty = none.
+    // Cancelling `cancel` kills the child at once and waits for it, removes
+    // what it wrote and throws TranscriptionCancelled.
     QString transcribe(const QString &wavPath, WhisperMode mode, const QString &language,
-                       const std::optional<QString> &prompt = std::nullopt) const;
+                       const std::optional<QString> &prompt = std::nullopt,
+                       const CancelToken &cancel = CancelToken()) const;
 
     // The exact argument list transcribe() passes, for a WAV of `durationSeconds`
     // (absent when the size could not be read).

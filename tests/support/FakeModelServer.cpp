@@ -76,7 +76,7 @@ void FakeModelServer::accept()
             const QByteArray path = head.first().split(' ').value(1);
             paths << path;
             bodies << buffer->mid(end + 4, length);
-            play(socket, scripts.value(path, Script{{{0, json(404, "{}")}}}), done.get());
+            play(socket, path, scripts.value(path, Script{{{0, json(404, "{}")}}}), done.get());
         });
         connect(socket, &QTcpSocket::disconnected, this, [=, this] {
             if (!*done)
@@ -86,7 +86,7 @@ void FakeModelServer::accept()
     }
 }
 
-void FakeModelServer::play(QTcpSocket *socket, const Script &script, bool *done)
+void FakeModelServer::play(QTcpSocket *socket, const QByteArray &path, const Script &script, bool *done)
 {
     QPointer<QTcpSocket> guard(socket);
     int at = 0;
@@ -97,6 +97,8 @@ void FakeModelServer::play(QTcpSocket *socket, const Script &script, bool *done)
                 guard->write(bytes);
         });
     }
+    // On the server, not the socket: counted even after the client hung up.
+    QTimer::singleShot(at, this, [this, path] { ++playedOut[path]; });
     if (!script.keepOpen) {
         QTimer::singleShot(at, socket, [guard, done] {
             if (!guard)

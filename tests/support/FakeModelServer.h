@@ -29,6 +29,8 @@ public:
     QList<QByteArray> bodies;
     int connections = 0;
     int hangUps = 0; // connections the client closed before the script ended
+    // By path: answers whose every step was due (written, or dropped after a hang-up).
+    QHash<QByteArray, int> playedOut;
 
     FakeModelServer();
     bool listen(const QHostAddress &address = QHostAddress::LocalHost, quint16 port = 0);
@@ -49,7 +51,7 @@ public:
 
 private:
     void accept();
-    void play(class QTcpSocket *socket, const Script &script, bool *done);
+    void play(class QTcpSocket *socket, const QByteArray &path, const Script &script, bool *done);
 
     QTcpServer m_server;
 };

@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
+#include <signal.h>
 #include <sys/stat.h>
 
 namespace TestSupport {
@@ -58,6 +60,14 @@ FakeWhisper::FakeWhisper()
     qputenv("FAKE_WHISPER_DIR", QFile::encodeName(m_dir.path()));
 }
 
+FakeWhisper::~FakeWhisper()
+{
+    // A test that failed while a call hung must not leave it behind.
+    for (int call = 1; call <= calls(); ++call)
+        if (exists(call))
+            ::kill(pid_t(pid(call)), SIGKILL);
+}
+
 void FakeWhisper::set(const QString &file, const QByteArray &content)
 {
     QFile f(QDir(m_dir.path()).filePath(file));
@@ -83,6 +93,18 @@ int FakeWhisper::calls() const
     while (QFile::exists(QDir(m_dir.path()).filePath(QStringLiteral("args-%1").arg(n + 1))))
         ++n;
     return n;
+}
+
+qint64 FakeWhisper::pid(int call) const
+{
+    QFile f(QDir(m_dir.path()).filePath(QStringLiteral("pid-%1").arg(call)));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toLongLong() : 0;
+}
+
+bool FakeWhisper::exists(int call) const
+{
+    const qint64 id = pid(call);
+    return id > 0 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(id));
 }
 
 bool desktopAvailable()

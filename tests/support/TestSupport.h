@@ -25,12 +25,19 @@ class FakeWhisper
 {
 public:
     FakeWhisper();
+    // Kills any call still running.
+    ~FakeWhisper();
     QString binary() const { return QStringLiteral(ORVINTA_TEST_FAKE_WHISPER_CLI); }
     QString dir() const { return m_dir.path(); }
     void set(const QString &file, const QByteArray &content);
     // The arguments of call n (1-based), or empty when it never happened.
     QStringList arguments(int call) const;
     int calls() const;
+    // The process of call n, once it has started; 0 before.
+    qint64 pid(int call) const;
+    // Whether that process still exists; one that ended but was never waited
+    // for (a zombie) still does.
+    bool exists(int call) const;
 
 private:
     QTemporaryDir m_dir;

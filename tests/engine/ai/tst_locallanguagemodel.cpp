@@ -236,7 +236,9 @@ private slots:
         connect(stream, &AIStream::failed, this, [&] { ++ends; });
         QTRY_COMPARE(pieces, 1);
         QTRY_COMPARE(server.hangUps, 1);
-        QTest::qWait(100);
+        // Until the server's last word was due, nothing more arrives.
+        QTRY_COMPARE(server.playedOut.value("/v1/chat/completions"), 1);
+        QCoreApplication::processEvents();
         QCOMPARE(pieces, 1);
         QCOMPARE(ends, 0);
         delete stream.data();
@@ -288,8 +290,11 @@ private slots:
         QCOMPARE(outcome.error->kind(), Kind::EndpointRefused);
         QCOMPARE(classifyAIError(*outcome.error).kind, Case::AiOff);
         QCOMPARE(model.availability(), AIAvailabilityState::IntelligenceOff);
-        QTest::qWait(200);
-        QCOMPARE(server.connections, 0);
+        // A client on the loopback address, asked after the refused one, is
+        // the first and only one the server hears from.
+        LocalLanguageModel loopback(configFor(server));
+        QTRY_COMPARE(loopback.availability(), AIAvailabilityState::Available);
+        QCOMPARE(server.connections, 1);
     }
 
     void availabilityFromTheServer_data()

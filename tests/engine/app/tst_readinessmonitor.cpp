@@ -101,7 +101,12 @@ private slots:
         QCOMPARE(trusted.first().first().toBool(), true);
         QVERIFY(!f.monitor->isPolling());
         const int readsAfter = f.ax->reads;
-        QTest::qWait(60);
+        // Five poll intervals go by, counted by a timer of the same interval.
+        QTimer beat;
+        int beats = 0;
+        connect(&beat, &QTimer::timeout, this, [&] { ++beats; });
+        beat.start(10);
+        QTRY_VERIFY(beats >= 5);
         QCOMPARE(f.ax->reads, readsAfter);
         QCOMPARE(trusted.size(), 1);
     }

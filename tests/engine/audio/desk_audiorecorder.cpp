@@ -104,13 +104,17 @@ private slots:
         recorder.start();
         QVERIFY(recorder.isRecording());
         recorder.start(); // a second start changes nothing
-        QTest::qWait(300);
+        // Some quiet before the speech.
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.recordedSeconds() >= 0.3, 10000);
 
         QProcess play;
         play.start(QStringLiteral("paplay"), {QStringLiteral("--device=virtmic_sink"), speechFile});
         QTRY_VERIFY_WITH_TIMEOUT(play.state() == QProcess::NotRunning, 30000);
         QCOMPARE(play.exitCode(), 0);
-        QTest::qWait(1200); // well over the 0.6 s of quiet that gets trimmed
+        // The player is done; then well over the 0.6 s of quiet that gets
+        // trimmed, counted in recorded audio rather than in wall-clock time.
+        const double played = recorder.recordedSeconds();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.recordedSeconds() >= played + 1.2, 10000);
 
         const QString recorded = QDir(m_dir.path()).filePath(QStringLiteral("recorded.wav"));
         const double seconds = recorder.stop(recorded);

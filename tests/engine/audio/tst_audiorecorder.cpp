@@ -144,6 +144,7 @@ private slots:
         QVERIFY(!log.offGuiThread);
         QVERIFY(levels.at(0) > 0.9f);
         QCOMPARE(levels.at(1), 0.0f);
+        QCOMPARE(recorder.recordedSeconds(), 1.5); // untrimmed while recording
 
         recorder.start(); // already recording: nothing happens
         QCOMPARE(input->starts(), 1);
@@ -160,6 +161,7 @@ private slots:
 
         // The next recording starts empty.
         recorder.start();
+        QCOMPARE(recorder.recordedSeconds(), 0.0);
         deliverFromAnotherThread(input, int16Bytes({1000, 2000}));
         QCOMPARE(recorder.stop(file), 2.0 / 16000.0);
         QCOMPARE(written(file), (std::vector<qint16>{1000, 2000}));

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <atomic>
+
 using TestSupport::TextTarget;
 using Notice = TextInserter::FocusNotice;
 
@@ -61,6 +63,34 @@ class FocusProtectionTest : public QObject
         return QTest::qWaitFor([&] { return p.focusedElementTakesText() == expected; }, 10000);
     }
 
+    // The match of the moment, after its pauses on the GUI thread's timers.
+    static std::optional<FocusMatch::Kind> matchNow(const std::optional<FocusSnapshot> &snapshot)
+    {
+        auto kind = std::make_shared<std::optional<FocusMatch::Kind>>();
+        FocusMatch::match(snapshot, FocusProbe::system(), delayOnGuiThread,
+                          [kind](const FocusMatch &m) { *kind = m.kind(); });
+        // Unset when it never came; the caller's comparison fails then.
+        return QTest::qWaitFor([kind] { return kind->has_value(); }, 5000) ? *kind : std::nullopt;
+    }
+
+    // Inserts and waits for the decision, which may pause on the GUI thread's timers.
+    static std::optional<TextInserter::RouteDecision> insertNow(TextInserter &inserter, const QString &text,
+                                                                TextInserter::ResolvedMode mode,
+                                                                const std::optional<FocusSnapshot> &snapshot)
+    {
+        auto decision = std::make_shared<std::optional<TextInserter::RouteDecision>>();
+        inserter.insert(text, mode, snapshot, [decision](TextInserter::RouteDecision d) { *decision = d; });
+        return QTest::qWaitFor([decision] { return decision->has_value(); }, 5000) ? *decision : std::nullopt;
+    }
+
+    // Waits until the shared typing queue has run everything queued so far.
+    static bool drainTyping()
+    {
+        auto done = std::make_shared<std::atomic_bool>(false);
+        Paster::shared().enqueue([done] { *done = true; });
+        return QTest::qWaitFor([done] { return done->load(); }, 10000);
+    }
+
 private slots:
     void init() { ORVINTA_REQUIRE_DESKTOP(); }
 
@@ -75,7 +105,7 @@ private slots:
         QVERIFY(snapshot->processStartTime > 0);
         QCOMPARE(snapshot->bundleID, std::optional<QString>(QStringLiteral("text-target")));
         QVERIFY(snapshot->localizedName && !snapshot->localizedName->isEmpty());
-        QCOMPARE(FocusMatch::match(snapshot).kind(), FocusMatch::Kind::Same);
+        QCOMPARE(matchNow(snapshot), FocusMatch::Kind::Same);
     }
 
     void aButtonInFrontTakesNoSnapshot()
@@ -84,7 +114,7 @@ private slots:
         QVERIFY(target.start());
         QVERIFY(waitForAnswer(probe(), FocusProbe::TextInput::No));
         QVERIFY(!FocusSnapshot::capture());
-        QCOMPARE(FocusMatch::match(std::nullopt).kind(), FocusMatch::Kind::NoSnapshotNoTextField);
+        QCOMPARE(matchNow(std::nullopt), FocusMatch::Kind::NoSnapshotNoTextField);
     }
 
     void ownWindowInFrontTakesNoSnapshot()
@@ -92,7 +122,7 @@ private slots:
         OwnWindow own(true);
         QVERIFY(own.waitActive());
         QVERIFY(!FocusSnapshot::capture());
-        QCOMPARE(FocusMatch::match(std::nullopt).kind(), FocusMatch::Kind::NoSnapshotButHaveTextField);
+        QCOMPARE(matchNow(std::nullopt), FocusMatch::Kind::NoSnapshotButHaveTextField);
     }
 
     void matchAfterTheWindowClosesIsOriginalGone()
@@ -103,14 +133,14 @@ private slots:
         const std::optional<FocusSnapshot> snapshot = FocusSnapshot::capture();
         QVERIFY(snapshot);
         target.stop();
-        QCOMPARE(FocusMatch::match(snapshot).kind(), FocusMatch::Kind::OriginalGone);
+        QCOMPARE(matchNow(snapshot), FocusMatch::Kind::OriginalGone);
         // Also with another window in front.
         QVERIFY(other.start());
-        QCOMPARE(FocusMatch::match(snapshot).kind(), FocusMatch::Kind::OriginalGone);
+        QCOMPARE(matchNow(snapshot), FocusMatch::Kind::OriginalGone);
         // A process identifier with another start time is another process.
         FocusSnapshot reused = *snapshot;
         reused.pid = other.pid();
-        QCOMPARE(FocusMatch::match(reused).kind(), FocusMatch::Kind::OriginalGone);
+        QCOMPARE(matchNow(reused), FocusMatch::Kind::OriginalGone);
     }
 
     void focusMovedBeforeDelivery_data()
@@ -136,15 +166,15 @@ private slots:
         QVERIFY(other.start());
 
         const QString text = QStringLiteral("Dictated — text\n");
-        const bool clipboardOnly = inserter.insert(text, delivery, snapshot);
+        const std::optional<TextInserter::RouteDecision> decision = insertNow(inserter, text, delivery, snapshot);
         const QString name = *snapshot->localizedName;
         if (mode == FocusProtectionMode::Reactivate) {
-            QVERIFY(!clipboardOnly);
+            QCOMPARE(decision, TextInserter::RouteDecision::Direct);
             QCOMPARE(TestSupport::activeWindowPid(), editor.pid());
             QTRY_COMPARE(editor.text(), text);
             QCOMPARE(hud.texts, QStringList{QStringLiteral("Pasted in %1").arg(name)});
         } else {
-            QVERIFY(clipboardOnly);
+            QCOMPARE(decision, TextInserter::RouteDecision::Clipboard);
             QTRY_COMPARE(Clipboard::system().text(), text);
             QCOMPARE(hud.texts, QStringList{TextInserter::noticeContent({Notice::Kind::ClipboardByUserPreference, {}}).text});
             QCOMPARE(TestSupport::activeWindowPid(), other.pid());
@@ -164,12 +194,17 @@ private slots:
         const std::optional<FocusSnapshot> snapshot = FocusSnapshot::capture();
         QVERIFY(snapshot);
         editor.stop();
-        QVERIFY(inserter.insert(QStringLiteral("Lost and found"), TextInserter::ResolvedMode::Typewriter, snapshot));
+        QCOMPARE(insertNow(inserter, QStringLiteral("Lost and found"), TextInserter::ResolvedMode::Typewriter, snapshot),
+                 TextInserter::RouteDecision::Clipboard);
         QTRY_COMPARE(Clipboard::system().text(), QStringLiteral("Lost and found"));
         QCOMPARE(hud.texts, QStringList{QStringLiteral("%1 closed — text copied to clipboard. Press Ctrl+V to paste.")
                                             .arg(*snapshot->localizedName)});
-        QTest::qWait(200);
-        QCOMPARE(other.text(), QString());
+        // Nothing was typed into the window now in front: a key of our own,
+        // sent after everything the delivery queued, is all it receives.
+        QVERIFY(drainTyping());
+        QTRY_COMPARE(TestSupport::activeWindowPid(), other.pid());
+        QVERIFY(TestSupport::xtestTap("z"));
+        QTRY_COMPARE(other.text(), QStringLiteral("z"));
     }
 
     // A dictation started over our own window is not protected: the text goes
@@ -183,13 +218,15 @@ private slots:
             QVERIFY(own.waitActive());
             const std::optional<FocusSnapshot> snapshot = FocusSnapshot::capture();
             QVERIFY(!snapshot);
-            QVERIFY(!inserter.insert(QStringLiteral("typed here"), TextInserter::ResolvedMode::Typewriter, snapshot));
+            QCOMPARE(insertNow(inserter, QStringLiteral("typed here"), TextInserter::ResolvedMode::Typewriter, snapshot),
+                     TextInserter::RouteDecision::Direct);
             QTRY_COMPARE(own.edit->text(), QStringLiteral("typed here"));
             QVERIFY(hud.texts.isEmpty());
         }
         OwnWindow own(false);
         QVERIFY(own.waitActive());
-        QVERIFY(inserter.insert(QStringLiteral("nowhere to go"), TextInserter::ResolvedMode::Typewriter, std::nullopt));
+        QCOMPARE(insertNow(inserter, QStringLiteral("nowhere to go"), TextInserter::ResolvedMode::Typewriter, std::nullopt),
+                 TextInserter::RouteDecision::Clipboard);
         QTRY_COMPARE(Clipboard::system().text(), QStringLiteral("nowhere to go"));
         QCOMPARE(hud.texts, QStringList{QStringLiteral("No text field focused — text copied to clipboard. Press Ctrl+V to paste.")});
     }

@@ -1,3 +1,4 @@
+#include "ManualDelay.h"
 #include "TestSupport.h"
 
 #include "engine/delivery/FocusMatch.h"
@@ -14,19 +15,34 @@ class FocusMatchTest : public QObject
 {
     Q_OBJECT
 
-    QList<int> waits;
-    BlockingWait recordWait() { return [this](int ms) { waits << ms; }; }
+    // Takes a snapshot, letting every pause pass; answers whether it was
+    // handed over only after the pauses.
+    static std::optional<FocusSnapshot> capture(FakeFocusProbe &probe, ManualDelay &clock, bool *afterPauses = nullptr)
+    {
+        std::optional<std::optional<FocusSnapshot>> taken;
+        FocusSnapshot::capture(probe, clock.delay(), [&](const std::optional<FocusSnapshot> &s) { taken = s; });
+        if (afterPauses)
+            *afterPauses = clock.pending.isEmpty() || !taken;
+        clock.run();
+        return taken.value();
+    }
+
+    static FocusMatch match(const std::optional<FocusSnapshot> &snapshot, FakeFocusProbe &probe, ManualDelay &clock)
+    {
+        std::optional<FocusMatch> result;
+        FocusMatch::match(snapshot, probe, clock.delay(), [&](const FocusMatch &m) { result = m; });
+        clock.run();
+        return result.value();
+    }
 
 private slots:
-    void init() { waits.clear(); }
-
     // What the focused element answers decides the snapshot; only a definite
     // "no" (or nothing focused, asked twice) refuses it.
     void captureFollowsTheTextAnswer_data()
     {
         QTest::addColumn<QList<TextInput>>("answers");
         QTest::addColumn<bool>("snapshot");
-        QTest::addColumn<QList<int>>("expectedWaits");
+        QTest::addColumn<QList<int>>("expectedPauses");
         QTest::newRow("text field") << QList<TextInput>{TextInput::Yes} << true << QList<int>{};
         QTest::newRow("button") << QList<TextInput>{TextInput::No} << false << QList<int>{};
         QTest::newRow("cannot ask") << QList<TextInput>{TextInput::Unknown} << true << QList<int>{};
@@ -39,14 +55,18 @@ private slots:
     {
         QFETCH(QList<TextInput>, answers);
         QFETCH(bool, snapshot);
-        QFETCH(QList<int>, expectedWaits);
+        QFETCH(QList<int>, expectedPauses);
         FakeFocusProbe probe;
         probe.front = FakeFocusProbe::app(100, QStringLiteral("Editor"), 77, 0x400001);
         probe.textAnswers = answers;
         probe.textInput = TextInput::No;
-        const std::optional<FocusSnapshot> taken = FocusSnapshot::capture(probe, recordWait());
+        ManualDelay clock;
+        bool afterPauses = false;
+        const std::optional<FocusSnapshot> taken = capture(probe, clock, &afterPauses);
         QCOMPARE(bool(taken), snapshot);
-        QCOMPARE(waits, expectedWaits);
+        QCOMPARE(clock.pauses, expectedPauses);
+        QVERIFY2(afterPauses, "the snapshot was handed over before the second look");
+        QCOMPARE(probe.calls.count(QStringLiteral("text")), answers.size());
         if (snapshot) {
             QCOMPARE(taken->pid, 100);
             QCOMPARE(taken->processStartTime, 77);
@@ -60,10 +80,12 @@ private slots:
     {
         FakeFocusProbe probe;
         probe.front = FakeFocusProbe::app(probe.own, QStringLiteral("Orvinta"));
-        QVERIFY(!FocusSnapshot::capture(probe, recordWait()));
+        ManualDelay clock;
+        QVERIFY(!capture(probe, clock));
         QVERIFY(!probe.calls.contains(QStringLiteral("text"))); // not even with a text field focused
         probe.front.reset();
-        QVERIFY(!FocusSnapshot::capture(probe, recordWait()));
+        QVERIFY(!capture(probe, clock));
+        QCOMPARE(clock.pauses, QList<int>{});
     }
 
     void match_data()
@@ -105,7 +127,8 @@ private slots:
         snapshot.pid = 100;
         snapshot.processStartTime = 7;
         snapshot.localizedName = QStringLiteral("Editor");
-        const FocusMatch result = FocusMatch::match(withSnapshot ? std::optional(snapshot) : std::nullopt, probe, recordWait());
+        ManualDelay clock;
+        const FocusMatch result = match(withSnapshot ? std::optional(snapshot) : std::nullopt, probe, clock);
         QCOMPARE(result.kind(), expected);
         if (expected == Kind::DifferentButReactivatable)
             QCOMPARE(result, FocusMatch(Kind::DifferentButReactivatable, snapshot));

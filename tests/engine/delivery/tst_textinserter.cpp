@@ -1,3 +1,4 @@
+#include "ManualDelay.h"
 #include "TestSupport.h"
 
 #include "engine/delivery/Paster.h"
@@ -11,6 +12,7 @@
 #include <atomic>
 
 using Mode = TextInserter::ResolvedMode;
+using Decision = TextInserter::RouteDecision;
 using Notice = TextInserter::FocusNotice;
 using NoticeKind = TextInserter::FocusNotice::Kind;
 using TextInput = FocusProbe::TextInput;
@@ -42,8 +44,8 @@ struct Rig {
     FakeFocusProbe probe;
     RecordingHud hud;
     TextInserter::Settings settings;
-    QList<int> guiWaits;
-    TextInserter inserter{paster, probe, [this] { return settings; }, &hud, [this](int ms) { guiWaits << ms; }};
+    ManualDelay clock;
+    TextInserter inserter{paster, probe, [this] { return settings; }, &hud, clock.delay()};
     FocusSnapshot editor;
 
     Rig()
@@ -54,6 +56,15 @@ struct Rig {
         editor.localizedName = QStringLiteral("Editor");
         probe.running.insert(100, 7);
         probe.front = FakeFocusProbe::app(200, QStringLiteral("Browser"), 3);
+    }
+
+    // Inserts and lets every pause pass; answers the decision.
+    std::optional<Decision> insert(const QString &text, Mode mode, const std::optional<FocusSnapshot> &snapshot)
+    {
+        std::optional<Decision> decision;
+        inserter.insert(text, mode, snapshot, [&decision](Decision d) { decision = d; });
+        clock.run();
+        return decision;
     }
 
     // Waits until everything queued so far has run.
@@ -193,9 +204,10 @@ private slots:
                 rig.probe.running.clear();
             rig.probe.textInput = focused;
             const QString dictated = QStringLiteral("Dictated text");
-            const bool answer = rig.inserter.insert(dictated, delivery, withSnapshot ? std::optional(rig.editor) : std::nullopt);
+            const std::optional<Decision> decision
+                = rig.insert(dictated, delivery, withSnapshot ? std::optional(rig.editor) : std::nullopt);
             QVERIFY(rig.drain());
-            QCOMPARE(answer, !delivered);
+            QCOMPARE(decision, delivered ? Decision::Direct : Decision::Clipboard);
             QCOMPARE(rig.noticeTexts(), notices);
             if (!delivered) {
                 QCOMPARE(rig.typer.events(), QStringList{});
@@ -209,15 +221,74 @@ private slots:
         }
     }
 
-    void reactivationWaitsThenDelivers()
+    // The reactivated application gets 150 ms to come to the front, and a
+    // focused element that is not there yet a second look 50 ms later. The
+    // call returns at each pause, with nothing decided or delivered yet.
+    void reactivationPausesWithoutBlocking()
     {
         Rig rig;
-        QVERIFY(!rig.inserter.insert(QStringLiteral("x"), Mode::Typewriter, rig.editor));
+        rig.probe.textAnswers = {TextInput::NoFocusedElement, TextInput::Yes};
+        std::optional<Decision> decision;
+        rig.inserter.insert(QStringLiteral("x"), Mode::Typewriter, rig.editor, [&](Decision d) { decision = d; });
+        QCOMPARE(rig.clock.pauses, QList<int>{150});
         QVERIFY(rig.probe.calls.contains(QStringLiteral("activate:100:%1").arg(0x400001)));
-        QCOMPARE(rig.guiWaits, QList<int>{150});
+        rig.probe.calls.clear();
+
+        rig.clock.pending.takeFirst()();
+        QCOMPARE(rig.clock.pauses, (QList<int>{150, 50}));
+        QCOMPARE(rig.probe.calls, (QStringList{"front", "text"}));
+        QVERIFY(!decision);
+        QVERIFY(rig.drain());
+        QCOMPARE(rig.typer.events(), QStringList{});
+        QVERIFY(rig.hud.shown.isEmpty());
+
+        rig.clock.run();
+        QCOMPARE(decision, Decision::Direct);
+        QVERIFY(rig.drain());
+        QCOMPARE(rig.typer.typed(), QStringLiteral("x"));
         QCOMPARE(rig.hud.shown.size(), 1);
         QCOMPARE(rig.hud.shown[0].tone, HudNotices::Tone::Info);
         QCOMPARE(rig.hud.shown[0].seconds, 3.0);
+    }
+
+    // What is asked while a decision pauses waits for it: the order in which
+    // things reach the typing queue is the order in which they were asked.
+    void requestsDuringAPauseKeepTheirOrder()
+    {
+        Rig rig;
+        // The reactivated editor takes text; then nothing that takes text has the focus.
+        rig.probe.textAnswers = {TextInput::Yes, TextInput::No};
+        rig.inserter.insert(QStringLiteral("first"), Mode::Typewriter, rig.editor);
+        rig.inserter.deliver(QStringLiteral(" second"), Mode::Typewriter);
+        rig.inserter.queueClipboardCopy(QStringLiteral("copied"));
+        rig.inserter.insert(QStringLiteral("third"), Mode::Paste, std::nullopt);
+        QVERIFY(rig.drain());
+        QCOMPARE(rig.typer.events(), QStringList{});
+        QCOMPARE(rig.clipboard.writes(), QStringList{});
+
+        rig.clock.run();
+        QVERIFY(rig.drain());
+        QCOMPARE(rig.typer.typed(), QStringLiteral("first second"));
+        QCOMPARE(rig.clipboard.writes(), (QStringList{"copied", "third"}));
+        QCOMPARE(rig.noticeTexts(), (QStringList{text(NoticeKind::PastedIn, QStringLiteral("Editor")),
+                                                 text(NoticeKind::ClipboardNoTextField)}));
+    }
+
+    // A pause that ends after the inserter is gone does nothing.
+    void pauseOutlivingTheInserter()
+    {
+        Rig rig;
+        ManualDelay clock;
+        {
+            TextInserter inserter(rig.paster, rig.probe, [] { return TextInserter::Settings{}; }, &rig.hud, clock.delay());
+            inserter.insert(QStringLiteral("x"), Mode::Typewriter, rig.editor);
+        }
+        rig.probe.calls.clear();
+        clock.run();
+        QVERIFY(rig.drain());
+        QCOMPARE(rig.probe.calls, QStringList{});
+        QCOMPARE(rig.typer.events(), QStringList{});
+        QVERIFY(rig.hud.shown.isEmpty());
     }
 
     void reactivationFailures_data()
@@ -240,7 +311,7 @@ private slots:
         rig.probe.frontAfterActivation = frontAfter ? std::optional(FakeFocusProbe::app(frontAfter, {}, frontAfter == 100 ? 7 : 3))
                                                     : std::nullopt;
         rig.probe.textInput = focused;
-        QVERIFY(rig.inserter.insert(QStringLiteral("kept"), Mode::Paste, rig.editor));
+        QCOMPARE(rig.insert(QStringLiteral("kept"), Mode::Paste, rig.editor), Decision::Clipboard);
         QVERIFY(rig.drain());
         QCOMPARE(rig.clipboard.writes(), QStringList{QStringLiteral("kept")});
         QCOMPARE(rig.typer.events(), QStringList{});
@@ -254,7 +325,10 @@ private slots:
         Rig rig;
         rig.probe.running.clear();
         QList<Notice> received;
-        QVERIFY(rig.inserter.route(QStringLiteral("x"), Mode::Paste, rig.editor, [&](const Notice &n) { received << n; }));
+        std::optional<Decision> decision;
+        rig.inserter.route(QStringLiteral("x"), Mode::Paste, rig.editor, [&](const Notice &n) { received << n; },
+                           [&](Decision d) { decision = d; });
+        QCOMPARE(decision, Decision::Clipboard);
         QCOMPARE(received, QList<Notice>{(Notice{NoticeKind::ClipboardOriginalGone, QStringLiteral("Editor")})});
         QVERIFY(rig.hud.shown.isEmpty());
     }
@@ -294,40 +368,60 @@ private slots:
 
     // A typing stream decided by its first piece: typed piece by piece, or,
     // after a fallback, nothing typed and the whole text on the clipboard.
+    // Pieces that come while the decision pauses wait for it.
     void typewriterStream_data()
     {
-        QTest::addColumn<bool>("editorInFront");
-        QTest::newRow("direct") << true;
-        QTest::newRow("falls back to the clipboard") << false;
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<bool>("direct");
+        QTest::addColumn<QStringList>("notices");
+        QTest::newRow("direct") << "editor in front" << true << QStringList{};
+        QTest::newRow("falls back to the clipboard") << "clipboard only" << false
+                                                     << QStringList{text(NoticeKind::ClipboardByUserPreference)};
+        QTest::newRow("direct once the editor is back") << "reactivated" << true
+                                                        << QStringList{text(NoticeKind::PastedIn, QStringLiteral("Editor"))};
+        QTest::newRow("clipboard when the editor does not come back")
+            << "not back" << false << QStringList{text(NoticeKind::ClipboardReactivateFailed, QStringLiteral("Editor"))};
     }
     void typewriterStream()
     {
-        QFETCH(bool, editorInFront);
+        QFETCH(QString, situation);
+        QFETCH(bool, direct);
+        QFETCH(QStringList, notices);
         Rig rig;
-        if (editorInFront)
+        const bool pauses = situation == QLatin1String("reactivated") || situation == QLatin1String("not back");
+        if (situation == QLatin1String("editor in front"))
             rig.probe.front = FakeFocusProbe::app(100, {}, 7);
-        else
+        else if (situation == QLatin1String("clipboard only"))
             rig.settings.focusProtectionMode = FocusProtectionMode::ClipboardOnly;
+        else if (situation == QLatin1String("not back"))
+            rig.probe.frontAfterActivation = std::optional(FakeFocusProbe::app(200, {}, 3));
         QList<Notice> handed;
         TextInserter::Stream stream(rig.inserter, Mode::Typewriter, rig.editor, [&](const Notice &n) { handed << n; });
         stream.append(QStringLiteral("Hello"));
         stream.append(QString());
-        rig.probe.front = FakeFocusProbe::app(300, {}, 1); // later focus changes no longer matter
+        if (!pauses)
+            rig.probe.front = FakeFocusProbe::app(300, {}, 1); // later focus changes no longer matter
         stream.append(QStringLiteral(", world"));
         stream.finish();
+        if (pauses) {
+            QVERIFY(rig.drain());
+            QVERIFY(!stream.decision());
+            QCOMPARE(rig.typer.events(), QStringList{});
+            QCOMPARE(rig.clipboard.writes(), QStringList{});
+            rig.clock.run();
+        }
         QVERIFY(rig.drain());
         QCOMPARE(stream.accumulated(), QStringLiteral("Hello, world"));
         QVERIFY(handed.isEmpty()); // the first piece's notice is shown, not handed
-        if (editorInFront) {
+        QCOMPARE(rig.noticeTexts(), notices);
+        if (direct) {
             QCOMPARE(stream.decision(), TextInserter::RouteDecision::Direct);
             QCOMPARE(rig.typer.typed(), QStringLiteral("Hello, world"));
             QCOMPARE(rig.clipboard.writes(), QStringList{});
-            QVERIFY(rig.hud.shown.isEmpty());
         } else {
             QCOMPARE(stream.decision(), TextInserter::RouteDecision::Clipboard);
             QCOMPARE(rig.typer.typed(), QString());
             QCOMPARE(rig.clipboard.writes(), (QStringList{"Hello", "Hello, world"}));
-            QCOMPARE(rig.noticeTexts(), QStringList{text(NoticeKind::ClipboardByUserPreference)});
         }
     }
 

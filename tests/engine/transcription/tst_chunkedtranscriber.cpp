@@ -4,10 +4,18 @@
 #include "engine/app/OnBackground.h"
 #include "engine/audio/WavFile.h"
 
+#include "engine/transcription/TranscriptionCancel.h"
+
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThread>
 
+#include <atomic>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The diagnostic lines the code under test writes to standard output,
@@ -334,6 +342,128 @@ private slots:
         QCOMPARE(TestSupport::filesIn(dir.path()), QStringList{QStringLiteral("rec.wav")});
         QCOMPARE(lines.size(), 2); // two chunk lines, no total
         QVERIFY(lines.at(1).startsWith(QLatin1String("ORVINTA_PERF chunk_transcribe 2/4 ")));
+    }
+
+    // The recording cannot be read until the test lets it: the call must come
+    // back while the split still waits for it.
+    void splitRunsOffTheCallingThread()
+    {
+        QTemporaryDir dir;
+        const QString wav = QDir(dir.path()).filePath(QStringLiteral("rec.wav"));
+        QCOMPARE(::mkfifo(QFile::encodeName(wav).constData(), 0600), 0);
+        QSemaphore go;
+        std::atomic_bool written = false;
+        // Were the split on the calling thread, the call would wait for this
+        // writer, which gives up waiting for the test after a while.
+        std::unique_ptr<QThread> writer(QThread::create([&] {
+            go.tryAcquire(1, 10000);
+            QFile f(wav);
+            if (f.open(QIODevice::WriteOnly))
+                f.write("not a recording");
+            written = true;
+        }));
+        writer->start();
+        auto joinWriter = qScopeGuard([&] {
+            go.release();
+            writer->wait();
+        });
+
+        TestSupport::FakeWhisper fake;
+        fake.set(QStringLiteral("text"), "whole file");
+        StdoutCapture out;
+        QFuture<QString> future = transcribeChunked(WhisperRunner(fake.binary(), m_model), wav, WhisperMode::Transcribe,
+                                                    QStringLiteral("en"), 25, 2, 28);
+        const bool readOnTheCallingThread = written;
+        go.release();
+        QVERIFY2(!readOnTheCallingThread, "the recording was split on the calling thread");
+        QCOMPARE(await(future), QStringLiteral("whole file"));
+        const QStringList lines = out.lines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.at(0).startsWith(QLatin1String("[chunked-transcribe] split failed: ")), qPrintable(lines.at(0)));
+        QCOMPARE(fake.calls(), 1);
+    }
+
+    // A cancel stops the transcription where it is: the running child is
+    // killed and waited for, no further chunk runs, no file is left, and the
+    // future ends as cancelled, so no continuation reports a failure.
+    void cancelStopsTheTranscription_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<int>("hungCall");
+        QTest::addColumn<bool>("everything");
+        QTest::newRow("second of four chunks, its token") << 80.0 << 2 << false;
+        QTest::newRow("second of four chunks, every transcription") << 80.0 << 2 << true;
+        QTest::newRow("the one run of a short recording") << 3.0 << 1 << false;
+    }
+    void cancelStopsTheTranscription()
+    {
+        QFETCH(double, seconds);
+        QFETCH(int, hungCall);
+        QFETCH(bool, everything);
+        QTemporaryDir dir;
+        const QString wav = silence(dir.path(), seconds);
+        TestSupport::FakeWhisper fake;
+        fake.set(QStringLiteral("%1.mode").arg(hungCall), "texthang"); // writes its text, then never exits
+        StdoutCapture out;
+        const CancelToken cancel;
+        QFuture<QString> future = transcribeChunked(WhisperRunner(fake.binary(), m_model), wav, WhisperMode::Transcribe,
+                                                    QStringLiteral("en"), 25, 2, 28, cancel);
+        auto continued = std::make_shared<bool>(false);
+        future.then(this, [continued](QFuture<QString>) { *continued = true; });
+        QTRY_VERIFY(fake.exists(hungCall));
+        QTRY_VERIFY(TestSupport::filesIn(dir.path()).filter(QStringLiteral(".txt")).size() == 1);
+
+        if (everything)
+            cancelRunningTranscriptions();
+        else
+            cancel.cancel();
+        QTRY_VERIFY(future.isFinished()); // the hung child's time limit is minutes away
+        QVERIFY(future.isCanceled());
+        QVERIFY2(!fake.exists(hungCall), "the child is still there (running, or never waited for)");
+        QCOMPARE(fake.calls(), hungCall);
+        QCOMPARE(TestSupport::filesIn(dir.path()), QStringList{QStringLiteral("rec.wav")});
+        const QStringList lines = out.lines();
+        QCOMPARE(lines.size(), hungCall - 1); // the chunks before it, no total
+        QCoreApplication::processEvents();
+        QVERIFY(!*continued);
+    }
+
+    // Whether the split is still running or already done when the cancel
+    // comes, no transcriber starts and no chunk file stays.
+    void cancelBeforeTheFirstRun()
+    {
+        QTemporaryDir dir;
+        const QString wav = silence(dir.path(), 80.0);
+        TestSupport::FakeWhisper fake;
+        const CancelToken cancel;
+        QFuture<QString> future = transcribeChunked(WhisperRunner(fake.binary(), m_model), wav, WhisperMode::Transcribe,
+                                                    QStringLiteral("en"), 25, 2, 28, cancel);
+        cancel.cancel();
+        QTRY_VERIFY(future.isFinished());
+        QVERIFY(future.isCanceled());
+        QCOMPARE(fake.calls(), 0);
+        QCOMPARE(TestSupport::filesIn(dir.path()), QStringList{QStringLiteral("rec.wav")});
+    }
+
+    // An application that quits during the second of four chunks ends at
+    // once, with the child gone and no file left, instead of waiting for it.
+    void quittingStopsTheRunningTranscription()
+    {
+        QTemporaryDir dir;
+        const QString wav = silence(dir.path(), 80.0);
+        TestSupport::FakeWhisper fake;
+        fake.set(QStringLiteral("2.mode"), "texthang");
+        QProcess app;
+        app.setProcessChannelMode(QProcess::ForwardedChannels);
+        app.start(QStringLiteral(ORVINTA_TEST_TRANSCRIBE_THEN_QUIT), {fake.binary(), m_model, wav, QStringLiteral("2")});
+        QVERIFY(app.waitForStarted());
+        // Waiting for the child would take its time limit, over five minutes.
+        QTRY_VERIFY_WITH_TIMEOUT(app.state() == QProcess::NotRunning, 20000);
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 0);
+        QCOMPARE(fake.calls(), 2);
+        QVERIFY2(!fake.exists(2), "the child outlived the application");
+        QCOMPARE(TestSupport::filesIn(dir.path()), QStringList{QStringLiteral("rec.wav")});
     }
 };
 

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "engine/app/OnBackground.h"
 #include "engine/transcription/WhisperRunner.h"
 #include "platform/AppPaths.h"
 
@@ -181,11 +182,60 @@ private slots:
         if (kind == int(Kind::MissingBinary) || kind == int(Kind::MissingModel))
             QCOMPARE(fake.calls(), 0);
         if (setup == QLatin1String("hang")) {
-            QFile pidFile(QDir(fake.dir()).filePath(QStringLiteral("pid-1")));
-            QVERIFY(pidFile.open(QIODevice::ReadOnly));
-            const QString pid = QString::fromLatin1(pidFile.readAll()).trimmed();
-            QVERIFY2(!QFileInfo::exists(QStringLiteral("/proc/") + pid), "the hung child is still running");
+            QVERIFY(fake.pid(1) > 0);
+            QVERIFY2(!fake.exists(1), "the hung child is still running");
         }
+    }
+
+    // A cancel reaches a run blocked on its child from another thread: the
+    // child is killed at once and waited for, what it wrote is removed, and
+    // the run ends as cancelled, long before its time limit.
+    void cancelKillsTheChildAndRemovesItsOutput_data()
+    {
+        QTest::addColumn<bool>("everything");
+        QTest::newRow("its token") << false;
+        QTest::newRow("every running transcription") << true;
+    }
+    void cancelKillsTheChildAndRemovesItsOutput()
+    {
+        QFETCH(bool, everything);
+        TestSupport::FakeWhisper fake;
+        fake.set(QStringLiteral("mode"), "texthang"); // writes its text, then never exits
+        const QString wav = wavOfSize(QStringLiteral("c.wav"), 64044);
+        const QString text = QDir(m_work.path()).filePath(QStringLiteral("c.txt"));
+        const WhisperRunner runner(fake.binary(), m_model);
+        const CancelToken cancel;
+        QFuture<QString> run = onBackground([runner, wav, cancel] {
+            return runner.transcribe(wav, WhisperMode::Transcribe, QStringLiteral("en"), std::nullopt, cancel);
+        });
+        QTRY_VERIFY(QFile::exists(text));
+        QVERIFY(fake.exists(1));
+
+        if (everything)
+            cancelRunningTranscriptions();
+        else
+            cancel.cancel();
+        QTRY_VERIFY(run.isFinished());
+        QVERIFY_THROWS_EXCEPTION(TranscriptionCancelled, run.result());
+        QVERIFY2(!fake.exists(1), "the child is still there (running, or never waited for)");
+        QCOMPARE(leftovers(), QStringList());
+        QCOMPARE(QFileInfo(wav).size(), qint64(64044));
+
+        // The same runner works on for the next dictation.
+        fake.set(QStringLiteral("mode"), "text");
+        QCOMPARE(runner.transcribe(wav, WhisperMode::Transcribe, QStringLiteral("en")), QStringLiteral("hello world"));
+    }
+
+    void cancelledTokenStartsNoChild()
+    {
+        TestSupport::FakeWhisper fake;
+        const CancelToken cancel;
+        cancel.cancel();
+        const WhisperRunner runner(fake.binary(), m_model);
+        QVERIFY_THROWS_EXCEPTION(TranscriptionCancelled,
+                                 runner.transcribe(wavOfSize(QStringLiteral("n.wav"), 44), WhisperMode::Transcribe,
+                                                   QStringLiteral("en"), std::nullopt, cancel));
+        QCOMPARE(fake.calls(), 0);
     }
 
     void timeLimitGrowsWithAudio()
