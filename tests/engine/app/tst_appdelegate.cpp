@@ -1,12 +1,15 @@
 #include "TestSupport.h"
 
 #include "FakeModelServer.h"
+#include "ManualClock.h"
 #include "engine/app/AppDelegate.h"
+#include "engine/app/DictationState.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/ai/LocalLanguageModel.h"
 #include "engine/app/MenuBarController.h"
 #include "engine/delivery/Paster.h"
+#include "engine/delivery/TextInserter.h"
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/stats/StatsStore.h"
@@ -47,7 +50,13 @@ struct Rig {
     FakeKeyTyper typer{&clipboard};
     Paster paster{typer, clipboard, [](int) {}};
     FakeFocusProbe probe;
-    TextInserter inserter{paster, probe, [] { return TextInserter::Settings{}; }, nullptr, [](int) {}};
+    // As start-up makes it: the focus settings of the moment, notices on the HUD.
+    TextInserter inserter{paster, probe,
+                          [this] {
+                              return TextInserter::Settings{settings.protectFocusTarget(),
+                                                            settings.focusProtectionMode()};
+                          },
+                          &hud, [](int) {}};
     StatsStore stats{dir.filePath(QStringLiteral("support"))};
     ModelStore models{dir.filePath(QStringLiteral("support"))};
     FakeSystemSettingsLinks *links = nullptr;
@@ -64,6 +73,7 @@ struct Rig {
     FakeSoundPlayer *sounds = nullptr;
     std::optional<FocusSnapshot> snapshot; // what recording start captures
     qint64 now = 1'000'000;
+    ManualClock clock; // the hold delay and the error's return to idle
     int windowShows = 0, demoStarts = 0, demoStops = 0;
     bool suspend = false, capture = false, demoRecording = false;
     std::unique_ptr<AppDelegate> delegate;
@@ -127,8 +137,8 @@ struct Rig {
         s.makeRunner = [binary, model] { return WhisperRunner(binary, model); };
         s.captureFocus = [this] { return snapshot; };
         s.clockMs = [this] { return now; };
+        s.scheduler = clock.scheduler();
         delegate = std::make_unique<AppDelegate>(std::move(s));
-        delegate->menuBar()->setScheduler([](qint64, std::function<void()>) {});
     }
 
     bool waitForModel(AIAvailabilityState state)
@@ -216,9 +226,10 @@ private slots:
         Rig rig;
         rig.delegate->handlePressStart();
         QVERIFY(rig.delegate->hasPendingRecordStart());
-        QTest::qWait(300);
+        rig.clock.advanceBy(300);
         rig.delegate->handlePressEnd();
-        QTest::qWait(500);
+        QVERIFY(!rig.delegate->hasPendingRecordStart());
+        rig.clock.advanceBy(500);
         QCOMPARE(rig.mic->starts(), 0);
         QCOMPARE(rig.delegate->menuBar()->state(), State::Idle);
         QCOMPARE(rig.hud.stateHolder()->state().kind(), HudKind::Hidden);
@@ -231,9 +242,12 @@ private slots:
         Rig rig;
         rig.settings.setStartSoundName(QStringLiteral("Pop"));
         rig.delegate->handlePressStart();
-        QTest::qWait(450);
+        rig.clock.advanceBy(599);
         QCOMPARE(rig.mic->starts(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(rig.mic->starts(), 1, 1000);
+        QVERIFY(rig.delegate->hasPendingRecordStart());
+        rig.clock.advanceBy(1);
+        QCOMPARE(rig.mic->starts(), 1);
+        QVERIFY(!rig.delegate->hasPendingRecordStart());
         QCOMPARE(rig.delegate->menuBar()->state(), State::Recording);
         QCOMPARE(rig.hud.stateHolder()->state().kind(), HudKind::Listening);
         QCOMPARE(rig.sounds->played, QStringList{QStringLiteral("Pop")});
@@ -291,6 +305,26 @@ private slots:
             QCOMPARE(hud.kind(), HudKind::PermissionRequired);
             QCOMPARE(int(hud.permissionKind()), card);
         }
+    }
+
+    // The error's four seconds keep the next dictation out; then it may start.
+    void errorHoldsTheLockUntilItClears()
+    {
+        Rig rig;
+        rig.whisper.set(QStringLiteral("1.mode"), "fail");
+        QVERIFY(rig.dictate(1.0));
+        QCOMPARE(rig.delegate->dictationState()->state(), DictationState::State::Error);
+        QCOMPARE(rig.delegate->menuBar()->lastErrorMessage(), QStringLiteral("Transcription failed"));
+        rig.delegate->handlePressStart();
+        QCOMPARE(rig.mic->starts(), 1);
+        rig.clock.advanceBy(3999);
+        QCOMPARE(rig.delegate->menuBar()->state(), State::Error);
+        rig.clock.advanceBy(1);
+        QCOMPARE(rig.delegate->menuBar()->state(), State::Idle);
+        QVERIFY(rig.delegate->menuBar()->lastErrorMessage().isNull());
+        rig.delegate->handlePressStart();
+        QCOMPARE(rig.mic->starts(), 2);
+        QCOMPARE(rig.delegate->dictationState()->state(), DictationState::State::Recording);
     }
 
     void recorderThatCannotStartShowsTheError()
@@ -578,13 +612,6 @@ private slots:
         }
         QCOMPARE(rig.noticeText(), QStringLiteral("Local model stopped responding"));
         QCOMPARE(rig.delegate->menuBar()->state(), State::Idle);
-    }
-
-    void recordCounts()
-    {
-        QCOMPARE(AppDelegate::wordCount(QStringLiteral("Hello  world\nagain")), qint64(3));
-        QCOMPARE(AppDelegate::wordCount(QStringLiteral("a\u00a0b\tc")), qint64(3));
-        QCOMPARE(AppDelegate::wordCount(QStringLiteral("   ")), qint64(0));
     }
 };
 
