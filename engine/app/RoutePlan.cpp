@@ -3,7 +3,6 @@
 #include "engine/ai/LocalLanguageModel.h"
 #include "engine/settings/AppSettings.h"
 
-
 namespace {
 
 const QString english = QStringLiteral("en");
