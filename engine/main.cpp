@@ -5,7 +5,6 @@
 #include "engine/app/StringCatalog.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/Languages.h"
-#include "engine/settings/SettingsStore.h"
 #include "platform/AppPaths.h"
 
 #include <QDir>
@@ -20,10 +19,11 @@ int main(int argc, char **argv)
     StringCatalog::install();
     // Relative paths a child process might resolve land in our private folder.
     QDir::setCurrent(AppPaths::temporaryDir());
-    // The interface language chosen in the settings takes effect at the start after the choice.
-    AppLanguage::installTranslation(&app, *AppSettings::shared()->store());
 
     AppServices services;
+    // The interface language chosen in the settings takes effect at the start
+    // after the choice, before anything is shown.
+    AppLanguage::installTranslation(&app, *services.settings()->store());
     services.delegate()->installHotkeys();
     return app.exec();
 }

@@ -1,17 +1,16 @@
 #include "onboarding/OnboardingController.h"
 
-#include "engine/settings/AppSettings.h"
-#include "engine/audio/AudioRecorder.h"
 #include "engine/app/DomainError.h"
 #include "engine/app/OnBackground.h"
-#include "onboarding/OnboardingWindow.h"
+#include "engine/app/StringCatalog.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/settings/AppSettings.h"
 #include "platform/AppPaths.h"
 #include "platform/Logging.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
-#include <QQuickWindow>
 
 #include <algorithm>
 
@@ -36,23 +35,27 @@ QString failureText(std::exception_ptr error)
 
 QString OnboardingController::transcriptionFailedText()
 {
-    return QStringLiteral("The transcription couldn’t be completed.");
+    StringCatalog::ensureInstalled();
+    //% "The transcription couldn’t be completed."
+    return qtTrId("onboarding.demo.transcriptionFailed");
 }
 
-OnboardingController *OnboardingController::shared()
+QString OnboardingController::recordingNotSavedText()
 {
-    // Lives as long as the process: the hotkey handlers read its flags on
-    // every press.
-    static auto *instance = new OnboardingController;
-    return instance;
+    StringCatalog::ensureInstalled();
+    //% "The recording couldn’t be saved."
+    return qtTrId("onboarding.demo.recordingNotSaved");
 }
 
-OnboardingController::OnboardingController(std::unique_ptr<AudioInput> input, RunnerFactory makeRunner,
-                                           QObject *parent)
+OnboardingController::OnboardingController(AppSettings *settings, std::unique_ptr<AudioInput> input,
+                                           RunnerFactory makeRunner, QObject *parent)
     : QObject(parent)
+    , m_settings(settings)
     , m_recorder(std::make_unique<AudioRecorder>(std::move(input)))
-    , m_makeRunner(makeRunner ? std::move(makeRunner) : RunnerFactory(&WhisperRunner::makeDefault))
+    , m_makeRunner(std::move(makeRunner))
 {
+    if (!m_settings || !m_makeRunner)
+        qFatal("OnboardingController: settings and transcriber are required");
 }
 
 OnboardingController::~OnboardingController() = default;
@@ -86,9 +89,8 @@ void OnboardingController::next()
 {
     if (m_step >= stepCount - 1) {
         setCaptureHotkey(false);
-        AppSettings::shared()->setHasOnboarded(true);
-        if (QQuickWindow *window = OnboardingWindow::shared()->window())
-            window->close();
+        m_settings->setHasOnboarded(true);
+        emit finished();
         return;
     }
     setStep(m_step + 1);
@@ -136,7 +138,7 @@ void OnboardingController::startDemoRecording()
     if (m_demoWav.isEmpty()) {
         // Without the private folder the recording would land somewhere others can read it.
         qCWarning(lcOnboarding) << "demo recording refused: no private temporary folder";
-        setDemoPhase(DemoPhase::Error, QStringLiteral("The recording couldn’t be saved."));
+        setDemoPhase(DemoPhase::Error, recordingNotSavedText());
         return;
     }
     try {
@@ -175,7 +177,7 @@ void OnboardingController::stopDemoRecording()
 
     setDemoPhase(DemoPhase::Transcribing);
     const WhisperRunner runner = m_makeRunner();
-    const QString language = AppSettings::shared()->sourceLanguageCode();
+    const QString language = m_settings->sourceLanguageCode();
     auto job = [runner, wav, language] {
         struct RemoveWav
         {

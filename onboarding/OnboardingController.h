@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/transcription/WhisperRunner.h"
+#include "platform/AudioInput.h"
 
 #include <QObject>
 #include <QString>
@@ -7,14 +8,15 @@
 #include <functional>
 #include <memory>
 
-#include "platform/AudioInput.h"
+class AppSettings;
 class AudioRecorder;
 
 // The model of the first-run guide: the step on screen, the two flags through
 // which the guide takes the dictation hotkey away from the engine, and the
-// live demo that records with a recorder of its own and transcribes it. One
-// process-wide instance, created on first use and never released; everything
-// happens on the GUI thread except the blocking transcriber run.
+// live demo that records with a recorder of its own and transcribes it. The
+// app makes one, at the latest on the first press of the hotkey, and keeps
+// it; everything happens on the GUI thread except the blocking transcriber
+// run.
 class OnboardingController : public QObject
 {
     Q_OBJECT
@@ -44,14 +46,15 @@ public:
     // What the user reads when the transcriber fails: its errors carry no
     // text of their own.
     static QString transcriptionFailedText();
+    // What the user reads when the demo's recording has nowhere private to go.
+    static QString recordingNotSavedText();
 
-    static OnboardingController *shared();
-
-    // `input`: the microphone of the demo's own recorder (default: the
-    // platform's). `makeRunner`: the transcriber for each demo (default:
-    // WhisperRunner::makeDefault()).
-    explicit OnboardingController(std::unique_ptr<AudioInput> input = nullptr, RunnerFactory makeRunner = {},
-                                  QObject *parent = nullptr);
+    // `settings` (which must outlive the controller): the demo's language and
+    // where finishing the guide is remembered. `input`: the microphone of the
+    // demo's own recorder (null: the platform's). `makeRunner`: the
+    // transcriber for each demo.
+    OnboardingController(AppSettings *settings, std::unique_ptr<AudioInput> input, RunnerFactory makeRunner,
+                         QObject *parent = nullptr);
     ~OnboardingController() override;
 
     int step() const { return m_step; }
@@ -73,8 +76,8 @@ public:
     QString demoWav() const { return m_demoWav; }
 
     // Forward one step and enter it; on the last step, finish the guide:
-    // release the hotkey, remember that the user has onboarded and close the
-    // window.
+    // release the hotkey, remember that the user has onboarded and announce
+    // `finished` (the window closes).
     Q_INVOKABLE void next();
 
     // The dictation hotkey's press and release while the demo owns it. Both
@@ -89,12 +92,14 @@ signals:
     void captureHotkeyChanged(bool capture);
     void demoPhaseChanged();
     void demoTranscriptChanged(const QString &transcript);
+    void finished();
 
 private:
     void stepEntered();
     void setDemoPhase(DemoPhase phase, const QString &errorMessage = {});
     void setDemoTranscript(const QString &transcript);
 
+    AppSettings *m_settings;
     std::unique_ptr<AudioRecorder> m_recorder;
     RunnerFactory m_makeRunner;
     int m_step = 0;

@@ -11,19 +11,19 @@
 #include <QQuickView>
 #include <QScreen>
 
-OnboardingWindow *OnboardingWindow::shared()
+OnboardingWindow::OnboardingWindow(OnboardingController *controller, AppSettings *settings, Scheduler scheduler,
+                                   QObject *parent)
+    : QObject(parent)
+    , m_controller(controller)
+    , m_settings(settings)
+    , m_pendingReactivate(scheduler ? std::move(scheduler) : timerScheduler(this))
 {
-    static auto *instance = new OnboardingWindow;
-    return instance;
-}
-
-OnboardingWindow::OnboardingWindow(QObject *parent) : QObject(parent)
-{
-    m_pendingReactivate.setSingleShot(true);
-    m_pendingReactivate.setInterval(reactivateDelayMs);
-    connect(&m_pendingReactivate, &QTimer::timeout, this, [this] {
+    if (!m_controller || !m_settings)
+        qFatal("OnboardingWindow: controller and settings are required");
+    // The guide's last step closes its window.
+    connect(m_controller, &OnboardingController::finished, this, [this] {
         if (m_window)
-            orderFront();
+            m_window->close();
     });
 }
 
@@ -50,7 +50,10 @@ void OnboardingWindow::bringToFront()
         return;
     orderFront();
     // Restarting drops an earlier call's pending raise.
-    m_pendingReactivate.start();
+    m_pendingReactivate.start(reactivateDelayMs, [this] {
+        if (m_window)
+            orderFront();
+    });
 }
 
 void OnboardingWindow::orderFront()
@@ -78,8 +81,8 @@ void OnboardingWindow::build()
     view->resize(size);
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->setInitialProperties({
-        {QStringLiteral("controller"), QVariant::fromValue<QObject *>(OnboardingController::shared())},
-        {QStringLiteral("settings"), QVariant::fromValue<QObject *>(AppSettings::shared())},
+        {QStringLiteral("controller"), QVariant::fromValue<QObject *>(m_controller)},
+        {QStringLiteral("settings"), QVariant::fromValue<QObject *>(m_settings)},
     });
     view->setSource(QmlFoundation::moduleUrl(QStringLiteral("Orvinta.Onboarding"), QStringLiteral("OnboardingView.qml")));
     if (view->status() != QQuickView::Ready) {

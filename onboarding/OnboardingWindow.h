@@ -1,16 +1,19 @@
 #pragma once
+#include "engine/app/Scheduler.h"
+
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
+class AppSettings;
+class OnboardingController;
 class QQmlEngine;
 class QQuickView;
 class QQuickWindow;
 
 // Owns the one onboarding window: builds it on demand around the guide's
-// view, brings it to the front, and forgets it when the user closes it. The
-// next show() after a close builds a fresh window around the same controller,
-// so the guide goes on where the user left it.
+// view, brings it to the front, and forgets it when the user closes it or the
+// guide finishes. The next show() after a close builds a fresh window around
+// the same controller, so the guide goes on where the user left it.
 class OnboardingWindow : public QObject
 {
     Q_OBJECT
@@ -22,9 +25,10 @@ public:
     // permission prompt; a second raise a moment later wins it back.
     static constexpr int reactivateDelayMs = 350;
 
-    static OnboardingWindow *shared();
-
-    explicit OnboardingWindow(QObject *parent = nullptr);
+    // The view shows `controller` and `settings`, which must outlive the
+    // window. Without a scheduler a real timer times the second raise.
+    OnboardingWindow(OnboardingController *controller, AppSettings *settings, Scheduler scheduler = {},
+                     QObject *parent = nullptr);
     ~OnboardingWindow() override;
 
     // Builds the window on the first call (and after a close), then shows,
@@ -47,7 +51,9 @@ private:
     void build();
     void orderFront();
 
+    OnboardingController *m_controller;
+    AppSettings *m_settings;
     QQmlEngine *m_engine = nullptr;
     QPointer<QQuickView> m_window;
-    QTimer m_pendingReactivate;
+    PendingCall m_pendingReactivate;
 };

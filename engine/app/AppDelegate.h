@@ -1,9 +1,9 @@
 #pragma once
+#include "engine/app/DictationHUDState.h"
+#include "engine/app/DictationRecording.h"
+#include "engine/app/Scheduler.h"
 #include "engine/delivery/FocusSnapshot.h"
-#include "engine/settings/Languages.h"
-#include "engine/delivery/TextInserter.h"
 #include "engine/transcription/WhisperRunner.h"
-#include "engine/app/DictationHud.h"
 #include "platform/AccessibilityTrust.h"
 #include "platform/AudioInput.h"
 #include "platform/GlobalKeySource.h"
@@ -12,50 +12,43 @@
 #include "platform/SoundPlayer.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-class AIStream;
 class AppSettings;
 class AudioRecorder;
+class DictationEnd;
+class DictationHud;
+class DictationState;
 class HotkeyManager;
-class LanguageModelError;
 class LocalLanguageModel;
 class MenuBarController;
 class ModelStore;
 class ReadinessMonitor;
+class RouteRunner;
 class StatsStore;
+class TextInserter;
 class TranslateToggleHotkey;
-struct AIFailureKind;
 
-// Owns the engine's long-lived parts (menu-bar state, recorder, both hotkeys,
-// the transcriber runner) and carries one dictation at a time from the press
-// of the hotkey to the delivered text. Lives on the GUI thread; every step of
-// a dictation runs there, and only the transcriber runs and the typing leave it.
+// Owns the engine's long-lived parts (the dictation's state and its menu-bar
+// mirror, the recorder, both hotkeys, the transcriber runner, the press under
+// way) and wires the two halves of a dictation: DictationRecording from the
+// press to the stop, RouteRunner from the stop to the delivered text. Lives
+// on the GUI thread.
 class AppDelegate : public QObject
 {
     Q_OBJECT
 
 public:
-    // What the onboarding guide decides about the hotkey, read on every press
-    // and release.
-    struct Onboarding {
-        std::function<bool()> suspendHotkey;
-        std::function<bool()> captureHotkey;
-        std::function<bool()> demoIsRecording;
-        std::function<void()> startDemoRecording;
-        std::function<void()> stopDemoRecording;
-        std::function<void()> showWindow;
-    };
+    using Onboarding = DictationRecording::Onboarding;
 
-    // Everything the delegate works with. The HUD is required; the others,
-    // left empty, are the process-wide instance or the platform's own, and
-    // without a guide no press is held back for it. Tests hand in fakes.
+    // Everything the delegate works with. The objects in the first group are
+    // required (start-up or the test makes them); the platform services left
+    // empty are the platform's own, the scheduler a real timer, and without a
+    // guide no press is held back for it.
     struct Services {
         AppSettings *settings = nullptr;
         DictationHud *hud = nullptr;
@@ -64,6 +57,8 @@ public:
         ModelStore *models = nullptr;
         ReadinessMonitor *readiness = nullptr;
         LocalLanguageModel *languageModel = nullptr;
+        std::function<WhisperRunner()> makeRunner;
+
         std::optional<Onboarding> onboarding;
         std::unique_ptr<MicrophoneAccess> microphone;
         std::unique_ptr<AccessibilityTrust> accessibility;
@@ -72,31 +67,21 @@ public:
         std::unique_ptr<GlobalKeySource> translateToggleSource;
         std::unique_ptr<LanguageRecognizer> languageRecognizer;
         std::unique_ptr<SoundPlayer> sounds;
-        std::function<WhisperRunner()> makeRunner;
         std::function<std::optional<FocusSnapshot>()> captureFocus;
         // Monotonic milliseconds, for the press length.
         std::function<qint64()> clockMs;
+        // Times the hold delay and the error's return to idle.
+        Scheduler scheduler;
     };
 
-    // The values one dictation is processed with, fixed once at its stop.
-    struct RouteValues {
-        QString wav;
-        double audioSeconds = 0;
-        TextInserter::ResolvedMode mode = TextInserter::ResolvedMode::Paste;
-        TargetLanguage target;
-        QString sourceCode;
-        bool aiAvailable = false;
-        bool useCleanup = false;
-        bool useAI = false;
-    };
-
-    static constexpr double minPressDuration = 0.2;
-    static constexpr double holdToRecordDelay = 0.6;
-    static constexpr double minAudioSeconds = 0.3;
+    static constexpr double minPressDuration = DictationRecording::minPressDuration;
+    static constexpr double holdToRecordDelay = DictationRecording::holdToRecordDelay;
+    static constexpr double minAudioSeconds = DictationRecording::minAudioSeconds;
 
     explicit AppDelegate(Services services, QObject *parent = nullptr);
     ~AppDelegate() override;
 
+    DictationState *dictationState() const { return m_state; }
     MenuBarController *menuBar() const { return m_menuBar; }
     AudioRecorder *recorder() const { return m_recorder; }
     HotkeyManager *hotkey() const { return m_hotkey; }
@@ -108,17 +93,14 @@ public:
     // in step with the settings) and starts watching the keyboard.
     void installHotkeys();
 
-    // The hotkey's handlers.
-    void handlePressStart();
-    void handlePressEnd();
-
-    // The steps of a dictation.
-    void pressStartHold();
-    void startRecordingToggle();
-    bool ensureDictationPermissions();
-    void beginRecording();
-    void stopAndProcess();
-    void discardRecording(const QString &wav);
+    // The hotkey's handlers and the steps of a recording (DictationRecording).
+    void handlePressStart() { m_recording->handlePressStart(); }
+    void handlePressEnd() { m_recording->handlePressEnd(); }
+    void pressStartHold() { m_recording->pressStartHold(); }
+    void startRecordingToggle() { m_recording->startRecordingToggle(); }
+    bool ensureDictationPermissions() { return m_recording->ensureDictationPermissions(); }
+    void beginRecording() { m_recording->beginRecording(); }
+    void stopAndProcess() { m_recording->stopAndProcess(); }
 
     // The permission card's two handlers.
     void permissionCardDismissed();
@@ -129,64 +111,30 @@ public:
     // the last target.
     static void toggleTranslation(AppSettings *settings);
 
-    // Where an English-target dictation's speech came from: the configured
-    // language, or the one recognised in the transcript ("auto" when none).
+    // RouteRunner::resolveEnglishTargetSource.
     QString resolveEnglishTargetSource(const QString &configured, const QString &transcript) const;
 
-    // A dictation's record from its text, as it is saved.
-    static qint64 wordCount(const QString &text);
-
-    QString currentWav() const { return m_currentWav; }
-    bool hasPendingRecordStart() const { return m_pendingRecordStart != nullptr; }
-    const std::optional<FocusSnapshot> &focusSnapshot() const { return m_focusSnapshot; }
+    QString currentWav() const { return m_press.currentWav; }
+    bool hasPendingRecordStart() const { return m_press.pendingRecordStart.isPending(); }
+    const std::optional<FocusSnapshot> &focusSnapshot() const { return m_press.focusSnapshot; }
 
 signals:
     // The dictation has ended, one way or another (tests wait for it).
     void dictationEnded();
 
 private:
-    using Continue = std::function<void(const QString &)>;
-
-    Onboarding onboarding() const;
-    // The admission both kinds of press share; names the recording when it
-    // lets the press through.
-    bool admitPress();
-    void processRecording(const RouteValues &route);
-    void runTranscriber(const RouteValues &route, WhisperMode mode, Continue onText);
-    void translateDirectToEnglish(const RouteValues &route);
-    void transcribePlain(const RouteValues &route);
-    void handleTranscript(const QString &transcript, const RouteValues &route);
-    void deliverEnglishTarget(const QString &transcript, const RouteValues &route);
-    void translateTranscriptToEnglish(const QString &transcript, const RouteValues &route);
-    void translateWithAI(const QString &transcript, const RouteValues &route);
-    void translateTwoHop(const QString &transcript, const RouteValues &route);
-    void cleanupWithAI(const QString &transcript, const RouteValues &route);
-    void whisperTranslateFallback(const QString &transcript, const RouteValues &route);
-
-    // Streams the model's answer for `text` into the application in front.
-    // `onFailure` gets the error's kind and whether any piece had arrived.
-    void streamModel(const QString &instructions, const QString &text, const QString &sourceText,
-                     const RouteValues &route, std::function<bool(const AIFailureKind &, bool)> beforeFirstPiece);
-
-    void deliver(const QString &text, const RouteValues &route);
-    void saveDictationSession(const QString &text, const RouteValues &route, bool directEnglish);
-    void finishDictation(const QString &wav);
-    void reportTranscriptionFailure(const QString &wav);
-    void reportAIFailure(const AIFailureKind &kind, const QString &wav);
-    void showFocusNotice(const TextInserter::FocusNotice &notice);
-    void showHudNotice(const QString &text, DictationHUDState::NoticeTone tone, double seconds);
-    void setHudTranslating(const QString &name);
-
     Services m_services;
+    DictationState *m_state;
     MenuBarController *m_menuBar;
     AudioRecorder *m_recorder;
     HotkeyManager *m_hotkey;
     TranslateToggleHotkey *m_translateToggle;
     std::optional<WhisperRunner> m_whisper;
 
-    QString m_currentWav;
-    std::optional<qint64> m_pressStartedAtMs;
-    QPointer<QTimer> m_pendingRecordStart;
-    std::optional<FocusSnapshot> m_focusSnapshot;
+    DictationRecording::Press m_press;
     bool m_proactivePermissionHUDDismissed = false;
+
+    DictationEnd *m_end;
+    RouteRunner *m_runner;
+    DictationRecording *m_recording;
 };

@@ -1,39 +1,55 @@
 #include "engine/app/AppServices.h"
 
+#include "engine/ai/LanguageModelConfig.h"
+#include "engine/ai/LocalLanguageModel.h"
 #include "engine/app/AppDelegate.h"
+#include "engine/app/ReadinessMonitor.h"
+#include "engine/delivery/Paster.h"
+#include "engine/delivery/TextInserter.h"
 #include "engine/settings/AppSettings.h"
+#include "engine/settings/SettingsStore.h"
+#include "engine/stats/StatsStore.h"
 #include "hud/DictationHUDController.h"
 #include "models/ModelStore.h"
 #include "onboarding/OnboardingController.h"
 #include "onboarding/OnboardingWindow.h"
+#include "platform/AppPaths.h"
+#include "platform/Clipboard.h"
+#include "platform/FocusProbe.h"
+#include "platform/KeyTyper.h"
 
-namespace {
-
-// The guide's own controller and window. Asking for the controller creates
-// it, so the first press does at the latest.
-AppDelegate::Onboarding onboardingHooks()
-{
-    return AppDelegate::Onboarding{
-        [] { return OnboardingController::shared()->suspendHotkey(); },
-        [] { return OnboardingController::shared()->captureHotkey(); },
-        [] { return OnboardingController::shared()->demoPhase() == OnboardingController::DemoPhase::Recording; },
-        [] { OnboardingController::shared()->startDemoRecording(); },
-        [] { OnboardingController::shared()->stopDemoRecording(); },
-        [] { OnboardingWindow::shared()->show(); },
-    };
-}
-
-} // namespace
+#include <QCoreApplication>
+#include <QDir>
 
 AppServices::AppServices()
-    : m_settings(AppSettings::shared())
-    , m_hud(DictationHUDController::shared())
+    : m_store(std::make_unique<SettingsStore>(SettingsStore::defaultPath()))
+    , m_settings(std::make_unique<AppSettings>(m_store.get()))
+    , m_stats(std::make_unique<StatsStore>(AppPaths::applicationSupportDir()))
+    , m_models(std::make_unique<ModelStore>(AppPaths::applicationSupportDir()))
+    , m_languageModel(std::make_unique<LocalLanguageModel>(LanguageModelConfig::load()))
+    , m_readiness(ReadinessMonitor::overPlatform(m_languageModel.get()))
+    , m_paster(std::make_unique<Paster>(KeyTyper::system(), Clipboard::system()))
+    , m_hud(std::make_unique<DictationHUDController>())
 {
-    ModelStore::shared();
+    AppSettings *settings = m_settings.get();
+    DictationHUDController *hud = m_hud.get();
+
+    // Keys remapped for typing go back before the application quits. The
+    // HUD, made after the paster, goes before it and takes the connection.
+    Paster *paster = m_paster.get();
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, hud,
+                     [paster] { paster->restoreKeyboard(1000); });
+
+    // The inserter asks for the two focus settings each time it decides, and
+    // shows its notices on the HUD.
+    m_inserter = std::make_unique<TextInserter>(
+        *m_paster, FocusProbe::system(),
+        [settings] {
+            return TextInserter::Settings{settings->protectFocusTarget(), settings->focusProtectionMode()};
+        },
+        hud);
 
     // The HUD's route badge follows the languages as they change.
-    AppSettings *settings = m_settings;
-    DictationHUDController *hud = m_hud;
     auto syncBadge = [settings, hud] {
         hud->setTargetLanguageCode(settings->targetLanguageCode());
         hud->setSourceLanguageCode(settings->sourceLanguageCode());
@@ -45,8 +61,45 @@ AppServices::AppServices()
     AppDelegate::Services services;
     services.settings = settings;
     services.hud = hud;
-    services.onboarding = onboardingHooks();
+    services.inserter = m_inserter.get();
+    services.stats = m_stats.get();
+    services.models = m_models.get();
+    services.readiness = m_readiness.get();
+    services.languageModel = m_languageModel.get();
+    services.makeRunner = [this] { return makeRunner(); };
+    // Asking for the guide's controller makes it, so the first press does at
+    // the latest. The delegate goes first at the end, so these never outlive
+    // what they call.
+    services.onboarding = AppDelegate::Onboarding{
+        [this] { return onboardingController()->suspendHotkey(); },
+        [this] { return onboardingController()->captureHotkey(); },
+        [this] { return onboardingController()->demoPhase() == OnboardingController::DemoPhase::Recording; },
+        [this] { onboardingController()->startDemoRecording(); },
+        [this] { onboardingController()->stopDemoRecording(); },
+        [this] { onboardingWindow()->show(); },
+    };
     m_delegate = std::make_unique<AppDelegate>(std::move(services));
 }
 
 AppServices::~AppServices() = default;
+
+WhisperRunner AppServices::makeRunner() const
+{
+    return WhisperRunner(QDir(AppPaths::resourcesDir()).filePath(QStringLiteral("whisper-cli")),
+                         m_models->modelMainPath());
+}
+
+OnboardingController *AppServices::onboardingController()
+{
+    if (!m_onboardingController)
+        m_onboardingController = std::make_unique<OnboardingController>(m_settings.get(), nullptr,
+                                                                        [this] { return makeRunner(); });
+    return m_onboardingController.get();
+}
+
+OnboardingWindow *AppServices::onboardingWindow()
+{
+    if (!m_onboardingWindow)
+        m_onboardingWindow = std::make_unique<OnboardingWindow>(onboardingController(), m_settings.get());
+    return m_onboardingWindow.get();
+}

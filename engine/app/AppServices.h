@@ -1,12 +1,25 @@
 #pragma once
+#include "engine/transcription/WhisperRunner.h"
+
 #include <memory>
 
 class AppDelegate;
 class AppSettings;
 class DictationHUDController;
+class LocalLanguageModel;
+class ModelStore;
+class OnboardingController;
+class OnboardingWindow;
+class Paster;
+class ReadinessMonitor;
+class SettingsStore;
+class StatsStore;
+class TextInserter;
 
 // The one place where the app's process-wide objects are made and wired
-// together at start; everything else is handed what it uses.
+// together at start; everything else is handed what it uses through its
+// constructor. Lives as long as the application's event loop runs, and takes
+// everything down in the reverse order of making it.
 class AppServices
 {
 public:
@@ -15,12 +28,35 @@ public:
     AppServices(const AppServices &) = delete;
     AppServices &operator=(const AppServices &) = delete;
 
-    AppSettings *settings() const { return m_settings; }
-    DictationHUDController *hud() const { return m_hud; }
+    AppSettings *settings() const { return m_settings.get(); }
+    StatsStore *stats() const { return m_stats.get(); }
+    ModelStore *models() const { return m_models.get(); }
+    LocalLanguageModel *languageModel() const { return m_languageModel.get(); }
+    ReadinessMonitor *readiness() const { return m_readiness.get(); }
+    Paster *paster() const { return m_paster.get(); }
+    TextInserter *inserter() const { return m_inserter.get(); }
+    DictationHUDController *hud() const { return m_hud.get(); }
     AppDelegate *delegate() const { return m_delegate.get(); }
 
+    // The guide's controller and window, made on first need (the first press
+    // of the hotkey at the latest), then kept.
+    OnboardingController *onboardingController();
+    OnboardingWindow *onboardingWindow();
+
+    // The transcriber in the resources folder with the model store's model.
+    WhisperRunner makeRunner() const;
+
 private:
-    AppSettings *m_settings;
-    DictationHUDController *m_hud;
+    std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<AppSettings> m_settings;
+    std::unique_ptr<StatsStore> m_stats;
+    std::unique_ptr<ModelStore> m_models;
+    std::unique_ptr<LocalLanguageModel> m_languageModel;
+    std::unique_ptr<ReadinessMonitor> m_readiness;
+    std::unique_ptr<Paster> m_paster;
+    std::unique_ptr<DictationHUDController> m_hud;
+    std::unique_ptr<TextInserter> m_inserter;
+    std::unique_ptr<OnboardingController> m_onboardingController;
+    std::unique_ptr<OnboardingWindow> m_onboardingWindow;
     std::unique_ptr<AppDelegate> m_delegate;
 };

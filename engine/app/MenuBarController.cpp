@@ -4,23 +4,57 @@
 
 #include <QMetaMethod>
 #include <QMetaProperty>
-#include <QTimer>
 
-#include <climits>
-#include <cmath>
+namespace {
+
+MenuBarController::State fromDictation(DictationState::State state)
+{
+    switch (state) {
+    case DictationState::State::Idle: return MenuBarController::State::Idle;
+    case DictationState::State::Recording: return MenuBarController::State::Recording;
+    case DictationState::State::Transcribing: return MenuBarController::State::Transcribing;
+    case DictationState::State::Error: return MenuBarController::State::Error;
+    }
+    return MenuBarController::State::Idle;
+}
+
+DictationState::State toDictation(MenuBarController::State state)
+{
+    switch (state) {
+    case MenuBarController::State::Idle: return DictationState::State::Idle;
+    case MenuBarController::State::Recording: return DictationState::State::Recording;
+    case MenuBarController::State::Transcribing: return DictationState::State::Transcribing;
+    case MenuBarController::State::Error: return DictationState::State::Error;
+    }
+    return DictationState::State::Idle;
+}
+
+} // namespace
 
 MenuBarController::MenuBarController(QObject *settings, QObject *parent)
-    : QObject(parent), m_settings(settings)
+    : MenuBarController(nullptr, settings, parent)
 {
-    m_scheduler = [this](qint64 ms, std::function<void()> callback) {
-        QTimer::singleShot(std::chrono::milliseconds(ms), Qt::PreciseTimer, this, std::move(callback));
-    };
+}
+
+MenuBarController::MenuBarController(DictationState *dictation, QObject *settings, QObject *parent)
+    : QObject(parent), m_dictation(dictation ? dictation : new DictationState({}, this)), m_settings(settings)
+{
+    followDictation();
     if (!settings)
         return;
     followProperty("targetLanguageCode", "followTargetLanguageCode()");
     followProperty("aiCleanupEnabled", "followAiCleanupEnabled()");
     followTargetLanguageCode();
     followAiCleanupEnabled();
+}
+
+void MenuBarController::followDictation()
+{
+    // Direct: the menu bar never shows a state the engine has left.
+    connect(m_dictation, &DictationState::stateChanged, this, &MenuBarController::mirrorState);
+    connect(m_dictation, &DictationState::lastErrorMessageChanged, this, &MenuBarController::mirrorLastErrorMessage);
+    m_state = fromDictation(m_dictation->state());
+    m_lastErrorMessage = m_dictation->lastErrorMessage();
 }
 
 void MenuBarController::followProperty(const char *name, const char *slot)
@@ -74,18 +108,32 @@ void MenuBarController::changingSymbol(const std::function<void()> &change)
 
 void MenuBarController::setState(State state)
 {
-    if (state == m_state)
+    m_dictation->setState(toDictation(state));
+}
+
+void MenuBarController::showError(const QString &message, double seconds)
+{
+    m_dictation->showError(message, seconds);
+}
+
+void MenuBarController::setScheduler(Scheduler scheduler)
+{
+    m_dictation->setScheduler(std::move(scheduler));
+}
+
+void MenuBarController::mirrorState(DictationState::State state)
+{
+    const State mirrored = fromDictation(state);
+    if (mirrored == m_state)
         return;
     changingSymbol([&] {
-        m_state = state;
-        emit stateChanged(state);
+        m_state = mirrored;
+        emit stateChanged(mirrored);
     });
 }
 
-void MenuBarController::setLastErrorMessage(const QString &message)
+void MenuBarController::mirrorLastErrorMessage(const QString &message)
 {
-    if (message == m_lastErrorMessage && message.isNull() == m_lastErrorMessage.isNull())
-        return;
     m_lastErrorMessage = message;
     emit lastErrorMessageChanged(message);
 }
@@ -107,26 +155,5 @@ void MenuBarController::setAiCleanupIndicator(bool on)
     changingSymbol([&] {
         m_aiCleanupIndicator = on;
         emit aiCleanupIndicatorChanged(on);
-    });
-}
-
-void MenuBarController::showError(const QString &message, double seconds)
-{
-    // A duration that is not a finite, non-negative number of seconds would
-    // leave the error (and with it the dictation lock) up for good.
-    if (!std::isfinite(seconds) || seconds < 0) {
-        qCWarning(lcEngine) << "invalid error duration" << seconds << "- clearing at once";
-        seconds = 0;
-    }
-    const qint64 ms = std::llround(std::min(seconds * 1000.0, double(INT_MAX)));
-
-    setState(State::Error);
-    setLastErrorMessage(message.isNull() ? QStringLiteral("") : message);
-    QPointer<MenuBarController> self(this);
-    m_scheduler(ms, [self] {
-        if (!self || self->m_state != State::Error)
-            return;
-        self->setState(State::Idle);
-        self->setLastErrorMessage(QString());
     });
 }

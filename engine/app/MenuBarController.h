@@ -1,13 +1,16 @@
 #pragma once
+#include "engine/app/DictationState.h"
+#include "engine/app/Scheduler.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
 
-// What the status item shows: the dictation state, the last error, and two
-// indicators that follow the translation and cleanup settings. It is also the
-// lock against overlapping dictations: a press starts one only from `Idle`.
+// What the status item shows: the dictation's state and last error, mirrored
+// from the engine's DictationState, and two indicators that follow the
+// translation and cleanup settings.
 class MenuBarController : public QObject
 {
     Q_OBJECT
@@ -22,15 +25,18 @@ public:
     enum class State { Idle, Recording, Transcribing, Error };
     Q_ENUM(State)
 
-    // Runs `callback` after `ms` milliseconds on the GUI thread.
-    using Scheduler = std::function<void(qint64 ms, std::function<void()> callback)>;
+    using Scheduler = ::Scheduler;
 
-    // Follows the published properties "targetLanguageCode" (QString) and
-    // "aiCleanupEnabled" (bool) of `settings`, one turn of the event loop
-    // after each change. Without settings both indicators stay off.
+    // Mirrors `dictation` (which must outlive it) and follows the published
+    // properties "targetLanguageCode" (QString) and "aiCleanupEnabled" (bool)
+    // of `settings`, one turn of the event loop after each change. Without
+    // settings both indicators stay off.
+    MenuBarController(DictationState *dictation, QObject *settings, QObject *parent = nullptr);
+    // The same over a dictation state of its own.
     explicit MenuBarController(QObject *settings, QObject *parent = nullptr);
 
     State state() const { return m_state; }
+    // These change the dictation state it mirrors.
     void setState(State state);
     QString lastErrorMessage() const { return m_lastErrorMessage; }
     bool translateIndicator() const { return m_translateIndicator; }
@@ -38,13 +44,11 @@ public:
     // The designed symbol name; the tray maps it to an icon.
     QString statusSymbolName() const;
 
-    // Shows `message` in the error state, then returns to `Idle` after
-    // `seconds` unless the state moved on meanwhile. Each call starts its own
-    // reset; the first one due clears whichever error is showing.
+    // DictationState::showError.
     void showError(const QString &message, double seconds);
 
-    // Tests replace the timer to step through time.
-    void setScheduler(Scheduler scheduler) { m_scheduler = std::move(scheduler); }
+    // Tests replace the timer of the error's reset to step through time.
+    void setScheduler(Scheduler scheduler);
 
 signals:
     void stateChanged(MenuBarController::State state);
@@ -58,17 +62,19 @@ private slots:
     void followAiCleanupEnabled();
 
 private:
+    void followDictation();
     void followProperty(const char *name, const char *slot);
-    void setLastErrorMessage(const QString &message);
+    void mirrorState(DictationState::State state);
+    void mirrorLastErrorMessage(const QString &message);
     void setTranslateIndicator(bool on);
     void setAiCleanupIndicator(bool on);
     // Announces a new symbol after `change` ran, when it differs.
     void changingSymbol(const std::function<void()> &change);
 
+    DictationState *m_dictation;
     QPointer<QObject> m_settings;
     State m_state = State::Idle;
     QString m_lastErrorMessage;
     bool m_translateIndicator = false;
     bool m_aiCleanupIndicator = false;
-    Scheduler m_scheduler;
 };

@@ -7,27 +7,23 @@
 
 #include <QGuiApplication>
 
-ReadinessMonitor *ReadinessMonitor::shared()
+std::unique_ptr<ReadinessMonitor> ReadinessMonitor::overPlatform(LocalLanguageModel *model)
 {
-    static ReadinessMonitor *monitor = [] {
-        LocalLanguageModel *model = LocalLanguageModel::shared();
-        Sources sources{
-            MicrophoneAccess::create(),
-            AccessibilityTrust::create(),
-            InputMonitoringAccess::create(),
-            // The cached state answers now; the probe it starts reports back
-            // through availabilityChanged below.
-            [model] {
-                model->refreshAvailability();
-                return model->availability();
-            },
-            SystemSettingsLinks::create(),
-        };
-        auto *created = new ReadinessMonitor(std::move(sources));
-        QObject::connect(model, &LocalLanguageModel::availabilityChanged, created, &ReadinessMonitor::refresh,
-                         Qt::QueuedConnection);
-        return created;
-    }();
+    Sources sources{
+        MicrophoneAccess::create(),
+        AccessibilityTrust::create(),
+        InputMonitoringAccess::create(),
+        // The cached state answers now; the probe it starts reports back
+        // through availabilityChanged below.
+        [model] {
+            model->refreshAvailability();
+            return model->availability();
+        },
+        SystemSettingsLinks::create(),
+    };
+    auto monitor = std::make_unique<ReadinessMonitor>(std::move(sources));
+    QObject::connect(model, &LocalLanguageModel::availabilityChanged, monitor.get(), &ReadinessMonitor::refresh,
+                     Qt::QueuedConnection);
     return monitor;
 }
 

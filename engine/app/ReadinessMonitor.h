@@ -11,6 +11,7 @@
 
 class AccessibilityTrust;
 class InputMonitoringAccess;
+class LocalLanguageModel;
 class SystemSettingsLinks;
 
 // Whether dictation can work: the microphone, Accessibility (global keys and
@@ -39,9 +40,9 @@ public:
 
     static constexpr int defaultPollIntervalMs = 2000;
 
-    // The process-wide monitor over this platform's services and the shared
-    // local model client.
-    static ReadinessMonitor *shared();
+    // A monitor over this platform's services and `model`, which must
+    // outlive it; start-up makes the app's one.
+    static std::unique_ptr<ReadinessMonitor> overPlatform(LocalLanguageModel *model);
 
     explicit ReadinessMonitor(Sources sources, QObject *parent = nullptr);
     ~ReadinessMonitor() override;

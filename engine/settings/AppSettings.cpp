@@ -37,13 +37,6 @@ const QString off = QStringLiteral("off");
 const QString english = QStringLiteral("en");
 } // namespace
 
-AppSettings *AppSettings::shared()
-{
-    static SettingsStore *store = new SettingsStore(SettingsStore::defaultPath());
-    static AppSettings *settings = new AppSettings(store);
-    return settings;
-}
-
 AppSettings::AppSettings(SettingsStore *store, QObject *parent) : QObject(parent), m_store(store)
 {
     read();

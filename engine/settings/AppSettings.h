@@ -38,9 +38,6 @@ class AppSettings : public QObject
     Q_PROPERTY(std::optional<HotkeyBinding> translateToggleBinding READ translateToggleBinding WRITE setTranslateToggleBinding NOTIFY translateToggleBindingChanged)
 
 public:
-    // The process-wide settings over SettingsStore::defaultPath().
-    static AppSettings *shared();
-
     // Settings over `store` (which must outlive them); tests give each their
     // own file, and a second instance over the same file is a restart.
     explicit AppSettings(SettingsStore *store, QObject *parent = nullptr);

@@ -1,6 +1,5 @@
 #include "engine/stats/StatsStore.h"
 
-#include "platform/AppPaths.h"
 #include "platform/Logging.h"
 
 #include <QDir>
@@ -21,12 +20,6 @@ QString describe(const QSqlError &error)
 }
 
 } // namespace
-
-StatsStore *StatsStore::shared()
-{
-    static StatsStore *store = new StatsStore(AppPaths::applicationSupportDir());
-    return store;
-}
 
 StatsStore::StatsStore(const QString &applicationSupportDir, QObject *parent)
     : QObject(parent)

@@ -36,9 +36,6 @@ public:
     static constexpr double wpm = 40;
     static inline const QString fileName = QStringLiteral("orvinta.store");
 
-    // The process-wide store in AppPaths::applicationSupportDir().
-    static StatsStore *shared();
-
     // A store whose file lies in `applicationSupportDir` (created if missing).
     explicit StatsStore(const QString &applicationSupportDir, QObject *parent = nullptr);
     ~StatsStore() override;

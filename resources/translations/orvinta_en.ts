@@ -71,5 +71,61 @@
         <source>Not translated — local model unavailable</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="menu.error.microphoneUnavailable">
+        <source>Microphone unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.error.recordingNotSaved">
+        <source>Couldn&apos;t save recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.error.transcriptionFailed">
+        <source>Transcription failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.error.microphoneUnavailable">
+        <source>Microphone unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.error.transcriptionFailed">
+        <source>Transcription failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.notice.nothingRecognized">
+        <source>Nothing recognized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.ai.unsupportedLanguage">
+        <source>Spoken language not supported by the local model — try target=English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.ai.refused">
+        <source>Blocked by content policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.ai.contextTooLong">
+        <source>Dictation too long for AI — try shorter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.ai.rateLimited">
+        <source>AI rate limited — try again in a moment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.ai.stillLoading">
+        <source>Local model still loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.ai.off">
+        <source>Local model is off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.transcriptionFailed">
+        <source>The transcription couldn’t be completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.recordingNotSaved">
+        <source>The recording couldn’t be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

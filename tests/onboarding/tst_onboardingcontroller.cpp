@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "engine/settings/AppSettings.h"
+#include "engine/settings/SettingsStore.h"
 #include "engine/transcription/WhisperRunner.h"
 #include "onboarding/OnboardingController.h"
 #include "platform/AppPaths.h"
@@ -21,6 +22,8 @@ class OnboardingControllerTest : public QObject
 
     QTemporaryDir m_work;
     QString m_model;
+    std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<AppSettings> m_settings;
     std::unique_ptr<TestSupport::FakeWhisper> m_whisper;
     FakeAudioInput *m_input = nullptr; // owned by the controller's recorder
     std::unique_ptr<OnboardingController> m_controller;
@@ -65,14 +68,17 @@ private slots:
         auto input = std::make_unique<FakeAudioInput>();
         m_input = input.get();
         m_timeLimitMs = 0;
-        m_controller = std::make_unique<OnboardingController>(std::move(input), [this] {
+        QFile::remove(QDir(m_work.path()).filePath(QStringLiteral("settings.json")));
+        m_store = std::make_unique<SettingsStore>(QDir(m_work.path()).filePath(QStringLiteral("settings.json")));
+        m_settings = std::make_unique<AppSettings>(m_store.get());
+        m_controller = std::make_unique<OnboardingController>(m_settings.get(), std::move(input), [this] {
             WhisperRunner runner(m_whisper->binary(), m_model);
             if (m_timeLimitMs > 0)
                 runner.setTimeLimitOverrideMs(m_timeLimitMs);
             return runner;
         });
-        AppSettings::shared()->setSourceLanguageCode(QStringLiteral("auto"));
-        AppSettings::shared()->setHasOnboarded(false);
+        m_settings->setSourceLanguageCode(QStringLiteral("auto"));
+        m_settings->setHasOnboarded(false);
     }
 
     void cleanup()
@@ -80,6 +86,8 @@ private slots:
         // A transcription still running must not outlive its fake.
         QTRY_VERIFY(controller().demoPhase() != Phase::Transcribing);
         m_controller.reset();
+        m_settings.reset();
+        m_store.reset();
         m_whisper.reset();
         QCOMPARE(demoFiles(), QStringList());
     }
@@ -130,7 +138,7 @@ private slots:
         m_whisper->set(QStringLiteral("mode"), whisperMode.toUtf8());
         if (!whisperText.isNull())
             m_whisper->set(QStringLiteral("text"), whisperText);
-        AppSettings::shared()->setSourceLanguageCode(QStringLiteral("de"));
+        m_settings->setSourceLanguageCode(QStringLiteral("de"));
 
         recordAndStop(seconds);
         QCOMPARE(m_input->stops(), 1);
@@ -269,7 +277,7 @@ private slots:
         controller().next();
         QCOMPARE(controller().step(), from + 1);
         QCOMPARE(controller().captureHotkey(), captureAfter);
-        QCOMPARE(AppSettings::shared()->hasOnboarded(), false);
+        QCOMPARE(m_settings->hasOnboarded(), false);
     }
 
     void backKeepsTheDemoOnTheHotkey()
@@ -290,13 +298,15 @@ private slots:
         controller().setStep(5);
         controller().setCaptureHotkey(true);
         controller().setSuspendHotkey(true);
-        QSignalSpy onboarded(AppSettings::shared(), &AppSettings::hasOnboardedChanged);
+        QSignalSpy onboarded(m_settings.get(), &AppSettings::hasOnboardedChanged);
+        QSignalSpy finished(&controller(), &OnboardingController::finished);
         controller().next();
         QCOMPARE(controller().step(), 5);
         QCOMPARE(controller().captureHotkey(), false);
         QCOMPARE(controller().suspendHotkey(), true); // the hotkey step's flag, not the controller's
-        QCOMPARE(AppSettings::shared()->hasOnboarded(), true);
+        QCOMPARE(m_settings->hasOnboarded(), true);
         QCOMPARE(onboarded.count(), 1);
+        QCOMPARE(finished.count(), 1);
     }
 };
 

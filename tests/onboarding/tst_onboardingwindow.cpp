@@ -1,11 +1,12 @@
+#include "ManualClock.h"
 #include "TestSupport.h"
 
 #include "engine/settings/AppSettings.h"
+#include "engine/settings/SettingsStore.h"
 #include "onboarding/OnboardingController.h"
 #include "onboarding/OnboardingWindow.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickView>
 
@@ -15,20 +16,28 @@ class OnboardingWindowTest : public QObject
 {
     Q_OBJECT
 
-    static void closeShared()
-    {
-        QPointer<QQuickWindow> window = OnboardingWindow::shared()->window();
-        if (window)
-            window->close();
-        QTRY_VERIFY(!window);
-    }
+    // The guide as the app makes it, with a clock for the second raise.
+    struct Guide {
+        QTemporaryDir dir;
+        SettingsStore store{dir.filePath(QStringLiteral("settings.json"))};
+        AppSettings settings{&store};
+        OnboardingController controller{&settings, nullptr, [] { return WhisperRunner(QString(), QString()); }};
+        ManualClock clock;
+        OnboardingWindow owner{&controller, &settings, clock.scheduler()};
+
+        ~Guide()
+        {
+            QPointer<QQuickWindow> window = owner.window();
+            if (window)
+                window->close();
+        }
+    };
 
 private slots:
-    void cleanup() { closeShared(); }
-
     void showBuildsOneWindow()
     {
-        OnboardingWindow *owner = OnboardingWindow::shared();
+        Guide guide;
+        OnboardingWindow *owner = &guide.owner;
         QCOMPARE(owner->window(), nullptr);
         QSignalSpy fronts(owner, &OnboardingWindow::orderedFront);
 
@@ -42,10 +51,11 @@ private slots:
         QVERIFY(!(first->flags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QVERIFY(first->flags() & Qt::WindowCloseButtonHint);
 
-        // The view is the guide's: it observes the shared controller.
+        // The view is the guide's: it observes the controller and settings it was given.
         auto *view = qobject_cast<QQuickView *>(first.data());
         QVERIFY(view && view->rootObject());
-        QCOMPARE(view->rootObject()->property("controller").value<QObject *>(), OnboardingController::shared());
+        QCOMPARE(view->rootObject()->property("controller").value<QObject *>(), &guide.controller);
+        QCOMPARE(view->rootObject()->property("settings").value<QObject *>(), &guide.settings);
 
         owner->show();
         QCOMPARE(owner->window(), first.data());
@@ -54,9 +64,10 @@ private slots:
 
     void closeDropsTheWindow()
     {
-        OnboardingWindow *owner = OnboardingWindow::shared();
+        Guide guide;
+        OnboardingWindow *owner = &guide.owner;
         owner->show();
-        OnboardingController::shared()->setStep(3);
+        guide.controller.setStep(3);
         QPointer<QQuickWindow> first = owner->window();
 
         first->close();
@@ -66,68 +77,83 @@ private slots:
         owner->show();
         QVERIFY(owner->window());
         QVERIFY(owner->window()->isVisible());
-        QCOMPARE(OnboardingController::shared()->step(), 3);
-        OnboardingController::shared()->setStep(0);
+        QCOMPARE(guide.controller.step(), 3);
     }
 
     void bringToFrontWithoutWindow()
     {
-        OnboardingWindow owner;
-        QSignalSpy fronts(&owner, &OnboardingWindow::orderedFront);
-        owner.bringToFront();
-        QTest::qWait(OnboardingWindow::reactivateDelayMs + 150);
+        Guide guide;
+        QSignalSpy fronts(&guide.owner, &OnboardingWindow::orderedFront);
+        guide.owner.bringToFront();
+        guide.clock.advanceBy(OnboardingWindow::reactivateDelayMs + 150);
         QCOMPARE(fronts.count(), 0);
-        QCOMPARE(owner.window(), nullptr);
+        QCOMPARE(guide.owner.window(), nullptr);
     }
 
     void onlyTheLastDelayedRaise()
     {
-        OnboardingWindow owner;
-        owner.show();
-        QSignalSpy fronts(&owner, &OnboardingWindow::orderedFront);
+        Guide guide;
+        guide.owner.show();
+        QSignalSpy fronts(&guide.owner, &OnboardingWindow::orderedFront);
 
-        owner.bringToFront();
-        QTest::qWait(100);
-        owner.bringToFront();
-        QElapsedTimer sinceSecond;
-        sinceSecond.start();
+        guide.owner.bringToFront();
+        guide.clock.advanceBy(100);
+        guide.owner.bringToFront();
         QCOMPARE(fronts.count(), 2);
 
-        QTRY_COMPARE_WITH_TIMEOUT(fronts.count(), 3, 2000);
-        QVERIFY2(sinceSecond.elapsed() >= OnboardingWindow::reactivateDelayMs - 20,
-                 qPrintable(QString::number(sinceSecond.elapsed())));
-        QTest::qWait(OnboardingWindow::reactivateDelayMs + 100);
+        guide.clock.advanceBy(OnboardingWindow::reactivateDelayMs - 1);
+        QCOMPARE(fronts.count(), 2);
+        guide.clock.advanceBy(1);
+        QCOMPARE(fronts.count(), 3);
+        guide.clock.advanceBy(OnboardingWindow::reactivateDelayMs + 100);
         QCOMPARE(fronts.count(), 3);
     }
 
     void closedBeforeTheDelayedRaise()
     {
-        OnboardingWindow owner;
+        Guide guide;
+        guide.owner.show();
+        QSignalSpy fronts(&guide.owner, &OnboardingWindow::orderedFront);
+        guide.owner.bringToFront();
+        guide.owner.window()->close();
+        guide.clock.advanceBy(OnboardingWindow::reactivateDelayMs + 150);
+        QCOMPARE(fronts.count(), 1);
+        QCOMPARE(guide.owner.window(), nullptr);
+    }
+
+    // The real timer, which the app uses, raises once more after the delay.
+    void realTimerRaisesAgain()
+    {
+        QTemporaryDir dir;
+        SettingsStore store(dir.filePath(QStringLiteral("settings.json")));
+        AppSettings settings(&store);
+        OnboardingController controller(&settings, nullptr, [] { return WhisperRunner(QString(), QString()); });
+        OnboardingWindow owner(&controller, &settings);
         owner.show();
         QSignalSpy fronts(&owner, &OnboardingWindow::orderedFront);
         owner.bringToFront();
-        owner.window()->close();
-        QTest::qWait(OnboardingWindow::reactivateDelayMs + 150);
         QCOMPARE(fronts.count(), 1);
-        QCOMPARE(owner.window(), nullptr);
+        QTRY_COMPARE(fronts.count(), 2);
+        owner.window()->close();
     }
 
     void finishingClosesTheWindow()
     {
-        OnboardingWindow::shared()->show();
-        QPointer<QQuickWindow> window = OnboardingWindow::shared()->window();
-        OnboardingController *controller = OnboardingController::shared();
-        controller->setStep(5);
-        controller->next();
-        QCOMPARE(OnboardingWindow::shared()->window(), nullptr);
+        Guide guide;
+        guide.owner.show();
+        QPointer<QQuickWindow> window = guide.owner.window();
+        guide.controller.setStep(5);
+        guide.controller.next();
+        QCOMPARE(guide.owner.window(), nullptr);
         QTRY_VERIFY(!window);
-        QVERIFY(AppSettings::shared()->hasOnboarded());
+        QVERIFY(guide.settings.hasOnboarded());
     }
 
     void rendersItsView()
     {
-        OnboardingWindow::shared()->show();
-        QQuickWindow *window = OnboardingWindow::shared()->window();
+        Guide guide;
+        guide.owner.show();
+        QQuickWindow *window = guide.owner.window();
         const QImage shot = window->grabWindow();
         QCOMPARE(shot.size(), QSize(760, 580) * window->devicePixelRatio());
         // The title is drawn: the picture is not one flat colour.

@@ -2,8 +2,11 @@
 
 #include "TestSupport.h"
 
-#include "engine/hotkeys/HotkeyManager.h"
 #include "engine/app/MenuBarController.h"
+#include "engine/hotkeys/HotkeyManager.h"
+#include "platform/Clipboard.h"
+#include "platform/FocusProbe.h"
+#include "platform/KeyTyper.h"
 #include "platform/fake/FakePermissions.h"
 #include "platform/fake/FakeSystemSettingsLinks.h"
 
@@ -12,9 +15,17 @@
 #include <QFile>
 #include <QProcess>
 
+#include <atomic>
+
 namespace TestSupport {
 
 DictationRoad::DictationRoad(const QString &whisperCli, const QString &model)
+    : paster(KeyTyper::system(), Clipboard::system())
+    , inserter(paster, FocusProbe::system(),
+               [this] {
+                   return TextInserter::Settings{settings.protectFocusTarget(), settings.focusProtectionMode()};
+               },
+               &hud)
 {
     // A ready model folder: the store only looks for the files.
     QFile(models.modelMainPath()).open(QIODevice::WriteOnly);
@@ -38,14 +49,16 @@ DictationRoad::DictationRoad(const QString &whisperCli, const QString &model)
     AppDelegate::Services s;
     s.settings = &settings;
     s.hud = &hud;
+    s.inserter = &inserter;
     s.stats = &stats;
     s.models = &models;
     s.readiness = readiness.get();
     s.languageModel = llm.get();
-    // The guide never takes the hotkey.
-    s.onboarding = AppDelegate::Onboarding{[] { return false; }, [] { return false; }, [] { return false; },
+    // The guide takes the hotkey only for start()'s probe.
+    s.onboarding = AppDelegate::Onboarding{[this] { return m_probing; }, [] { return false; }, [] { return false; },
                                            [] {}, [] {}, [] {}};
     s.makeRunner = [whisperCli, model] { return WhisperRunner(whisperCli, model); };
+    s.scheduler = clock.scheduler();
     delegate = std::make_unique<AppDelegate>(std::move(s));
 }
 
@@ -59,10 +72,36 @@ DictationRoad::~DictationRoad()
 bool DictationRoad::start()
 {
     delegate->installHotkeys();
-    // The key source only flushes its selection to the X server; give the
-    // server a moment to apply it before the first key arrives.
-    QTest::qWait(150);
-    return delegate->hotkey()->isWatching();
+    if (!delegate->hotkey()->isWatching())
+        return false;
+    // The key source only flushes its selection to the X server, which
+    // applies it a moment later: tap until a tap comes back.
+    m_probing = true;
+    bool seen = false;
+    for (int attempt = 0; attempt < 50 && !seen; ++attempt) {
+        if (!xtestKey("Super_R", true))
+            break;
+        seen = QTest::qWaitFor([&] { return delegate->hotkey()->isPressed(); }, 100);
+        xtestKey("Super_R", false);
+    }
+    const bool released = QTest::qWaitFor([&] { return !delegate->hotkey()->isPressed(); }, 5000);
+    m_probing = false;
+    return seen && released;
+}
+
+bool DictationRoad::passHoldDelay()
+{
+    if (!QTest::qWaitFor([&] { return delegate->hasPendingRecordStart(); }, 10000))
+        return false;
+    clock.advanceBy(qint64(AppDelegate::holdToRecordDelay * 1000));
+    return true;
+}
+
+bool DictationRoad::deliveryDone()
+{
+    auto done = std::make_shared<std::atomic_bool>(false);
+    paster.enqueue([done] { *done = true; });
+    return QTest::qWaitFor([done] { return done->load(); }, 10000);
 }
 
 bool DictationRoad::speak(const QString &wav)
@@ -83,7 +122,7 @@ bool DictationRoad::holdWhileSpeaking(const QString &wav, int minHoldMs)
     held.start();
     if (!xtestKey("Super_R", true))
         return false;
-    const bool recording = QTest::qWaitFor(
+    const bool recording = passHoldDelay() && QTest::qWaitFor(
         [&] { return delegate->menuBar()->state() == MenuBarController::State::Recording; }, 10000);
     const bool spoken = recording && speak(wav);
     if (held.elapsed() < minHoldMs)

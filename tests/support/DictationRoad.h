@@ -1,10 +1,13 @@
 #pragma once
 #include "FakeModelServer.h"
+#include "ManualClock.h"
 
 #include "engine/app/AppDelegate.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/ai/LocalLanguageModel.h"
 #include "engine/app/ReadinessMonitor.h"
+#include "engine/delivery/Paster.h"
+#include "engine/delivery/TextInserter.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/stats/StatsStore.h"
 #include "hud/DictationHUDController.h"
@@ -18,15 +21,19 @@
 namespace TestSupport {
 
 // The dictation engine as start-up builds it, on the desktop's own platform:
-// the real hotkey taps, microphone, focus capture, sounds and text inserter.
-// Its settings, records and model folder live in a temporary folder, the
-// local model server is down, and the transcriber is `whisperCli` with
-// `model`. Needs the headless desktop.
+// the real hotkey taps, microphone, focus capture, sounds, paster and text
+// inserter. Its settings, records and model folder live in a temporary
+// folder, the local model server is down, the transcriber is `whisperCli`
+// with `model`, and `clock` times the hold delay and the error's return to
+// idle. Needs the headless desktop.
 struct DictationRoad {
     QTemporaryDir dir;
     SettingsStore store{dir.filePath(QStringLiteral("settings.json"))};
     AppSettings settings{&store};
     DictationHUDController hud;
+    Paster paster;
+    TextInserter inserter;
+    ManualClock clock;
     StatsStore stats{dir.filePath(QStringLiteral("support"))};
     ModelStore models{dir.filePath(QStringLiteral("support"))};
     std::unique_ptr<ReadinessMonitor> readiness;
@@ -37,14 +44,23 @@ struct DictationRoad {
     DictationRoad(const QString &whisperCli, const QString &model);
     ~DictationRoad();
 
-    // Installs the hotkeys; false when the right Super key cannot be watched.
+    // Installs the hotkeys and waits until a tap of the right Super key
+    // reaches them (while the guide holds the hotkey, so the tap records
+    // nothing); false when that never happens.
     bool start();
+
+    // Waits until a held key's recording start waits for the hold delay,
+    // then lets the delay pass; false when no start came.
+    bool passHoldDelay();
 
     // Holds the right Super key through XTest until the recording has run
     // and `wav` has played into the virtual microphone, for at least
     // `minHoldMs` in all; returns right after the release. False when the
     // recording never started or the player failed.
     bool holdWhileSpeaking(const QString &wav, int minHoldMs);
+
+    // Waits until everything queued for typing or pasting has run.
+    bool deliveryDone();
 
     // Plays `wav` into the virtual microphone and waits until it has played.
     static bool speak(const QString &wav);
@@ -53,6 +69,9 @@ struct DictationRoad {
     bool isAtRest() const;
     // The text of the HUD's notice, empty when it shows none.
     QString noticeText() const;
+
+private:
+    bool m_probing = false;
 };
 
 } // namespace TestSupport

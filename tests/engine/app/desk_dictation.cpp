@@ -4,11 +4,11 @@
 
 #include "engine/audio/AudioRecorder.h"
 #include "engine/hotkeys/HotkeyManager.h"
+#include "engine/app/DictationEnd.h"
 #include "engine/app/MenuBarController.h"
 #include "platform/AppPaths.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QProcess>
@@ -87,11 +87,13 @@ private slots:
         QSignalSpy states(road.delegate->menuBar(), &MenuBarController::stateChanged);
 
         QVERIFY(TestSupport::xtestKey("Super_R", true));
-        QTest::qWait(300);
+        // The press waits out the hold delay; the key comes up within it.
+        QTRY_VERIFY(road.delegate->hasPendingRecordStart());
+        road.clock.advanceBy(300);
         QVERIFY(TestSupport::xtestKey("Super_R", false));
         QTRY_VERIFY(!road.delegate->hotkey()->isPressed());
         // Well past the hold delay: the recording never starts.
-        QTest::qWait(int(AppDelegate::holdToRecordDelay * 1000) + 400);
+        road.clock.advanceBy(qint64(AppDelegate::holdToRecordDelay * 1000) + 400);
         QCOMPARE(states.count(), 0);
         QVERIFY(!road.delegate->recorder()->isRecording());
         QVERIFY(!road.delegate->hasPendingRecordStart());
@@ -142,9 +144,8 @@ private slots:
 
         QSignalSpy ended(road.delegate.get(), &AppDelegate::dictationEnded);
         QVERIFY(TestSupport::xtestKey("Super_R", true));
+        QVERIFY(road.passHoldDelay());
         QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);
-        QElapsedTimer shown;
-        shown.start();
         QVERIFY(TestSupport::xtestKey("Super_R", false));
         QCOMPARE(road.delegate->menuBar()->state(), State::Error);
         QCOMPARE(road.delegate->menuBar()->lastErrorMessage(), QStringLiteral("Microphone unavailable"));
@@ -152,8 +153,11 @@ private slots:
         QVERIFY(road.hud.isOnScreen());
 
         // The error stays for its four seconds, then the menu bar is idle.
-        QTRY_COMPARE_WITH_TIMEOUT(road.delegate->menuBar()->state(), State::Idle, 10000);
-        QVERIFY2(shown.elapsed() >= 3500, qPrintable(QString::number(shown.elapsed())));
+        QTRY_VERIFY(!road.delegate->hotkey()->isPressed());
+        road.clock.advanceBy(3999);
+        QCOMPARE(road.delegate->menuBar()->state(), State::Error);
+        road.clock.advanceBy(1);
+        QCOMPARE(road.delegate->menuBar()->state(), State::Idle);
         QCOMPARE(road.delegate->menuBar()->lastErrorMessage(), QString());
         QTRY_VERIFY(road.isAtRest());
         QVERIFY(!road.delegate->recorder()->isRecording());
@@ -180,6 +184,8 @@ private slots:
         QCOMPARE(road.noticeText(), QStringLiteral("Transcription failed"));
         QCOMPARE(road.stats.lastWeekStats().count, 0);
         QCOMPARE(leftovers(), QStringList());
+        // The error's four seconds pass; the HUD's notice hides on its own.
+        road.clock.advanceBy(qint64(DictationEnd::errorSeconds * 1000));
         QTRY_VERIFY_WITH_TIMEOUT(road.isAtRest(), 10000);
         QCOMPARE(target.text(), QString());
     }
@@ -207,7 +213,7 @@ private slots:
         QCOMPARE(road.stats.lastWeekStats().count, 0);
         QTRY_VERIFY(road.isAtRest());
         QCOMPARE(leftovers(), QStringList());
-        QTest::qWait(300);
+        QVERIFY(road.deliveryDone());
         QCOMPARE(target.text(), QString());
     }
 };

@@ -1,11 +1,12 @@
 #include "TestSupport.h"
 
 #include "FakeModelServer.h"
+#include "engine/ai/LanguageModelConfig.h"
 #include "engine/ai/LocalLanguageModel.h"
 #include "engine/app/ReadinessMonitor.h"
 
-// The shared monitor over the real platform checks and the shared local model
-// client, pointed at a model server the test runs.
+// The monitor as start-up makes it, over the real platform checks and the
+// local model client, pointed at a model server the test runs.
 class ReadinessMonitorDesktopTest : public QObject
 {
     Q_OBJECT
@@ -23,7 +24,9 @@ private slots:
 
     void followsTheLocalModelServer()
     {
-        ReadinessMonitor *monitor = ReadinessMonitor::shared();
+        LocalLanguageModel model(LanguageModelConfig::load());
+        const std::unique_ptr<ReadinessMonitor> owned = ReadinessMonitor::overPlatform(&model);
+        ReadinessMonitor *monitor = owned.get();
         QCOMPARE(monitor->micStatus(), MicrophoneAccess::Status::Authorized);
         QVERIFY(monitor->axTrusted());
         QVERIFY(monitor->inputMonitoringGranted());
@@ -31,8 +34,8 @@ private slots:
 
         // The first probe's answer is published without waiting for a poll.
         QTRY_COMPARE(monitor->aiState(), AIAvailabilityState::Available);
-        QCOMPARE(AIAvailability::current(), AIAvailabilityState::Available);
-        QVERIFY(isAILanguageSupported(QStringLiteral("en-GB")));
+        QCOMPARE(model.availability(), AIAvailabilityState::Available);
+        QVERIFY(model.isLanguageSupported(QStringLiteral("en-GB")));
         QVERIFY(!monitor->isPolling());
 
         // The server goes away; the next activation notices, and polling
@@ -43,7 +46,7 @@ private slots:
         emit qApp->applicationStateChanged(Qt::ApplicationActive);
         QTRY_COMPARE(monitor->aiState(), AIAvailabilityState::IntelligenceOff);
         QVERIFY(monitor->isPolling());
-        QVERIFY(!isAILanguageSupported(QStringLiteral("en")));
+        QVERIFY(!model.isLanguageSupported(QStringLiteral("en")));
 
         monitor->setPollIntervalMs(50);
         QVERIFY(m_server.listen(QHostAddress::LocalHost, port));

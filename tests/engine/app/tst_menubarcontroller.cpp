@@ -1,10 +1,10 @@
+#include "ManualClock.h"
 #include "TestSupport.h"
 
 #include "engine/settings/AppSettings.h"
 #include "engine/app/MenuBarController.h"
 #include "engine/settings/SettingsStore.h"
 
-#include <map>
 
 using State = MenuBarController::State;
 
@@ -21,29 +21,6 @@ public:
 signals:
     void targetLanguageCodeChanged(const QString &code);
     void aiCleanupEnabledChanged(bool on);
-};
-
-// A clock the test advances by hand; callbacks run in due order.
-class ManualClock
-{
-public:
-    qint64 now = 0;
-    MenuBarController::Scheduler scheduler()
-    {
-        return [this](qint64 ms, std::function<void()> callback) { m_due.emplace(now + ms, std::move(callback)); };
-    }
-    void advanceTo(qint64 ms)
-    {
-        while (!m_due.empty() && m_due.begin()->first <= ms) {
-            auto next = m_due.extract(m_due.begin());
-            now = next.key();
-            next.mapped()();
-        }
-        now = ms;
-    }
-
-private:
-    std::multimap<qint64, std::function<void()>> m_due;
 };
 
 class MenuBarControllerTest : public QObject
@@ -178,6 +155,43 @@ private slots:
         QCOMPARE(controller.state(), State::Error);
         clock.advanceTo(0);
         QCOMPARE(controller.state(), State::Idle);
+    }
+
+    // The engine's state leads; the menu bar follows at once, symbol and all,
+    // and what it is asked to do reaches the engine's state.
+    void mirrorsTheEnginesState()
+    {
+        ManualClock clock;
+        DictationState dictation(clock.scheduler());
+        dictation.setState(DictationState::State::Transcribing);
+        MenuBarController controller(&dictation, nullptr);
+        QCOMPARE(controller.state(), State::Transcribing);
+        QSignalSpy states(&controller, &MenuBarController::stateChanged);
+        QSignalSpy symbols(&controller, &MenuBarController::statusSymbolNameChanged);
+        QSignalSpy messages(&controller, &MenuBarController::lastErrorMessageChanged);
+
+        dictation.setState(DictationState::State::Recording);
+        QCOMPARE(controller.state(), State::Recording);
+        QCOMPARE(controller.statusSymbolName(), QStringLiteral("mic.fill"));
+        dictation.setState(DictationState::State::Idle);
+        dictation.showError(QStringLiteral("Transcription failed"), 4.0);
+        QCOMPARE(controller.state(), State::Error);
+        QCOMPARE(controller.lastErrorMessage(), QStringLiteral("Transcription failed"));
+        clock.advanceTo(4000);
+        QCOMPARE(controller.state(), State::Idle);
+        QVERIFY(controller.lastErrorMessage().isNull());
+        QCOMPARE(states.size(), 4);
+        QCOMPARE(symbols.size(), 4);
+        QCOMPARE(messages.size(), 2);
+
+        controller.setState(State::Recording);
+        QCOMPARE(dictation.state(), DictationState::State::Recording);
+        controller.setState(State::Idle);
+        controller.showError(QStringLiteral("x"), 1.0);
+        QCOMPARE(dictation.state(), DictationState::State::Error);
+        QCOMPARE(dictation.lastErrorMessage(), QStringLiteral("x"));
+        clock.advanceBy(1000);
+        QCOMPARE(dictation.state(), DictationState::State::Idle);
     }
 
     // The real timer, with a short interval.

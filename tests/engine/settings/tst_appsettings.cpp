@@ -413,11 +413,9 @@ private slots:
         QCOMPARE(s.settings->property("soundOnStart"), QVariant(true));
     }
 
-    void sharedInstanceLivesInTheConfigFolder()
+    void appSettingsLiveInTheConfigFolder()
     {
-        QCOMPARE(AppSettings::shared(), AppSettings::shared());
-        QCOMPARE(AppSettings::shared()->store()->filePath(),
-                 QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("Orvinta/settings.json"));
+        QCOMPARE(SettingsStore::defaultPath(), QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("Orvinta/settings.json"));
     }
 };
 

@@ -137,10 +137,9 @@ private slots:
         }
     }
 
-    void sharedStoreLivesInTheDataFolder()
+    void appStoreLivesInTheDataFolder()
     {
-        StatsStore *store = StatsStore::shared();
-        QCOMPARE(StatsStore::shared(), store);
+        auto store = std::make_unique<StatsStore>(AppPaths::applicationSupportDir());
         QVERIFY(store->isPersistent());
         QVERIFY(QFile::exists(QDir(AppPaths::applicationSupportDir()).filePath(QStringLiteral("orvinta.store"))));
     }

@@ -1,0 +1,235 @@
+#include "engine/app/RouteRunner.h"
+
+#include "engine/ai/AIInstructions.h"
+#include "engine/ai/LanguageModelError.h"
+#include "engine/ai/LocalLanguageModel.h"
+#include "engine/app/DictationEnd.h"
+#include "engine/app/DictationHud.h"
+#include "engine/app/DictationTexts.h"
+#include "engine/delivery/TextInserter.h"
+#include "engine/settings/AppSettings.h"
+#include "engine/stats/DictationRecord.h"
+#include "engine/transcription/ChunkedTranscriber.h"
+#include "platform/LanguageRecognizer.h"
+#include "platform/Logging.h"
+
+#include <QPointer>
+
+using Tone = DictationHUDState::NoticeTone;
+
+// One dictation on its way: the plan, the steps still to run, and the text
+// they work on.
+struct RouteRunner::Run {
+    RouteValues values;
+    RoutePlan plan;
+    std::optional<FocusSnapshot> focus;
+    QList<RouteStep> steps;
+    // What the transcriber first wrote, and the text as the steps changed it.
+    QString transcript;
+    QString text;
+
+    void end(DictationEnd &end, const DictationOutcome &outcome) const { end.end(values.wav, outcome); }
+};
+
+RouteRunner::RouteRunner(Services services, QObject *parent) : QObject(parent), m_services(std::move(services)) {}
+
+void RouteRunner::run(const RouteValues &values, const std::optional<FocusSnapshot> &focus)
+{
+    auto run = std::make_shared<Run>();
+    run->values = values;
+    run->plan = planRoute(values);
+    run->focus = focus;
+    run->steps = run->plan.steps;
+    qCDebug(lcEngine) << "route" << routeName(run->plan.route);
+    next(run);
+}
+
+void RouteRunner::next(const RunPtr &run)
+{
+    DictationEnd &end = *m_services.end;
+    if (run->steps.isEmpty()) {
+        run->end(end, DictationOutcome::done());
+        return;
+    }
+    const RouteStep step = run->steps.takeFirst();
+    const RouteValues &v = run->values;
+    switch (step) {
+    case RouteStep::TranscribeToEnglish:
+    case RouteStep::Transcribe: {
+        const WhisperMode mode = step == RouteStep::Transcribe ? WhisperMode::Transcribe : WhisperMode::TranslateToEnglish;
+        runTranscriber(run, mode, [this, run](const QString &text) {
+            if (text.isEmpty()) {
+                run->end(*m_services.end, DictationOutcome::done());
+                return;
+            }
+            run->transcript = run->text = text;
+            next(run);
+        });
+        return;
+    }
+    case RouteStep::Record:
+        record(*run);
+        next(run);
+        return;
+    case RouteStep::UnlessSpokenEnglish:
+        if (resolveEnglishTargetSource(v.sourceCode, run->transcript) != QLatin1String("en"))
+            run->steps = run->plan.ifNotEnglish;
+        next(run);
+        return;
+    case RouteStep::EnglishByTranscriber:
+        m_services.hud->update(DictationHUDState::transcribing());
+        runTranscriber(run, WhisperMode::TranslateToEnglish, [this, run](const QString &english) {
+            if (!english.isEmpty())
+                run->text = english;
+            next(run);
+        });
+        return;
+    case RouteStep::EnglishForModel:
+        setHudTranslating(v.target.displayName);
+        runTranscriber(run, WhisperMode::TranslateToEnglish, [this, run](const QString &english) {
+            if (english.isEmpty()) {
+                // Nothing came of the first hop, but the speech was understood:
+                // the transcript is better than silence.
+                deliver(*run, run->transcript);
+                run->end(*m_services.end, DictationOutcome::done());
+                return;
+            }
+            run->text = english;
+            next(run);
+        });
+        return;
+    case RouteStep::CleanUp:
+        setHudTranslating(DictationTexts::hudCleanupTarget());
+        // The tone of this moment, not of the stop.
+        streamModel(run, cleanupInstructions(m_services.settings->cleanupTone()), false);
+        return;
+    case RouteStep::TranslateWithModel:
+        setHudTranslating(v.target.displayName);
+        streamModel(run, translateInstructions(v.target.displayName), !run->plan.ifModelCannotRead.isEmpty());
+        return;
+    case RouteStep::WhisperTranslation:
+        m_services.hud->update(DictationHUDState::transcribing());
+        runTranscriber(run, WhisperMode::TranslateToEnglish,
+                       [this, run](const QString &english) { whisperTranslation(run, english); });
+        return;
+    case RouteStep::Deliver:
+        deliver(*run, run->text);
+        run->end(end, DictationOutcome::done());
+        return;
+    }
+}
+
+void RouteRunner::runTranscriber(const RunPtr &run, WhisperMode mode, std::function<void(const QString &)> onText)
+{
+    const RouteValues &v = run->values;
+    transcribeChunked(m_services.whisper(), v.wav, mode, v.sourceCode, chunkSeconds, overlapSeconds, minChunkingSeconds)
+        .then(this, [this, run, onText = std::move(onText)](QFuture<QString> done) {
+            QString text;
+            try {
+                text = done.result();
+            } catch (const std::exception &e) {
+                qCWarning(lcEngine) << "transcription failed:" << e.what();
+                run->end(*m_services.end, DictationOutcome::failed(DictationTexts::menuTranscriptionFailed(),
+                                                                   DictationTexts::hudTranscriptionFailed()));
+                return;
+            }
+            onText(text);
+        });
+}
+
+void RouteRunner::record(const Run &run)
+{
+    DictationFacts facts;
+    facts.audioSeconds = run.values.audioSeconds;
+    facts.languageCode = run.values.sourceCode;
+    facts.translated = run.plan.recordTranslated;
+    facts.polished = run.plan.recordPolished;
+    facts.usesModel = run.plan.recordUsesModel;
+    facts.modelAvailable = m_services.languageModel->availability() == AIAvailabilityState::Available;
+    recordDictation(*m_services.stats, run.transcript, facts);
+}
+
+QString RouteRunner::resolveEnglishTargetSource(const QString &configured, const QString &transcript) const
+{
+    if (configured != QLatin1String("auto"))
+        return configured;
+    return m_services.recognizer->dominantLanguage(transcript).value_or(QStringLiteral("auto"));
+}
+
+void RouteRunner::streamModel(const RunPtr &run, const QString &instructions, bool mayFallBack)
+{
+    QPointer<RouteRunner> self(this);
+    TextInserter *inserter = m_services.inserter;
+    auto stream = std::make_shared<TextInserter::Stream>(*inserter, run->values.mode, run->focus,
+                                                         [self, inserter](const TextInserter::FocusNotice &notice) {
+                                                             if (self)
+                                                                 inserter->showFocusNotice(notice);
+                                                         });
+    auto anyPiece = std::make_shared<bool>(false);
+    AIStream *answer = m_services.languageModel->startStream(instructions, run->text, this);
+
+    connect(answer, &AIStream::piece, this, [stream, anyPiece](const QString &piece) {
+        *anyPiece = true;
+        if (!piece.isEmpty())
+            stream->append(piece);
+    });
+    connect(answer, &AIStream::finished, this, [this, stream, answer, run] {
+        answer->deleteLater();
+        stream->finish();
+        run->end(*m_services.end, DictationOutcome::done());
+    });
+    connect(answer, &AIStream::failed, this,
+            [this, stream, answer, anyPiece, run, mayFallBack](const LanguageModelError &error) {
+                answer->deleteLater();
+                const AIFailureKind kind = classifyAIError(error);
+                if (mayFallBack && !*anyPiece && kind.kind == AIFailureKind::Case::UnsupportedLanguage) {
+                    run->steps = run->plan.ifModelCannotRead;
+                    next(run);
+                    return;
+                }
+                modelFailed(run, kind, *anyPiece, stream->mode() == TextInserter::ResolvedMode::Paste,
+                            stream->decision() == TextInserter::RouteDecision::Clipboard);
+            });
+}
+
+void RouteRunner::modelFailed(const RunPtr &run, const AIFailureKind &kind, bool anyPiece, bool pasteStream,
+                              bool onClipboard)
+{
+    // The text the model was given is delivered rather than lost.
+    if (!anyPiece || pasteStream) {
+        // A paste stream has delivered nothing yet.
+        deliver(*run, run->text);
+    } else if (onClipboard) {
+        // The typed stream fell back to the clipboard with only its first
+        // piece; the whole text replaces it there.
+        m_services.inserter->queueClipboardCopy(run->text);
+    }
+    run->end(*m_services.end, DictationOutcome::withNotice(DictationTexts::hudAIFailure(kind), Tone::Warn));
+}
+
+void RouteRunner::whisperTranslation(const RunPtr &run, const QString &english)
+{
+    if (!english.isEmpty()) {
+        deliver(*run, english);
+        run->end(*m_services.end, DictationOutcome::withNotice(DictationTexts::hudWhisperTranslation(), Tone::Info));
+    } else if (!run->transcript.isEmpty()) {
+        // The translation came back empty although speech was recognised:
+        // deliver what was said, and say it is untranslated.
+        deliver(*run, run->transcript);
+        run->end(*m_services.end, DictationOutcome::withNotice(DictationTexts::hudNotTranslated(), Tone::Warn));
+    } else {
+        run->end(*m_services.end, DictationOutcome::withNotice(DictationTexts::hudNothingRecognized(), Tone::Warn));
+    }
+}
+
+void RouteRunner::deliver(const Run &run, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    m_services.inserter->insert(text, run.values.mode, run.focus);
+}
+
+void RouteRunner::setHudTranslating(const QString &name)
+{
+    m_services.hud->update(DictationHUDState::translating(name));
+}

@@ -1,0 +1,190 @@
+#include "DictationRig.h"
+
+using State = MenuBarController::State;
+using HudKind = DictationHUDState::Kind;
+using Rig = DictationRig;
+
+// Every route from the stop to the delivered text, through the delegate, over
+// a scripted transcriber and local model server: what is delivered, what the
+// HUD says, which transcriber runs happen and what the statistics keep.
+class RouteRunnerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void routes_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("cleanup");
+        QTest::addColumn<bool>("modelUp");
+        QTest::addColumn<QString>("recognised");
+        QTest::addColumn<QStringList>("whisper");   // per call: text, or "!" for a failure
+        QTest::addColumn<QStringList>("modelSays"); // pieces, or one "HTTP <status>" item
+        QTest::addColumn<QString>("delivered");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QStringList>("translateFlags"); // per whisper call: "t" translate, "-" not
+        QTest::addColumn<QStringList>("records");
+        QTest::addColumn<int>("state");
+
+        const QString loading = QStringLiteral("Local model still loading");
+        QTest::newRow("off: transcript as is")
+            << "off" << "auto" << false << false << "" << QStringList{"Hello there."} << QStringList{}
+            << "Hello there." << "" << QStringList{"-"} << QStringList{"2/12/auto/0/0/none"} << int(State::Idle);
+        QTest::newRow("A: English by the transcriber")
+            << "en" << "auto" << false << false << "" << QStringList{"Good morning"} << QStringList{}
+            << "Good morning" << "" << QStringList{"t"} << QStringList{"2/12/auto/1/0/none"} << int(State::Idle);
+        QTest::newRow("A: empty English ends silently")
+            << "en" << "de" << false << false << "" << QStringList{""} << QStringList{}
+            << "" << "" << QStringList{"t"} << QStringList{} << int(State::Idle);
+        QTest::newRow("B: English source never translated")
+            << "en" << "en" << false << false << "" << QStringList{"Hi you"} << QStringList{}
+            << "Hi you" << "" << QStringList{"-"} << QStringList{"2/6/en/1/0/none"} << int(State::Idle);
+        QTest::newRow("B: transcriber fails")
+            << "off" << "auto" << false << false << "" << QStringList{"!"} << QStringList{}
+            << "" << "Transcription failed" << QStringList{"-"} << QStringList{} << int(State::Error);
+        QTest::newRow("B: empty transcript")
+            << "off" << "auto" << false << false << "" << QStringList{""} << QStringList{}
+            << "" << "" << QStringList{"-"} << QStringList{} << int(State::Idle);
+        QTest::newRow("C: English speech cleaned up")
+            << "en" << "auto" << true << true << "en" << QStringList{"um hello"} << QStringList{"Hello", "."}
+            << "Hello." << "" << QStringList{"-"} << QStringList{"2/8/auto/1/1/Apple Intelligence"} << int(State::Idle);
+        QTest::newRow("C2: German speech translated by the transcriber")
+            << "en" << "auto" << true << true << "de" << QStringList{"Guten Tag", "Good day"} << QStringList{}
+            << "Good day" << "" << QStringList{"-", "t"} << QStringList{"2/9/auto/1/1/Apple Intelligence"} << int(State::Idle);
+        QTest::newRow("C2: empty English delivers the transcript")
+            << "en" << "fr" << true << true << "" << QStringList{"Bonjour", ""} << QStringList{}
+            << "Bonjour" << "" << QStringList{"-", "t"} << QStringList{"1/7/fr/1/1/Apple Intelligence"} << int(State::Idle);
+        QTest::newRow("D: one hop on the model")
+            << "es" << "de" << false << true << "" << QStringList{"Guten Tag"} << QStringList{"Buenos", " días"}
+            << "Buenos días" << "" << QStringList{"-"} << QStringList{"2/9/de/1/0/Apple Intelligence"} << int(State::Idle);
+        QTest::newRow("D: fails before the first piece")
+            << "es" << "de" << false << true << "" << QStringList{"Guten Tag"} << QStringList{"HTTP 503"}
+            << "Guten Tag" << loading << QStringList{"-"} << QStringList{"2/9/de/1/0/Apple Intelligence"} << int(State::Idle);
+        QTest::newRow("E: unsupported source through English")
+            << "es" << "ru" << false << true << "" << QStringList{"Privet", "Hello"} << QStringList{"Hola"}
+            << "Hola" << "" << QStringList{"-", "t"} << QStringList{"1/6/ru/1/0/none"} << int(State::Idle);
+        QTest::newRow("E: empty first hop delivers the transcript")
+            << "es" << "ru" << false << true << "" << QStringList{"Privet", ""} << QStringList{}
+            << "Privet" << "" << QStringList{"-", "t"} << QStringList{"1/6/ru/1/0/none"} << int(State::Idle);
+        QTest::newRow("E: first hop fails")
+            << "es" << "ru" << false << true << "" << QStringList{"Privet", "!"} << QStringList{}
+            << "" << "Transcription failed" << QStringList{"-", "t"} << QStringList{"1/6/ru/1/0/none"} << int(State::Error);
+        QTest::newRow("F: cleanup fails at once")
+            << "off" << "auto" << true << true << "" << QStringList{"so um yes"} << QStringList{"HTTP 503"}
+            << "so um yes" << loading << QStringList{"-"} << QStringList{"3/9/auto/0/1/Apple Intelligence"} << int(State::Idle);
+        QTest::newRow("G: transcriber translates without the model")
+            << "es" << "de" << false << false << "" << QStringList{"Guten Tag", "Good day"} << QStringList{}
+            << "Good day" << "Whisper translation — local model unavailable" << QStringList{"-", "t"}
+            << QStringList{"2/9/de/1/0/none"} << int(State::Idle);
+        QTest::newRow("G: empty translation delivers the transcript")
+            << "es" << "de" << false << false << "" << QStringList{"Guten Tag", ""} << QStringList{}
+            << "Guten Tag" << "Not translated — local model unavailable" << QStringList{"-", "t"}
+            << QStringList{"2/9/de/1/0/none"} << int(State::Idle);
+    }
+    void routes()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, source);
+        QFETCH(bool, cleanup);
+        QFETCH(bool, modelUp);
+        QFETCH(QString, recognised);
+        QFETCH(QStringList, whisper);
+        QFETCH(QStringList, modelSays);
+        QFETCH(QString, delivered);
+        QFETCH(QString, notice);
+        QFETCH(QStringList, translateFlags);
+        QFETCH(QStringList, records);
+        QFETCH(int, state);
+
+        Rig rig(modelUp);
+        QVERIFY(rig.waitForModel(modelUp ? AIAvailabilityState::Available : AIAvailabilityState::ModelNotReady)
+                || !modelUp);
+        rig.settings.setTargetLanguageCode(target);
+        rig.settings.setSourceLanguageCode(source);
+        rig.settings.setAiCleanupEnabled(cleanup);
+        rig.settings.setInsertionMode(InsertionMode::Paste);
+        if (!recognised.isEmpty())
+            rig.recognizer->answer = recognised;
+        for (int i = 0; i < whisper.size(); ++i) {
+            if (whisper[i] == QLatin1String("!"))
+                rig.whisper.set(QStringLiteral("%1.mode").arg(i + 1), "fail");
+            else
+                rig.whisper.set(QStringLiteral("%1.txt").arg(i + 1), whisper[i].toUtf8());
+        }
+        if (!modelSays.isEmpty()) {
+            if (modelSays.first().startsWith(QLatin1String("HTTP "))) {
+                const int status = modelSays.first().mid(5).toInt();
+                rig.server.scripts["/v1/chat/completions"] = {{{0, FakeModelServer::json(status, "{\"error\":{\"code\":503,\"message\":\"Loading model\"}}")}}};
+            } else {
+                rig.server.scripts["/v1/chat/completions"] = FakeModelServer::answer(modelSays);
+            }
+        }
+
+        QVERIFY(rig.dictate(1.0));
+        QCOMPARE(rig.delivered(), delivered);
+        QCOMPARE(rig.noticeText(), notice);
+        QCOMPARE(rig.whisper.calls(), translateFlags.size());
+        for (int i = 0; i < translateFlags.size(); ++i)
+            QCOMPARE(rig.whisper.arguments(i + 1).contains(QStringLiteral("--translate")),
+                     translateFlags[i] == QLatin1String("t"));
+        QCOMPARE(rig.records(), records);
+        QCOMPARE(int(rig.delegate->menuBar()->state()), state);
+        if (notice.isEmpty())
+            QTRY_COMPARE(rig.hud.stateHolder()->state().kind(), HudKind::Hidden);
+        QCOMPARE(TestSupport::filesIn(AppPaths::temporaryDir()), QStringList());
+    }
+
+    void modelFailureAfterFirstPieceLosesNoText_data()
+    {
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<bool>("focusMoved");
+        QTest::newRow("paste mode delivers the transcript") << true << false;
+        QTest::newRow("typing keeps what was typed") << false << false;
+        QTest::newRow("typing fell back to the clipboard") << false << true;
+    }
+    void modelFailureAfterFirstPieceLosesNoText()
+    {
+        QFETCH(bool, paste);
+        QFETCH(bool, focusMoved);
+        Rig rig(true);
+        QVERIFY(rig.waitForModel(AIAvailabilityState::Available));
+        rig.settings.setAiCleanupEnabled(true);
+        if (focusMoved) {
+            // Recording began in the editor; the browser is in front now.
+            FocusSnapshot editor;
+            editor.pid = 100;
+            editor.processStartTime = 7;
+            editor.localizedName = QStringLiteral("Editor");
+            rig.snapshot = editor;
+            rig.probe.running.insert(100, 7);
+            rig.probe.front = FakeFocusProbe::app(200, QStringLiteral("Browser"), 3);
+            rig.settings.setFocusProtectionMode(FocusProtectionMode::ClipboardOnly);
+        }
+        rig.settings.setInsertionMode(paste ? InsertionMode::Paste : InsertionMode::AutoByDuration);
+        rig.whisper.set(QStringLiteral("1.txt"), "so um yes I think we should go");
+        // Pieces longer than the hold-back, then the server stops answering.
+        const QString answer = QStringLiteral("So, yes: I think we should go there together tomorrow.");
+        FakeModelServer::Script broken;
+        broken.keepOpen = true;
+        broken.steps << FakeModelServer::Step{0, FakeModelServer::streamHead() + FakeModelServer::event(answer)};
+        rig.server.scripts["/v1/chat/completions"] = broken;
+        QVERIFY(rig.dictate(1.0));
+        const QString delivered = rig.delivered();
+        if (paste) {
+            QCOMPARE(delivered, QStringLiteral("so um yes I think we should go"));
+        } else if (focusMoved) {
+            // Nothing typed into the wrong window; the whole source text, not
+            // the first piece alone, waits on the clipboard.
+            QCOMPARE(delivered, QString());
+            QCOMPARE(rig.clipboard.text(), QStringLiteral("so um yes I think we should go"));
+        } else {
+            QVERIFY2(!delivered.isEmpty() && answer.startsWith(delivered) && delivered != answer, qPrintable(delivered));
+        }
+        QCOMPARE(rig.noticeText(), QStringLiteral("Local model stopped responding"));
+        QCOMPARE(rig.delegate->menuBar()->state(), State::Idle);
+    }
+};
+
+ORVINTA_TEST_MAIN(RouteRunnerTest)
+#include "tst_routerunner.moc"

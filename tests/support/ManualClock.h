@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/app/Scheduler.h"
+
+#include <map>
+
+// A clock the test advances by hand, for the engine's Scheduler: callbacks
+// run in due order (calls due at the same moment in the order they were
+// scheduled), each seeing `now` at its due time.
+class ManualClock
+{
+public:
+    qint64 now = 0;
+
+    Scheduler scheduler()
+    {
+        return [this](qint64 ms, std::function<void()> callback) { m_due.emplace(now + ms, std::move(callback)); };
+    }
+
+    void advanceTo(qint64 ms)
+    {
+        while (!m_due.empty() && m_due.begin()->first <= ms) {
+            auto next = m_due.extract(m_due.begin());
+            now = next.key();
+            next.mapped()();
+        }
+        now = ms;
+    }
+    void advanceBy(qint64 ms) { advanceTo(now + ms); }
+
+    // Calls not yet due.
+    int pending() const { return int(m_due.size()); }
+
+private:
+    std::multimap<qint64, std::function<void()>> m_due;
+};
