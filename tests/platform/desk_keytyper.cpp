@@ -11,6 +11,15 @@ namespace {
 // Characters no test layout has: typing them remaps spare keycodes.
 const QString foreign = QStringLiteral("жѣ😀");
 
+// One text with characters the layout lacks, typed and finished: its
+// keycodes stay remapped until the typer has idled (or goes).
+void typeForeignText(X11KeyTyper &typer)
+{
+    typer.prepare(foreign);
+    typer.type(foreign, 0);
+    typer.finish();
+}
+
 // A thread with an event loop, as the delivery queue has.
 class TypingThread
 {
@@ -59,9 +68,7 @@ private slots:
         X11KeyTyper *typer = nullptr;
         typing.run([&] {
             typer = new X11KeyTyper;
-            typer->prepare(foreign);
-            typer->type(foreign, 0);
-            typer->finish();
+            typeForeignText(*typer);
         });
         // Applications still catching up find the keys as they were typed.
         QVERIFY(X11Testing::keyboardMapping() != before);
@@ -86,9 +93,7 @@ private slots:
         X11KeyTyper *typer = nullptr;
         typing.run([&] {
             typer = new X11KeyTyper;
-            typer->prepare(foreign);
-            typer->type(foreign, 0);
-            typer->finish(); // arms the idle timer on this thread
+            typeForeignText(*typer); // arms the idle timer on this thread
         });
         QVERIFY(X11Testing::keyboardMapping() != before);
 
@@ -116,27 +121,15 @@ private slots:
         const QList<quint32> before = X11Testing::keyboardMapping();
         X11KeyTyper typer;
         TypingThread first;
-        first.run([&] {
-            typer.prepare(foreign);
-            typer.type(foreign, 0);
-            typer.finish();
-        });
+        first.run([&] { typeForeignText(typer); });
         TypingThread second;
-        second.run([&] {
-            typer.prepare(foreign);
-            typer.type(foreign, 0);
-            typer.finish();
-        });
+        second.run([&] { typeForeignText(typer); });
         first.end();
         QTRY_COMPARE_WITH_TIMEOUT(X11Testing::keyboardMapping(), before, X11KeyTyper::restoreAfterIdleMs + 3000);
         // And once more after the thread it moved to has ended.
         second.end();
         TypingThread third;
-        third.run([&] {
-            typer.prepare(foreign);
-            typer.type(foreign, 0);
-            typer.finish();
-        });
+        third.run([&] { typeForeignText(typer); });
         QTRY_COMPARE_WITH_TIMEOUT(X11Testing::keyboardMapping(), before, X11KeyTyper::restoreAfterIdleMs + 3000);
     }
 };

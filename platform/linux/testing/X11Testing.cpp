@@ -168,17 +168,19 @@ std::optional<Window> focusedWindow()
     return window;
 }
 
-OtherClient::OtherClient() : m_display(XOpenDisplay(nullptr)) {}
+OtherClient::OtherClient() : m_connection(std::make_unique<X11Connection>()) {}
 
-OtherClient::~OtherClient()
+OtherClient::~OtherClient() = default;
+
+Display *OtherClient::display() const
 {
-    if (m_display)
-        XCloseDisplay(m_display);
+    return m_connection->get();
 }
 
 bool OtherClient::grabKey(const QString &keysym, Qt::KeyboardModifiers modifiers)
 {
-    const KeyCode code = m_display ? keycodeOf(m_display, keysym) : 0;
+    Display *const d = display();
+    const KeyCode code = d ? keycodeOf(d, keysym) : 0;
     if (code == 0)
         return false;
     unsigned state = 0;
@@ -190,17 +192,17 @@ bool OtherClient::grabKey(const QString &keysym, Qt::KeyboardModifiers modifiers
         state |= Mod1Mask;
     if (modifiers & Qt::MetaModifier)
         state |= Mod4Mask;
-    X11ErrorTrap trap(m_display);
-    XGrabKey(m_display, code, state, DefaultRootWindow(m_display), False, GrabModeAsync, GrabModeAsync);
+    X11ErrorTrap trap(d);
+    XGrabKey(d, code, state, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync);
     return trap.sync();
 }
 
 void OtherClient::ungrabKeys()
 {
-    if (!m_display)
-        return;
-    XUngrabKey(m_display, AnyKey, AnyModifier, DefaultRootWindow(m_display));
-    XSync(m_display, False);
+    if (Display *const d = display()) {
+        XUngrabKey(d, AnyKey, AnyModifier, DefaultRootWindow(d));
+        XSync(d, False);
+    }
 }
 
 namespace {

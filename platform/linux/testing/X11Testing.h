@@ -4,9 +4,11 @@
 #include <QPoint>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 typedef struct _XDisplay Display;
+class X11Connection;
 
 // The X server as desktop tests see it, independently of the code under
 // test: library orvinta_x11_testing, for tests only, never in the application.
@@ -52,8 +54,8 @@ public:
     OtherClient(const OtherClient &) = delete;
     OtherClient &operator=(const OtherClient &) = delete;
 
-    bool isOpen() const { return m_display != nullptr; }
-    Display *display() const { return m_display; }
+    bool isOpen() const { return display() != nullptr; }
+    Display *display() const;
     // Grabs `keysym` on the root window with exactly `modifiers` held
     // (Qt::MetaModifier is Super). False when the server refused it.
     bool grabKey(const QString &keysym, Qt::KeyboardModifiers modifiers);
@@ -61,7 +63,7 @@ public:
     void ungrabKeys();
 
 private:
-    Display *m_display;
+    std::unique_ptr<X11Connection> m_connection;
 };
 
 // While it exists, the process's X error handler: it counts the errors that
