@@ -90,6 +90,12 @@ public:
         auto *sink = new QAudioSink(device, format);
         buffer->setParent(sink);
         QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State state) {
+            if (state == QAudio::IdleState) {
+                // Stopped before it goes: Qt 6.4's PulseAudio sink runs events
+                // while it is destroyed, and a feed request still queued for
+                // an idle (not stopped) sink then writes to its closed stream.
+                sink->stop();
+            }
             if (state == QAudio::IdleState || state == QAudio::StoppedState)
                 sink->deleteLater();
         });
