@@ -1,12 +1,10 @@
 #include "platform/linux/PulseAudioInput.h"
 
 #include "platform/Logging.h"
+#include "platform/linux/PulseDefaultSource.h"
 
 #include <QAudioSource>
-#include <QElapsedTimer>
 #include <QMediaDevices>
-
-#include <pulse/pulseaudio.h>
 
 namespace {
 
@@ -47,8 +45,6 @@ private:
     QByteArray m_pending;
 };
 
-constexpr int serverQueryTimeoutMs = 2000;
-
 } // namespace
 
 std::unique_ptr<AudioInput> AudioInput::createDefault()
@@ -58,6 +54,8 @@ std::unique_ptr<AudioInput> AudioInput::createDefault()
 
 PulseAudioInput::PulseAudioInput()
 {
+    // Connects now, so the default source is known by the time a recording starts.
+    PulseDefaultSource::instance();
     m_thread.setObjectName(QStringLiteral("AudioCapture"));
     m_worker = new QObject;
     m_worker->moveToThread(&m_thread);
@@ -73,54 +71,7 @@ PulseAudioInput::~PulseAudioInput()
 
 QString PulseAudioInput::defaultSourceName()
 {
-    struct Query {
-        QString name;
-        bool done = false;
-    } query;
-
-    pa_mainloop *loop = pa_mainloop_new();
-    if (!loop)
-        return {};
-    pa_context *context = pa_context_new(pa_mainloop_get_api(loop), "Orvinta");
-    if (context && pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
-        pa_operation *operation = nullptr;
-        QElapsedTimer clock;
-        clock.start();
-        // A server that stops answering must not hold up the recording for
-        // long: give up after a short while and fall back to Qt's default.
-        while (!query.done && clock.elapsed() < serverQueryTimeoutMs) {
-            const pa_context_state_t state = pa_context_get_state(context);
-            if (state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED)
-                break;
-            if (state == PA_CONTEXT_READY && !operation) {
-                operation = pa_context_get_server_info(
-                    context,
-                    [](pa_context *, const pa_server_info *info, void *userdata) {
-                        auto *q = static_cast<Query *>(userdata);
-                        if (info && info->default_source_name)
-                            q->name = QString::fromUtf8(info->default_source_name);
-                        q->done = true;
-                    },
-                    &query);
-                if (!operation)
-                    break;
-            }
-            if (pa_mainloop_prepare(loop, 50'000) < 0 || pa_mainloop_poll(loop) < 0 || pa_mainloop_dispatch(loop) < 0)
-                break;
-        }
-        if (operation) {
-            if (pa_operation_get_state(operation) == PA_OPERATION_RUNNING)
-                pa_operation_cancel(operation);
-            pa_operation_unref(operation);
-        }
-        if (!query.done)
-            qCWarning(lcPlatform) << "the sound server did not name its default source";
-        pa_context_disconnect(context);
-    }
-    if (context)
-        pa_context_unref(context);
-    pa_mainloop_free(loop);
-    return query.name;
+    return PulseDefaultSource::instance().name();
 }
 
 QAudioDevice PulseAudioInput::defaultInputDevice()

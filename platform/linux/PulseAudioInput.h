@@ -9,8 +9,9 @@ class QIODevice;
 
 // Captures with Qt Multimedia (PulseAudio, or PipeWire through its PulseAudio
 // service). Qt 6.4 takes the first source it lists as the default input, not
-// the one the user chose in the sound settings, so the device is picked by
-// asking the sound server for its default source.
+// the one the user chose in the sound settings, so the device is the one
+// named by the sound server's default source, which PulseDefaultSource keeps
+// track of ahead of time.
 class PulseAudioInput : public AudioInput
 {
 public:
@@ -21,7 +22,8 @@ public:
                  QAudioFormat *actual, QString *error) override;
     void stop() override;
 
-    // The sound server's default source name; empty when the server does not answer.
+    // The sound server's default source name as last heard; empty while not
+    // known. Never waits for the server.
     static QString defaultSourceName();
     // The input Qt lists under that name, else Qt's own default; null when
     // there is no input at all.

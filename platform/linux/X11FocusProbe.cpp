@@ -1,9 +1,9 @@
 #include "platform/linux/X11FocusProbe.h"
 
 #include "platform/Logging.h"
+#include "platform/linux/ProcessStartTime.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QInputMethodQueryEvent>
 #include <QSysInfo>
@@ -12,6 +12,19 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+
+namespace {
+
+// xcb hands out every reply and error in memory of malloc's.
+struct FreeWithFree
+{
+    void operator()(void *p) const { std::free(p); }
+};
+template <typename T>
+using XcbReply = std::unique_ptr<T, FreeWithFree>;
+
+} // namespace
 
 X11FocusProbe::X11FocusProbe() = default;
 
@@ -54,10 +67,9 @@ quint32 X11FocusProbe::atom(const char *name)
     const QByteArray key(name);
     if (const auto it = m_atoms.constFind(key); it != m_atoms.cend())
         return *it;
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const XcbReply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr));
     const quint32 value = reply ? quint32(reply->atom) : quint32(XCB_ATOM_NONE);
-    std::free(reply);
     if (value != XCB_ATOM_NONE)
         m_atoms.insert(key, value);
     return value;
@@ -66,19 +78,16 @@ quint32 X11FocusProbe::atom(const char *name)
 QByteArray X11FocusProbe::property(quint32 window, quint32 prop, quint32 type, bool *ok)
 {
     *ok = false;
+    // A window that vanished meanwhile answers with an error instead of a reply.
     xcb_generic_error_t *error = nullptr;
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(
-        m_connection, xcb_get_property(m_connection, 0, window, prop, type, 0, 1 << 16), &error);
-    std::free(error);
-    if (!reply)
+    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, window, prop, type, 0, 1 << 16), &error));
+    const XcbReply<xcb_generic_error_t> ignored(error);
+    if (!reply || reply->type != type || reply->format == 0)
         return {};
-    QByteArray out;
-    if (reply->type == type && reply->format != 0) {
-        *ok = true;
-        out = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply) * (reply->format / 8));
-    }
-    std::free(reply);
-    return out;
+    *ok = true;
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()) * (reply->format / 8));
 }
 
 QList<quint32> X11FocusProbe::windowList(quint32 prop)
@@ -123,7 +132,7 @@ std::optional<FocusProbe::Application> X11FocusProbe::frontmostApplication()
     Application app;
     app.pid = *pid;
     app.window = window;
-    app.startTime = processStartTime(*pid);
+    app.startTime = ProcessStartTime::of(*pid);
     bool ok = false;
     const QByteArray wmClass = property(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, &ok);
     if (ok) {
@@ -156,29 +165,9 @@ FocusProbe::TextInput X11FocusProbe::focusedElementTakesText()
     return m_atspi.focusedElementTakesText(front->pid);
 }
 
-qint64 X11FocusProbe::processStartTime(qint32 pid)
-{
-    if (pid <= 0)
-        return 0;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray line = stat.readAll();
-    // The command name may hold spaces and parentheses: fields count from the last ')'.
-    const qsizetype close = line.lastIndexOf(')');
-    if (close < 0)
-        return 0;
-    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-    // fields[0] is the state (field 3), the start time is field 22.
-    if (fields.size() < 20 || fields[0] == "Z" || fields[0] == "X")
-        return 0;
-    return fields[19].toLongLong();
-}
-
 bool X11FocusProbe::isRunning(qint32 pid, qint64 startTime)
 {
-    const qint64 now = processStartTime(pid);
-    return now != 0 && now == startTime;
+    return ProcessStartTime::matches(pid, startTime);
 }
 
 bool X11FocusProbe::activate(qint32 pid, qint64 startTime, quint64 preferredWindow)
@@ -214,7 +203,9 @@ bool X11FocusProbe::activate(qint32 pid, qint64 startTime, quint64 preferredWind
     xcb_send_event(m_connection, 0, m_root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&event));
-    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    // A round trip, so the request has reached the server when this returns.
+    const XcbReply<xcb_get_input_focus_reply_t> sent(
+        xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     return !xcb_connection_has_error(m_connection);
 }
 

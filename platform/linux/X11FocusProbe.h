@@ -24,10 +24,6 @@ public:
     bool activate(qint32 pid, qint64 startTime, quint64 preferredWindow) override;
     qint32 ownPid() const override;
 
-    // The start time of a live process (clock ticks since boot), 0 when it
-    // does not run (or is a zombie).
-    static qint64 processStartTime(qint32 pid);
-
 private:
     bool ensureConnection();
     quint32 atom(const char *name);

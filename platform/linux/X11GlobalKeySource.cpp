@@ -1,8 +1,8 @@
 #include "platform/linux/X11GlobalKeySource.h"
 
 #include "platform/Logging.h"
+#include "platform/linux/X11Connection.h"
 
-#include <QHash>
 #include <QSocketNotifier>
 
 #include <X11/XKBlib.h>
@@ -20,32 +20,6 @@ namespace {
 // XF86XK_Fn; its header spells it with a macro older headers lack.
 constexpr KeySym fnKeysym = 0x10081D0;
 
-// Xlib has one error handler per process. Ours notes the errors of our own
-// connections (a BadAccess from a grab another client holds) and leaves every
-// other connection's errors to the handler that was there before.
-QHash<Display *, X11GlobalKeySource *> &sources()
-{
-    static QHash<Display *, X11GlobalKeySource *> map;
-    return map;
-}
-XErrorHandler previousHandler = nullptr;
-
-int onXError(Display *display, XErrorEvent *error)
-{
-    if (X11GlobalKeySource *source = sources().value(display)) {
-        source->recordXError(error->error_code);
-        return 0;
-    }
-    return previousHandler ? previousHandler(display, error) : 0;
-}
-
-void installErrorHandler()
-{
-    const XErrorHandler current = XSetErrorHandler(onXError);
-    if (current != onXError)
-        previousHandler = current;
-}
-
 } // namespace
 
 X11GlobalKeySource::X11GlobalKeySource(QObject *parent) : GlobalKeySource(parent) {}
@@ -55,10 +29,7 @@ X11GlobalKeySource::~X11GlobalKeySource()
     if (!m_display)
         return;
     stopWatching();
-    XSync(m_display, False);
     delete m_notifier;
-    sources().remove(m_display);
-    XCloseDisplay(m_display);
 }
 
 bool X11GlobalKeySource::fail(const QString &error)
@@ -67,41 +38,25 @@ bool X11GlobalKeySource::fail(const QString &error)
     return false;
 }
 
-void X11GlobalKeySource::recordXError(unsigned char errorCode)
-{
-    if (errorCode == BadAccess)
-        ++m_badAccessCount;
-    else
-        ++m_otherErrorCount;
-}
-
 bool X11GlobalKeySource::open()
 {
     if (m_display)
         return true;
-    Display *display = XOpenDisplay(nullptr);
-    if (!display)
+    auto connection = std::make_unique<X11Connection>();
+    if (!*connection)
         return fail(QStringLiteral("no X11 display to listen on (global hotkeys need an X11 session)."));
-
-    int event = 0, error = 0, xiOpcode = 0;
-    int major = 2, minor = 2;
-    if (!XQueryExtension(display, "XInputExtension", &xiOpcode, &event, &error)
-        || XIQueryVersion(display, &major, &minor) != Success) {
-        XCloseDisplay(display);
+    int xiOpcode = 0;
+    if (!connection->hasXInput2(&xiOpcode))
         return fail(QStringLiteral("the X11 display has no XInput2 extension."));
-    }
     int xkbOpcode = 0, xkbEventBase = 0, xkbErrorBase = 0;
     int xkbMajor = XkbMajorVersion, xkbMinor = XkbMinorVersion;
-    if (!XkbQueryExtension(display, &xkbOpcode, &xkbEventBase, &xkbErrorBase, &xkbMajor, &xkbMinor)) {
-        XCloseDisplay(display);
+    if (!XkbQueryExtension(connection->get(), &xkbOpcode, &xkbEventBase, &xkbErrorBase, &xkbMajor, &xkbMinor))
         return fail(QStringLiteral("the X11 display has no XKB extension."));
-    }
 
-    m_display = display;
+    m_connection = std::move(connection);
+    m_display = m_connection->get();
     m_xiOpcode = xiOpcode;
     m_xkbEventBase = xkbEventBase;
-    sources().insert(m_display, this);
-    installErrorHandler();
 
     // Held keys then repeat as presses alone, without a release before each.
     Bool supported = False;
@@ -189,20 +144,20 @@ bool X11GlobalKeySource::grabChord()
         lockBits |= bit;
 
     const Window root = DefaultRootWindow(m_display);
+    X11ErrorTrap trap(m_display);
     bool takenElsewhere = false, refused = false;
     for (quint32 combination = 0; combination < (1u << optional.size()) && !takenElsewhere && !refused; ++combination) {
         quint32 state = required;
         for (int i = 0; i < optional.size(); ++i)
             if (combination & (1u << i))
                 state |= optional[i];
-        m_badAccessCount = 0;
-        m_otherErrorCount = 0;
+        trap.clear();
         XGrabKey(m_display, int(m_xKeycode), state, root, False, GrabModeAsync, GrabModeAsync);
         // Grab errors arrive asynchronously: only a round trip makes them known.
-        XSync(m_display, False);
-        if (m_otherErrorCount > 0) {
+        const QList<int> errors = trap.sync() ? QList<int>() : trap.errors();
+        if (errors.count(BadAccess) < errors.size()) {
             refused = true;
-        } else if (m_badAccessCount > 0) {
+        } else if (!errors.isEmpty()) {
             // Another program may own the chord with some further modifier
             // (a window manager's Shift+Super+... binding); that variant is
             // left to it. The chord itself must be ours.
@@ -219,7 +174,7 @@ bool X11GlobalKeySource::grabChord()
     for (const quint32 state : std::as_const(m_grabbedStates))
         XUngrabKey(m_display, int(m_xKeycode), state, root);
     m_grabbedStates.clear();
-    XSync(m_display, False);
+    trap.sync();
     return fail(takenElsewhere ? QStringLiteral("another application has already grabbed this key combination.")
                                : QStringLiteral("the X11 display refused the key grab."));
 }
@@ -268,6 +223,9 @@ void X11GlobalKeySource::stopWatching()
 {
     if (!m_display)
         return;
+    // Synced when it ends: once the watch is off, keys the user presses next
+    // reach the application in front again.
+    X11ErrorTrap trap(m_display);
     switch (m_watching) {
     case Watching::Chord: {
         const Window root = DefaultRootWindow(m_display);
@@ -288,7 +246,8 @@ void X11GlobalKeySource::stopWatching()
     m_watching = Watching::Nothing;
     m_keysDown.clear();
     m_heldDown = false;
-    XFlush(m_display);
+    trap.sync();
+    scheduleProcessing();
 }
 
 void X11GlobalKeySource::selectRawKeys(bool on)
@@ -302,15 +261,22 @@ void X11GlobalKeySource::selectRawKeys(bool on)
     mask.deviceid = XIAllMasterDevices;
     mask.mask_len = sizeof bits;
     mask.mask = bits;
+    // Synced, so a key pressed once watching has begun is seen.
+    X11ErrorTrap trap(m_display);
     XISelectEvents(m_display, DefaultRootWindow(m_display), &mask, 1);
-    XFlush(m_display);
+    if (!trap.sync())
+        qCWarning(lcPlatform) << "the X11 display refused raw key events";
+    scheduleProcessing();
 }
 
 void X11GlobalKeySource::selectLockState(bool on)
 {
+    X11ErrorTrap trap(m_display);
     XkbSelectEventDetails(m_display, XkbUseCoreKbd, XkbStateNotify, XkbModifierLockMask,
                           on ? XkbModifierLockMask : 0);
-    XFlush(m_display);
+    if (!trap.sync())
+        qCWarning(lcPlatform) << "the X11 display refused Caps Lock state events";
+    scheduleProcessing();
 }
 
 void X11GlobalKeySource::scheduleProcessing()

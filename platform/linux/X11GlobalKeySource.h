@@ -5,7 +5,10 @@
 #include <QList>
 #include <QSet>
 
+#include <memory>
+
 class QSocketNotifier;
+class X11Connection;
 typedef struct _XDisplay Display;
 union _XEvent;
 
@@ -28,9 +31,6 @@ public:
     void watchNothing() override;
     QString lastError() const override { return m_error; }
 
-    // Called by the X error handler for errors on our connection.
-    void recordXError(unsigned char errorCode);
-
 private:
     enum class Watching { Nothing, Chord, HeldKey, CapsLock };
 
@@ -45,7 +45,8 @@ private:
     bool isAutoRepeatRelease(const _XEvent &release);
     bool fail(const QString &error);
 
-    Display *m_display = nullptr;
+    std::unique_ptr<X11Connection> m_connection;
+    Display *m_display = nullptr; // m_connection's, while open
     QSocketNotifier *m_notifier = nullptr;
     int m_xiOpcode = 0;
     int m_xkbEventBase = 0;
@@ -61,7 +62,5 @@ private:
     bool m_heldDown = false;
     bool m_capsLocked = false;
 
-    int m_badAccessCount = 0;
-    int m_otherErrorCount = 0;
     QString m_error;
 };

@@ -1,24 +1,19 @@
 #include "platform/InputMonitoringAccess.h"
 
-#include "platform/linux/X11Display.h"
+#include "platform/linux/X11Connection.h"
 
+#include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 
 namespace {
 
-// Set only for the duration of one check on the GUI thread; errors of other
-// connections go on to whichever handler was installed before.
-Display *g_checkedDisplay = nullptr;
-bool g_checkFailed = false;
-XErrorHandler g_previousHandler = nullptr;
-
-int recordError(Display *display, XErrorEvent *event)
+void selectRawKeyPresses(Display *display, bool on)
 {
-    if (display == g_checkedDisplay) {
-        g_checkFailed = true;
-        return 0;
-    }
-    return g_previousHandler ? g_previousHandler(display, event) : 0;
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    if (on)
+        XISetMask(bits, XI_RawKeyPress);
+    XIEventMask mask{XIAllMasterDevices, int(sizeof bits), bits};
+    XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
 }
 
 // Listening is granted when the server lets this client select raw key events
@@ -28,30 +23,18 @@ class X11InputMonitoringAccess final : public InputMonitoringAccess
 public:
     bool isGranted() const override
     {
-        const X11Display display;
-        if (!display || !display.hasXInput2())
-            return false;
-        Display *dpy = display.get();
-
-        unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-        XISetMask(bits, XI_RawKeyPress);
-        XIEventMask mask{XIAllMasterDevices, int(sizeof bits), bits};
-
-        g_checkedDisplay = dpy;
-        g_checkFailed = false;
-        g_previousHandler = XSetErrorHandler(recordError);
-        XISelectEvents(dpy, DefaultRootWindow(dpy), &mask, 1);
-        XSync(dpy, False);
-        const bool granted = !g_checkFailed;
-        // Leave nothing selected behind; the connection closes anyway.
-        unsigned char none[XIMaskLen(XI_LASTEVENT)] = {};
-        XIEventMask clear{XIAllMasterDevices, int(sizeof none), none};
-        XISelectEvents(dpy, DefaultRootWindow(dpy), &clear, 1);
-        XSync(dpy, False);
-        XSetErrorHandler(g_previousHandler);
-        g_checkedDisplay = nullptr;
-        g_previousHandler = nullptr;
-        return granted;
+        return X11Connection::withCheckConnection([](X11Connection &display) {
+            if (!display.hasXInput2())
+                return false;
+            X11ErrorTrap trap(display.get());
+            selectRawKeyPresses(display.get(), true);
+            const bool granted = trap.sync();
+            // The connection is kept: leave nothing selected on it, and drop
+            // the key events that came meanwhile, which nobody reads.
+            selectRawKeyPresses(display.get(), false);
+            XSync(display.get(), True);
+            return granted;
+        });
     }
 };
 

@@ -1,8 +1,10 @@
 #include "platform/linux/X11KeyTyper.h"
 
 #include "platform/Logging.h"
+#include "platform/linux/X11Connection.h"
 
 #include <QDeadlineTimer>
+#include <QMutex>
 #include <QThread>
 #include <QTimer>
 
@@ -43,15 +45,43 @@ KeySym keysymFor(char32_t cp)
 
 } // namespace
 
-X11KeyTyper::X11KeyTyper() = default;
+// The idle timer and what it needs, shared with the timer's handlers so that
+// they can outlive the typer. `lock` orders the timer's handlers, which run on
+// the typing thread, against the typer's destructor on whatever thread.
+struct X11KeyTyper::IdleRestore
+{
+    QMutex lock;
+    X11KeyTyper *typer = nullptr; // null once the typer is gone
+    QTimer *timer = nullptr;      // lives on the thread that made it
+    bool threadFinished = false;  // that thread has ended: nothing runs the timer
+};
+
+X11KeyTyper::X11KeyTyper() : m_idle(std::make_shared<IdleRestore>())
+{
+    m_idle->typer = this;
+}
 
 X11KeyTyper::~X11KeyTyper()
 {
-    delete m_idleRestore;
+    QTimer *timer = nullptr;
+    bool threadFinished = false;
+    {
+        QMutexLocker locker(&m_idle->lock);
+        m_idle->typer = nullptr;
+        timer = std::exchange(m_idle->timer, nullptr);
+        threadFinished = m_idle->threadFinished;
+    }
+    if (timer) {
+        // A timer is stopped and deleted by its own thread; one whose thread
+        // has ended was stopped as it ended, and no event reaches it any more.
+        if (timer->thread() == QThread::currentThread() || threadFinished)
+            delete timer;
+        else
+            timer->deleteLater();
+    }
     if (m_display) {
-        finish();
-        restoreKeyboard();
-        XCloseDisplay(m_display);
+        endText();
+        emptySlots();
     }
 }
 
@@ -62,16 +92,14 @@ bool X11KeyTyper::ensureDisplay()
     if (m_unavailable)
         return false;
     // A connection of our own: the delivery queue's thread never shares Qt's.
-    m_display = XOpenDisplay(nullptr);
-    int event = 0, error = 0, major = 0, minor = 0;
-    if (!m_display || !XTestQueryExtension(m_display, &event, &error, &major, &minor)) {
+    auto connection = std::make_unique<X11Connection>();
+    if (!connection->hasXTest()) {
         qCWarning(lcPlatform) << "no X display with the XTEST extension: text cannot be typed";
-        if (m_display)
-            XCloseDisplay(m_display);
-        m_display = nullptr;
         m_unavailable = true;
         return false;
     }
+    m_connection = std::move(connection);
+    m_display = m_connection->get();
     XDisplayKeycodes(m_display, &m_minKeycode, &m_maxKeycode);
     return true;
 }
@@ -108,9 +136,10 @@ bool X11KeyTyper::waitForModifiersReleased(int maxWaitMs)
     if (down.isEmpty())
         return true;
     qCInfo(lcPlatform) << "modifiers still held after" << maxWaitMs << "ms: releasing them before typing";
+    X11ErrorTrap trap(m_display);
     for (KeyCode code : down)
         XTestFakeKeyEvent(m_display, code, False, CurrentTime);
-    XSync(m_display, False);
+    trap.sync();
     return false;
 }
 
@@ -122,9 +151,9 @@ void X11KeyTyper::buildKeymap()
     // A locked Caps Lock would turn every cased character typed through a
     // remapped key into its capital; it is unlocked for the text and locked again after.
     if (state.locked_mods & LockMask) {
+        X11ErrorTrap trap(m_display);
         XkbLockModifiers(m_display, XkbUseCoreKbd, LockMask, 0);
-        XSync(m_display, False);
-        m_capsLockReleased = true;
+        m_capsLockReleased = trap.sync();
     }
     const unsigned base = (state.locked_mods & ~unsigned(LockMask)) | (unsigned(state.group) << 13);
 
@@ -196,8 +225,7 @@ void X11KeyTyper::prepare(const QString &text)
         return;
     if (!m_clock.isValid())
         m_clock.start();
-    if (m_idleRestore)
-        m_idleRestore->stop();
+    stopIdleRestore();
     m_prepared = true;
     m_previous = 0;
     refreshSlots();
@@ -257,6 +285,7 @@ void X11KeyTyper::writeSlots(const QList<qsizetype> &changed)
         return;
     QList<qsizetype> order = changed;
     std::sort(order.begin(), order.end());
+    X11ErrorTrap trap(m_display);
     // One request per run of consecutive keycodes, each key holding its
     // symbol on the first two levels so that neither Shift nor the case
     // rules of single-symbol keys change it.
@@ -276,14 +305,21 @@ void X11KeyTyper::writeSlots(const QList<qsizetype> &changed)
         XChangeKeyboardMapping(m_display, m_slots[order[i]].code, m_keysymsPerKeycode, syms.data(), int(run));
         i += run;
     }
-    XSync(m_display, False);
+    if (!trap.sync())
+        qCWarning(lcPlatform) << "the X server refused a keyboard mapping change";
 }
 
 void X11KeyTyper::restoreKeyboard()
 {
-    if (m_idleRestore)
-        m_idleRestore->stop();
-    if (!m_display || m_prepared)
+    stopIdleRestore();
+    if (m_prepared)
+        return;
+    emptySlots();
+}
+
+void X11KeyTyper::emptySlots()
+{
+    if (!m_display)
         return;
     QList<qsizetype> changed;
     for (qsizetype i = 0; i < m_slots.size(); ++i) {
@@ -297,6 +333,7 @@ void X11KeyTyper::restoreKeyboard()
 
 void X11KeyTyper::tap(Key key, int holdMs)
 {
+    X11ErrorTrap trap(m_display);
     if (key.shift)
         XTestFakeKeyEvent(m_display, m_shiftKey, True, CurrentTime);
     XTestFakeKeyEvent(m_display, key.code, True, CurrentTime);
@@ -352,22 +389,62 @@ void X11KeyTyper::finish()
 {
     if (!m_prepared || !m_display)
         return;
+    endText();
+    if (std::any_of(m_slots.cbegin(), m_slots.cend(), [](const Slot &s) { return s.cp != 0; }))
+        armIdleRestore();
+}
+
+void X11KeyTyper::endText()
+{
     m_prepared = false;
     if (m_capsLockReleased) {
+        X11ErrorTrap trap(m_display);
         XkbLockModifiers(m_display, XkbUseCoreKbd, LockMask, LockMask);
-        XSync(m_display, False);
+        trap.sync();
         m_capsLockReleased = false;
     }
-    if (std::none_of(m_slots.cbegin(), m_slots.cend(), [](const Slot &s) { return s.cp != 0; }))
-        return;
-    if (!m_idleRestore) {
-        // Lives in the thread that types (the delivery queue, which runs an event loop).
-        m_idleRestore = new QTimer;
-        m_idleRestore->setSingleShot(true);
-        m_idleRestore->setInterval(restoreAfterIdleMs);
-        QObject::connect(m_idleRestore, &QTimer::timeout, [this] { restoreKeyboard(); });
+}
+
+void X11KeyTyper::armIdleRestore()
+{
+    QMutexLocker locker(&m_idle->lock);
+    QThread *const thread = QThread::currentThread();
+    if (m_idle->timer && m_idle->timer->thread() != thread) {
+        // Typing has moved to another thread: a timer is stopped only by its
+        // own, unless that has ended.
+        if (m_idle->threadFinished)
+            delete m_idle->timer;
+        else
+            m_idle->timer->deleteLater();
+        m_idle->timer = nullptr;
     }
-    m_idleRestore->start();
+    if (!m_idle->timer) {
+        auto *timer = new QTimer;
+        timer->setSingleShot(true);
+        timer->setInterval(restoreAfterIdleMs);
+        const std::shared_ptr<IdleRestore> idle = m_idle;
+        QObject::connect(timer, &QTimer::timeout, timer, [idle] {
+            QMutexLocker locker(&idle->lock);
+            if (idle->typer && !idle->typer->m_prepared)
+                idle->typer->emptySlots();
+        });
+        // Stopped by the thread itself as it ends, so it can be deleted from any thread after.
+        QObject::connect(thread, &QThread::finished, timer, [idle, timer] {
+            QMutexLocker locker(&idle->lock);
+            timer->stop();
+            idle->threadFinished = true;
+        });
+        m_idle->timer = timer;
+        m_idle->threadFinished = false;
+    }
+    m_idle->timer->start();
+}
+
+void X11KeyTyper::stopIdleRestore()
+{
+    QMutexLocker locker(&m_idle->lock);
+    if (m_idle->timer && m_idle->timer->thread() == QThread::currentThread())
+        m_idle->timer->stop();
 }
 
 void X11KeyTyper::pressPasteShortcut(int holdMs)
@@ -382,6 +459,7 @@ void X11KeyTyper::pressPasteShortcut(int holdMs)
         qCWarning(lcPlatform) << "the keyboard layout has no Control or V key: cannot paste";
         return;
     }
+    X11ErrorTrap trap(m_display);
     XTestFakeKeyEvent(m_display, control, True, CurrentTime);
     XTestFakeKeyEvent(m_display, v, True, CurrentTime);
     XSync(m_display, False);

@@ -5,8 +5,10 @@
 #include <QHash>
 #include <QList>
 
+#include <memory>
+
 typedef struct _XDisplay Display;
-class QTimer;
+class X11Connection;
 
 // Types through XTest. Characters the current layout has are typed as their
 // keys (with Shift where the layout needs it). Any other code point, emoji
@@ -17,6 +19,10 @@ class QTimer;
 // typer has been idle for a while, is given another symbol only when it has
 // not been used for a while (least recently used first), and a text's
 // missing characters are mapped together so the settle wait is paid once.
+//
+// The idle wait runs on a timer of the thread that types (which runs an event
+// loop); the typer itself may be destroyed on any thread, before or after
+// that thread ends, and then empties the remapped keycodes at once.
 class X11KeyTyper : public KeyTyper
 {
 public:
@@ -49,14 +55,21 @@ private:
         qint64 lastUsedMs = -1'000'000;
     };
 
+    struct IdleRestore;
+
     bool ensureDisplay();
     void buildKeymap();
     void refreshSlots();
     void map(const QList<char32_t> &wanted);
     void writeSlots(const QList<qsizetype> &changed);
+    void emptySlots();
+    void endText();
+    void armIdleRestore();
+    void stopIdleRestore();
     void tap(Key key, int holdMs);
 
-    Display *m_display = nullptr;
+    std::unique_ptr<X11Connection> m_connection;
+    Display *m_display = nullptr; // m_connection's, once open
     bool m_unavailable = false;
     int m_minKeycode = 8;
     int m_maxKeycode = 255;
@@ -66,7 +79,7 @@ private:
     QList<Slot> m_slots;
     QList<char32_t> m_needed;
     QElapsedTimer m_clock;
-    QTimer *m_idleRestore = nullptr;
+    std::shared_ptr<IdleRestore> m_idle;
     bool m_capsLockReleased = false;
     bool m_prepared = false;
     char32_t m_previous = 0;

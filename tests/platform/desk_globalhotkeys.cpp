@@ -5,10 +5,9 @@
 #include "engine/hotkeys/HotkeyManager.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/hotkeys/TranslateToggleHotkey.h"
+#include "platform/linux/testing/X11Testing.h"
 
 #include <QLineEdit>
-
-#include <X11/Xlib.h>
 
 using SpecialKey = HotkeyBinding::SpecialKey;
 
@@ -37,8 +36,19 @@ class GlobalHotkeysTest : public QObject
         }
     };
 
-    // Lets whatever the server still has in flight arrive.
-    static void settle() { QTest::qWait(150); }
+    // The source's connection delivers events in the order the server made
+    // them, so an event that arrives proves that nothing from earlier keys is
+    // still on its way: a check that nothing (more) happened ends with such a
+    // sentinel instead of a wait. Where no later event can be observed, a
+    // short wait gives a stray event time to arrive.
+    static void letStrayEventsArrive() { QTest::qWait(150); }
+    // An unwatched key typed into the window: once it is there, every key
+    // sent before it has reached the window or never will.
+    void typeSentinel(const QString &expectedText)
+    {
+        QVERIFY(TestSupport::xtestTap("x"));
+        QTRY_COMPARE(m_window->text(), expectedText);
+    }
 
     static void chord(const QList<const char *> &modifiers, const char *key, int repeats = 0)
     {
@@ -79,36 +89,34 @@ private slots:
     {
         Recorder r(HotkeyBinding::holdSpecial(SpecialKey::RightCommand));
         QVERIFY(r.manager.isWatching());
-        settle();
         QVERIFY(TestSupport::xtestKey("Super_R", true));
         QTRY_COMPARE(r.calls, QStringList{"start"});
-        settle();
         QVERIFY(TestSupport::xtestKey("Super_R", false));
         QTRY_COMPARE(r.calls, (QStringList{"start", "end"}));
-        settle();
-        QCOMPARE(r.calls, (QStringList{"start", "end"}));
+        // Sentinel: a stray release would show before the second press.
+        QVERIFY(TestSupport::xtestTap("Super_R"));
+        QTRY_COMPARE(r.calls, (QStringList{"start", "end", "start", "end"}));
     }
 
     void heldKeyEndsOnItsOwnRelease()
     {
         Recorder r(HotkeyBinding::holdSpecial(SpecialKey::RightCommand));
-        settle();
         QVERIFY(TestSupport::xtestKey("Super_R", true));
         QTRY_COMPARE(r.calls, QStringList{"start"});
         QVERIFY(TestSupport::xtestKey("Super_L", true));
-        settle();
+        // Nothing the source reports can show that it has seen Super_L.
+        letStrayEventsArrive();
         QCOMPARE(r.calls, QStringList{"start"});
         QVERIFY(TestSupport::xtestKey("Super_R", false));
         QTRY_COMPARE(r.calls, (QStringList{"start", "end"}));
         QVERIFY(TestSupport::xtestKey("Super_L", false));
-        settle();
-        QCOMPARE(r.calls, (QStringList{"start", "end"}));
+        QVERIFY(TestSupport::xtestTap("Super_R"));
+        QTRY_COMPARE(r.calls, (QStringList{"start", "end", "start", "end"}));
     }
 
     void heldKeyIsNotTakenFromTheWindow()
     {
         Recorder r(HotkeyBinding::holdSpecial(SpecialKey::RightOption));
-        settle();
         // Alt_R held while typing: the window still sees the key and its text.
         QVERIFY(TestSupport::xtestKey("Alt_R", true));
         QTRY_COMPARE(r.calls, QStringList{"start"});
@@ -121,24 +129,21 @@ private slots:
     void capsLockFollowsTheLock()
     {
         Recorder r(HotkeyBinding::holdSpecial(SpecialKey::CapsLock));
-        settle();
-        // The lock turning on is the press, turning off the release.
+        // The lock turning on is the press, turning off the release; the
+        // key's own release changes nothing, which the next lock change shows.
         QVERIFY(TestSupport::xtestTap("Caps_Lock"));
         QTRY_COMPARE(r.calls, QStringList{"start"});
-        settle();
-        QCOMPARE(r.calls, QStringList{"start"});
         QVERIFY(TestSupport::xtestTap("Caps_Lock"));
         QTRY_COMPARE(r.calls, (QStringList{"start", "end"}));
-        settle();
-        QCOMPARE(r.calls, (QStringList{"start", "end"}));
+        QVERIFY(TestSupport::xtestTap("Caps_Lock"));
+        QTRY_COMPARE(r.calls, (QStringList{"start", "end", "start"}));
+        QVERIFY(TestSupport::xtestTap("Caps_Lock"));
+        QTRY_COMPARE(r.calls, (QStringList{"start", "end", "start", "end"}));
     }
 
     void fnIsWatchedOnlyWhereTheKeyboardReportsIt()
     {
-        Display *display = XOpenDisplay(nullptr);
-        QVERIFY(display);
-        const bool reported = XKeysymToKeycode(display, 0x10081D0 /* XF86Fn */) != 0;
-        XCloseDisplay(display);
+        const bool reported = X11Testing::reportsFnKey();
         if (!reported)
             QTest::ignoreMessage(QtWarningMsg, "HotkeyManager: failed to create event tap — Fn hold: this keyboard "
                                                "does not report its Fn key.");
@@ -151,7 +156,6 @@ private slots:
         {
             Recorder r(HotkeyBinding::chord(shift, keyT));
             QVERIFY(r.manager.isWatching());
-            settle();
             chord({"Shift_L"}, "t", 3);
             QTRY_COMPARE(r.calls, (QStringList{"start", "end"}));
             // Caps Lock and Num Lock do not get in the way.
@@ -159,22 +163,17 @@ private slots:
             chord({"Shift_L"}, "t");
             QVERIFY(TestSupport::xtestTap("Num_Lock"));
             QTRY_COMPARE(r.calls, (QStringList{"start", "end", "start", "end"}));
-            settle();
-            QCOMPARE(m_window->text(), QString());
+            typeSentinel(QStringLiteral("x"));
         }
         // Without the hotkey the same keys type into the window.
-        settle();
         chord({"Shift_L"}, "t");
-        QTRY_COMPARE(m_window->text(), QStringLiteral("T"));
+        QTRY_COMPARE(m_window->text(), QStringLiteral("xT"));
     }
 
     void chordHeldByAnotherClientIsLogged()
     {
-        Display *other = XOpenDisplay(nullptr);
-        QVERIFY(other);
-        const int keycode = XKeysymToKeycode(other, XStringToKeysym("t"));
-        XGrabKey(other, keycode, ShiftMask, DefaultRootWindow(other), False, GrabModeAsync, GrabModeAsync);
-        XSync(other, False);
+        X11Testing::OtherClient other;
+        QVERIFY(other.grabKey(QStringLiteral("t"), Qt::ShiftModifier));
 
         QTest::ignoreMessage(QtWarningMsg,
                              "HotkeyManager: failed to create event tap — Shift+T: another application has already "
@@ -184,51 +183,44 @@ private slots:
         QVERIFY(!r.manager.isWatching());
 
         // Once the other client lets go, a new start takes the chord.
-        XCloseDisplay(other);
-        settle();
+        other.ungrabKeys();
         r.manager.start();
         QVERIFY(r.manager.isWatching());
         chord({"Shift_L"}, "t");
         QTRY_COMPARE(r.calls, (QStringList{"start", "end"}));
-        settle();
-        QCOMPARE(m_window->text(), QString());
+        typeSentinel(QStringLiteral("x"));
     }
 
     void chordWithAFurtherModifierHeldElsewhereStillWorks()
     {
         // Another program owns Shift+Super+T; Shift+T is still ours, and
         // Shift+Super+T stays the other program's.
-        Display *other = XOpenDisplay(nullptr);
-        QVERIFY(other);
-        const int keycode = XKeysymToKeycode(other, XStringToKeysym("t"));
-        XGrabKey(other, keycode, ShiftMask | Mod4Mask, DefaultRootWindow(other), False, GrabModeAsync, GrabModeAsync);
-        XSync(other, False);
+        X11Testing::OtherClient other;
+        QVERIFY(other.grabKey(QStringLiteral("t"), Qt::ShiftModifier | Qt::MetaModifier));
         {
             Recorder r(HotkeyBinding::chord(shift, keyT));
             QVERIFY(r.manager.isWatching());
             chord({"Shift_L"}, "t");
             QTRY_COMPARE(r.calls, (QStringList{"start", "end"}));
             chord({"Shift_L", "Super_L"}, "t");
-            settle();
-            QCOMPARE(r.calls, (QStringList{"start", "end"}));
+            // Sentinel: Shift+Super+T would show before this chord.
+            chord({"Shift_L"}, "t");
+            QTRY_COMPARE(r.calls, (QStringList{"start", "end", "start", "end"}));
         }
-        XCloseDisplay(other);
-        settle();
-        QCOMPARE(m_window->text(), QString());
+        other.ungrabKeys();
+        typeSentinel(QStringLiteral("x"));
     }
 
     void rebindingWhileHeldReleases()
     {
         Recorder r(HotkeyBinding::holdSpecial(SpecialKey::RightCommand));
-        settle();
         QVERIFY(TestSupport::xtestKey("Super_R", true));
         QTRY_COMPARE(r.calls, QStringList{"start"});
         r.manager.setBinding(HotkeyBinding::chord(shift, keyT));
         QTRY_COMPARE(r.calls, (QStringList{"start", "end"}));
         QVERIFY(TestSupport::xtestKey("Super_R", false));
-        settle();
-        QCOMPARE(r.calls, (QStringList{"start", "end"}));
-        // The new binding is live at once.
+        // The new binding is live at once; and the chord doubles as the
+        // sentinel: anything Super_R's release caused would show before it.
         chord({"Shift_L"}, "t");
         QTRY_COMPARE(r.calls, (QStringList{"start", "end", "start", "end"}));
     }
@@ -242,7 +234,9 @@ private slots:
         settings.setTargetLanguageCode("off");
 
         TranslateToggleHotkey toggle;
+        int triggers = 0;
         toggle.onTrigger = [&] {
+            ++triggers;
             const QString target = settings.targetLanguageCode();
             settings.setTargetLanguageCode(target == QLatin1String("off") ? settings.lastTargetLanguageCode()
                                                                           : QStringLiteral("off"));
@@ -251,14 +245,14 @@ private slots:
         toggle.start();
         QVERIFY(toggle.isWatching());
         QCOMPARE(toggle.binding(), std::optional(HotkeyBinding::chord(ctrl | alt | super, keyT)));
-        settle();
 
+        // Auto-repeat does not flip it again: the next chord is the second trigger.
         chord({"Control_L", "Alt_L", "Super_L"}, "t", 2);
-        QTRY_COMPARE(settings.targetLanguageCode(), QStringLiteral("de"));
-        settle();
+        QTRY_COMPARE(triggers, 1);
         QCOMPARE(settings.targetLanguageCode(), QStringLiteral("de"));
         chord({"Control_L", "Alt_L", "Super_L"}, "t");
-        QTRY_COMPARE(settings.targetLanguageCode(), QStringLiteral("off"));
+        QTRY_COMPARE(triggers, 2);
+        QCOMPARE(settings.targetLanguageCode(), QStringLiteral("off"));
         QCOMPARE(settings.lastTargetLanguageCode(), QStringLiteral("de"));
         QCOMPARE(m_window->text(), QString());
     }

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -36,15 +37,24 @@ private slots:
         const QString recorded = QDir(dir.path()).filePath(QStringLiteral("recorded.wav"));
         QVERIFY(TestSupport::makeSpeechWav(QStringLiteral("Testing the virtual microphone"), speech));
 
+        auto recordings = [] {
+            return run(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")})
+                .count(QLatin1Char('\n'));
+        };
+        const qsizetype recordingsBefore = recordings();
         QProcess rec;
         rec.start(QStringLiteral("parecord"), {QStringLiteral("--device=virtmic"), QStringLiteral("--rate=16000"),
                                                QStringLiteral("--channels=1"), QStringLiteral("--file-format=wav"), recorded});
         QVERIFY(rec.waitForStarted());
-        QTest::qWait(300);
+        // Recording from the moment the server lists its stream.
+        QTRY_VERIFY(recordings() > recordingsBefore);
         QProcess play;
         play.start(QStringLiteral("paplay"), {QStringLiteral("--device=virtmic_sink"), speech});
         QVERIFY(play.waitForFinished(30000));
-        QTest::qWait(300);
+        // The recording has caught up with the speech once it is as long
+        // (same rate, channels and sample size).
+        const qint64 speechBytes = QFileInfo(speech).size();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(recorded).size() >= speechBytes, 10000);
         rec.terminate();
         QVERIFY(rec.waitForFinished(5000));
 

@@ -3,6 +3,7 @@
 #include "platform/AccessibilityTrust.h"
 #include "platform/InputMonitoringAccess.h"
 #include "platform/MicrophoneAccess.h"
+#include "platform/linux/X11Connection.h"
 
 // What the readiness checks find on a real X display, and without one.
 class PermissionsTest : public QObject
@@ -19,15 +20,39 @@ private slots:
         QVERIFY(InputMonitoringAccess::create()->isGranted());
     }
 
+    // The guide asks again and again while it waits: one kept connection answers.
+    void repeatedChecksShareOneConnection()
+    {
+        const auto trust = AccessibilityTrust::create();
+        const auto monitoring = InputMonitoringAccess::create();
+        QVERIFY(trust->isTrusted());
+        const int opened = X11Connection::openedCount();
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(trust->isTrusted());
+            QVERIFY(monitoring->isGranted());
+            QVERIFY(AccessibilityTrust::create()->isTrusted());
+        }
+        QCOMPARE(X11Connection::openedCount(), opened);
+    }
+
+    // The kept connection does not keep the answer: a display that goes
+    // away, or comes back, changes it.
     void missingWithoutADisplay()
     {
+        const auto trust = AccessibilityTrust::create();
+        const auto monitoring = InputMonitoringAccess::create();
+        QVERIFY(trust->isTrusted());
         const QByteArray display = qgetenv("DISPLAY");
         qputenv("DISPLAY", ":99999");
-        const bool trusted = AccessibilityTrust::create()->isTrusted();
-        const bool monitoring = InputMonitoringAccess::create()->isGranted();
+        const bool trusted = trust->isTrusted();
+        const bool granted = monitoring->isGranted();
+        const bool trustedByNewCheck = AccessibilityTrust::create()->isTrusted();
         qputenv("DISPLAY", display);
         QVERIFY(!trusted);
-        QVERIFY(!monitoring);
+        QVERIFY(!granted);
+        QVERIFY(!trustedByNewCheck);
+        QVERIFY(trust->isTrusted());
+        QVERIFY(monitoring->isGranted());
     }
 
     void microphoneIsAuthorized()

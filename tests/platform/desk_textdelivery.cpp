@@ -4,13 +4,11 @@
 #include "engine/delivery/Paster.h"
 #include "platform/Clipboard.h"
 #include "platform/KeyTyper.h"
+#include "platform/linux/testing/X11Testing.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-
-#include <X11/XKBlib.h>
-#include <X11/Xlib.h>
 
 #include <atomic>
 
@@ -19,35 +17,6 @@ using TestSupport::TextTarget;
 namespace {
 
 const QString sample = QStringLiteral("Héllo wörld — привет 日本 😀\n");
-
-Display *display()
-{
-    static Display *d = XOpenDisplay(nullptr);
-    return d;
-}
-
-QList<KeySym> keyboardMapping()
-{
-    int min = 0, max = 0, per = 0;
-    XDisplayKeycodes(display(), &min, &max);
-    KeySym *syms = XGetKeyboardMapping(display(), KeyCode(min), max - min + 1, &per);
-    QList<KeySym> out(syms, syms + (max - min + 1) * per);
-    XFree(syms);
-    return out;
-}
-
-bool capsLocked()
-{
-    XkbStateRec state{};
-    XkbGetState(display(), XkbUseCoreKbd, &state);
-    return state.locked_mods & LockMask;
-}
-
-void setCapsLock(bool on)
-{
-    XkbLockModifiers(display(), XkbUseCoreKbd, LockMask, on ? LockMask : 0);
-    XSync(display(), False);
-}
 
 // Runs `job` on the delivery queue and waits for it without blocking the GUI
 // thread (a paste needs it to answer the target's clipboard request).
@@ -72,6 +41,21 @@ class TextDeliveryTest : public QObject
 private slots:
     void init() { ORVINTA_REQUIRE_DESKTOP(); }
 
+    // The last text may have been typed a moment ago: at quit the keys
+    // remapped for it are emptied at once. (First, so no earlier text's keys
+    // are still waiting to be emptied.)
+    void remappedKeysAreEmptiedAtQuit()
+    {
+        TextTarget target;
+        QVERIFY(target.start());
+        const QList<quint32> before = X11Testing::keyboardMapping();
+        QVERIFY(runQueued([](Paster &p) { p.typewriter(QStringLiteral("ж")); }));
+        QTRY_COMPARE(target.text(), QStringLiteral("ж"));
+        QVERIFY(X11Testing::keyboardMapping() != before);
+        QVERIFY(Paster::shared().restoreKeyboard(1000));
+        QCOMPARE(X11Testing::keyboardMapping(), before);
+    }
+
     void typedAndPastedTextArrivesExactly_data()
     {
         QTest::addColumn<bool>("paste");
@@ -86,15 +70,15 @@ private slots:
         QFETCH(bool, capsLock);
         TextTarget target;
         QVERIFY(target.start());
-        const QList<KeySym> before = keyboardMapping();
-        setCapsLock(capsLock);
+        const QList<quint32> before = X11Testing::keyboardMapping();
+        X11Testing::setCapsLock(capsLock);
         QVERIFY(runQueued([&](Paster &p) { paste ? p.paste(sample) : p.typewriter(sample); }));
         QTRY_COMPARE(target.text(), sample);
-        QCOMPARE(capsLocked(), capsLock);
-        setCapsLock(false);
+        QCOMPARE(X11Testing::capsLocked(), capsLock);
+        X11Testing::setCapsLock(false);
         // Spare keycodes used for the characters the layout lacks are empty
         // again once the typer has been idle for a moment.
-        QTRY_COMPARE_WITH_TIMEOUT(keyboardMapping(), before, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(X11Testing::keyboardMapping(), before, 5000);
         if (paste)
             QCOMPARE(Clipboard::system().text(), sample);
     }
@@ -122,7 +106,9 @@ private slots:
                                               QStringLiteral("stty -echo; exec cat > \"$0\""), out});
         QVERIFY(xterm.waitForStarted());
         QVERIFY(QTest::qWaitFor([&] { return TestSupport::activeWindowPid() == qint32(xterm.processId()); }, 10000));
-        QTest::qWait(200); // the shell sets up the terminal
+        // The shell has turned echo off once it makes the output file; the
+        // terminal keeps what is typed until cat reads it.
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(out); }, 10000));
         QVERIFY(runQueued([](Paster &p) { p.typewriter(sample); }));
         auto written = [&] {
             QFile f(out);
@@ -154,6 +140,8 @@ private slots:
             paste ? paster.paste(text) : paster.typewriter(text);
             *done = true;
         });
+        // Nothing shows that the typer is waiting rather than about to send:
+        // give a wrong one time to send.
         QTest::qWait(300);
         QCOMPARE(target.text(), QString());
         QVERIFY(!done->load());
@@ -168,10 +156,7 @@ private slots:
         bool released = true;
         QVERIFY(runQueued([&](Paster &) { released = KeyTyper::system().waitForModifiersReleased(100); }));
         QVERIFY(!released);
-        char keys[32];
-        XQueryKeymap(display(), keys);
-        const KeyCode shift = XKeysymToKeycode(display(), XStringToKeysym("Shift_R"));
-        QVERIFY(!(keys[shift / 8] & (1 << (shift % 8))));
+        QVERIFY(!X11Testing::isKeyDown(QStringLiteral("Shift_R")));
     }
 };
 

@@ -28,6 +28,21 @@ class DesktopSettingsLinksTest : public QObject
         QFile f(QDir(m_bin.path()).filePath(name + QStringLiteral(".args")));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
     }
+    // Whether a stand-in has been started, at once: a program open() starts
+    // has been executed when open() returns, and runs until it has written
+    // its arguments. So a look for it among the processes, then for its
+    // file, misses none.
+    bool started(const QString &name) const
+    {
+        const QByteArray program = QFile::encodeName(QDir(m_bin.path()).filePath(name));
+        const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &pid : pids) {
+            QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains(program))
+                return true;
+        }
+        return QFile::exists(QDir(m_bin.path()).filePath(name + QStringLiteral(".args")));
+    }
 
 private slots:
     void initTestCase()
@@ -59,8 +74,7 @@ private slots:
         QTRY_COMPARE(argsOf(QStringLiteral("gnome-control-center")), QStringLiteral("universal-access"));
         QVERIFY(SystemSettingsLinks::create()->open(SystemSettingsLinks::microphonePrivacy));
         QTRY_COMPARE(argsOf(QStringLiteral("gnome-control-center")), QStringLiteral("sound"));
-        QTest::qWait(100);
-        QCOMPARE(argsOf(QStringLiteral("pavucontrol")), QString());
+        QVERIFY(!started(QStringLiteral("pavucontrol")));
     }
 
     void nothingToOpenDoesNothing()
@@ -70,8 +84,7 @@ private slots:
         QVERIFY(!links->open(SystemSettingsLinks::accessibilityPrivacy)); // no page for it here
         QVERIFY(!links->open(QStringLiteral("x-apple.systempreferences:unknown")));
         QVERIFY(!links->open(QStringLiteral("not a link at all")));
-        QTest::qWait(100);
-        QCOMPARE(argsOf(QStringLiteral("pavucontrol")), QString());
+        QVERIFY(!started(QStringLiteral("pavucontrol")));
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -25,7 +26,12 @@ int runIsolated(int argc, char **argv, QObject *test)
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
 
     QApplication app(argc, argv);
-    return QTest::qExec(test, argc, argv);
+    const int result = QTest::qExec(test, argc, argv);
+    // Quit the way the application does, so what it puts back at quit (keys
+    // remapped for typing) is back for the tests that run next.
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    app.exec();
+    return result;
 }
 
 static bool run(const QString &program, const QStringList &args)

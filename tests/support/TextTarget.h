@@ -31,8 +31,8 @@ private:
     QProcess m_process;
 };
 
-// The process that owns the active window, read with Xlib independently of
-// the code under test; 0 when none.
+// The process that owns the active window once the keyboard focus is in it,
+// read independently of the code under test; 0 when none.
 qint32 activeWindowPid();
 
 } // namespace TestSupport

@@ -1,45 +1,29 @@
 #include "TestSupport.h"
+#include "TextTarget.h"
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
+#include "platform/linux/testing/X11Testing.h"
 
 namespace TestSupport {
 
-static Display *display()
-{
-    static Display *d = XOpenDisplay(nullptr);
-    return d;
-}
-
 bool xtestKey(const char *keysym, bool press)
 {
-    Display *d = display();
-    if (!d)
-        return false;
-    const KeySym sym = XStringToKeysym(keysym);
-    const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(d, sym);
-    if (code == 0)
-        return false;
-    XTestFakeKeyEvent(d, code, press ? True : False, CurrentTime);
-    XSync(d, False);
-    return true;
+    return X11Testing::key(QString::fromLatin1(keysym), press);
 }
 
 bool xtestTap(const char *keysym)
 {
-    return xtestKey(keysym, true) && xtestKey(keysym, false);
+    return X11Testing::tap(QString::fromLatin1(keysym));
 }
 
 bool xtestClick(int x, int y)
 {
-    Display *d = display();
-    if (!d)
-        return false;
-    XTestFakeMotionEvent(d, -1, x, y, CurrentTime);
-    XTestFakeButtonEvent(d, 1, True, CurrentTime);
-    XTestFakeButtonEvent(d, 1, False, CurrentTime);
-    XSync(d, False);
-    return true;
+    return X11Testing::click(QPoint(x, y));
+}
+
+qint32 activeWindowPid()
+{
+    const std::optional<X11Testing::Window> window = X11Testing::focusedWindow();
+    return window ? window->pid : 0;
 }
 
 } // namespace TestSupport

@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(PulseAudioInput::defaultSourceName(), QStringLiteral("virtmic"));
         QCOMPARE(PulseAudioInput::defaultInputDevice().id(), QByteArray("virtmic"));
         TestSupport::pactl({QStringLiteral("set-default-source"), QStringLiteral("decoy")});
-        QCOMPARE(PulseAudioInput::defaultInputDevice().id(), QByteArray("decoy"));
+        QTRY_COMPARE(PulseAudioInput::defaultInputDevice().id(), QByteArray("decoy"));
     }
 
     void recordsSpeechFromTheMicrophone()

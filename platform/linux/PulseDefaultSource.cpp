@@ -1,0 +1,156 @@
+#include "platform/linux/PulseDefaultSource.h"
+
+#include "platform/Logging.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <algorithm>
+
+PulseDefaultSource &PulseDefaultSource::instance()
+{
+    static PulseDefaultSource watcher;
+    return watcher;
+}
+
+PulseDefaultSource::PulseDefaultSource()
+{
+    m_loop = pa_threaded_mainloop_new();
+    if (!m_loop) {
+        qCWarning(lcPlatform) << "cannot start a PulseAudio main loop: the default microphone is Qt's";
+        return;
+    }
+    pa_threaded_mainloop_set_name(m_loop, "OrvintaPulse"); // a thread name holds 15 characters
+    pa_threaded_mainloop_lock(m_loop);
+    connectToServer();
+    pa_threaded_mainloop_unlock(m_loop);
+    if (pa_threaded_mainloop_start(m_loop) < 0) {
+        qCWarning(lcPlatform) << "cannot start a PulseAudio main loop: the default microphone is Qt's";
+        pa_threaded_mainloop_lock(m_loop);
+        dropContext();
+        pa_threaded_mainloop_unlock(m_loop);
+        pa_threaded_mainloop_free(m_loop);
+        m_loop = nullptr;
+    }
+}
+
+PulseDefaultSource::~PulseDefaultSource()
+{
+    if (!m_loop)
+        return;
+    pa_threaded_mainloop_lock(m_loop);
+    if (m_retry) {
+        pa_threaded_mainloop_get_api(m_loop)->time_free(m_retry);
+        m_retry = nullptr;
+    }
+    dropContext();
+    pa_threaded_mainloop_unlock(m_loop);
+    pa_threaded_mainloop_stop(m_loop);
+    pa_threaded_mainloop_free(m_loop);
+}
+
+QString PulseDefaultSource::name() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_name;
+}
+
+void PulseDefaultSource::setName(const QString &name)
+{
+    QMutexLocker locker(&m_lock);
+    if (name != m_name)
+        qCDebug(lcPlatform) << "the sound server's default source:" << (name.isEmpty() ? QStringLiteral("unknown") : name);
+    m_name = name;
+}
+
+void PulseDefaultSource::connectToServer()
+{
+    m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), clientName);
+    if (!m_context) {
+        scheduleReconnect();
+        return;
+    }
+    pa_context_set_state_callback(m_context, &PulseDefaultSource::onStateChanged, this);
+    pa_context_set_subscribe_callback(
+        m_context,
+        [](pa_context *, pa_subscription_event_type_t type, uint32_t, void *self) {
+            // The default source is part of the server's own state.
+            if ((type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) == PA_SUBSCRIPTION_EVENT_SERVER)
+                static_cast<PulseDefaultSource *>(self)->askForDefault();
+        },
+        this);
+    // A connection refused at once may already have been dropped by the
+    // state callback.
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 && m_context) {
+        dropContext();
+        scheduleReconnect();
+    }
+}
+
+void PulseDefaultSource::dropContext()
+{
+    if (!m_context)
+        return;
+    pa_context_set_state_callback(m_context, nullptr, nullptr);
+    pa_context_set_subscribe_callback(m_context, nullptr, nullptr);
+    pa_context_disconnect(m_context);
+    pa_context_unref(m_context);
+    m_context = nullptr;
+}
+
+void PulseDefaultSource::onStateChanged(pa_context *context, void *self)
+{
+    auto *watcher = static_cast<PulseDefaultSource *>(self);
+    switch (pa_context_get_state(context)) {
+    case PA_CONTEXT_READY:
+        watcher->m_retryMs = reconnectMs;
+        if (pa_operation *subscribed = pa_context_subscribe(context, PA_SUBSCRIPTION_MASK_SERVER, nullptr, nullptr))
+            pa_operation_unref(subscribed);
+        watcher->askForDefault();
+        return;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+        // The server went away (or never was there): until a new connection
+        // answers, nobody knows its default.
+        watcher->setName({});
+        watcher->dropContext();
+        watcher->scheduleReconnect();
+        return;
+    default:
+        return;
+    }
+}
+
+void PulseDefaultSource::askForDefault()
+{
+    if (!m_context)
+        return;
+    pa_operation *operation = pa_context_get_server_info(
+        m_context,
+        [](pa_context *, const pa_server_info *info, void *self) {
+            static_cast<PulseDefaultSource *>(self)->setName(
+                info && info->default_source_name ? QString::fromUtf8(info->default_source_name) : QString());
+        },
+        this);
+    if (operation)
+        pa_operation_unref(operation);
+}
+
+void PulseDefaultSource::scheduleReconnect()
+{
+    if (m_retry)
+        return;
+    pa_mainloop_api *api = pa_threaded_mainloop_get_api(m_loop);
+    timeval when{};
+    pa_timeval_add(pa_gettimeofday(&when), pa_usec_t(m_retryMs) * PA_USEC_PER_MSEC);
+    // A machine without a sound server is asked less and less often.
+    m_retryMs = std::min(m_retryMs * 2, maxReconnectMs);
+    m_retry = api->time_new(
+        api, &when,
+        [](pa_mainloop_api *a, pa_time_event *event, const timeval *, void *self) {
+            auto *watcher = static_cast<PulseDefaultSource *>(self);
+            a->time_free(event);
+            watcher->m_retry = nullptr;
+            watcher->connectToServer();
+        },
+        this);
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include <QMutex>
+#include <QString>
+
+struct pa_context;
+struct pa_threaded_mainloop;
+struct pa_time_event;
+
+// The sound server's default source, known ahead of time: one connection for
+// the life of the process, on PulseAudio's own thread, that asks for the
+// default when it connects and again whenever the server says it changed. A
+// recording only reads what is known, so the hotkey never waits on the server.
+// A lost connection is made again after a short while.
+class PulseDefaultSource
+{
+public:
+    // The process's watcher; connects on first use.
+    static PulseDefaultSource &instance();
+    ~PulseDefaultSource();
+    PulseDefaultSource(const PulseDefaultSource &) = delete;
+    PulseDefaultSource &operator=(const PulseDefaultSource &) = delete;
+
+    // The default source's name as last heard; empty while not known (no
+    // server, or no answer yet).
+    QString name() const;
+
+    // Without a connection, the time before the next try, doubled after
+    // each failed one up to the most.
+    static constexpr int reconnectMs = 1000;
+    static constexpr int maxReconnectMs = 30000;
+    // The client name the server lists for this connection.
+    static constexpr const char *clientName = "Orvinta";
+
+private:
+    PulseDefaultSource();
+
+    // These run on PulseAudio's thread, or with its lock held.
+    void connectToServer();
+    void scheduleReconnect();
+    void dropContext();
+    void askForDefault();
+    void setName(const QString &name);
+    static void onStateChanged(pa_context *context, void *self);
+
+    pa_threaded_mainloop *m_loop = nullptr;
+    pa_context *m_context = nullptr;
+    pa_time_event *m_retry = nullptr;
+    int m_retryMs = reconnectMs;
+
+    mutable QMutex m_lock; // guards m_name, read on any thread
+    QString m_name;
+};

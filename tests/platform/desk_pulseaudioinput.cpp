@@ -1,0 +1,144 @@
+#include "TestSupport.h"
+
+#include "platform/linux/PulseAudioInput.h"
+#include "platform/linux/PulseDefaultSource.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QScopeGuard>
+
+namespace {
+
+struct Client
+{
+    int index = -1;
+    QString name;
+    qint64 pid = 0;
+};
+
+// The sound server's clients, as pactl lists them (pactl itself among them).
+QList<Client> clients()
+{
+    QList<Client> out;
+    const QJsonArray list = QJsonDocument::fromJson(
+        TestSupport::pactl({QStringLiteral("--format=json"), QStringLiteral("list"), QStringLiteral("clients")}).toUtf8()).array();
+    for (const QJsonValue &value : list) {
+        const QJsonObject client = value.toObject();
+        const QJsonObject properties = client.value(QLatin1String("properties")).toObject();
+        out << Client{client.value(QLatin1String("index")).toInt(-1),
+                      properties.value(QLatin1String("application.name")).toString(),
+                      properties.value(QLatin1String("application.process.id")).toString().toLongLong()};
+    }
+    return out;
+}
+
+// Client indexes only ever grow while a server runs.
+int newestClient()
+{
+    int newest = -1;
+    for (const Client &c : clients())
+        newest = std::max(newest, c.index);
+    return newest;
+}
+
+// This process's default-source connections.
+QList<int> ourWatchers()
+{
+    QList<int> out;
+    for (const Client &c : clients())
+        if (c.name == QLatin1String(PulseDefaultSource::clientName) && c.pid == QCoreApplication::applicationPid())
+            out << c.index;
+    return out;
+}
+
+// The server drops a client (pactl cannot ask for that; the server's command
+// line interface can, while its module is loaded).
+bool disconnectClient(int index)
+{
+    const QString module = TestSupport::pactl({QStringLiteral("load-module"), QStringLiteral("module-cli-protocol-unix")});
+    if (module.isEmpty())
+        return false;
+    QProcess pacmd;
+    pacmd.start(QStringLiteral("pacmd"), {QStringLiteral("kill-client"), QString::number(index)});
+    const bool done = pacmd.waitForFinished(10000) && pacmd.exitCode() == 0;
+    TestSupport::pactl({QStringLiteral("unload-module"), module});
+    return done;
+}
+
+} // namespace
+
+// The default source is known before a recording starts, from one connection
+// that follows the server: starting a capture asks the server nothing.
+class PulseAudioInputTest : public QObject
+{
+    Q_OBJECT
+
+    static QAudioFormat format()
+    {
+        QAudioFormat f;
+        f.setSampleRate(16000);
+        f.setChannelCount(1);
+        f.setSampleFormat(QAudioFormat::Int16);
+        return f;
+    }
+
+private slots:
+    void init() { ORVINTA_REQUIRE_DESKTOP(); }
+
+    void startingACaptureOpensNoConnection()
+    {
+        PulseAudioInput input;
+        QTRY_COMPARE(PulseAudioInput::defaultSourceName(), QStringLiteral("virtmic"));
+        QTRY_COMPARE(ourWatchers().size(), 1);
+        // Qt makes its own connections on first use.
+        QAudioFormat actual;
+        QString error;
+        QCOMPARE(input.start(format(), 100'000, [](const char *, qint64, const QAudioFormat &) {}, &actual, &error),
+                 AudioInput::Status::Started);
+        input.stop();
+        const int before = newestClient(); // this listing's own client
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(input.start(format(), 100'000, [](const char *, qint64, const QAudioFormat &) {}, &actual, &error),
+                     AudioInput::Status::Started);
+            input.stop();
+        }
+        // The next client made is the next listing.
+        QCOMPARE(newestClient(), before + 1);
+        QCOMPARE(ourWatchers().size(), 1);
+    }
+
+    void followsTheServerAcrossChangesAndLostConnections()
+    {
+        PulseAudioInput input;
+        QTRY_COMPARE(PulseAudioInput::defaultSourceName(), QStringLiteral("virtmic"));
+        const QString module = TestSupport::pactl({QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
+                                                   QStringLiteral("source_name=decoy"),
+                                                   QStringLiteral("master=virtmic_sink.monitor")});
+        auto restore = qScopeGuard([&] {
+            TestSupport::pactl({QStringLiteral("set-default-source"), QStringLiteral("virtmic")});
+            TestSupport::pactl({QStringLiteral("unload-module"), module});
+        });
+        TestSupport::pactl({QStringLiteral("set-default-source"), QStringLiteral("decoy")});
+        QTRY_COMPARE(PulseAudioInput::defaultSourceName(), QStringLiteral("decoy"));
+        QTRY_COMPARE(PulseAudioInput::defaultInputDevice().id(), QByteArray("decoy"));
+        TestSupport::pactl({QStringLiteral("set-default-source"), QStringLiteral("virtmic")});
+        QTRY_COMPARE(PulseAudioInput::defaultSourceName(), QStringLiteral("virtmic"));
+
+        // The server drops the connection: the default is unknown until a new
+        // one answers, and then it is the server's current one.
+        const QList<int> watchers = ourWatchers();
+        QCOMPARE(watchers.size(), 1);
+        QVERIFY(disconnectClient(watchers.first()));
+        QTRY_COMPARE(PulseAudioInput::defaultSourceName(), QString());
+        TestSupport::pactl({QStringLiteral("set-default-source"), QStringLiteral("decoy")});
+        QTRY_COMPARE_WITH_TIMEOUT(PulseAudioInput::defaultSourceName(), QStringLiteral("decoy"),
+                                  PulseDefaultSource::reconnectMs + 5000);
+        QCOMPARE(ourWatchers().size(), 1);
+        QVERIFY(ourWatchers() != watchers);
+    }
+};
+
+ORVINTA_TEST_MAIN(PulseAudioInputTest)
+#include "desk_pulseaudioinput.moc"
