@@ -86,8 +86,9 @@ QByteArray X11FocusProbe::property(quint32 window, quint32 prop, quint32 type, b
     if (!reply || reply->type != type || reply->format == 0)
         return {};
     *ok = true;
+    // The value's length is counted in bytes already, whatever the format.
     return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
-                      xcb_get_property_value_length(reply.get()) * (reply->format / 8));
+                      xcb_get_property_value_length(reply.get()));
 }
 
 QList<quint32> X11FocusProbe::windowList(quint32 prop)
