@@ -6,6 +6,7 @@
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/Languages.h"
 #include "platform/AppPaths.h"
+#include "platform/ProcessLifetime.h"
 
 #include <QDir>
 
@@ -14,6 +15,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvinta"));
     QApplication::setQuitOnLastWindowClosed(false);
+    ProcessLifetime::endOnDisplayLoss();
+    ProcessLifetime::quitOnTerminationSignals();
     // English texts underneath; the chosen interface language, installed
     // later, is searched first.
     StringCatalog::install();

@@ -74,6 +74,12 @@ desktop_start() {
 
 desktop_stop() {
   local i
+  # A test may have restarted the sound server and its silent stream.
+  if [ -n "$DESKTOP_DIR" ]; then
+    for pid in $(cat "$DESKTOP_DIR/extra-pids" "$DESKTOP_DIR/pulse/pid" 2>/dev/null); do
+      kill "$pid" 2>/dev/null || true
+    done
+  fi
   for ((i = ${#DESKTOP_PIDS[@]} - 1; i >= 0; i--)); do
     kill "${DESKTOP_PIDS[$i]}" 2>/dev/null || true
   done

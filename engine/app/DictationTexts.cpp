@@ -100,4 +100,18 @@ QString hudAIFailure(const AIFailureKind &kind)
     return kind.message;
 }
 
+QString hudAIFailureCopied(const AIFailureKind &kind)
+{
+    StringCatalog::ensureInstalled();
+    //% "%1 — original text copied to clipboard. Press Ctrl+V to paste."
+    return qtTrId("hud.ai.failedTextCopied").arg(hudAIFailure(kind));
+}
+
+QString hudAIEmptyAnswer()
+{
+    StringCatalog::ensureInstalled();
+    //% "Local model gave no answer"
+    return qtTrId("hud.ai.emptyAnswer");
+}
+
 } // namespace DictationTexts

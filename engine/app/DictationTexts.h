@@ -21,5 +21,10 @@ QString hudNotTranslated();
 QString hudCleanupTarget();
 // The notice for a failed request to the local model.
 QString hudAIFailure(const AIFailureKind &kind);
+// The same, when the source text was put on the clipboard because part of the
+// answer was typed already.
+QString hudAIFailureCopied(const AIFailureKind &kind);
+// The model's answer ended without any text.
+QString hudAIEmptyAnswer();
 
 } // namespace DictationTexts

@@ -166,15 +166,26 @@ void RouteRunner::streamModel(const RunPtr &run, const QString &instructions, bo
                                                                  inserter->showFocusNotice(notice);
                                                          });
     auto anyPiece = std::make_shared<bool>(false);
+    auto anyText = std::make_shared<bool>(false);
     AIStream *answer = m_services.languageModel->startStream(instructions, run->text, this);
 
-    connect(answer, &AIStream::piece, this, [stream, anyPiece](const QString &piece) {
+    connect(answer, &AIStream::piece, this, [stream, anyPiece, anyText](const QString &piece) {
         *anyPiece = true;
         if (!piece.isEmpty())
             stream->append(piece);
+        if (!piece.trimmed().isEmpty())
+            *anyText = true;
     });
-    connect(answer, &AIStream::finished, this, [this, stream, answer, run] {
+    connect(answer, &AIStream::finished, this, [this, stream, answer, anyText, run] {
         answer->deleteLater();
+        if (!*anyText) {
+            // An answer that ended before it said anything (a stop marker
+            // first) would deliver nothing: the source text goes instead, as
+            // when the model fails before its first piece.
+            qCWarning(lcEngine) << "the local model's answer held no text; delivering the source text";
+            modelFailed(run, AIFailureKind::other(DictationTexts::hudAIEmptyAnswer()), false, false, false);
+            return;
+        }
         stream->finish();
         run->end(*m_services.end, DictationOutcome::done());
     });
@@ -203,6 +214,14 @@ void RouteRunner::modelFailed(const RunPtr &run, const AIFailureKind &kind, bool
         // The typed stream fell back to the clipboard with only its first
         // piece; the whole text replaces it there.
         m_services.inserter->queueClipboardCopy(run->text);
+    } else {
+        // Part of the answer is typed and the rest will never come: the whole
+        // source text waits on the clipboard, and the notice says so.
+        qCWarning(lcEngine) << "the local model failed after part of its answer was typed; the source text goes to the clipboard";
+        m_services.inserter->queueClipboardCopy(run->text);
+        run->end(*m_services.end,
+                 DictationOutcome::withNotice(DictationTexts::hudAIFailureCopied(kind), Tone::Warn));
+        return;
     }
     run->end(*m_services.end, DictationOutcome::withNotice(DictationTexts::hudAIFailure(kind), Tone::Warn));
 }

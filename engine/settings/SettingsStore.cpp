@@ -2,6 +2,7 @@
 
 #include "platform/Logging.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -108,7 +109,9 @@ void SettingsStore::load()
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     const QJsonValue values = document.object().value(QStringLiteral("values"));
     if (error.error != QJsonParseError::NoError || !values.isObject()) {
+        file.close();
         qCWarning(lcSettings) << "settings file is unreadable, using defaults:" << m_filePath << error.errorString();
+        keepBrokenFile();
         return;
     }
     const QJsonObject object = values.toObject();
@@ -119,6 +122,20 @@ void SettingsStore::load()
         else
             qCWarning(lcSettings) << "ignoring unreadable setting" << it.key();
     }
+}
+
+// The next change would overwrite the file with defaults: set it aside first, so settings the
+// user edited by hand, or a file a crash left half written, can still be recovered.
+void SettingsStore::keepBrokenFile()
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString kept = m_filePath + QStringLiteral(".broken-") + stamp;
+    for (int n = 2; QFileInfo::exists(kept); ++n)
+        kept = m_filePath + QStringLiteral(".broken-") + stamp + QLatin1Char('-') + QString::number(n);
+    if (QFile::rename(m_filePath, kept))
+        qCWarning(lcSettings) << "kept the unreadable settings file as" << kept;
+    else
+        qCWarning(lcSettings) << "cannot keep the unreadable settings file as" << kept;
 }
 
 void SettingsStore::save()

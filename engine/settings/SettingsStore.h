@@ -8,8 +8,9 @@
 // lists and raw data keep their types across restarts:
 //   {"version":1,"values":{"hasOnboarded":true,"typewriterThresholdSeconds":15,
 //    "hotkeyBinding":{"data":"<base64>"},"AppleLanguages":["de"]}}
-// An unreadable file counts as empty (a warning is logged) and is left in
-// place until the next change replaces it.
+// An unreadable file counts as empty: it is renamed to
+// "settings.json.broken-<UTC time>" (a warning names it) so the defaults the
+// next change writes never destroy it.
 class SettingsStore
 {
 public:
@@ -43,6 +44,7 @@ public:
 
 private:
     void load();
+    void keepBrokenFile();
     void save();
 
     QString m_filePath;

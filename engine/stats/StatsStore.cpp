@@ -19,6 +19,15 @@ QString describe(const QSqlError &error)
     return error.text().isEmpty() ? QStringLiteral("unknown error") : error.text();
 }
 
+// SQLITE_BUSY and SQLITE_LOCKED, with or without their extended codes: another
+// connection holds the file, and the same statement will work later.
+bool isBusy(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok && ((code & 0xff) == 5 || (code & 0xff) == 6);
+}
+
 } // namespace
 
 StatsStore::StatsStore(const QString &applicationSupportDir, QObject *parent)
@@ -26,6 +35,8 @@ StatsStore::StatsStore(const QString &applicationSupportDir, QObject *parent)
     , m_connectionName(QStringLiteral("orvinta-stats-%1").arg(quintptr(this), 0, 16))
     , m_clock([] { return QDateTime::currentDateTimeUtc(); })
 {
+    m_saveTimer.setSingleShot(true);
+    connect(&m_saveTimer, &QTimer::timeout, this, &StatsStore::savePending);
     // An existing folder is fine; one that cannot be made shows up as a store
     // that cannot be opened.
     QDir().mkpath(applicationSupportDir);
@@ -52,6 +63,9 @@ StatsStore::StatsStore(const QString &applicationSupportDir, QObject *parent)
 
 StatsStore::~StatsStore()
 {
+    // A last try for what is still queued; a database still busy loses it.
+    if (!m_pending.isEmpty())
+        savePending();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         if (db.isValid())
@@ -96,6 +110,10 @@ bool StatsStore::openDatabase(const QString &path, QString *error)
                                              " ON dictation_session (timestamp_ms)"));
             if (ok && query.exec(QStringLiteral("PRAGMA user_version")) && query.next() && query.value(0).toInt() == 0)
                 ok = query.exec(QStringLiteral("PRAGMA user_version = 1"));
+            // From here on a busy file is never waited for on the GUI thread:
+            // the save is queued for later instead.
+            if (ok && path != inMemory)
+                ok = query.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
             if (!ok) {
                 *error = describe(query.lastError());
                 db.close();
@@ -107,31 +125,66 @@ bool StatsStore::openDatabase(const QString &path, QString *error)
 
 void StatsStore::record(const DictationSession &session)
 {
-    bool saved = false;
-    QString error = QStringLiteral("store unavailable");
-    if (m_open) {
-        QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-        query.prepare(QStringLiteral(
-            "INSERT INTO dictation_session (timestamp_ms, audio_duration, word_count, character_count,"
-            " language_code, translate_enabled, polish_enabled, polish_backend)"
-            " VALUES (:timestamp, :duration, :words, :characters, :language, :translate, :polish, :backend)"));
-        const QDateTime when = session.timestamp.isValid() ? session.timestamp : m_clock();
-        query.bindValue(QStringLiteral(":timestamp"), when.toMSecsSinceEpoch());
-        query.bindValue(QStringLiteral(":duration"), std::isfinite(session.audioDuration) ? session.audioDuration : 0.0);
-        query.bindValue(QStringLiteral(":words"), session.wordCount);
-        query.bindValue(QStringLiteral(":characters"), session.characterCount);
-        query.bindValue(QStringLiteral(":language"), session.languageCode.isNull() ? QStringLiteral("") : session.languageCode);
-        query.bindValue(QStringLiteral(":translate"), session.translateEnabled ? 1 : 0);
-        query.bindValue(QStringLiteral(":polish"), session.polishEnabled ? 1 : 0);
-        query.bindValue(QStringLiteral(":backend"), session.polishBackend.isNull() ? QStringLiteral("") : session.polishBackend);
-        saved = query.exec();
-        if (!saved)
-            error = describe(query.lastError());
+    DictationSession queued = session;
+    if (!queued.timestamp.isValid())
+        queued.timestamp = m_clock();
+    m_pending.append(queued);
+    // While a retry is waiting for a busy file, the new record waits with it.
+    if (!m_saveTimer.isActive())
+        m_saveTimer.start(0);
+}
+
+void StatsStore::savePending()
+{
+    bool changed = false;
+    while (!m_pending.isEmpty()) {
+        QString error;
+        const Saved saved = save(m_pending.first(), &error);
+        if (saved == Saved::Busy) {
+            // One line per busy spell, not one per try.
+            if (!m_busy)
+                qCWarning(lcEngine).noquote()
+                    << QStringLiteral("StatsStore: store busy (%1), saving again in %2 ms").arg(error).arg(m_retryMs);
+            m_busy = true;
+            m_saveTimer.start(m_retryMs);
+            break;
+        }
+        m_busy = false;
+        if (saved == Saved::Failed)
+            qCWarning(lcEngine).noquote() << QStringLiteral("StatsStore: save failed: %1").arg(error);
+        m_pending.removeFirst();
+        changed = true;
     }
-    if (!saved)
-        qCWarning(lcEngine).noquote() << QStringLiteral("StatsStore: save failed: %1").arg(error);
-    refreshWeek();
-    refreshLifetime();
+    // A busy file would only fail the fetches too; they follow the next save.
+    if (changed) {
+        refreshWeek();
+        refreshLifetime();
+    }
+}
+
+StatsStore::Saved StatsStore::save(const DictationSession &session, QString *error)
+{
+    if (!m_open) {
+        *error = QStringLiteral("store unavailable");
+        return Saved::Failed;
+    }
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.prepare(QStringLiteral(
+        "INSERT INTO dictation_session (timestamp_ms, audio_duration, word_count, character_count,"
+        " language_code, translate_enabled, polish_enabled, polish_backend)"
+        " VALUES (:timestamp, :duration, :words, :characters, :language, :translate, :polish, :backend)"));
+    query.bindValue(QStringLiteral(":timestamp"), session.timestamp.toMSecsSinceEpoch());
+    query.bindValue(QStringLiteral(":duration"), std::isfinite(session.audioDuration) ? session.audioDuration : 0.0);
+    query.bindValue(QStringLiteral(":words"), session.wordCount);
+    query.bindValue(QStringLiteral(":characters"), session.characterCount);
+    query.bindValue(QStringLiteral(":language"), session.languageCode.isNull() ? QStringLiteral("") : session.languageCode);
+    query.bindValue(QStringLiteral(":translate"), session.translateEnabled ? 1 : 0);
+    query.bindValue(QStringLiteral(":polish"), session.polishEnabled ? 1 : 0);
+    query.bindValue(QStringLiteral(":backend"), session.polishBackend.isNull() ? QStringLiteral("") : session.polishBackend);
+    if (query.exec())
+        return Saved::Yes;
+    *error = describe(query.lastError());
+    return isBusy(query.lastError()) ? Saved::Busy : Saved::Failed;
 }
 
 bool StatsStore::sum(std::optional<qint64> cutoffMs, qint64 *seconds, qint64 *count, QString *error) const

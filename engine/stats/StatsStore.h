@@ -2,8 +2,10 @@
 #include "engine/stats/DictationSession.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -24,6 +26,11 @@ public:
 // data folder) and derives the time saved by dictating instead of typing at
 // 40 words per minute. When the file cannot be used, the records live in
 // memory until the application quits. GUI thread only.
+//
+// Saving never holds up the dictation that made the record: record() only
+// queues it, and the save runs from the event loop once the text is on its
+// way. A database that another process holds busy or locked is not waited
+// for: the record stays queued and the save is tried again later.
 class StatsStore : public QObject
 {
     Q_OBJECT
@@ -45,8 +52,16 @@ public:
     // False after falling back to memory.
     bool isPersistent() const { return m_persistent; }
 
-    // Saves the record, then refreshes both figures (also when saving failed).
+    // Queues the record; soon after, saves it and refreshes both figures
+    // (also when saving failed).
     void record(const DictationSession &session);
+    // Records queued and not yet saved.
+    qsizetype pendingRecords() const { return m_pending.size(); }
+    // The last save found the file busy; another try is due.
+    bool waitingForBusyFile() const { return m_busy; }
+    // How long a busy database is left alone before the next try.
+    void setRetryInterval(int ms) { m_retryMs = ms; }
+    static constexpr int defaultRetryMs = 5000;
     void refreshWeek();
     void refreshLifetime();
 
@@ -59,6 +74,9 @@ signals:
 
 private:
     bool openDatabase(const QString &path, QString *error);
+    void savePending();
+    enum class Saved { Yes, Busy, Failed };
+    Saved save(const DictationSession &session, QString *error);
     // The rounded seconds saved and the number of records made after
     // `cutoffMs` (milliseconds since the epoch; none = every record).
     bool sum(std::optional<qint64> cutoffMs, qint64 *seconds, qint64 *count, QString *error) const;
@@ -69,4 +87,8 @@ private:
     WeeklyStats m_lastWeekStats;
     qint64 m_lifetimeSecondsSaved = 0;
     std::function<QDateTime()> m_clock;
+    QList<DictationSession> m_pending;
+    QTimer m_saveTimer;
+    int m_retryMs = defaultRetryMs;
+    bool m_busy = false;
 };

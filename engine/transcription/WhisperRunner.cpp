@@ -73,13 +73,22 @@ struct SpokenCommand {
     QString replacement;
 };
 
+// Whisper writes a spoken command as a sentence of its own ("One. New line. Two."): the
+// command takes over the mark right after it, and the spaces between the sentence's mark before
+// it and the command, so the break lands right after that mark and no stray mark follows it.
+QRegularExpression commandPattern(const QString &words)
+{
+    return unicodeRegex(QStringLiteral("(?i)(?:([.,!?:;])[ \\t]+)?\\b") + words
+                        + QStringLiteral("\\b[.,!?:;]?"));
+}
+
 const QList<SpokenCommand> &spokenCommands()
 {
     static const QList<SpokenCommand> commands = {
-        {unicodeRegex(QStringLiteral("(?i)\\bnew\\s+paragraph\\b")), QStringLiteral("\n\n")},
-        {unicodeRegex(QStringLiteral("(?i)\\bnew\\s+line\\b")), QStringLiteral("\n")},
-        {unicodeRegex(QStringLiteral("(?i)\\bновый\\s+абзац\\b")), QStringLiteral("\n\n")},
-        {unicodeRegex(QStringLiteral("(?i)\\bновая\\s+строка\\b")), QStringLiteral("\n")},
+        {commandPattern(QStringLiteral("new\\s+paragraph")), QStringLiteral("\\1\n\n")},
+        {commandPattern(QStringLiteral("new\\s+line")), QStringLiteral("\\1\n")},
+        {commandPattern(QStringLiteral("новый\\s+абзац")), QStringLiteral("\\1\n\n")},
+        {commandPattern(QStringLiteral("новая\\s+строка")), QStringLiteral("\\1\n")},
     };
     return commands;
 }
@@ -309,8 +318,10 @@ QString WhisperRunner::cleanOutput(const QString &raw)
 
 QString WhisperRunner::normalizePunctuation(const QString &text)
 {
-    static const QRegularExpression spaceBeforeMark = unicodeRegex(QStringLiteral("\\s+([.,!?:;])"));
-    static const QRegularExpression repeatedMark = unicodeRegex(QStringLiteral("([.,!?;:])(\\s*\\1)+"));
+    // Line feeds left in the text are the spoken commands' own breaks: tidying the marks must
+    // never remove them.
+    static const QRegularExpression spaceBeforeMark = unicodeRegex(QStringLiteral("[^\\S\\n]+([.,!?:;])"));
+    static const QRegularExpression repeatedMark = unicodeRegex(QStringLiteral("([.,!?;:])([^\\S\\n]*\\1)+"));
     static const QRegularExpression spaceRun = unicodeRegex(QStringLiteral("[ \\t]{2,}"));
     static const QRegularExpression indent = unicodeRegex(QStringLiteral("\\n[ \\t]+"));
 

@@ -3,49 +3,72 @@
 #include "platform/Logging.h"
 #include "platform/linux/PulseDefaultSource.h"
 
-#include <QAudioSource>
 #include <QMediaDevices>
+#include <QScopeGuard>
+
+#include <pulse/pulseaudio.h>
+
+#include <algorithm>
 
 namespace {
 
-// Collects what the audio source writes into buffers of the requested
-// length for the capture handler. The source writes whatever pieces the sound
-// server hands it, which can be a few milliseconds each.
-class TapDevice : public QIODevice
+bool sampleSpec(const QAudioFormat &format, pa_sample_spec *spec)
 {
-public:
-    TapDevice(AudioInput::BufferHandler handler, QAudioFormat format, qint64 bufferBytes)
-        : m_handler(std::move(handler)), m_format(std::move(format)), m_bufferBytes(std::max<qint64>(bufferBytes, 1))
-    {
-        m_pending.reserve(m_bufferBytes * 2);
+    switch (format.sampleFormat()) {
+    case QAudioFormat::UInt8: spec->format = PA_SAMPLE_U8; break;
+    case QAudioFormat::Int16: spec->format = PA_SAMPLE_S16LE; break;
+    case QAudioFormat::Int32: spec->format = PA_SAMPLE_S32LE; break;
+    case QAudioFormat::Float: spec->format = PA_SAMPLE_FLOAT32LE; break;
+    default: return false;
     }
+    spec->rate = uint32_t(format.sampleRate());
+    spec->channels = uint8_t(format.channelCount());
+    return format.sampleRate() > 0 && format.channelCount() > 0 && pa_sample_spec_valid(spec);
+}
 
-    // Hands over what has been collected so far, so no audio is lost at a stop.
-    void flushPending()
-    {
-        if (!m_pending.isEmpty())
-            m_handler(m_pending.constData(), m_pending.size(), m_format);
-        m_pending.clear();
-    }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *data, qint64 bytes) override
-    {
-        m_pending.append(data, bytes);
-        if (m_pending.size() >= m_bufferBytes)
-            flushPending();
-        return bytes;
-    }
-
-private:
-    AudioInput::BufferHandler m_handler;
-    QAudioFormat m_format;
-    qint64 m_bufferBytes;
-    QByteArray m_pending;
-};
+void wake(pa_threaded_mainloop *loop)
+{
+    pa_threaded_mainloop_signal(loop, 0);
+}
 
 } // namespace
+
+// What the stream writes, collected into buffers of the requested length for
+// the capture handler: the server hands over pieces of a few milliseconds.
+// Filled on PulseAudio's thread; emptied there, and by stop() with the
+// stream gone.
+struct PulseAudioInput::Capture
+{
+    pa_threaded_mainloop *loop = nullptr;
+    pa_stream *stream = nullptr;
+    AudioInput::BufferHandler handler;
+    QAudioFormat format;
+    qint64 bufferBytes = 1;
+    QByteArray pending;
+
+    void flush()
+    {
+        if (!pending.isEmpty())
+            handler(pending.constData(), pending.size(), format);
+        pending.clear();
+    }
+
+    static void onRead(pa_stream *stream, size_t, void *self)
+    {
+        auto *capture = static_cast<Capture *>(self);
+        const void *data = nullptr;
+        size_t bytes = 0;
+        while (pa_stream_readable_size(stream) > 0 && pa_stream_peek(stream, &data, &bytes) == 0 && bytes > 0) {
+            if (data)
+                capture->pending.append(static_cast<const char *>(data), qsizetype(bytes));
+            else // a hole in the stream is silence
+                capture->pending.append(qsizetype(bytes), '\0');
+            pa_stream_drop(stream);
+            if (capture->pending.size() >= capture->bufferBytes)
+                capture->flush();
+        }
+    }
+};
 
 std::unique_ptr<AudioInput> AudioInput::createDefault()
 {
@@ -54,19 +77,13 @@ std::unique_ptr<AudioInput> AudioInput::createDefault()
 
 PulseAudioInput::PulseAudioInput()
 {
-    // Connects now, so the default source is known by the time a recording starts.
+    // Connects now, so the server is known by the time a recording starts.
     PulseDefaultSource::instance();
-    m_thread.setObjectName(QStringLiteral("AudioCapture"));
-    m_worker = new QObject;
-    m_worker->moveToThread(&m_thread);
 }
 
 PulseAudioInput::~PulseAudioInput()
 {
     stop();
-    m_thread.quit();
-    m_thread.wait();
-    delete m_worker;
 }
 
 QString PulseAudioInput::defaultSourceName()
@@ -91,65 +108,109 @@ AudioInput::Status PulseAudioInput::start(const QAudioFormat &wanted, int buffer
                                           BufferHandler onBuffer, QAudioFormat *actual, QString *error)
 {
     stop();
-    const QAudioDevice device = defaultInputDevice();
-    if (device.isNull())
+    pa_sample_spec spec{};
+    if (!sampleSpec(wanted, &spec))
+        return Status::UnusableFormat;
+    PulseDefaultSource &server = PulseDefaultSource::instance();
+    pa_threaded_mainloop *loop = server.loop();
+    if (!loop)
         return Status::NoDevice;
-    QAudioFormat format = wanted;
-    if (!device.isFormatSupported(wanted)) {
-        format = device.preferredFormat();
-        if (!format.isValid() || format.channelCount() < 1 || format.sampleRate() < 1)
-            return Status::UnusableFormat;
-    }
-    qCDebug(lcPlatform) << "capturing from" << device.id() << format;
 
-    if (!m_thread.isRunning())
-        m_thread.start(QThread::HighPriority);
-    Status status = Status::Failed;
-    QMetaObject::invokeMethod(
-        m_worker,
-        [&] {
-            m_source = new QAudioSource(device, format);
-            m_source->setBufferSize(format.bytesForDuration(bufferMicroseconds));
-            QObject::connect(m_source, &QAudioSource::stateChanged, m_source, [source = m_source](QAudio::State) {
-                if (source->error() != QAudio::NoError)
-                    qCWarning(lcPlatform) << "audio capture error" << source->error();
-            });
-            m_tap = new TapDevice(std::move(onBuffer), format, format.bytesForDuration(bufferMicroseconds));
-            m_tap->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-            m_source->start(m_tap);
-            if (m_source->error() != QAudio::NoError || m_source->state() == QAudio::StoppedState) {
-                if (error)
-                    *error = QStringLiteral("audio capture did not start (QAudio::Error %1)").arg(int(m_source->error()));
-                delete m_source;
-                m_source = nullptr;
-                delete m_tap;
-                m_tap = nullptr;
+    pa_threaded_mainloop_lock(loop);
+    auto unlock = qScopeGuard([loop] { pa_threaded_mainloop_unlock(loop); });
+    pa_context *context = server.readyContext();
+    if (!context) {
+        if (error)
+            *error = QStringLiteral("no connection to the sound server");
+        return Status::NoDevice;
+    }
+
+    // The source the server calls its default now. A monitor of an output is
+    // no microphone: it is what the server falls back to when the last
+    // microphone goes, and it would record silence.
+    struct Lookup {
+        pa_threaded_mainloop *loop = nullptr;
+        bool done = false;
+        bool microphone = false;
+        QByteArray name;
+    } lookup;
+    lookup.loop = loop;
+    pa_operation *query = pa_context_get_source_info_by_name(
+        context, "@DEFAULT_SOURCE@",
+        [](pa_context *, const pa_source_info *info, int eol, void *self) {
+            auto *l = static_cast<Lookup *>(self);
+            if (eol == 0 && info) {
+                l->name = info->name;
+                l->microphone = info->monitor_of_sink == PA_INVALID_INDEX;
                 return;
             }
-            status = Status::Started;
+            l->done = true;
+            wake(l->loop);
         },
-        Qt::BlockingQueuedConnection);
-    if (status == Status::Started)
-        *actual = format;
-    return status;
+        &lookup);
+    while (query && !lookup.done && pa_operation_get_state(query) == PA_OPERATION_RUNNING)
+        pa_threaded_mainloop_wait(loop);
+    if (query)
+        pa_operation_unref(query);
+    if (!lookup.microphone || lookup.name.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("the sound server has no microphone as its default source");
+        return Status::NoDevice;
+    }
+
+    auto capture = std::make_unique<Capture>();
+    capture->loop = loop;
+    capture->handler = std::move(onBuffer);
+    capture->format = wanted;
+    capture->bufferBytes = std::max<qint64>(wanted.bytesForDuration(bufferMicroseconds), 1);
+    capture->pending.reserve(capture->bufferBytes * 2);
+    capture->stream = pa_stream_new(context, "Dictation", &spec, nullptr);
+    if (!capture->stream) {
+        if (error)
+            *error = QString::fromUtf8(pa_strerror(pa_context_errno(context)));
+        return Status::Failed;
+    }
+    pa_stream_set_state_callback(capture->stream, [](pa_stream *, void *l) { wake(static_cast<pa_threaded_mainloop *>(l)); }, loop);
+    pa_stream_set_read_callback(capture->stream, &Capture::onRead, capture.get());
+    pa_buffer_attr attributes;
+    attributes.maxlength = uint32_t(-1);
+    attributes.tlength = uint32_t(-1);
+    attributes.prebuf = uint32_t(-1);
+    attributes.minreq = uint32_t(-1);
+    attributes.fragsize = uint32_t(capture->bufferBytes);
+    pa_stream_state_t state = PA_STREAM_FAILED;
+    if (pa_stream_connect_record(capture->stream, lookup.name.constData(), &attributes, PA_STREAM_ADJUST_LATENCY) == 0) {
+        while ((state = pa_stream_get_state(capture->stream)) == PA_STREAM_CREATING || state == PA_STREAM_UNCONNECTED)
+            pa_threaded_mainloop_wait(loop);
+    }
+    if (state != PA_STREAM_READY) {
+        if (error)
+            *error = QStringLiteral("audio capture did not start: %1").arg(QString::fromUtf8(pa_strerror(pa_context_errno(context))));
+        pa_stream_set_state_callback(capture->stream, nullptr, nullptr);
+        pa_stream_set_read_callback(capture->stream, nullptr, nullptr);
+        pa_stream_disconnect(capture->stream);
+        pa_stream_unref(capture->stream);
+        return Status::Failed;
+    }
+    qCDebug(lcPlatform) << "capturing from" << lookup.name << wanted;
+    m_capture = std::move(capture);
+    *actual = wanted;
+    return Status::Started;
 }
 
 void PulseAudioInput::stop()
 {
-    if (!m_thread.isRunning())
+    if (!m_capture)
         return;
-    QMetaObject::invokeMethod(
-        m_worker,
-        [this] {
-            if (m_source) {
-                m_source->stop();
-                delete m_source;
-                m_source = nullptr;
-            }
-            if (m_tap)
-                static_cast<TapDevice *>(m_tap)->flushPending();
-            delete m_tap;
-            m_tap = nullptr;
-        },
-        Qt::BlockingQueuedConnection);
+    pa_threaded_mainloop *loop = m_capture->loop;
+    pa_threaded_mainloop_lock(loop);
+    pa_stream_set_state_callback(m_capture->stream, nullptr, nullptr);
+    pa_stream_set_read_callback(m_capture->stream, nullptr, nullptr);
+    pa_stream_disconnect(m_capture->stream);
+    pa_stream_unref(m_capture->stream);
+    pa_threaded_mainloop_unlock(loop);
+    // No callback runs any more: what was collected goes out now, so no
+    // audio is lost at a stop.
+    m_capture->flush();
+    m_capture.reset();
 }

@@ -2,16 +2,16 @@
 #include "platform/AudioInput.h"
 
 #include <QAudioDevice>
-#include <QThread>
 
-class QAudioSource;
-class QIODevice;
+#include <memory>
 
-// Captures with Qt Multimedia (PulseAudio, or PipeWire through its PulseAudio
-// service). Qt 6.4 takes the first source it lists as the default input, not
-// the one the user chose in the sound settings, so the device is the one
-// named by the sound server's default source, which PulseDefaultSource keeps
-// track of ahead of time.
+// Captures from the sound server's default source with PulseAudio's own
+// stream (PulseAudio, or PipeWire through its PulseAudio service). Qt 6.4's
+// audio input is not used: it takes the first source it lists as the default,
+// and once its connection to the server is lost (the server restarted) it
+// never captures again. The stream is made on PulseDefaultSource's one
+// connection, which follows the server; each start records from the source
+// the server calls its default at that moment.
 class PulseAudioInput : public AudioInput
 {
 public:
@@ -29,9 +29,8 @@ public:
     // there is no input at all.
     static QAudioDevice defaultInputDevice();
 
+    struct Capture;
+
 private:
-    QThread m_thread;
-    QObject *m_worker = nullptr;      // lives on m_thread
-    QAudioSource *m_source = nullptr; // created, used and deleted on m_thread
-    QIODevice *m_tap = nullptr;       // likewise
+    std::unique_ptr<Capture> m_capture;
 };

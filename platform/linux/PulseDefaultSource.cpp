@@ -54,6 +54,16 @@ QString PulseDefaultSource::name() const
     return m_name;
 }
 
+pa_context *PulseDefaultSource::readyContext() const
+{
+    // A connection on its way (the first capture right after start-up) is
+    // waited for; the server answers or fails it within moments.
+    while (m_context && PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context))
+           && pa_context_get_state(m_context) != PA_CONTEXT_READY)
+        pa_threaded_mainloop_wait(m_loop);
+    return m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY ? m_context : nullptr;
+}
+
 void PulseDefaultSource::setName(const QString &name)
 {
     QMutexLocker locker(&m_lock);
@@ -103,6 +113,7 @@ void PulseDefaultSource::onStateChanged(pa_context *context, void *self)
     switch (pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
         watcher->m_retryMs = reconnectMs;
+        pa_threaded_mainloop_signal(watcher->m_loop, 0);
         if (pa_operation *subscribed = pa_context_subscribe(context, PA_SUBSCRIPTION_MASK_SERVER, nullptr, nullptr))
             pa_operation_unref(subscribed);
         watcher->askForDefault();
@@ -114,6 +125,8 @@ void PulseDefaultSource::onStateChanged(pa_context *context, void *self)
         watcher->setName({});
         watcher->dropContext();
         watcher->scheduleReconnect();
+        // A capture starting on this connection stops waiting for it.
+        pa_threaded_mainloop_signal(watcher->m_loop, 0);
         return;
     default:
         return;

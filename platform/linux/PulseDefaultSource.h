@@ -24,6 +24,13 @@ public:
     // server, or no answer yet).
     QString name() const;
 
+    // PulseAudio's main loop (null when it could not start) and, with the
+    // loop's lock held, the connection once it is ready (null without one): a
+    // capture makes its stream on this one connection, which follows the
+    // server across restarts.
+    pa_threaded_mainloop *loop() const { return m_loop; }
+    pa_context *readyContext() const;
+
     // Without a connection, the time before the next try, doubled after
     // each failed one up to the most.
     static constexpr int reconnectMs = 1000;

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 std::atomic<int> g_opened{0};
@@ -30,6 +31,27 @@ X11Connection::~X11Connection()
 int X11Connection::openedCount()
 {
     return g_opened.load();
+}
+
+void X11Connection::endProcessOnServerLoss()
+{
+    static std::atomic_flag ending = ATOMIC_FLAG_INIT;
+    if (ending.test_and_set()) {
+        // Another thread is ending the process; returning would let Xlib or
+        // Qt go on with a dead connection.
+        for (;;)
+            ::pause();
+    }
+    qCCritical(lcPlatform).noquote()
+        << QStringLiteral("lost the connection to the X server %1; quitting").arg(QString::fromLocal8Bit(qgetenv("DISPLAY")));
+    // No static destructors: threads still blocked on their connections
+    // would run into them.
+    ::_exit(1);
+}
+
+void X11Connection::endProcessOnAnyServerLoss()
+{
+    XSetIOErrorHandler([](Display *) -> int { endProcessOnServerLoss(); });
 }
 
 bool X11Connection::hasXInput2(int *opcode)

@@ -31,6 +31,14 @@ public:
     // How many connections this process has opened so far.
     static int openedCount();
 
+    // Ends the process, with one line on the log and exit status 1, because
+    // the X server is gone. Called from several threads at once, the first
+    // ends the process and the others never return.
+    [[noreturn]] static void endProcessOnServerLoss();
+    // Every Xlib connection of the process ends it that way when its server
+    // goes, instead of Xlib's exit() racing the other threads.
+    static void endProcessOnAnyServerLoss();
+
     // Runs `check` on a connection kept for the checks the GUI thread repeats
     // (permissions), reopened when DISPLAY names another server. No server is
     // remembered: the next check tries again, so one that appears is found.

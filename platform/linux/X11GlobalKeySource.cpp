@@ -69,6 +69,7 @@ bool X11GlobalKeySource::open()
     m_notifier = new QSocketNotifier(ConnectionNumber(m_display), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &X11GlobalKeySource::processEvents);
     m_error.clear();
+    qCDebug(lcPlatform) << "listening for keys on" << m_connection->name();
     return true;
 }
 

@@ -127,5 +127,17 @@
         <source>The recording couldn’t be saved.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="hud.translating.cleanup">
+        <source>cleanup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.ai.failedTextCopied">
+        <source>%1 — original text copied to clipboard. Press Ctrl+V to paste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.ai.emptyAnswer">
+        <source>Local model gave no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

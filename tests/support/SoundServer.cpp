@@ -2,7 +2,11 @@
 
 #include <QAudioDevice>
 #include <QMediaDevices>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+
+#include <csignal>
 
 namespace TestSupport {
 
@@ -43,6 +47,58 @@ MicrophonesRemoved::~MicrophonesRemoved()
     pactl({QStringLiteral("set-default-source"), QStringLiteral("virtmic")});
     if (!QTest::qWaitFor(hasVirtualMicrophone, 5000))
         qWarning("the virtual microphone did not come back");
+}
+
+bool restartSoundServer()
+{
+    const QString dir = qEnvironmentVariable("ORVINTA_DESKTOP_DIR");
+    if (dir.isEmpty())
+        return false;
+    QFile pidFile(dir + QStringLiteral("/pulse/pid"));
+    if (!pidFile.open(QIODevice::ReadOnly))
+        return false;
+    const pid_t old = pid_t(pidFile.readAll().trimmed().toLongLong());
+    pidFile.close();
+    if (old <= 0 || ::kill(old, SIGTERM) != 0)
+        return false;
+    if (!QTest::qWaitFor([old] { return ::kill(old, 0) != 0; }, 10000))
+        return false;
+    // As the desktop started it; the desktop stops whichever server the pid
+    // file names, and every process listed in extra-pids.
+    // Neither the daemon nor the silent stream may keep the test's output
+    // open: whoever reads it would wait for them.
+    QProcess daemon;
+    daemon.setStandardInputFile(QProcess::nullDevice());
+    daemon.setStandardOutputFile(QProcess::nullDevice());
+    daemon.setStandardErrorFile(QProcess::nullDevice());
+    daemon.start(QStringLiteral("pulseaudio"), {
+        QStringLiteral("-D"), QStringLiteral("-n"), QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit"),
+        QStringLiteral("--use-pid-file=yes"),
+        QStringLiteral("--load=module-native-protocol-unix socket=%1/pulse/native auth-anonymous=1").arg(dir),
+        QStringLiteral("--log-target=file:%1/pulse.log").arg(dir)});
+    const int started = daemon.waitForFinished(10000) && daemon.exitStatus() == QProcess::NormalExit ? daemon.exitCode() : -1;
+    if (started != 0 || !QTest::qWaitFor([] { return !pactl({QStringLiteral("info")}).isEmpty(); }, 10000))
+        return false;
+    pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"), QStringLiteral("sink_name=virtmic_sink"),
+           QStringLiteral("rate=16000"), QStringLiteral("channels=1")});
+    pactl({QStringLiteral("load-module"), QStringLiteral("module-remap-source"), QStringLiteral("source_name=virtmic"),
+           QStringLiteral("master=virtmic_sink.monitor")});
+    pactl({QStringLiteral("set-default-source"), QStringLiteral("virtmic")});
+    QProcess silence;
+    silence.setProgram(QStringLiteral("pacat"));
+    silence.setArguments({QStringLiteral("--playback"), QStringLiteral("--device=virtmic_sink"), QStringLiteral("--rate=16000"),
+                          QStringLiteral("--channels=1"), QStringLiteral("--format=s16le"), QStringLiteral("--latency-msec=20"),
+                          QStringLiteral("/dev/zero")});
+    silence.setStandardInputFile(QProcess::nullDevice());
+    silence.setStandardOutputFile(QProcess::nullDevice());
+    silence.setStandardErrorFile(QProcess::nullDevice());
+    qint64 pacat = 0;
+    if (!silence.startDetached(&pacat))
+        return false;
+    QFile extra(dir + QStringLiteral("/extra-pids"));
+    if (extra.open(QIODevice::Append))
+        extra.write(QByteArray::number(pacat) + '\n');
+    return true;
 }
 
 } // namespace TestSupport

@@ -84,6 +84,9 @@ namespace TestSupport {
 QString pactl(const QStringList &args);
 // Whether Qt lists the desktop's virtual microphone.
 bool hasVirtualMicrophone();
+// Stops the test desktop's sound server and starts a new one set up as the
+// desktop set up the first; false when that failed.
+bool restartSoundServer();
 
 // Takes every microphone away from the test desktop (Qt lists no monitor
 // sources, so the machine then has no input at all) and gives the virtual

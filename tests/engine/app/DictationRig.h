@@ -190,6 +190,9 @@ struct DictationRig {
     // The saved records, as "words/characters/language/translate/polish/backend".
     QStringList records()
     {
+        // Records are saved from the event loop once the text is on its way.
+        if (!QTest::qWaitFor([this] { return stats.pendingRecords() == 0; }))
+            qWarning("a record is still waiting to be saved");
         QStringList out;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("inspect"));

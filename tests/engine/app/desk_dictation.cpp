@@ -71,7 +71,7 @@ private slots:
         const QStringList args = whisper.arguments(1);
         QCOMPARE(QFileInfo(args.value(args.indexOf(QStringLiteral("-f")) + 1)).absolutePath(),
                  QDir(AppPaths::temporaryDir()).absolutePath());
-        QCOMPARE(road.stats.lastWeekStats().count, 1);
+        QTRY_COMPARE(road.stats.lastWeekStats().count, 1);
         QTRY_VERIFY(road.isAtRest());
         QCOMPARE(road.delegate->menuBar()->lastErrorMessage(), QString());
         QCOMPARE(leftovers(), QStringList());
@@ -124,7 +124,7 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(target.text(), transcript, 20000);
         QCOMPARE(whisper.calls(), 1);
-        QCOMPARE(road.stats.lastWeekStats().count, 1);
+        QTRY_COMPARE(road.stats.lastWeekStats().count, 1);
         QTRY_VERIFY(road.isAtRest());
         QCOMPARE(leftovers(), QStringList());
     }
@@ -182,6 +182,7 @@ private slots:
         QCOMPARE(road.delegate->menuBar()->state(), State::Error);
         QCOMPARE(road.delegate->menuBar()->lastErrorMessage(), QStringLiteral("Transcription failed"));
         QCOMPARE(road.noticeText(), QStringLiteral("Transcription failed"));
+        QCOMPARE(road.stats.pendingRecords(), 0);
         QCOMPARE(road.stats.lastWeekStats().count, 0);
         QCOMPARE(leftovers(), QStringList());
         // The error's four seconds pass; the HUD's notice hides on its own.
@@ -210,6 +211,7 @@ private slots:
             seen << s.at(0).value<State>();
         QCOMPARE(seen, (QList<State>{State::Recording, State::Transcribing, State::Idle}));
         QCOMPARE(road.delegate->menuBar()->lastErrorMessage(), QString());
+        QCOMPARE(road.stats.pendingRecords(), 0);
         QCOMPARE(road.stats.lastWeekStats().count, 0);
         QTRY_VERIFY(road.isAtRest());
         QCOMPARE(leftovers(), QStringList());

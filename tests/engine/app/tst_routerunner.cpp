@@ -73,6 +73,14 @@ private slots:
         QTest::newRow("F: cleanup fails at once")
             << "off" << "auto" << true << true << "" << QStringList{"so um yes"} << QStringList{"HTTP 503"}
             << "so um yes" << loading << QStringList{"-"} << QStringList{"3/9/auto/0/1/Apple Intelligence"} << int(State::Idle);
+        // An answer that ends normally with no text is no answer: the source
+        // text goes out as when the model fails before its first piece.
+        QTest::newRow("F: stop marker first delivers the transcript")
+            << "off" << "auto" << true << true << "" << QStringList{"so um yes"} << QStringList{"<|eot_id|>", "lost words"}
+            << "so um yes" << "Local model gave no answer" << QStringList{"-"} << QStringList{"3/9/auto/0/1/Apple Intelligence"} << int(State::Idle);
+        QTest::newRow("D: an answer of no pieces delivers the transcript")
+            << "es" << "de" << false << true << "" << QStringList{"Guten Tag"} << QStringList{"", " "}
+            << "Guten Tag" << "Local model gave no answer" << QStringList{"-"} << QStringList{"2/9/de/1/0/Apple Intelligence"} << int(State::Idle);
         QTest::newRow("G: transcriber translates without the model")
             << "es" << "de" << false << false << "" << QStringList{"Guten Tag", "Good day"} << QStringList{}
             << "Good day" << "Whisper translation — local model unavailable" << QStringList{"-", "t"}
@@ -140,7 +148,7 @@ private slots:
         QTest::addColumn<bool>("paste");
         QTest::addColumn<bool>("focusMoved");
         QTest::newRow("paste mode delivers the transcript") << true << false;
-        QTest::newRow("typing keeps what was typed") << false << false;
+        QTest::newRow("typing keeps what was typed, the source goes to the clipboard") << false << false;
         QTest::newRow("typing fell back to the clipboard") << false << true;
     }
     void modelFailureAfterFirstPieceLosesNoText()
@@ -171,6 +179,7 @@ private slots:
         rig.server.scripts["/v1/chat/completions"] = broken;
         QVERIFY(rig.dictate(1.0));
         const QString delivered = rig.delivered();
+        QString notice = QStringLiteral("Local model stopped responding");
         if (paste) {
             QCOMPARE(delivered, QStringLiteral("so um yes I think we should go"));
         } else if (focusMoved) {
@@ -179,9 +188,13 @@ private slots:
             QCOMPARE(delivered, QString());
             QCOMPARE(rig.clipboard.text(), QStringLiteral("so um yes I think we should go"));
         } else {
+            // What was typed stays; the whole source text waits on the
+            // clipboard, and the notice says so.
             QVERIFY2(!delivered.isEmpty() && answer.startsWith(delivered) && delivered != answer, qPrintable(delivered));
+            QCOMPARE(rig.clipboard.text(), QStringLiteral("so um yes I think we should go"));
+            notice += QStringLiteral(" — original text copied to clipboard. Press Ctrl+V to paste.");
         }
-        QCOMPARE(rig.noticeText(), QStringLiteral("Local model stopped responding"));
+        QCOMPARE(rig.noticeText(), notice);
         QCOMPARE(rig.delegate->menuBar()->state(), State::Idle);
     }
 };

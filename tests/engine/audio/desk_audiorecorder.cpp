@@ -7,6 +7,7 @@
 #include "engine/app/DomainError.h"
 #include "engine/audio/WavFile.h"
 #include "platform/linux/PulseAudioInput.h"
+#include "platform/linux/PulseDefaultSource.h"
 
 #include <QDir>
 #include <QMediaDevices>
@@ -139,6 +140,61 @@ private slots:
         QVERIFY(levels.size() >= 10);
         QVERIFY(!log.offGuiThread);
         QVERIFY(*std::max_element(levels.begin(), levels.end()) > 0.5f);
+    }
+
+    // The sound server goes away between two dictations and comes back: the
+    // next recording captures again, without restarting the app.
+    void recordsAfterTheSoundServerRestarts()
+    {
+        {
+            AudioRecorder before;
+            before.start();
+            QTRY_VERIFY_WITH_TIMEOUT(before.recordedSeconds() >= 0.2, 10000);
+            before.stop(QDir(m_dir.path()).filePath(QStringLiteral("before.wav")));
+        }
+        QVERIFY(TestSupport::restartSoundServer());
+        QTRY_COMPARE_WITH_TIMEOUT(PulseAudioInput::defaultSourceName(), QStringLiteral("virtmic"),
+                                  PulseDefaultSource::maxReconnectMs + 5000);
+        AudioRecorder after;
+        try {
+            after.start();
+        } catch (const DomainError &e) {
+            QFAIL(qPrintable(QStringLiteral("no recording after the restart: %1 %2").arg(e.domain()).arg(e.code())));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(after.recordedSeconds() >= 0.2, 10000);
+        after.stop(QDir(m_dir.path()).filePath(QStringLiteral("after.wav")));
+    }
+
+    // The default source is removed and a recording starts right after,
+    // before every list has caught up: the microphone is reported unavailable
+    // instead of capturing silence.
+    void removedSourceIsUnavailable()
+    {
+        QString module;
+        for (const QString &line : TestSupport::pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")})
+                                       .split(QLatin1Char('\n')))
+            if (line.contains(QLatin1String("source_name=virtmic")))
+                module = line.section(QLatin1Char('\t'), 0, 0);
+        QVERIFY(!module.isEmpty());
+        auto restore = qScopeGuard([] {
+            TestSupport::pactl({QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
+                                QStringLiteral("source_name=virtmic"), QStringLiteral("master=virtmic_sink.monitor")});
+            TestSupport::pactl({QStringLiteral("set-default-source"), QStringLiteral("virtmic")});
+            if (!QTest::qWaitFor(TestSupport::hasVirtualMicrophone, 5000))
+                qWarning("the virtual microphone did not come back");
+        });
+        TestSupport::pactl({QStringLiteral("unload-module"), module});
+
+        AudioRecorder recorder;
+        try {
+            recorder.start();
+            const bool heard = QTest::qWaitFor([&] { return recorder.recordedSeconds() >= 0.2; }, 3000);
+            recorder.stop(QDir(m_dir.path()).filePath(QStringLiteral("silence.wav")));
+            QFAIL(heard ? "recorded from a source that is gone" : "a recording started and captured nothing");
+        } catch (const DomainError &e) {
+            QCOMPARE(e.domain(), QStringLiteral("AudioRecorder"));
+            QCOMPARE(e.code(), int(AudioRecorder::NoInputDevice));
+        }
     }
 
     void noInputDeviceFailsAtOnce()

@@ -173,11 +173,19 @@ private slots:
         f.write("{ not json");
         f.close();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("settings file is unreadable"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept the unreadable settings file as .*settings\\.json\\.broken-\\d{8}-\\d{6}"));
         const Start s = start();
         QCOMPARE(s.settings->hotkeyBinding(), HotkeyBinding::holdSpecial(SpecialKey::RightCommand));
-        // The next write replaces the broken file with a readable one.
+        // The next write puts a readable file in its place...
         QVERIFY(s.store->lastWriteSucceeded());
         QCOMPARE(SettingsStore(path()).value("translateToggleBindingSet"), QVariant(true));
+        // ...and the user's broken file is still there, byte for byte.
+        const QDir folder = QFileInfo(path()).absoluteDir();
+        const QStringList kept = folder.entryList({"settings.json.broken-*"}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QFile broken(folder.filePath(kept.first()));
+        QVERIFY(broken.open(QIODevice::ReadOnly));
+        QCOMPARE(broken.readAll(), QByteArray("{ not json"));
     }
 
     void booleanReadings_data()

@@ -59,7 +59,7 @@ private slots:
         DictationFacts facts;
         facts.audioSeconds = 3;
         recordDictation(store, QStringLiteral("one two three four"), facts);
-        QCOMPARE(store.lastWeekStats().count, qint64(1));
+        QTRY_COMPARE(store.lastWeekStats().count, qint64(1));
     }
 };
 

@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 class StatsStoreTest : public QObject
 {
@@ -22,6 +25,12 @@ class StatsStoreTest : public QObject
         s.languageCode = QStringLiteral("en");
         s.polishBackend = QStringLiteral("none");
         return s;
+    }
+
+    // Records are saved from the event loop, after record() returned.
+    static bool saved(const StatsStore &store)
+    {
+        return QTest::qWaitFor([&] { return store.pendingRecords() == 0; });
     }
 
     std::unique_ptr<StatsStore> open(const QString &dir) const
@@ -56,6 +65,7 @@ private slots:
         auto store = open(dir.path());
         for (int i = 0; i < audio.size(); ++i)
             store->record(session(audio[i], words[i]));
+        QVERIFY(saved(*store));
         QCOMPARE(store->lastWeekStats().secondsSaved, seconds);
         QCOMPARE(store->lastWeekStats().count, qint64(audio.size()));
         QCOMPARE(store->lifetimeSecondsSaved(), seconds);
@@ -67,9 +77,11 @@ private slots:
         auto store = open(dir.path());
         QSignalSpy week(store.get(), &StatsStore::lastWeekStatsChanged);
         store->record(session(15, 20, 604800));     // exactly a week ago: out
+        QVERIFY(saved(*store));
         QCOMPARE(store->lastWeekStats(), (StatsStore::WeeklyStats{0, 0}));
         QCOMPARE(week.size(), 0);
         store->record(session(15, 20, 604799));     // a second later: in
+        QVERIFY(saved(*store));
         QCOMPARE(store->lastWeekStats(), (StatsStore::WeeklyStats{15, 1}));
         QCOMPARE(store->lifetimeSecondsSaved(), 30);
         QCOMPARE(week.size(), 1);
@@ -97,6 +109,43 @@ private slots:
         QCOMPARE(reopened->lastWeekStats().count, 2);
         QCOMPARE(reopened->lastWeekStats().secondsSaved, 35);
         QCOMPARE(reopened->lifetimeSecondsSaved(), 35);
+    }
+
+    // Another process holding the file locked neither makes record() wait nor
+    // loses the record: it is saved once the lock is gone, with any record
+    // made meanwhile, in order.
+    void lockedDatabaseSavesLater()
+    {
+        QTemporaryDir dir;
+        auto store = open(dir.path());
+        store->setRetryInterval(20);
+        QVERIFY(store->isPersistent());
+
+        const QString other = QStringLiteral("stats-test-other-writer");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+            db.setDatabaseName(QDir(dir.path()).filePath(StatsStore::fileName));
+            QVERIFY(db.open());
+            QSqlQuery lock(db);
+            QVERIFY2(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")), qPrintable(lock.lastError().text()));
+
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^StatsStore: store busy \\(.+\\), saving again in 20 ms$")));
+            store->record(session(15, 20));
+            // Nothing was written inside record(): the dictation went on at once.
+            QCOMPARE(store->pendingRecords(), 1);
+            QVERIFY(QTest::qWaitFor([&] { return store->waitingForBusyFile(); }));
+            store->record(session(10, 20));
+            QCOMPARE(store->pendingRecords(), 2);
+            QCOMPARE(store->lastWeekStats().count, 0);
+
+            QVERIFY(lock.exec(QStringLiteral("COMMIT")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(other);
+
+        QVERIFY(saved(*store));
+        QCOMPARE(store->lastWeekStats(), (StatsStore::WeeklyStats{35, 2}));
+        QCOMPARE(store->lifetimeSecondsSaved(), 35);
     }
 
     // A store file that cannot be used leaves the app running with its
@@ -127,6 +176,7 @@ private slots:
         QVERIFY(!store->isPersistent());
         store->record(session(15, 20));
         store->record(session(15, 20));
+        QVERIFY(saved(*store));
         QCOMPARE(store->lastWeekStats(), (StatsStore::WeeklyStats{30, 2}));
         QCOMPARE(store->lifetimeSecondsSaved(), 30);
 

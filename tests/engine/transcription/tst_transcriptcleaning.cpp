@@ -29,7 +29,13 @@ private slots:
         QTest::newRow("no question word") << QStringLiteral("Hello there") << QStringLiteral("Hello there");
         QTest::newRow("new line") << QStringLiteral("Hello new line world") << QStringLiteral("Hello \nworld");
         QTest::newRow("two new lines") << QStringLiteral("a new line new line b") << QStringLiteral("a \n\nb");
-        QTest::newRow("paragraph before period") << QStringLiteral("Hello. New paragraph. World.") << QStringLiteral("Hello. World.");
+        // Whisper punctuates a spoken command as a sentence of its own.
+        QTest::newRow("paragraph as a sentence") << QStringLiteral("Hello. New paragraph. World.") << QStringLiteral("Hello.\n\nWorld.");
+        QTest::newRow("new line as a sentence") << QStringLiteral("First line. New line. Second line.") << QStringLiteral("First line.\nSecond line.");
+        QTest::newRow("russian between commas") << QStringLiteral("Первая строка, новая строка, вторая строка.") << QStringLiteral("Первая строка,\nвторая строка.");
+        QTest::newRow("two sentence commands") << QStringLiteral("A. New line. New line. B.") << QStringLiteral("A.\n\nB.");
+        QTest::newRow("mark after bare command") << QStringLiteral("Hello new line. World") << QStringLiteral("Hello \nWorld");
+        QTest::newRow("break survives a later mark") << QStringLiteral("a new line , b") << QStringLiteral("a \n, b");
         QTest::newRow("paragraph capitals") << QStringLiteral("one NEW PARAGRAPH two") << QStringLiteral("one \n\ntwo");
         QTest::newRow("russian new line") << QStringLiteral("раз Новая строка два") << QStringLiteral("раз \nдва");
         QTest::newRow("russian paragraph") << QStringLiteral("раз новый абзац два") << QStringLiteral("раз \n\nдва");
