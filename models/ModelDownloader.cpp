@@ -164,7 +164,7 @@ void ModelDownloader::begin(Piece piece)
                                .filePath(QString::fromLatin1(pieceName(piece)) + QLatin1Char('-')
                                          + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".tmp"));
     transfer.file = std::make_unique<QFile>(parked);
-    if (!transfer.file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!transfer.file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         const QString error = transfer.file->errorString();
         transfer.file.reset();
         fail(DownloadTexts::couldNotSave(error));

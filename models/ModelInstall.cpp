@@ -1,8 +1,8 @@
 #include "models/ModelInstall.h"
 
+#include "platform/FileDigest.h"
 #include "platform/Logging.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +18,6 @@ namespace ModelInstall {
 
 namespace {
 
-constexpr qint64 hashChunk = 0x100000;
 // Enough of unzip's complaints to tell the user what went wrong; the rest is
 // read and dropped so the child never blocks on a full pipe.
 constexpr qsizetype stderrKept = 16 * 1024;
@@ -35,26 +34,7 @@ QString renameOver(const QString &from, const QString &to)
 
 QString sha256Hex(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return {};
-    }
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    QByteArray buffer(hashChunk, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = file.read(buffer.data(), hashChunk);
-        if (n < 0) {
-            if (error)
-                *error = file.errorString();
-            return {};
-        }
-        if (n == 0)
-            break;
-        hash.addData(QByteArrayView(buffer.constData(), n));
-    }
-    return QString::fromLatin1(hash.result().toHex());
+    return FileDigest::sha256Hex(path, error);
 }
 
 Outcome installFile(const QString &parked, const QString &destination)
