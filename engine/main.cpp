@@ -28,5 +28,6 @@ int main(int argc, char **argv)
     // after the choice, before anything is shown.
     AppLanguage::installTranslation(&app, *services.settings()->store());
     services.delegate()->installHotkeys();
+    services.startBackgroundWork();
     return app.exec();
 }

@@ -3,8 +3,10 @@
 #include "engine/app/DomainError.h"
 #include "engine/app/OnBackground.h"
 #include "engine/app/StringCatalog.h"
+#include "engine/app/Warmup.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/settings/AppSettings.h"
+#include "models/ModelDownloader.h"
 #include "platform/AppPaths.h"
 #include "platform/Logging.h"
 
@@ -48,14 +50,94 @@ QString OnboardingController::recordingNotSavedText()
 }
 
 OnboardingController::OnboardingController(AppSettings *settings, std::unique_ptr<AudioInput> input,
-                                           RunnerFactory makeRunner, QObject *parent)
+                                           RunnerFactory makeRunner, std::unique_ptr<ModelDownloader> downloader,
+                                           Warmup *warmup, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_recorder(std::make_unique<AudioRecorder>(std::move(input)))
     , m_makeRunner(std::move(makeRunner))
+    , m_downloader(std::move(downloader))
+    , m_warmup(warmup)
 {
     if (!m_settings || !m_makeRunner)
         qFatal("OnboardingController: settings and transcriber are required");
+    if (!m_downloader)
+        return;
+    ModelDownloader *models = m_downloader.get();
+    connect(models, &ModelDownloader::phaseChanged, this, &OnboardingController::downloadChanged);
+    connect(models, &ModelDownloader::progressChanged, this, &OnboardingController::downloadChanged);
+    // A first-run user still gets the warm-up once the model exists.
+    connect(models, &ModelDownloader::phaseChanged, this, [this, models] {
+        if (models->phase() == ModelDownloader::Phase::Done && m_warmup)
+            m_warmup->kickWhisperOnce(m_makeRunner());
+    });
+    // The download starts with the controller, shown or not.
+    models->start();
+}
+
+QString OnboardingController::downloadStatusText() const
+{
+    StringCatalog::ensureInstalled();
+    switch (m_downloader ? m_downloader->phase() : ModelDownloader::Phase::Idle) {
+    case ModelDownloader::Phase::Idle:
+        //% "Preparing…"
+        return qtTrId("onboarding.download.status.idle");
+    case ModelDownloader::Phase::Downloading:
+        //% "Downloading model"
+        return qtTrId("onboarding.download.status.downloading");
+    case ModelDownloader::Phase::Verifying:
+        //% "Verifying integrity"
+        return qtTrId("onboarding.download.status.verifying");
+    case ModelDownloader::Phase::Extracting:
+        //% "Installing model"
+        return qtTrId("onboarding.download.status.extracting");
+    case ModelDownloader::Phase::Done:
+        //% "Model ready"
+        return qtTrId("onboarding.download.status.done");
+    case ModelDownloader::Phase::Failed:
+        break;
+    }
+    //% "Download failed"
+    return qtTrId("onboarding.download.status.failed");
+}
+
+QString OnboardingController::downloadProgressLabel() const
+{
+    if (!m_downloader)
+        return QStringLiteral("0%");
+    const int percent = int(m_downloader->progress() * 100.0);
+    const double total = double(m_downloader->bytesTotal()) / 1048576.0;
+    if (total <= 0.0)
+        return QStringLiteral("%1%").arg(percent);
+    const double written = double(m_downloader->bytesWritten()) / 1048576.0;
+    return QString::asprintf("%.0f / %.0f MB  \u00b7  %d%%", written, total, percent);
+}
+
+double OnboardingController::downloadProgress() const
+{
+    return m_downloader ? m_downloader->progress() : 0.0;
+}
+
+bool OnboardingController::downloadFailed() const
+{
+    return m_downloader && m_downloader->phase() == ModelDownloader::Phase::Failed;
+}
+
+QString OnboardingController::downloadFailureMessage() const
+{
+    return m_downloader ? m_downloader->failureMessage() : QString();
+}
+
+void OnboardingController::retryDownload()
+{
+    if (m_downloader)
+        m_downloader->retry();
+}
+
+QString OnboardingController::downloadSizeLabel() const
+{
+    const qint64 bytes = m_downloader ? m_downloader->sources().totalSize() : 0;
+    return QString::asprintf("%.0f MB", double(bytes) / 1048576.0);
 }
 
 OnboardingController::~OnboardingController() = default;
@@ -104,7 +186,10 @@ void OnboardingController::stepEntered()
         setCaptureHotkey(true);
         break;
     case downloadStep:
-        // The download step: the hotkey keeps whatever the user left it with.
+        // The hotkey keeps whatever the user left it with; a download that
+        // stopped starts again.
+        if (m_downloader)
+            m_downloader->start();
         break;
     default:
         setCaptureHotkey(false);

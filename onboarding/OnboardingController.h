@@ -1,8 +1,10 @@
 #pragma once
 #include "engine/transcription/WhisperRunner.h"
+#include "models/ModelDownloader.h"
 #include "platform/AudioInput.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 
 #include <functional>
@@ -10,6 +12,7 @@
 
 class AppSettings;
 class AudioRecorder;
+class Warmup;
 
 // The model of the first-run guide: the step on screen, the two flags through
 // which the guide takes the dictation hotkey away from the engine, and the
@@ -20,12 +23,20 @@ class AudioRecorder;
 class OnboardingController : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("one controller, made by the app")
     Q_PROPERTY(int step READ step WRITE setStep NOTIFY stepChanged)
     Q_PROPERTY(bool suspendHotkey READ suspendHotkey WRITE setSuspendHotkey NOTIFY suspendHotkeyChanged)
     Q_PROPERTY(bool captureHotkey READ captureHotkey WRITE setCaptureHotkey NOTIFY captureHotkeyChanged)
     Q_PROPERTY(DemoPhase demoPhase READ demoPhase NOTIFY demoPhaseChanged)
     Q_PROPERTY(QString demoErrorMessage READ demoErrorMessage NOTIFY demoPhaseChanged)
     Q_PROPERTY(QString demoTranscript READ demoTranscript NOTIFY demoTranscriptChanged)
+    Q_PROPERTY(double downloadProgress READ downloadProgress NOTIFY downloadChanged)
+    Q_PROPERTY(bool downloadFailed READ downloadFailed NOTIFY downloadChanged)
+    Q_PROPERTY(QString downloadFailureMessage READ downloadFailureMessage NOTIFY downloadChanged)
+    Q_PROPERTY(QString downloadStatusText READ downloadStatusText NOTIFY downloadChanged)
+    Q_PROPERTY(QString downloadProgressLabel READ downloadProgressLabel NOTIFY downloadChanged)
+    Q_PROPERTY(QString downloadSizeLabel READ downloadSizeLabel NOTIFY downloadChanged)
 
 public:
     // Idle: nothing recorded, or the last recording was too short to use.
@@ -52,8 +63,12 @@ public:
     // `settings` (which must outlive the controller): the demo's language and
     // where finishing the guide is remembered. `input`: the microphone of the
     // demo's own recorder (null: the platform's). `makeRunner`: the
-    // transcriber for each demo.
+    // transcriber for each demo. `downloader`: the model download, started
+    // at once (null: none, as in tests of the other steps). `warmup` (which
+    // must outlive the controller, may be null): warmed once the download is
+    // done.
     OnboardingController(AppSettings *settings, std::unique_ptr<AudioInput> input, RunnerFactory makeRunner,
+                         std::unique_ptr<ModelDownloader> downloader = nullptr, Warmup *warmup = nullptr,
                          QObject *parent = nullptr);
     ~OnboardingController() override;
 
@@ -75,6 +90,18 @@ public:
     // The WAV file of the current or last demo recording (it may be gone).
     QString demoWav() const { return m_demoWav; }
 
+    ModelDownloader *downloader() const { return m_downloader.get(); }
+    // The download's status line, progress label ("12 / 1056 MB  ·  1%") and
+    // the size of the whole model, all following the configured sizes.
+    QString downloadStatusText() const;
+    QString downloadProgressLabel() const;
+    QString downloadSizeLabel() const;
+    double downloadProgress() const;
+    bool downloadFailed() const;
+    QString downloadFailureMessage() const;
+    // The download step's Retry.
+    Q_INVOKABLE void retryDownload();
+
     // Forward one step and enter it; on the last step, finish the guide:
     // release the hotkey, remember that the user has onboarded and announce
     // `finished` (the window closes).
@@ -93,6 +120,7 @@ signals:
     void demoPhaseChanged();
     void demoTranscriptChanged(const QString &transcript);
     void finished();
+    void downloadChanged();
 
 private:
     void stepEntered();
@@ -102,6 +130,8 @@ private:
     AppSettings *m_settings;
     std::unique_ptr<AudioRecorder> m_recorder;
     RunnerFactory m_makeRunner;
+    std::unique_ptr<ModelDownloader> m_downloader;
+    Warmup *m_warmup;
     int m_step = 0;
     bool m_suspendHotkey = false;
     bool m_captureHotkey = false;

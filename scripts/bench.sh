@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Benchmarks of docs/benchmarks.md.
-# Usage: scripts/bench.sh runner|chunked|delivery|dictation [RUNS] | recorder|hud [SECONDS]
+# Usage: scripts/bench.sh runner|chunked|delivery|dictation [RUNS] | recorder|hud [SECONDS] | download [MB] [RUNS]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${ORVINTA_BUILD_DIR:-$ROOT/build}"
@@ -15,6 +15,9 @@ speech_wav() { # seconds-ish of English speech -> path
 }
 
 case "${1:-}" in
+  download)
+    "$BUILD/bench/bench_download" "${2:-500}" "${3:-5}" 2>/dev/null
+    ;;
   runner)
     model="$(medium_model)"
     wav="$(speech_wav "The quick brown fox jumps over the lazy dog. We went to the market and bought fresh bread, then walked home along the river before the rain began.")"

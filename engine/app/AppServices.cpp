@@ -4,12 +4,14 @@
 #include "engine/ai/LocalLanguageModel.h"
 #include "engine/app/AppDelegate.h"
 #include "engine/app/ReadinessMonitor.h"
+#include "engine/app/Warmup.h"
 #include "engine/delivery/Paster.h"
 #include "engine/delivery/TextInserter.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/stats/StatsStore.h"
 #include "hud/DictationHUDController.h"
+#include "models/ModelDownloader.h"
 #include "models/ModelStore.h"
 #include "onboarding/OnboardingController.h"
 #include "onboarding/OnboardingWindow.h"
@@ -48,6 +50,7 @@ AppServices::AppServices()
             return TextInserter::Settings{settings->protectFocusTarget(), settings->focusProtectionMode()};
         },
         hud);
+    m_warmup = std::make_unique<Warmup>(m_models.get(), m_languageModel.get());
 
     // The HUD's route badge follows the languages as they change.
     auto syncBadge = [settings, hud] {
@@ -89,11 +92,19 @@ WhisperRunner AppServices::makeRunner() const
                          m_models->modelMainPath());
 }
 
+void AppServices::startBackgroundWork()
+{
+    m_warmup->primeAll(makeRunner());
+    if (!m_models->isReady())
+        onboardingController();
+}
+
 OnboardingController *AppServices::onboardingController()
 {
     if (!m_onboardingController)
-        m_onboardingController = std::make_unique<OnboardingController>(m_settings.get(), nullptr,
-                                                                        [this] { return makeRunner(); });
+        m_onboardingController = std::make_unique<OnboardingController>(
+            m_settings.get(), nullptr, [this] { return makeRunner(); },
+            std::make_unique<ModelDownloader>(m_models.get()), m_warmup.get());
     return m_onboardingController.get();
 }
 

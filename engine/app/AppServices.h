@@ -15,6 +15,7 @@ class ReadinessMonitor;
 class SettingsStore;
 class StatsStore;
 class TextInserter;
+class Warmup;
 
 // The one place where the app's process-wide objects are made and wired
 // together at start; everything else is handed what it uses through its
@@ -37,6 +38,11 @@ public:
     TextInserter *inserter() const { return m_inserter.get(); }
     DictationHUDController *hud() const { return m_hud.get(); }
     AppDelegate *delegate() const { return m_delegate.get(); }
+    Warmup *warmup() const { return m_warmup.get(); }
+
+    // The background work of start-up: the warm-up, and the model download
+    // when the model is missing (making the guide's controller starts it).
+    void startBackgroundWork();
 
     // The guide's controller and window, made on first need (the first press
     // of the hotkey at the latest), then kept.
@@ -56,6 +62,7 @@ private:
     std::unique_ptr<Paster> m_paster;
     std::unique_ptr<DictationHUDController> m_hud;
     std::unique_ptr<TextInserter> m_inserter;
+    std::unique_ptr<Warmup> m_warmup;
     std::unique_ptr<OnboardingController> m_onboardingController;
     std::unique_ptr<OnboardingWindow> m_onboardingWindow;
     std::unique_ptr<AppDelegate> m_delegate;

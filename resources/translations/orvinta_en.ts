@@ -127,8 +127,88 @@
         <source>The recording couldn’t be saved.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="onboarding.download.fileRow.name">
+        <source>Speech model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.download.retry">
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="hud.translating.cleanup">
         <source>cleanup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.mainChecksumMismatch">
+        <source>Main model checksum mismatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.encoderChecksumMismatch">
+        <source>Encoder checksum mismatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.extractFailed">
+        <source>Extract failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.unzipFailed">
+        <source>unzip failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.folderMissing">
+        <source>the archive holds no folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.couldNotSave">
+        <source>Could not save download: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.couldNotRead">
+        <source>Could not read download: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.couldNotInstall">
+        <source>Could not install model: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.httpStatus">
+        <source>The server answered with HTTP status %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.addressRefused">
+        <source>Refused to download from %1: only HTTPS, or HTTP to this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.timedOut">
+        <source>The request timed out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.notReadyAfterInstall">
+        <source>The model is not in place after installing it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.download.status.idle">
+        <source>Preparing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.download.status.downloading">
+        <source>Downloading model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.download.status.verifying">
+        <source>Verifying integrity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.download.status.extracting">
+        <source>Installing model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.download.status.done">
+        <source>Model ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.download.status.failed">
+        <source>Download failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="hud.ai.failedTextCopied">

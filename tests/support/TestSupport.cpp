@@ -24,6 +24,13 @@ int runIsolated(int argc, char **argv, QObject *test)
     qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/cache")));
     // The session bus address lives under the real runtime folder; keep it.
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
+    // A test that makes the guide's controller starts the model download:
+    // unless it serves the files itself, it reaches a closed loopback port,
+    // never the model host.
+    for (const char *name : {"ORVINTA_MODEL_URL", "ORVINTA_ENCODER_URL"}) {
+        if (!qEnvironmentVariableIsSet(name))
+            qputenv(name, "http://127.0.0.1:9/none");
+    }
 
     QApplication app(argc, argv);
     const int result = QTest::qExec(test, argc, argv);

@@ -1,0 +1,91 @@
+#include "models/DownloadTexts.h"
+
+#include "engine/app/StringCatalog.h"
+
+namespace DownloadTexts {
+
+QString mainChecksumMismatch()
+{
+    StringCatalog::ensureInstalled();
+    //% "Main model checksum mismatch"
+    return qtTrId("models.download.mainChecksumMismatch");
+}
+
+QString encoderChecksumMismatch()
+{
+    StringCatalog::ensureInstalled();
+    //% "Encoder checksum mismatch"
+    return qtTrId("models.download.encoderChecksumMismatch");
+}
+
+QString extractFailed(const QString &detail)
+{
+    StringCatalog::ensureInstalled();
+    //% "Extract failed: %1"
+    return qtTrId("models.download.extractFailed").arg(detail);
+}
+
+QString unzipFailed()
+{
+    StringCatalog::ensureInstalled();
+    //% "unzip failed"
+    return qtTrId("models.download.unzipFailed");
+}
+
+QString folderMissing(const QString &folderName)
+{
+    StringCatalog::ensureInstalled();
+    //% "the archive holds no folder %1"
+    return qtTrId("models.download.folderMissing").arg(folderName);
+}
+
+QString couldNotSave(const QString &detail)
+{
+    StringCatalog::ensureInstalled();
+    //% "Could not save download: %1"
+    return qtTrId("models.download.couldNotSave").arg(detail);
+}
+
+QString couldNotRead(const QString &detail)
+{
+    StringCatalog::ensureInstalled();
+    //% "Could not read download: %1"
+    return qtTrId("models.download.couldNotRead").arg(detail);
+}
+
+QString couldNotInstall(const QString &detail)
+{
+    StringCatalog::ensureInstalled();
+    //% "Could not install model: %1"
+    return qtTrId("models.download.couldNotInstall").arg(detail);
+}
+
+QString httpStatus(int status)
+{
+    StringCatalog::ensureInstalled();
+    //% "The server answered with HTTP status %1"
+    return qtTrId("models.download.httpStatus").arg(status);
+}
+
+QString addressRefused(const QString &address)
+{
+    StringCatalog::ensureInstalled();
+    //% "Refused to download from %1: only HTTPS, or HTTP to this computer"
+    return qtTrId("models.download.addressRefused").arg(address);
+}
+
+QString timedOut()
+{
+    StringCatalog::ensureInstalled();
+    //% "The request timed out."
+    return qtTrId("models.download.timedOut");
+}
+
+QString notReadyAfterInstall()
+{
+    StringCatalog::ensureInstalled();
+    //% "The model is not in place after installing it"
+    return qtTrId("models.download.notReadyAfterInstall");
+}
+
+} // namespace DownloadTexts

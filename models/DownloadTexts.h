@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+// What the user reads when installing the speech model stops. Tests compare
+// against these, so a translation never breaks them.
+namespace DownloadTexts {
+
+QString mainChecksumMismatch();
+QString encoderChecksumMismatch();
+// "Extract failed: " + the unpacker's standard error, as it came.
+QString extractFailed(const QString &detail);
+// The detail when the unpacker's standard error is not UTF-8.
+QString unzipFailed();
+// The detail when the archive unpacked without the encoder folder.
+QString folderMissing(const QString &folderName);
+QString couldNotSave(const QString &detail);
+QString couldNotRead(const QString &detail);
+QString couldNotInstall(const QString &detail);
+QString httpStatus(int status);
+QString addressRefused(const QString &address);
+QString timedOut();
+QString notReadyAfterInstall();
+
+} // namespace DownloadTexts

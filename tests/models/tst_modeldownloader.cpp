@@ -1,0 +1,582 @@
+#include "LoopbackHttpServer.h"
+#include "TestSupport.h"
+
+#include "models/DownloadTexts.h"
+#include "models/ModelDownloader.h"
+#include "models/ModelInstall.h"
+#include "models/ModelStore.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <memory>
+
+using Phase = ModelDownloader::Phase;
+using Mode = LoopbackHttpServer::Route::Mode;
+
+namespace {
+
+QByteArray randomBytes(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / 4);
+    return bytes;
+}
+
+QString sha256(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+// A zip whose top level holds `folder` with two files, made with Debian's zip.
+QByteArray makeZip(const QString &folder)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(folder + QStringLiteral("/weights"));
+    QFile a(dir.filePath(folder + QStringLiteral("/weights/weight.bin")));
+    QFile b(dir.filePath(folder + QStringLiteral("/coremldata.bin")));
+    if (!a.open(QIODevice::WriteOnly) || !b.open(QIODevice::WriteOnly))
+        return {};
+    a.write(randomBytes(20000));
+    b.write("coreml");
+    a.close();
+    b.close();
+    QProcess zip;
+    zip.setWorkingDirectory(dir.path());
+    zip.start(QStringLiteral("/usr/bin/zip"), {QStringLiteral("-q"), QStringLiteral("-r"), QStringLiteral("a.zip"), folder});
+    if (!zip.waitForFinished() || zip.exitCode() != 0)
+        return {};
+    QFile out(dir.filePath(QStringLiteral("a.zip")));
+    return out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
+}
+
+QStringList phaseNames(const QList<Phase> &phases)
+{
+    QStringList names;
+    for (Phase phase : phases)
+        names << QString::fromLatin1(QMetaEnum::fromType<Phase>().valueToKey(int(phase)));
+    return names;
+}
+
+} // namespace
+
+// The download of the two model pieces against a loopback server with small
+// files whose digests are computed here.
+class ModelDownloaderTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<ModelStore> m_store;
+    std::unique_ptr<LoopbackHttpServer> m_server;
+    std::unique_ptr<ModelDownloader> m_downloader;
+    QList<Phase> m_phases;
+    QByteArray m_main;
+    QByteArray m_zip;
+
+    ModelDownloader::Options options()
+    {
+        ModelDownloader::Options options;
+        options.sources.main = {m_server->url("/main.bin"), sha256(m_main), m_main.size()};
+        options.sources.encoder = {m_server->url("/encoder.zip"), sha256(m_zip), m_zip.size()};
+        return options;
+    }
+
+    ModelDownloader &make(const ModelDownloader::Options &opts)
+    {
+        m_downloader = std::make_unique<ModelDownloader>(m_store.get(), opts);
+        connect(m_downloader.get(), &ModelDownloader::phaseChanged, this, [this] {
+            m_phases << m_downloader->phase();
+        });
+        return *m_downloader;
+    }
+    ModelDownloader &make() { return make(options()); }
+
+    QStringList parked() const { return QDir(m_store->downloadsDir()).entryList(QDir::Files | QDir::Hidden); }
+    QStringList modelsEntries() const
+    {
+        return QDir(m_store->modelsDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    bool mainInstalled() const
+    {
+        QFile file(m_store->modelMainPath());
+        return file.open(QIODevice::ReadOnly) && file.readAll() == m_main;
+    }
+    bool encoderInstalled() const
+    {
+        return QFile::exists(QDir(m_store->modelEncoderPath()).filePath(QStringLiteral("weights/weight.bin")));
+    }
+    // The pool's jobs are done and their continuations delivered.
+    static void settle()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    void expectFailed(const QString &message)
+    {
+        QTRY_COMPARE(m_downloader->phase(), Phase::Failed);
+        QCOMPARE(m_downloader->failureMessage(), message);
+    }
+    void expectNoStaging()
+    {
+        for (const QString &name : modelsEntries())
+            QVERIFY2(!name.startsWith(ModelInstall::stagingPrefix), qPrintable(name));
+    }
+    // Nothing half-done stays behind a failure of the piece at `path`; the
+    // other piece may have been installed meanwhile.
+    void expectNothingLeft(const QByteArray &path)
+    {
+        settle();
+        QCOMPARE(parked(), QStringList());
+        expectNoStaging();
+        QVERIFY(!QFile::exists(path == "/main.bin" ? m_store->modelMainPath() : m_store->modelEncoderPath()));
+        QVERIFY(!m_store->isReady());
+    }
+
+private slots:
+    void init()
+    {
+        m_root = std::make_unique<QTemporaryDir>();
+        m_store = std::make_unique<ModelStore>(m_root->filePath(QStringLiteral("Orvinta")));
+        m_server = std::make_unique<LoopbackHttpServer>();
+        QVERIFY(m_server->listen());
+        m_main = randomBytes(300000);
+        m_zip = makeZip(ModelStore::encoderFolderName);
+        QVERIFY(!m_zip.isEmpty());
+        m_server->routes["/main.bin"] = {200, m_main, {}, {}, Mode::Whole};
+        m_server->routes["/encoder.zip"] = {200, m_zip, {}, {}, Mode::Whole};
+        m_phases.clear();
+    }
+
+    void cleanup()
+    {
+        m_downloader.reset();
+        settle();
+        m_server.reset();
+        m_store.reset();
+        m_root.reset();
+    }
+
+    void installsWhatIsMissing_data()
+    {
+        QTest::addColumn<bool>("mainPresent");
+        QTest::addColumn<bool>("encoderPresent");
+        QTest::newRow("nothing installed") << false << false;
+        QTest::newRow("model only") << true << false;
+        QTest::newRow("encoder only") << false << true;
+        QTest::newRow("both") << true << true;
+    }
+    void installsWhatIsMissing()
+    {
+        QFETCH(bool, mainPresent);
+        QFETCH(bool, encoderPresent);
+        if (mainPresent) {
+            QFile file(m_store->modelMainPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(m_main);
+        }
+        if (encoderPresent)
+            QVERIFY(QDir().mkpath(QDir(m_store->modelEncoderPath()).filePath(QStringLiteral("weights"))));
+        // A body parked by an earlier run is half a gigabyte gone to waste.
+        QFile stale(QDir(m_store->downloadsDir()).filePath(QStringLiteral("main-old.tmp")));
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.close();
+
+        ModelDownloader &downloader = make();
+        const qint64 total = m_main.size() + m_zip.size();
+        QList<qint64> written;
+        connect(&downloader, &ModelDownloader::progressChanged, this, [&] { written << downloader.bytesWritten(); });
+        downloader.start();
+
+        if (mainPresent && encoderPresent) {
+            QCOMPARE(downloader.phase(), Phase::Done);
+            QCOMPARE(downloader.progress(), 1.0);
+            QCOMPARE(downloader.bytesTotal(), 0);
+            QVERIFY(downloader.mainFileDone() && downloader.encoderDone());
+            QCOMPARE(m_server->requests.size(), 0);
+            return;
+        }
+        QCOMPARE(downloader.phase(), Phase::Downloading);
+        QCOMPARE(parked().contains(QStringLiteral("main-old.tmp")), false);
+        QCOMPARE(downloader.bytesTotal(), total);
+        QCOMPARE(downloader.bytesWritten(), (mainPresent ? m_main.size() : 0) + (encoderPresent ? m_zip.size() : 0));
+        // A second start while busy starts nothing more.
+        downloader.start();
+
+        QTRY_COMPARE(downloader.phase(), Phase::Done);
+        QCOMPARE(m_server->requestsFor("/main.bin"), mainPresent ? 0 : 1);
+        QCOMPARE(m_server->requestsFor("/encoder.zip"), encoderPresent ? 0 : 1);
+        QCOMPARE(downloader.progress(), 1.0);
+        QCOMPARE(downloader.bytesWritten(), total);
+        for (int i = 1; i < written.size(); ++i)
+            QVERIFY(written[i] >= written[i - 1] && written[i] <= total);
+        QVERIFY(downloader.mainFileDone() && downloader.encoderDone());
+        QVERIFY(m_store->isReady());
+        QCOMPARE(m_store->readiness(), ModelStore::Readiness::Ready);
+        if (!mainPresent)
+            QVERIFY(mainInstalled());
+        if (!encoderPresent)
+            QVERIFY(encoderInstalled());
+        QCOMPARE(parked(), QStringList());
+        QCOMPARE(modelsEntries().size(), 2);
+        // Every install goes verifying -> (extracting) -> downloading, and
+        // done comes last.
+        const QStringList names = phaseNames(m_phases);
+        QCOMPARE(names.first(), QStringLiteral("Downloading"));
+        QCOMPARE(names.last(), QStringLiteral("Done"));
+        QCOMPARE(names.count(QStringLiteral("Verifying")), int(!mainPresent) + int(!encoderPresent));
+        QCOMPARE(names.count(QStringLiteral("Extracting")), int(!encoderPresent));
+    }
+
+    void encoderFirstWaitsForTheModel()
+    {
+        m_server->routes["/main.bin"].mode = Mode::Held;
+        ModelDownloader &downloader = make();
+        downloader.start();
+        QTRY_VERIFY(downloader.encoderDone());
+        QCOMPARE(downloader.phase(), Phase::Downloading);
+        QCOMPARE(phaseNames(m_phases),
+                 (QStringList{"Downloading", "Verifying", "Extracting", "Downloading"}));
+        QVERIFY(!m_store->isReady());
+        QCOMPARE(downloader.bytesWritten(), m_zip.size());
+
+        m_server->release("/main.bin");
+        QTRY_COMPARE(downloader.phase(), Phase::Done);
+        QVERIFY(mainInstalled() && encoderInstalled());
+    }
+
+    // Progress counts by the configured sizes: a body longer than announced
+    // is capped, and the total is what the sources say.
+    void progressFollowsTheConfiguredSizes()
+    {
+        ModelDownloader::Options opts = options();
+        opts.sources.main.size = 1000;
+        opts.sources.encoder.size = 5000000;
+        m_server->routes["/encoder.zip"].mode = Mode::Held;
+        ModelDownloader &downloader = make(opts);
+        downloader.start();
+        QCOMPARE(downloader.bytesTotal(), 5001000);
+        QTRY_VERIFY(downloader.mainFileDone());
+        QCOMPARE(downloader.bytesWritten(), 1000);
+        QVERIFY(downloader.progress() < 0.001);
+    }
+
+    void sendsItsUserAgent()
+    {
+        make().start();
+        QTRY_COMPARE(m_downloader->phase(), Phase::Done);
+        QCOMPARE(m_server->requests.size(), 2);
+        for (const auto &request : m_server->requests)
+            QCOMPARE(request.headers.value("user-agent"), QByteArray("Orvinta/1.0"));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("message"); // empty: any text
+        const QByteArray page = "<html>no such file</html>";
+        QTest::newRow("model 404") << QByteArray("/main.bin") << 404 << page << int(Mode::Whole)
+                                   << DownloadTexts::httpStatus(404);
+        QTest::newRow("encoder 500") << QByteArray("/encoder.zip") << 500 << page << int(Mode::Whole)
+                                     << DownloadTexts::httpStatus(500);
+        QTest::newRow("model wrong body") << QByteArray("/main.bin") << 200 << page << int(Mode::Whole)
+                                          << DownloadTexts::mainChecksumMismatch();
+        QTest::newRow("encoder wrong body") << QByteArray("/encoder.zip") << 200 << page << int(Mode::Whole)
+                                            << DownloadTexts::encoderChecksumMismatch();
+        QTest::newRow("dropped mid-body") << QByteArray("/main.bin") << 200 << QByteArray() << int(Mode::DropMidBody)
+                                          << QString();
+        QTest::newRow("stalled body") << QByteArray("/encoder.zip") << 200 << QByteArray() << int(Mode::StallMidBody)
+                                      << DownloadTexts::timedOut();
+    }
+    void failures()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(int, mode);
+        QFETCH(QString, message);
+        auto &route = m_server->routes[path];
+        route.status = status;
+        route.mode = Mode(mode);
+        if (!body.isEmpty())
+            route.body = body;
+        ModelDownloader::Options opts = options();
+        opts.idleLimitMs = 300;
+        ModelDownloader &downloader = make(opts);
+        downloader.start();
+        QTRY_COMPARE(downloader.phase(), Phase::Failed);
+        if (message.isEmpty())
+            QVERIFY(!downloader.failureMessage().isEmpty());
+        else
+            QCOMPARE(downloader.failureMessage(), message);
+        // The failure text stays; nothing later moves the phase on.
+        expectNothingLeft(path);
+        QCOMPARE(downloader.phase(), Phase::Failed);
+    }
+
+    void oneHourLimitCoversTheWholeAttempt()
+    {
+        // A body that trickles never trips the idle limit but still ends.
+        m_server->routes["/main.bin"].mode = Mode::StallMidBody;
+        ModelDownloader::Options opts = options();
+        opts.totalLimitMs = 300;
+        make(opts).start();
+        expectFailed(DownloadTexts::timedOut());
+        expectNothingLeft("/main.bin");
+    }
+
+    void redirects_data()
+    {
+        QTest::addColumn<QByteArray>("location");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("loopback") << QByteArray("/real/main.bin") << true;
+        QTest::newRow("plain http elsewhere") << QByteArray("http://192.0.2.7/main.bin") << false;
+        // Qt stops this one itself; either way it fails.
+        QTest::newRow("another scheme") << QByteArray("ftp://127.0.0.1/main.bin") << false;
+    }
+    void redirects()
+    {
+        QFETCH(QByteArray, location);
+        QFETCH(bool, allowed);
+        m_server->routes["/real/main.bin"] = m_server->routes["/main.bin"];
+        m_server->routes["/main.bin"] = {302, "moved", {}, location, Mode::Whole};
+        make().start();
+        if (allowed) {
+            QTRY_COMPARE(m_downloader->phase(), Phase::Done);
+            QCOMPARE(m_server->requestsFor("/real/main.bin"), 1);
+            QVERIFY(mainInstalled());
+            return;
+        }
+        QTRY_COMPARE(m_downloader->phase(), Phase::Failed);
+        if (location.startsWith("http:"))
+            QCOMPARE(m_downloader->failureMessage(),
+                     DownloadTexts::addressRefused(QUrl(QString::fromLatin1(location)).toDisplayString()));
+        expectNothingLeft("/main.bin");
+        QCOMPARE(m_server->requestsFor("/real/main.bin"), 0);
+    }
+
+    void refusesPlainHttpToAnotherComputer()
+    {
+        ModelDownloader::Options opts = options();
+        opts.sources.encoder.url = QUrl(QStringLiteral("http://192.0.2.7/encoder.zip"));
+        make(opts).start();
+        expectFailed(DownloadTexts::addressRefused(QStringLiteral("http://192.0.2.7/encoder.zip")));
+        QCOMPARE(m_server->requests.size(), 0);
+    }
+
+    void extractionFailures_data()
+    {
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<QString>("unzip");
+        QTest::addColumn<QString>("message"); // prefix
+        QTest::newRow("not a zip") << QByteArray("this is no archive") << QStringLiteral("/usr/bin/unzip")
+                                   << DownloadTexts::extractFailed(QString());
+        QTest::newRow("without the folder") << makeZip(QStringLiteral("something-else"))
+                                            << QStringLiteral("/usr/bin/unzip")
+                                            << DownloadTexts::extractFailed(
+                                                   DownloadTexts::folderMissing(ModelStore::encoderFolderName));
+        QTest::newRow("error text not UTF-8") << makeZip(ModelStore::encoderFolderName) << QStringLiteral("badstderr")
+                                              << DownloadTexts::extractFailed(DownloadTexts::unzipFailed());
+        QTest::newRow("partial then failure") << makeZip(ModelStore::encoderFolderName) << QStringLiteral("partial")
+                                              << DownloadTexts::extractFailed(QStringLiteral("disk full\n"));
+    }
+    void extractionFailures()
+    {
+        QFETCH(QByteArray, archive);
+        QFETCH(QString, unzip);
+        QFETCH(QString, message);
+        m_zip = archive;
+        m_server->routes["/encoder.zip"].body = archive;
+        ModelDownloader::Options opts = options();
+        QTemporaryDir bin;
+        if (!unzip.startsWith(QLatin1Char('/'))) {
+            // A stand-in unzip: unpacks a folder then fails, or fails with
+            // bytes that are not text.
+            const QString script = unzip == QStringLiteral("partial")
+                                       ? QStringLiteral("#!/bin/sh\n/usr/bin/unzip -q -o \"$3\" -d \"$5\"\n"
+                                                        "printf 'disk full\\n' >&2\nexit 50\n")
+                                       : QStringLiteral("#!/bin/sh\nprintf '\\377\\376 broken' >&2\nexit 9\n");
+            QFile file(bin.filePath(QStringLiteral("unzip")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(script.toUtf8());
+            file.close();
+            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            opts.unzipProgram = file.fileName();
+        }
+        make(opts).start();
+        QTRY_COMPARE(m_downloader->phase(), Phase::Failed);
+        if (message.endsWith(QStringLiteral(": ")))
+            QVERIFY2(m_downloader->failureMessage().startsWith(message)
+                         && m_downloader->failureMessage().size() > message.size(),
+                     qPrintable(m_downloader->failureMessage()));
+        else
+            QCOMPARE(m_downloader->failureMessage(), message);
+        expectNothingLeft("/encoder.zip");
+    }
+
+    void unzipThatCannotStart()
+    {
+        ModelDownloader::Options opts = options();
+        opts.unzipProgram = QStringLiteral("/nonexistent/unzip");
+        make(opts).start();
+        QTRY_COMPARE(m_downloader->phase(), Phase::Failed);
+        QVERIFY(!m_downloader->failureMessage().isEmpty());
+        settle();
+        QVERIFY(!QFile::exists(m_store->modelEncoderPath()));
+    }
+
+    void retryAfterAFailure()
+    {
+        m_server->routes["/main.bin"].status = 404;
+        ModelDownloader &downloader = make();
+        downloader.start();
+        expectFailed(DownloadTexts::httpStatus(404));
+        m_server->routes["/main.bin"].status = 200;
+        m_phases.clear();
+        downloader.retry();
+        QCOMPARE(phaseNames(m_phases).mid(0, 2), (QStringList{"Idle", "Downloading"}));
+        QTRY_COMPARE(downloader.phase(), Phase::Done);
+        QVERIFY(mainInstalled() && encoderInstalled());
+    }
+
+    // What an attempt still delivers after retry() never installs or moves
+    // the phase: here the hash of a body that arrived just before.
+    void lateResultsAfterRetry_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::newRow("verifying") << int(Phase::Verifying);
+        QTest::newRow("extracting") << int(Phase::Extracting);
+    }
+    void lateResultsAfterRetry()
+    {
+        QFETCH(int, at);
+        m_server->routes[at == int(Phase::Verifying) ? "/encoder.zip" : "/main.bin"].mode = Mode::Held;
+        ModelDownloader &downloader = make();
+        bool retried = false;
+        connect(&downloader, &ModelDownloader::phaseChanged, this, [&] {
+            if (!retried && downloader.phase() == Phase(at)) {
+                retried = true;
+                // The next attempt waits on the server, so only the old
+                // results could change anything.
+                m_server->routes["/main.bin"].mode = Mode::Held;
+                m_server->routes["/encoder.zip"].mode = Mode::Held;
+                downloader.retry();
+            }
+        }, Qt::QueuedConnection); // once the work has begun
+        downloader.start();
+        QTRY_VERIFY(retried);
+        settle();
+        QCOMPARE(downloader.phase(), Phase::Downloading);
+        QCOMPARE(downloader.bytesWritten(), 0);
+        QVERIFY(!downloader.mainFileDone() && !downloader.encoderDone());
+        QVERIFY(!m_store->isReady());
+        QVERIFY(!QFile::exists(m_store->modelMainPath()));
+        QVERIFY(!QFile::exists(m_store->modelEncoderPath()));
+        expectNoStaging();
+        // Only the new attempt's two bodies, still coming.
+        QCOMPARE(parked().size(), 2);
+        QCOMPARE(m_server->requests.size(), 4);
+    }
+
+    // A cancelled attempt's reply never fails the downloader.
+    void retryWhileDownloadingReportsNoFailure()
+    {
+        m_server->routes["/main.bin"].mode = Mode::Held;
+        ModelDownloader &downloader = make();
+        downloader.start();
+        QTRY_COMPARE(m_server->requestsFor("/main.bin"), 1);
+        downloader.retry();
+        QTRY_COMPARE(m_server->requestsFor("/main.bin"), 2);
+        QVERIFY(!phaseNames(m_phases).contains(QStringLiteral("Failed")));
+        m_server->release("/main.bin");
+        QTRY_COMPARE(downloader.phase(), Phase::Done);
+    }
+
+    // `done` only when the store agrees: here the model went away while the
+    // encoder was still coming.
+    void doneOnlyWhenTheStoreIsReady()
+    {
+        m_server->routes["/encoder.zip"].mode = Mode::Held;
+        ModelDownloader &downloader = make();
+        downloader.start();
+        QTRY_VERIFY(downloader.mainFileDone());
+        QVERIFY(QFile::remove(m_store->modelMainPath()));
+        m_server->release("/encoder.zip");
+        expectFailed(DownloadTexts::notReadyAfterInstall());
+        QCOMPARE(m_store->readiness(), ModelStore::Readiness::Missing);
+    }
+
+    // The old file is replaced in one step: it is never missing meanwhile,
+    // so its inode changes and no copy is left.
+    void installReplacesByRename()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("model.bin"));
+        const QString parkedFile = dir.filePath(QStringLiteral("main-x.tmp"));
+        for (const auto &[path, text] : {std::pair{target, QByteArray("old")}, std::pair{parkedFile, QByteArray("new")}}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QVERIFY(ModelInstall::installFile(parkedFile, target).ok());
+        QCOMPARE(old.readAll(), QByteArray("old")); // the reader keeps the file it opened
+        QFile now(target);
+        QVERIFY(now.open(QIODevice::ReadOnly));
+        QCOMPARE(now.readAll(), QByteArray("new"));
+        QVERIFY(!QFile::exists(parkedFile));
+    }
+
+    void sourcesFromTheEnvironment()
+    {
+        qputenv("ORVINTA_MODEL_URL", "http://127.0.0.1:8000/m.bin");
+        qputenv("ORVINTA_MODEL_SHA256", "ABCDEF");
+        qputenv("ORVINTA_MODEL_SIZE", "1234");
+        qputenv("ORVINTA_ENCODER_SIZE", "not a number");
+        const ModelSources sources = ModelSources::fromEnvironment();
+        qunsetenv("ORVINTA_MODEL_SHA256");
+        qunsetenv("ORVINTA_MODEL_SIZE");
+        qunsetenv("ORVINTA_ENCODER_SIZE");
+        QCOMPARE(sources.main.url, QUrl(QStringLiteral("http://127.0.0.1:8000/m.bin")));
+        QCOMPARE(sources.main.sha256, QStringLiteral("abcdef"));
+        QCOMPARE(sources.main.size, 1234);
+        QCOMPARE(sources.encoder.size, ModelSources::defaults().encoder.size);
+        QCOMPARE(sources.encoder.sha256, ModelSources::defaults().encoder.sha256);
+        QCOMPARE(ModelSources::defaults().totalSize(), 539212467 + 567829413);
+    }
+
+    void addressRule_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https") << "https://huggingface.co/x.bin" << true;
+        QTest::newRow("http loopback v4") << "http://127.0.0.1:80/x" << true;
+        QTest::newRow("http loopback other") << "http://127.3.4.5/x" << true;
+        QTest::newRow("http localhost") << "http://localhost:9/x" << true;
+        QTest::newRow("http loopback v6") << "http://[::1]:9/x" << true;
+        QTest::newRow("http elsewhere") << "http://example.com/x" << false;
+        QTest::newRow("http private net") << "http://192.168.1.2/x" << false;
+        QTest::newRow("file") << "file:///tmp/x" << false;
+        QTest::newRow("garbage") << "not a url" << false;
+    }
+    void addressRule()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, allowed);
+        QCOMPARE(isAllowedModelAddress(QUrl(url)), allowed);
+    }
+};
+
+ORVINTA_TEST_MAIN(ModelDownloaderTest)
+#include "tst_modeldownloader.moc"
