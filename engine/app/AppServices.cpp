@@ -19,7 +19,6 @@
 #include "platform/KeyTyper.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 AppServices::AppServices()
     : m_store(std::make_unique<SettingsStore>(SettingsStore::defaultPath()))
@@ -85,8 +84,7 @@ AppServices::~AppServices() = default;
 
 WhisperRunner AppServices::makeRunner() const
 {
-    return WhisperRunner(QDir(AppPaths::resourcesDir()).filePath(QStringLiteral("whisper-cli")),
-                         m_models->modelMainPath());
+    return WhisperRunner::makeDefault(m_models->modelMainPath());
 }
 
 OnboardingController *AppServices::onboardingController()

@@ -90,8 +90,7 @@ void RouteRunner::next(const RunPtr &run)
             if (english.isEmpty()) {
                 // Nothing came of the first hop, but the speech was understood:
                 // the transcript is better than silence.
-                deliver(*run, run->transcript);
-                run->end(*m_services.end, DictationOutcome::done());
+                deliverAndEnd(run, run->transcript, DictationOutcome::done());
                 return;
             }
             run->text = english;
@@ -113,8 +112,7 @@ void RouteRunner::next(const RunPtr &run)
                        [this, run](const QString &english) { whisperTranslation(run, english); });
         return;
     case RouteStep::Deliver:
-        deliver(*run, run->text);
-        run->end(end, DictationOutcome::done());
+        deliverAndEnd(run, run->text, DictationOutcome::done());
         return;
     }
 }
@@ -134,6 +132,12 @@ void RouteRunner::runTranscriber(const RunPtr &run, WhisperMode mode, std::funct
                 return;
             }
             onText(text);
+        })
+        .onCanceled(this, [this, run] {
+            // Stopped on purpose (quitting, or a cancel): nothing to show and
+            // nothing to keep.
+            qCInfo(lcEngine) << "transcription cancelled";
+            run->end(*m_services.end, DictationOutcome::done());
         });
 }
 
@@ -173,13 +177,17 @@ void RouteRunner::streamModel(const RunPtr &run, const QString &instructions, bo
         if (!piece.isEmpty())
             stream->append(piece);
     });
-    connect(answer, &AIStream::finished, this, [this, stream, answer, run] {
+    connect(answer, &AIStream::finished, this, [this, self, stream, answer, run] {
         answer->deleteLater();
-        stream->finish();
-        run->end(*m_services.end, DictationOutcome::done());
+        // Ended once the text's way is decided, so a notice of the delivery
+        // follows the HUD's progress without the HUD hiding in between.
+        stream->finish([self, run] {
+            if (self)
+                run->end(*self->m_services.end, DictationOutcome::done());
+        });
     });
     connect(answer, &AIStream::failed, this,
-            [this, stream, answer, anyPiece, run, mayFallBack](const LanguageModelError &error) {
+            [this, self, stream, answer, anyPiece, run, mayFallBack](const LanguageModelError &error) {
                 answer->deleteLater();
                 const AIFailureKind kind = classifyAIError(error);
                 if (mayFallBack && !*anyPiece && kind.kind == AIFailureKind::Case::UnsupportedLanguage) {
@@ -187,46 +195,43 @@ void RouteRunner::streamModel(const RunPtr &run, const QString &instructions, bo
                     next(run);
                     return;
                 }
-                modelFailed(run, kind, *anyPiece, stream->mode() == TextInserter::ResolvedMode::Paste,
-                            stream->decision() == TextInserter::RouteDecision::Clipboard);
+                // The text the model was given is delivered rather than lost.
+                const DictationOutcome outcome =
+                    DictationOutcome::withNotice(DictationTexts::hudAIFailure(kind), Tone::Warn);
+                stream->fallBack(run->text, [self, run, outcome] {
+                    if (self)
+                        run->end(*self->m_services.end, outcome);
+                });
             });
-}
-
-void RouteRunner::modelFailed(const RunPtr &run, const AIFailureKind &kind, bool anyPiece, bool pasteStream,
-                              bool onClipboard)
-{
-    // The text the model was given is delivered rather than lost.
-    if (!anyPiece || pasteStream) {
-        // A paste stream has delivered nothing yet.
-        deliver(*run, run->text);
-    } else if (onClipboard) {
-        // The typed stream fell back to the clipboard with only its first
-        // piece; the whole text replaces it there.
-        m_services.inserter->queueClipboardCopy(run->text);
-    }
-    run->end(*m_services.end, DictationOutcome::withNotice(DictationTexts::hudAIFailure(kind), Tone::Warn));
 }
 
 void RouteRunner::whisperTranslation(const RunPtr &run, const QString &english)
 {
     if (!english.isEmpty()) {
-        deliver(*run, english);
-        run->end(*m_services.end, DictationOutcome::withNotice(DictationTexts::hudWhisperTranslation(), Tone::Info));
+        deliverAndEnd(run, english, DictationOutcome::withNotice(DictationTexts::hudWhisperTranslation(), Tone::Info));
     } else if (!run->transcript.isEmpty()) {
         // The translation came back empty although speech was recognised:
         // deliver what was said, and say it is untranslated.
-        deliver(*run, run->transcript);
-        run->end(*m_services.end, DictationOutcome::withNotice(DictationTexts::hudNotTranslated(), Tone::Warn));
+        deliverAndEnd(run, run->transcript, DictationOutcome::withNotice(DictationTexts::hudNotTranslated(), Tone::Warn));
     } else {
         run->end(*m_services.end, DictationOutcome::withNotice(DictationTexts::hudNothingRecognized(), Tone::Warn));
     }
 }
 
-void RouteRunner::deliver(const Run &run, const QString &text)
+void RouteRunner::deliverAndEnd(const RunPtr &run, const QString &text, const DictationOutcome &outcome)
 {
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        run->end(*m_services.end, outcome);
         return;
-    m_services.inserter->insert(text, run.values.mode, run.focus);
+    }
+    // Ended once the text's way is decided: a notice of the delivery ("Pasted
+    // in …", "Couldn't switch back …") then takes the HUD over from the
+    // progress pill, instead of following a HUD that has already hidden.
+    QPointer<RouteRunner> self(this);
+    m_services.inserter->insert(text, run->values.mode, run->focus, [self, run, outcome](TextInserter::RouteDecision) {
+        if (self)
+            run->end(*self->m_services.end, outcome);
+    });
 }
 
 void RouteRunner::setHudTranslating(const QString &name)

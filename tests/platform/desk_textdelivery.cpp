@@ -51,10 +51,9 @@ void setCapsLock(bool on)
 
 // Runs `job` on the delivery queue and waits for it without blocking the GUI
 // thread (a paste needs it to answer the target's clipboard request).
-bool runQueued(std::function<void(Paster &)> job, int timeoutMs = 20000)
+bool runQueued(Paster &paster, std::function<void(Paster &)> job, int timeoutMs = 20000)
 {
     auto done = std::make_shared<std::atomic_bool>(false);
-    Paster &paster = Paster::shared();
     paster.enqueue([&paster, job, done] {
         job(paster);
         *done = true;
@@ -68,6 +67,9 @@ bool runQueued(std::function<void(Paster &)> job, int timeoutMs = 20000)
 class TextDeliveryTest : public QObject
 {
     Q_OBJECT
+
+    // The desktop's typer and clipboard behind one typing queue, as start-up makes it.
+    Paster m_paster{KeyTyper::system(), Clipboard::system()};
 
 private slots:
     void init() { ORVINTA_REQUIRE_DESKTOP(); }
@@ -88,7 +90,7 @@ private slots:
         QVERIFY(target.start());
         const QList<KeySym> before = keyboardMapping();
         setCapsLock(capsLock);
-        QVERIFY(runQueued([&](Paster &p) { paste ? p.paste(sample) : p.typewriter(sample); }));
+        QVERIFY(runQueued(m_paster, [&](Paster &p) { paste ? p.paste(sample) : p.typewriter(sample); }));
         QTRY_COMPARE(target.text(), sample);
         QCOMPARE(capsLocked(), capsLock);
         setCapsLock(false);
@@ -106,7 +108,7 @@ private slots:
         TextTarget target;
         QVERIFY(target.start());
         const QString text = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ\n");
-        QVERIFY(runQueued([&](Paster &p) { p.typewriter(text); }, 60000));
+        QVERIFY(runQueued(m_paster, [&](Paster &p) { p.typewriter(text); }, 60000));
         QTRY_COMPARE(target.text(), text);
     }
 
@@ -123,7 +125,7 @@ private slots:
         QVERIFY(xterm.waitForStarted());
         QVERIFY(QTest::qWaitFor([&] { return TestSupport::activeWindowPid() == qint32(xterm.processId()); }, 10000));
         QTest::qWait(200); // the shell sets up the terminal
-        QVERIFY(runQueued([](Paster &p) { p.typewriter(sample); }));
+        QVERIFY(runQueued(m_paster, [](Paster &p) { p.typewriter(sample); }));
         auto written = [&] {
             QFile f(out);
             return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
@@ -149,7 +151,7 @@ private slots:
         QVERIFY(TestSupport::xtestKey("Alt_L", true));
         const QString text = QStringLiteral("Fine, thanks\n");
         auto done = std::make_shared<std::atomic_bool>(false);
-        Paster &paster = Paster::shared();
+        Paster &paster = m_paster;
         paster.enqueue([&paster, text, paste, done] {
             paste ? paster.paste(text) : paster.typewriter(text);
             *done = true;
@@ -166,7 +168,7 @@ private slots:
     {
         QVERIFY(TestSupport::xtestKey("Shift_R", true));
         bool released = true;
-        QVERIFY(runQueued([&](Paster &) { released = KeyTyper::system().waitForModifiersReleased(100); }));
+        QVERIFY(runQueued(m_paster, [&](Paster &) { released = KeyTyper::system().waitForModifiersReleased(100); }));
         QVERIFY(!released);
         char keys[32];
         XQueryKeymap(display(), keys);
