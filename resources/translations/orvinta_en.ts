@@ -127,5 +127,25 @@
         <source>The recording couldn’t be saved.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="hud.ai.answerCutOff">
+        <source>Local model answer was cut off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.ai.stoppedResponding">
+        <source>Local model stopped responding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.ai.httpError">
+        <source>Local model error (HTTP %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.ai.connectionLost">
+        <source>Lost connection to the local model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.translating.cleanup">
+        <source>cleanup</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
