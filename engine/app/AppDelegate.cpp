@@ -50,8 +50,10 @@ AppDelegate::Services completed(AppDelegate::Services s, QObject *context)
         s.sounds = SoundPlayer::create();
     if (!s.scheduler)
         s.scheduler = timerScheduler(context);
+    // The desktop's focus, with its second look on a real timer as the
+    // inserter's decisions have theirs.
     if (!s.captureFocus)
-        s.captureFocus = [scheduler = s.scheduler](FocusSnapshot::Taken taken) {
+        s.captureFocus = [scheduler = timerScheduler(context)](FocusSnapshot::Taken taken) {
             FocusSnapshot::capture(FocusProbe::system(), scheduler, std::move(taken));
         };
     if (!s.clockMs)
