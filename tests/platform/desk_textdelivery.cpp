@@ -13,6 +13,7 @@
 #include <X11/Xlib.h>
 
 #include <atomic>
+#include <memory>
 
 using TestSupport::TextTarget;
 
@@ -68,11 +69,19 @@ class TextDeliveryTest : public QObject
 {
     Q_OBJECT
 
-    // The desktop's typer and clipboard behind one typing queue, as start-up makes it.
-    Paster m_paster{KeyTyper::system(), Clipboard::system()};
+    // The desktop's typer and clipboard behind one typing queue, as start-up
+    // makes it; it lives within the application, as there.
+    std::unique_ptr<Paster> m_pasterOwned;
+    Paster &paster()
+    {
+        if (!m_pasterOwned)
+            m_pasterOwned = std::make_unique<Paster>(KeyTyper::system(), Clipboard::system());
+        return *m_pasterOwned;
+    }
 
 private slots:
     void init() { ORVINTA_REQUIRE_DESKTOP(); }
+    void cleanupTestCase() { m_pasterOwned.reset(); }
 
     void typedAndPastedTextArrivesExactly_data()
     {
@@ -90,7 +99,7 @@ private slots:
         QVERIFY(target.start());
         const QList<KeySym> before = keyboardMapping();
         setCapsLock(capsLock);
-        QVERIFY(runQueued(m_paster, [&](Paster &p) { paste ? p.paste(sample) : p.typewriter(sample); }));
+        QVERIFY(runQueued(paster(), [&](Paster &p) { paste ? p.paste(sample) : p.typewriter(sample); }));
         QTRY_COMPARE(target.text(), sample);
         QCOMPARE(capsLocked(), capsLock);
         setCapsLock(false);
@@ -108,7 +117,7 @@ private slots:
         TextTarget target;
         QVERIFY(target.start());
         const QString text = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ\n");
-        QVERIFY(runQueued(m_paster, [&](Paster &p) { p.typewriter(text); }, 60000));
+        QVERIFY(runQueued(paster(), [&](Paster &p) { p.typewriter(text); }, 60000));
         QTRY_COMPARE(target.text(), text);
     }
 
@@ -125,7 +134,7 @@ private slots:
         QVERIFY(xterm.waitForStarted());
         QVERIFY(QTest::qWaitFor([&] { return TestSupport::activeWindowPid() == qint32(xterm.processId()); }, 10000));
         QTest::qWait(200); // the shell sets up the terminal
-        QVERIFY(runQueued(m_paster, [](Paster &p) { p.typewriter(sample); }));
+        QVERIFY(runQueued(paster(), [](Paster &p) { p.typewriter(sample); }));
         auto written = [&] {
             QFile f(out);
             return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
@@ -151,9 +160,9 @@ private slots:
         QVERIFY(TestSupport::xtestKey("Alt_L", true));
         const QString text = QStringLiteral("Fine, thanks\n");
         auto done = std::make_shared<std::atomic_bool>(false);
-        Paster &paster = m_paster;
-        paster.enqueue([&paster, text, paste, done] {
-            paste ? paster.paste(text) : paster.typewriter(text);
+        Paster &queue = paster();
+        queue.enqueue([&queue, text, paste, done] {
+            paste ? queue.paste(text) : queue.typewriter(text);
             *done = true;
         });
         QTest::qWait(300);
@@ -168,7 +177,7 @@ private slots:
     {
         QVERIFY(TestSupport::xtestKey("Shift_R", true));
         bool released = true;
-        QVERIFY(runQueued(m_paster, [&](Paster &) { released = KeyTyper::system().waitForModifiersReleased(100); }));
+        QVERIFY(runQueued(paster(), [&](Paster &) { released = KeyTyper::system().waitForModifiersReleased(100); }));
         QVERIFY(!released);
         char keys[32];
         XQueryKeymap(display(), keys);

@@ -163,10 +163,7 @@ private slots:
         rig.whisper.set(QStringLiteral("1.txt"), "so um yes I think we should go");
         // Pieces longer than the hold-back, then the server stops answering.
         const QString answer = QStringLiteral("So, yes: I think we should go there together tomorrow.");
-        FakeModelServer::Script broken;
-        broken.keepOpen = true;
-        broken.steps << FakeModelServer::Step{0, FakeModelServer::streamHead() + FakeModelServer::event(answer)};
-        rig.server.scripts["/v1/chat/completions"] = broken;
+        rig.server.scripts["/v1/chat/completions"] = silentAfter(answer);
         QVERIFY(rig.dictate(1.0));
         const QString delivered = rig.delivered();
         if (paste) {
@@ -245,11 +242,8 @@ private slots:
             rig.probe.frontAfterActivation = std::optional(FakeFocusProbe::app(200, QStringLiteral("Browser"), 3));
         const QString source = QStringLiteral("so um yes I think we should go");
         rig.whisper.set(QStringLiteral("1.txt"), source.toUtf8());
-        FakeModelServer::Script broken;
-        broken.keepOpen = true;
-        broken.steps << FakeModelServer::Step{
-            0, FakeModelServer::streamHead() + FakeModelServer::event(QStringLiteral("So, yes: I think we should go there together tomorrow."))};
-        rig.server.scripts["/v1/chat/completions"] = broken;
+        rig.server.scripts["/v1/chat/completions"] =
+            silentAfter(QStringLiteral("So, yes: I think we should go there together tomorrow."));
         QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
         QVERIFY(stopAfterSpeaking(rig));
 
@@ -309,6 +303,16 @@ private slots:
     }
 
 private:
+    // An answer that streams `first` (longer than the hold-back), then stops
+    // answering with the connection open.
+    static FakeModelServer::Script silentAfter(const QString &first)
+    {
+        FakeModelServer::Script script;
+        script.keepOpen = true;
+        script.steps << FakeModelServer::Step{0, FakeModelServer::streamHead() + FakeModelServer::event(first)};
+        return script;
+    }
+
     // Recording began in the editor (pid 100); the browser is in front now.
     static FocusSnapshot editorSnapshot(Rig &rig)
     {

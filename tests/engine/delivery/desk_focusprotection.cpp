@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <atomic>
+#include <memory>
 
 using TestSupport::TextTarget;
 using Notice = TextInserter::FocusNotice;
@@ -58,8 +59,15 @@ class FocusProtectionTest : public QObject
 
     FocusProbe &probe() { return FocusProbe::system(); }
 
-    // The desktop's typer and clipboard, as start-up makes them.
-    Paster m_paster{KeyTyper::system(), Clipboard::system()};
+    // The desktop's typer and clipboard behind one typing queue, as start-up
+    // makes it; it lives within the application, as there.
+    std::unique_ptr<Paster> m_pasterOwned;
+    Paster &paster()
+    {
+        if (!m_pasterOwned)
+            m_pasterOwned = std::make_unique<Paster>(KeyTyper::system(), Clipboard::system());
+        return *m_pasterOwned;
+    }
 
     // The accessibility bus learns of a new application a little after its window shows.
     static bool waitForAnswer(FocusProbe &p, FocusProbe::TextInput expected)
@@ -101,12 +109,13 @@ class FocusProtectionTest : public QObject
     bool drainTyping()
     {
         auto done = std::make_shared<std::atomic_bool>(false);
-        m_paster.enqueue([done] { *done = true; });
+        paster().enqueue([done] { *done = true; });
         return QTest::qWaitFor([done] { return done->load(); }, 10000);
     }
 
 private slots:
     void init() { ORVINTA_REQUIRE_DESKTOP(); }
+    void cleanupTestCase() { m_pasterOwned.reset(); }
 
     void snapshotNamesTheTestWindowsProcess()
     {
@@ -170,7 +179,7 @@ private slots:
         QFETCH(FocusProtectionMode, mode);
         QFETCH(TextInserter::ResolvedMode, delivery);
         RecordingHud hud;
-        TextInserter inserter(m_paster, probe(), [mode] { return TextInserter::Settings{true, mode}; }, &hud);
+        TextInserter inserter(paster(), probe(), [mode] { return TextInserter::Settings{true, mode}; }, &hud);
         TextTarget editor(QStringLiteral("Editor"));
         QVERIFY(editor.start());
         QVERIFY(waitForAnswer(probe(), FocusProbe::TextInput::Yes));
@@ -200,7 +209,7 @@ private slots:
     void targetClosedBeforeDeliveryLeavesTheClipboard()
     {
         RecordingHud hud;
-        TextInserter inserter(m_paster, probe(), [] { return TextInserter::Settings{}; }, &hud);
+        TextInserter inserter(paster(), probe(), [] { return TextInserter::Settings{}; }, &hud);
         TextTarget other(QStringLiteral("Other"));
         QVERIFY(other.start());
         TextTarget editor(QStringLiteral("Editor"));
@@ -226,7 +235,7 @@ private slots:
     void ownWindowInFrontIsNotProtected()
     {
         RecordingHud hud;
-        TextInserter inserter(m_paster, probe(), [] { return TextInserter::Settings{}; }, &hud);
+        TextInserter inserter(paster(), probe(), [] { return TextInserter::Settings{}; }, &hud);
         {
             OwnWindow own(true);
             QVERIFY(own.waitActive());
