@@ -23,7 +23,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 5;
-    DictationHUDController *hud = DictationHUDController::shared();
+    DictationHUDController controller;
+    DictationHUDController *hud = &controller;
     const QList<QPair<const char *, DictationHUDState>> states = {
         {"hidden", DictationHUDState::hidden()},
         {"listening", DictationHUDState::listening(QDateTime::currentDateTime())},

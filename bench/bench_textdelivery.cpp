@@ -6,6 +6,7 @@
 #include "BenchSupport.h"
 #include "engine/transcription/ChunkedTranscriber.h"
 #include "engine/delivery/Paster.h"
+#include "platform/Clipboard.h"
 #include "platform/KeyTyper.h"
 
 #include <QApplication>
@@ -62,9 +63,8 @@ private:
 };
 
 // Seconds from queueing `job` until the target holds `expected`; -1 on timeout.
-double timeUntil(Target &target, const QString &expected, std::function<void(Paster &)> job)
+double timeUntil(Paster &paster, Target &target, const QString &expected, std::function<void(Paster &)> job)
 {
-    Paster &paster = Paster::shared();
     QElapsedTimer t;
     t.start();
     paster.enqueue([&paster, job] { job(paster); });
@@ -86,6 +86,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const int runs = args.size() > 2 ? std::max(1, args[2].toInt()) : 3;
+    Paster paster(KeyTyper::system(), Clipboard::system());
     Target target;
     if (!target.start(args[1])) {
         std::fprintf(stderr, "the text target did not start (is there an X11 desktop?)\n");
@@ -124,7 +125,7 @@ int main(int argc, char **argv)
         QList<double> rates;
         for (int i = 0; i < runs; ++i) {
             expected += c.text;
-            const double s = timeUntil(target, expected, c.job(c.text));
+            const double s = timeUntil(paster, target, expected, c.job(c.text));
             if (s < 0) {
                 std::fprintf(stderr, "%s: the text did not arrive\n", c.name);
                 return 1;
@@ -139,7 +140,7 @@ int main(int argc, char **argv)
     const QString pasted = keymapText + otherText;
     for (int i = 0; i < std::max(runs, 5); ++i) {
         expected += pasted;
-        const double s = timeUntil(target, expected, [pasted](Paster &p) { p.paste(pasted); });
+        const double s = timeUntil(paster, target, expected, [pasted](Paster &p) { p.paste(pasted); });
         if (s < 0) {
             std::fprintf(stderr, "paste: the text did not arrive\n");
             return 1;

@@ -14,10 +14,6 @@ enum class State {
 };
 Q_ENUM_NS(State)
 
-// The direct reading: the last state the local model's background probe saw.
-// Cheap and synchronous, so views may call it while they are built.
-State current();
-
 } // namespace AIAvailability
 
 using AIAvailabilityState = AIAvailability::State;

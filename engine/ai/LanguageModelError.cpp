@@ -1,9 +1,12 @@
 #include "engine/ai/LanguageModelError.h"
 
+#include "engine/app/StringCatalog.h"
+
 AIFailureKind classifyAIError(const LanguageModelError &error)
 {
     using Kind = LanguageModelError::Kind;
     using Case = AIFailureKind::Case;
+    StringCatalog::ensureInstalled();
     switch (error.kind()) {
     case Kind::EndpointRefused:
     case Kind::ServerUnavailable:
@@ -17,13 +20,17 @@ AIFailureKind classifyAIError(const LanguageModelError &error)
     case Kind::Refused:
         return {Case::Refused, {}};
     case Kind::TokenLimit:
-        return AIFailureKind::other(QStringLiteral("Local model answer was cut off"));
+        //% "Local model answer was cut off"
+        return AIFailureKind::other(qtTrId("hud.ai.answerCutOff"));
     case Kind::Timeout:
-        return AIFailureKind::other(QStringLiteral("Local model stopped responding"));
+        //% "Local model stopped responding"
+        return AIFailureKind::other(qtTrId("hud.ai.stoppedResponding"));
     case Kind::HttpError:
-        return AIFailureKind::other(QStringLiteral("Local model error (HTTP %1)").arg(error.httpStatus()));
+        //% "Local model error (HTTP %1)"
+        return AIFailureKind::other(qtTrId("hud.ai.httpError").arg(error.httpStatus()));
     case Kind::Protocol:
         break;
     }
-    return AIFailureKind::other(QStringLiteral("Lost connection to the local model"));
+    //% "Lost connection to the local model"
+    return AIFailureKind::other(qtTrId("hud.ai.connectionLost"));
 }

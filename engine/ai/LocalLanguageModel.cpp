@@ -289,12 +289,6 @@ void AIStream::fail(const LanguageModelError &error)
 
 // ------------------------------------------------------- LocalLanguageModel
 
-LocalLanguageModel *LocalLanguageModel::shared()
-{
-    static LocalLanguageModel *model = new LocalLanguageModel(LanguageModelConfig::load());
-    return model;
-}
-
 LocalLanguageModel::LocalLanguageModel(const LanguageModelConfig &config, QObject *parent)
     : QObject(parent), m_config(config), m_network(new QNetworkAccessManager(this))
 {
@@ -402,26 +396,4 @@ AIStream *LocalLanguageModel::startStream(const QString &instructions, const QSt
             refreshAvailability();
     });
     return stream;
-}
-
-// ------------------------------------------------------------ free functions
-
-AIAvailabilityState AIAvailability::current()
-{
-    return LocalLanguageModel::shared()->availability();
-}
-
-AIStream *startAIStream(const QString &instructions, const QString &text, QObject *parent)
-{
-    return LocalLanguageModel::shared()->startStream(instructions, text, parent);
-}
-
-QSet<QString> supportedAILanguageCodes()
-{
-    return LocalLanguageModel::shared()->supportedLanguageCodes();
-}
-
-bool isAILanguageSupported(const QString &code)
-{
-    return LocalLanguageModel::shared()->isLanguageSupported(code);
 }

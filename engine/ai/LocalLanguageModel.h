@@ -72,9 +72,6 @@ class LocalLanguageModel : public QObject
     Q_PROPERTY(AIAvailabilityState availability READ availability NOTIFY availabilityChanged)
 
 public:
-    // The process-wide client, configured by LanguageModelConfig::load().
-    static LocalLanguageModel *shared();
-
     // Starts a first availability probe at once.
     explicit LocalLanguageModel(const LanguageModelConfig &config, QObject *parent = nullptr);
     ~LocalLanguageModel() override;
@@ -111,8 +108,3 @@ private:
     QPointer<QNetworkReply> m_probe;
     AIAvailabilityState m_availability = AIAvailabilityState::IntelligenceOff;
 };
-
-// The shared client's operations under the names the pipeline uses.
-AIStream *startAIStream(const QString &instructions, const QString &text, QObject *parent = nullptr);
-QSet<QString> supportedAILanguageCodes();
-bool isAILanguageSupported(const QString &code);

@@ -10,6 +10,7 @@
 #include "engine/hotkeys/HotkeyManager.h"
 #include "engine/hotkeys/TranslateToggleHotkey.h"
 #include "engine/settings/AppSettings.h"
+#include "platform/FocusProbe.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -28,8 +29,9 @@ qint64 monotonicMs()
 }
 
 // The objects the delegate cannot work without come from whoever makes it;
-// it never reaches for instances of its own.
-AppDelegate::Services completed(AppDelegate::Services s)
+// it never reaches for instances of its own. The default timers run on
+// `context`.
+AppDelegate::Services completed(AppDelegate::Services s, QObject *context)
 {
     if (!s.settings || !s.hud || !s.inserter || !s.stats || !s.models || !s.readiness || !s.languageModel
         || !s.makeRunner)
@@ -46,8 +48,14 @@ AppDelegate::Services completed(AppDelegate::Services s)
         s.languageRecognizer = LanguageRecognizer::create();
     if (!s.sounds)
         s.sounds = SoundPlayer::create();
+    if (!s.scheduler)
+        s.scheduler = timerScheduler(context);
+    // The desktop's focus, with its second look on a real timer as the
+    // inserter's decisions have theirs.
     if (!s.captureFocus)
-        s.captureFocus = [] { return FocusSnapshot::capture(); };
+        s.captureFocus = [scheduler = timerScheduler(context)](FocusSnapshot::Taken taken) {
+            FocusSnapshot::capture(FocusProbe::system(), scheduler, std::move(taken));
+        };
     if (!s.clockMs)
         s.clockMs = monotonicMs;
     return s;
@@ -57,13 +65,13 @@ AppDelegate::Services completed(AppDelegate::Services s)
 
 AppDelegate::AppDelegate(Services services, QObject *parent)
     : QObject(parent)
-    , m_services(completed(std::move(services)))
+    , m_services(completed(std::move(services), this))
     , m_state(new DictationState(m_services.scheduler, this))
     , m_menuBar(new MenuBarController(m_state, m_services.settings, this))
     , m_recorder(new AudioRecorder(std::move(m_services.audioInput), this))
     , m_hotkey(new HotkeyManager(std::move(m_services.hotkeySource), this))
     , m_translateToggle(new TranslateToggleHotkey(std::move(m_services.translateToggleSource), this))
-    , m_press(m_services.scheduler ? m_services.scheduler : timerScheduler(this))
+    , m_press(m_services.scheduler)
     , m_end(new DictationEnd(m_state, m_services.hud, this))
 {
     const Services &s = m_services;

@@ -67,7 +67,8 @@ public:
         std::unique_ptr<GlobalKeySource> translateToggleSource;
         std::unique_ptr<LanguageRecognizer> languageRecognizer;
         std::unique_ptr<SoundPlayer> sounds;
-        std::function<std::optional<FocusSnapshot>()> captureFocus;
+        // The focus snapshot at recording start (DictationRecording::Services).
+        std::function<void(FocusSnapshot::Taken)> captureFocus;
         // Monotonic milliseconds, for the press length.
         std::function<qint64()> clockMs;
         // Times the hold delay and the error's return to idle.

@@ -21,7 +21,6 @@
 #include "platform/KeyTyper.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 AppServices::AppServices()
     : m_store(std::make_unique<SettingsStore>(SettingsStore::defaultPath()))
@@ -88,8 +87,7 @@ AppServices::~AppServices() = default;
 
 WhisperRunner AppServices::makeRunner() const
 {
-    return WhisperRunner(QDir(AppPaths::resourcesDir()).filePath(QStringLiteral("whisper-cli")),
-                         m_models->modelMainPath());
+    return WhisperRunner::makeDefault(m_models->modelMainPath());
 }
 
 void AppServices::startBackgroundWork()

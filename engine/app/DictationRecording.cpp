@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QPointer>
 
+#include <utility>
+
 using State = DictationState::State;
 
 DictationRecording::DictationRecording(Services services, Press &press, QObject *parent)
@@ -126,6 +128,7 @@ bool DictationRecording::ensureDictationPermissions()
 void DictationRecording::dropPress()
 {
     m_press.pendingRecordStart.cancel();
+    forgetFocus();
     m_press.focusSnapshot.reset();
     if (!m_press.currentWav.isEmpty())
         QFile::remove(m_press.currentWav);
@@ -148,12 +151,39 @@ void DictationRecording::beginRecording()
                                                                 DictationTexts::hudMicrophoneUnavailable()));
         return;
     }
-    m_press.focusSnapshot = m_services.captureFocus();
+    captureFocus();
     m_services.state->setState(State::Recording);
     hud->show(DictationHUDState::listening(QDateTime::currentDateTime()));
     const QString sound = m_services.settings->startSoundName();
     if (sound != QLatin1String("Off"))
         m_services.sounds->play(sound);
+}
+
+void DictationRecording::captureFocus()
+{
+    auto ticket = std::make_shared<char>();
+    m_press.focusTicket = ticket;
+    m_press.focusSnapshot.reset();
+    m_press.focusPending = true;
+    m_press.afterFocus = nullptr;
+    QPointer<DictationRecording> self(this);
+    m_services.captureFocus([self, ticket = std::weak_ptr<char>(ticket)](const std::optional<FocusSnapshot> &snapshot) {
+        if (!self || !ticket.lock())
+            return;
+        Press &press = self->m_press;
+        press.focusTicket.reset();
+        press.focusSnapshot = snapshot;
+        press.focusPending = false;
+        if (const std::function<void()> then = std::exchange(press.afterFocus, nullptr))
+            then();
+    });
+}
+
+void DictationRecording::forgetFocus()
+{
+    m_press.focusTicket.reset();
+    m_press.focusPending = false;
+    m_press.afterFocus = nullptr;
 }
 
 void DictationRecording::stopAndProcess()
@@ -181,16 +211,24 @@ void DictationRecording::stopAndProcess()
     try {
         audioSeconds = recorder->stop(wav);
     } catch (const QException &) {
+        forgetFocus();
         m_services.end->end(wav, DictationOutcome::withError(DictationTexts::menuRecordingNotSaved()));
         return;
     }
     recorder->setOnLevel(nullptr);
 
     if (pressSeconds < minPressDuration || audioSeconds < minAudioSeconds) {
+        forgetFocus();
         m_services.end->end(wav, DictationOutcome::done());
         return;
     }
     m_services.state->setState(State::Transcribing);
     m_services.hud->update(DictationHUDState::transcribing());
+    if (m_press.focusPending) {
+        // The delivery is for the application of the recording's start; its
+        // second look at the focused element is a moment away at most.
+        m_press.afterFocus = [this, wav, audioSeconds] { m_services.process(wav, audioSeconds); };
+        return;
+    }
     m_services.process(wav, audioSeconds);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class AccessibilityTrust;
@@ -48,8 +49,15 @@ public:
         std::optional<qint64> startedAtMs;
         // A held key's recording start, waiting for the hold delay.
         PendingCall pendingRecordStart;
-        // The application in front when recording began.
+        // The application in front right after the recorder started; unset
+        // while its capture pauses (focusPending).
         std::optional<FocusSnapshot> focusSnapshot;
+        bool focusPending = false;
+        // A stop that came while the capture paused; it goes on with the snapshot.
+        std::function<void()> afterFocus;
+        // Held while the capture of this press is wanted: a capture of a press
+        // that ended meanwhile finds its ticket expired.
+        std::shared_ptr<char> focusTicket;
     };
 
     // All required; the pointers must outlive this object.
@@ -64,7 +72,9 @@ public:
         AccessibilityTrust *accessibility = nullptr;
         SoundPlayer *sounds = nullptr;
         Onboarding onboarding;
-        std::function<std::optional<FocusSnapshot>()> captureFocus;
+        // Takes the snapshot of the application in front, handing it over at
+        // once or after a pause; never blocks.
+        std::function<void(FocusSnapshot::Taken)> captureFocus;
         // Monotonic milliseconds, for the press length.
         std::function<qint64()> clockMs;
         // The permission card's two buttons.
@@ -96,6 +106,10 @@ private:
     bool admitPress();
     // Forgets the press; its file goes too.
     void dropPress();
+    // Starts the capture of the focus snapshot for the recording that starts.
+    void captureFocus();
+    // The capture's answer is no longer wanted.
+    void forgetFocus();
 
     Services m_services;
     Press &m_press;

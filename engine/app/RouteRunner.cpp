@@ -90,8 +90,7 @@ void RouteRunner::next(const RunPtr &run)
             if (english.isEmpty()) {
                 // Nothing came of the first hop, but the speech was understood:
                 // the transcript is better than silence.
-                deliver(*run, run->transcript);
-                run->end(*m_services.end, DictationOutcome::done());
+                deliverAndEnd(run, run->transcript, DictationOutcome::done());
                 return;
             }
             run->text = english;
@@ -113,8 +112,7 @@ void RouteRunner::next(const RunPtr &run)
                        [this, run](const QString &english) { whisperTranslation(run, english); });
         return;
     case RouteStep::Deliver:
-        deliver(*run, run->text);
-        run->end(end, DictationOutcome::done());
+        deliverAndEnd(run, run->text, DictationOutcome::done());
         return;
     }
 }
@@ -134,6 +132,12 @@ void RouteRunner::runTranscriber(const RunPtr &run, WhisperMode mode, std::funct
                 return;
             }
             onText(text);
+        })
+        .onCanceled(this, [this, run] {
+            // Stopped on purpose (quitting, or a cancel): nothing to show and
+            // nothing to keep.
+            qCInfo(lcEngine) << "transcription cancelled";
+            run->end(*m_services.end, DictationOutcome::done());
         });
 }
 
@@ -166,9 +170,9 @@ void RouteRunner::streamModel(const RunPtr &run, const QString &instructions, bo
                                                                  inserter->showFocusNotice(notice);
                                                          });
     auto anyPiece = std::make_shared<bool>(false);
-    auto anyText = std::make_shared<bool>(false);
     AIStream *answer = m_services.languageModel->startStream(instructions, run->text, this);
 
+    auto anyText = std::make_shared<bool>(false);
     connect(answer, &AIStream::piece, this, [stream, anyPiece, anyText](const QString &piece) {
         *anyPiece = true;
         if (!piece.isEmpty())
@@ -176,21 +180,25 @@ void RouteRunner::streamModel(const RunPtr &run, const QString &instructions, bo
         if (!piece.trimmed().isEmpty())
             *anyText = true;
     });
-    connect(answer, &AIStream::finished, this, [this, stream, answer, anyText, run] {
+    connect(answer, &AIStream::finished, this, [this, self, stream, answer, anyText, run] {
         answer->deleteLater();
         if (!*anyText) {
             // An answer that ended before it said anything (a stop marker
             // first) would deliver nothing: the source text goes instead, as
             // when the model fails before its first piece.
             qCWarning(lcEngine) << "the local model's answer held no text; delivering the source text";
-            modelFailed(run, AIFailureKind::other(DictationTexts::hudAIEmptyAnswer()), false, false, false);
+            modelFailed(run, stream, AIFailureKind::other(DictationTexts::hudAIEmptyAnswer()));
             return;
         }
-        stream->finish();
-        run->end(*m_services.end, DictationOutcome::done());
+        // Ended once the text's way is decided, so a notice of the delivery
+        // follows the HUD's progress without the HUD hiding in between.
+        stream->finish([self, run] {
+            if (self)
+                run->end(*self->m_services.end, DictationOutcome::done());
+        });
     });
     connect(answer, &AIStream::failed, this,
-            [this, stream, answer, anyPiece, run, mayFallBack](const LanguageModelError &error) {
+            [this, self, stream, answer, anyPiece, run, mayFallBack](const LanguageModelError &error) {
                 answer->deleteLater();
                 const AIFailureKind kind = classifyAIError(error);
                 if (mayFallBack && !*anyPiece && kind.kind == AIFailureKind::Case::UnsupportedLanguage) {
@@ -198,54 +206,54 @@ void RouteRunner::streamModel(const RunPtr &run, const QString &instructions, bo
                     next(run);
                     return;
                 }
-                modelFailed(run, kind, *anyPiece, stream->mode() == TextInserter::ResolvedMode::Paste,
-                            stream->decision() == TextInserter::RouteDecision::Clipboard);
+                modelFailed(run, stream, kind);
             });
 }
 
-void RouteRunner::modelFailed(const RunPtr &run, const AIFailureKind &kind, bool anyPiece, bool pasteStream,
-                              bool onClipboard)
+void RouteRunner::modelFailed(const RunPtr &run, const std::shared_ptr<TextInserter::Stream> &stream,
+                              const AIFailureKind &kind)
 {
-    // The text the model was given is delivered rather than lost.
-    if (!anyPiece || pasteStream) {
-        // A paste stream has delivered nothing yet.
-        deliver(*run, run->text);
-    } else if (onClipboard) {
-        // The typed stream fell back to the clipboard with only its first
-        // piece; the whole text replaces it there.
-        m_services.inserter->queueClipboardCopy(run->text);
-    } else {
-        // Part of the answer is typed and the rest will never come: the whole
-        // source text waits on the clipboard, and the notice says so.
-        qCWarning(lcEngine) << "the local model failed after part of its answer was typed; the source text goes to the clipboard";
-        m_services.inserter->queueClipboardCopy(run->text);
-        run->end(*m_services.end,
-                 DictationOutcome::withNotice(DictationTexts::hudAIFailureCopied(kind), Tone::Warn));
-        return;
-    }
-    run->end(*m_services.end, DictationOutcome::withNotice(DictationTexts::hudAIFailure(kind), Tone::Warn));
+    // The text the model was given is delivered rather than lost; when part
+    // of the answer was already typed, the whole source text waits on the
+    // clipboard and the notice says so.
+    QPointer<RouteRunner> self(this);
+    stream->fallBack(run->text, [self, run, kind](bool partlyTyped) {
+        if (!self)
+            return;
+        if (partlyTyped)
+            qCWarning(lcEngine) << "the local model failed after part of its answer was typed; the source text goes to the clipboard";
+        const QString text = partlyTyped ? DictationTexts::hudAIFailureCopied(kind) : DictationTexts::hudAIFailure(kind);
+        run->end(*self->m_services.end, DictationOutcome::withNotice(text, Tone::Warn));
+    });
 }
 
 void RouteRunner::whisperTranslation(const RunPtr &run, const QString &english)
 {
     if (!english.isEmpty()) {
-        deliver(*run, english);
-        run->end(*m_services.end, DictationOutcome::withNotice(DictationTexts::hudWhisperTranslation(), Tone::Info));
+        deliverAndEnd(run, english, DictationOutcome::withNotice(DictationTexts::hudWhisperTranslation(), Tone::Info));
     } else if (!run->transcript.isEmpty()) {
         // The translation came back empty although speech was recognised:
         // deliver what was said, and say it is untranslated.
-        deliver(*run, run->transcript);
-        run->end(*m_services.end, DictationOutcome::withNotice(DictationTexts::hudNotTranslated(), Tone::Warn));
+        deliverAndEnd(run, run->transcript, DictationOutcome::withNotice(DictationTexts::hudNotTranslated(), Tone::Warn));
     } else {
         run->end(*m_services.end, DictationOutcome::withNotice(DictationTexts::hudNothingRecognized(), Tone::Warn));
     }
 }
 
-void RouteRunner::deliver(const Run &run, const QString &text)
+void RouteRunner::deliverAndEnd(const RunPtr &run, const QString &text, const DictationOutcome &outcome)
 {
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        run->end(*m_services.end, outcome);
         return;
-    m_services.inserter->insert(text, run.values.mode, run.focus);
+    }
+    // Ended once the text's way is decided: a notice of the delivery ("Pasted
+    // in …", "Couldn't switch back …") then takes the HUD over from the
+    // progress pill, instead of following a HUD that has already hidden.
+    QPointer<RouteRunner> self(this);
+    m_services.inserter->insert(text, run->values.mode, run->focus, [self, run, outcome](TextInserter::RouteDecision) {
+        if (self)
+            run->end(*self->m_services.end, outcome);
+    });
 }
 
 void RouteRunner::setHudTranslating(const QString &name)

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/app/RoutePlan.h"
 #include "engine/delivery/FocusSnapshot.h"
+#include "engine/delivery/TextInserter.h"
 #include "engine/transcription/WhisperRunner.h"
 
 #include <QObject>
@@ -10,14 +11,16 @@
 #include <memory>
 #include <optional>
 
+struct AIFailureKind;
+
 class AppSettings;
 class DictationEnd;
 class DictationHud;
+struct DictationOutcome;
 class LanguageRecognizer;
 class LocalLanguageModel;
 class StatsStore;
 class TextInserter;
-struct AIFailureKind;
 
 // Carries a stopped recording along its route plan to the delivered text:
 // the transcriber runs, the local model's streams, the fallbacks and their
@@ -63,10 +66,11 @@ private:
     void record(const Run &run);
     // Streams the model's answer for the run's text into the application.
     void streamModel(const RunPtr &run, const QString &instructions, bool mayFallBack);
-    void modelFailed(const RunPtr &run, const AIFailureKind &kind, bool anyPiece, bool pasteStream,
-                     bool onClipboard);
+    // The model failed, or its answer held no text: nothing of the source is lost.
+    void modelFailed(const RunPtr &run, const std::shared_ptr<TextInserter::Stream> &stream, const AIFailureKind &kind);
     void whisperTranslation(const RunPtr &run, const QString &english);
-    void deliver(const Run &run, const QString &text);
+    // Delivers `text` (when there is any), then ends the dictation.
+    void deliverAndEnd(const RunPtr &run, const QString &text, const DictationOutcome &outcome);
     void setHudTranslating(const QString &name);
 
     Services m_services;

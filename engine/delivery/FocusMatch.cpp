@@ -2,10 +2,11 @@
 
 #include "platform/FocusProbe.h"
 
-void FocusMatch::match(const std::optional<FocusSnapshot> &snapshot, FocusProbe &probe, const Delay &delay, Done done)
+void FocusMatch::match(const std::optional<FocusSnapshot> &snapshot, FocusProbe &probe, const Scheduler &scheduler,
+                       Done done)
 {
     if (!snapshot) {
-        focusedElementIsTextInput(probe, delay, [done = std::move(done)](bool text) {
+        focusedElementIsTextInput(probe, scheduler, [done = std::move(done)](bool text) {
             done(text ? Kind::NoSnapshotButHaveTextField : Kind::NoSnapshotNoTextField);
         });
         return;

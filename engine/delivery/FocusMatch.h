@@ -29,7 +29,8 @@ public:
     // at once, or, without a snapshot, possibly after the focused element's
     // 50 ms retry (see focusedElementIsTextInput).
     using Done = std::function<void(const FocusMatch &)>;
-    static void match(const std::optional<FocusSnapshot> &snapshot, FocusProbe &probe, const Delay &delay, Done done);
+    static void match(const std::optional<FocusSnapshot> &snapshot, FocusProbe &probe, const Scheduler &scheduler,
+                      Done done);
 
 private:
     Kind m_kind;

@@ -2,10 +2,6 @@
 
 #include "platform/FocusProbe.h"
 
-#include <QCoreApplication>
-#include <QThread>
-#include <QTimer>
-
 namespace {
 constexpr int focusRetryMs = 50;
 
@@ -15,22 +11,17 @@ bool takesText(FocusProbe::TextInput answer)
 }
 } // namespace
 
-void delayOnGuiThread(int ms, std::function<void()> then)
-{
-    QTimer::singleShot(ms, QCoreApplication::instance(), std::move(then));
-}
-
-void focusedElementIsTextInput(FocusProbe &probe, const Delay &delay, std::function<void(bool)> answer)
+void focusedElementIsTextInput(FocusProbe &probe, const Scheduler &scheduler, std::function<void(bool)> answer)
 {
     const FocusProbe::TextInput first = probe.focusedElementTakesText();
     if (first != FocusProbe::TextInput::NoFocusedElement) {
         answer(takesText(first));
         return;
     }
-    delay(focusRetryMs, [&probe, answer = std::move(answer)] { answer(takesText(probe.focusedElementTakesText())); });
+    scheduler(focusRetryMs, [&probe, answer = std::move(answer)] { answer(takesText(probe.focusedElementTakesText())); });
 }
 
-void FocusSnapshot::capture(FocusProbe &probe, const Delay &delay, Taken taken)
+void FocusSnapshot::capture(FocusProbe &probe, const Scheduler &scheduler, Taken taken)
 {
     const std::optional<FocusProbe::Application> front = probe.frontmostApplication();
     // A dictation started over our own windows is not protected.
@@ -44,18 +35,7 @@ void FocusSnapshot::capture(FocusProbe &probe, const Delay &delay, Taken taken)
     snapshot.localizedName = front->name;
     snapshot.processStartTime = front->startTime;
     snapshot.window = front->window;
-    focusedElementIsTextInput(probe, delay, [snapshot, taken = std::move(taken)](bool text) {
+    focusedElementIsTextInput(probe, scheduler, [snapshot, taken = std::move(taken)](bool text) {
         taken(text ? std::optional(snapshot) : std::nullopt);
     });
-}
-
-std::optional<FocusSnapshot> FocusSnapshot::capture()
-{
-    std::optional<FocusSnapshot> result;
-    const Delay sleep = [](int ms, const std::function<void()> &then) {
-        QThread::msleep(ms);
-        then();
-    };
-    capture(FocusProbe::system(), sleep, [&result](const std::optional<FocusSnapshot> &s) { result = s; });
-    return result;
 }

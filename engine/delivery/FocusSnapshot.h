@@ -1,17 +1,12 @@
 #pragma once
+#include "engine/app/Scheduler.h"
+
 #include <QString>
 
 #include <functional>
 #include <optional>
 
 class FocusProbe;
-
-// Runs `then` once `ms` have passed, without blocking the thread that asks:
-// the decisions about the focus pause between two looks at the desktop, and
-// the GUI thread must stay free meanwhile. Tests pass their own to control time.
-using Delay = std::function<void(int ms, std::function<void()> then)>;
-// The default: a single-shot timer on the GUI thread.
-void delayOnGuiThread(int ms, std::function<void()> then);
 
 // The application in front when recording started, kept only when it is not
 // this application and its focused element takes text.
@@ -29,11 +24,11 @@ struct FocusSnapshot {
     friend bool operator==(const FocusSnapshot &, const FocusSnapshot &) = default;
 
     using Taken = std::function<void(const std::optional<FocusSnapshot> &)>;
-    // Hands the snapshot to `taken`, at once or after the retry below.
-    static void capture(FocusProbe &probe, const Delay &delay, Taken taken);
-    // The desktop's snapshot, answered in the call: it sleeps through the
-    // retry. Recording start still uses it; the form above does not block.
-    static std::optional<FocusSnapshot> capture();
+    // Hands the snapshot to `taken`, at once or after the retry below; the
+    // application in front is the one of the call. The decisions about the
+    // focus pause between two looks at the desktop through `scheduler`, so
+    // the GUI thread stays free meanwhile.
+    static void capture(FocusProbe &probe, const Scheduler &scheduler, Taken taken);
 };
 
 // Whether the element focused on the desktop takes text, handed to `answer`.
@@ -41,4 +36,4 @@ struct FocusSnapshot {
 // asked once more 50 ms later. An application the accessibility bus cannot ask
 // counts as taking text: many X11 applications never answer, and refusing
 // them would make dictation into them impossible.
-void focusedElementIsTextInput(FocusProbe &probe, const Delay &delay, std::function<void(bool)> answer);
+void focusedElementIsTextInput(FocusProbe &probe, const Scheduler &scheduler, std::function<void(bool)> answer);

@@ -3,7 +3,6 @@
 #include "platform/Clipboard.h"
 #include "platform/KeyTyper.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QTextBoundaryFinder>
@@ -28,17 +27,6 @@ Paster::~Paster()
     QThread *thread = m_thread.get();
     enqueue([thread] { thread->quit(); });
     m_thread->wait();
-}
-
-Paster &Paster::shared()
-{
-    static auto *paster = [] {
-        auto *p = new Paster(KeyTyper::system(), Clipboard::system());
-        if (QCoreApplication *app = QCoreApplication::instance())
-            QObject::connect(app, &QCoreApplication::aboutToQuit, [p] { p->restoreKeyboard(1000); });
-        return p;
-    }();
-    return *paster;
 }
 
 bool Paster::restoreKeyboard(int maxWaitMs)

@@ -31,16 +31,13 @@ public:
     Paster(const Paster &) = delete;
     Paster &operator=(const Paster &) = delete;
 
-    // The desktop's typer and clipboard; never destroyed.
-    static Paster &shared();
-
     // Primitives: they run on the calling thread, which is the queue's.
     void typewriter(const QString &text);
     void paste(const QString &text);
     void copyToClipboard(const QString &text);
 
     // Puts keys remapped for typing back, after what is queued; waits at most
-    // `maxWaitMs` for it. The shared paster does this when the application quits.
+    // `maxWaitMs` for it. Start-up has this done when the application quits.
     bool restoreKeyboard(int maxWaitMs);
 
     // Runs `job` on the queue after everything queued before it.

@@ -20,28 +20,12 @@ constexpr double warnSeconds = 6.0;
 
 } // namespace
 
-TextInserter::TextInserter(Paster &paster, FocusProbe &probe, SettingsProvider settings, HudNotices *hud, Delay delay)
-    : m_paster(paster), m_probe(probe), m_settings(std::move(settings)), m_hud(hud), m_delay(std::move(delay))
-{
-    if (!m_delay)
-        m_delay = delayOnGuiThread;
-}
-
 TextInserter::TextInserter(Paster &paster, FocusProbe &probe, SettingsProvider settings, HudNotices *hud,
-                           std::function<void(int ms)> note)
-    : TextInserter(paster, probe, std::move(settings), hud,
-                   [note = std::move(note)](int ms, const std::function<void()> &then) {
-                       if (note)
-                           note(ms);
-                       then();
-                   })
+                           Scheduler scheduler)
+    : m_paster(paster), m_probe(probe), m_settings(std::move(settings)), m_hud(hud), m_scheduler(std::move(scheduler))
 {
-}
-
-TextInserter &TextInserter::shared()
-{
-    static auto *inserter = new TextInserter(Paster::shared(), FocusProbe::system(), [] { return Settings{}; });
-    return *inserter;
+    if (!m_scheduler)
+        m_scheduler = timerScheduler(QCoreApplication::instance());
 }
 
 void TextInserter::deliver(const QString &text, ResolvedMode mode)
@@ -96,10 +80,10 @@ void TextInserter::runBacklog()
     m_runningBacklog = false;
 }
 
-Delay TextInserter::pause() const
+Scheduler TextInserter::pause() const
 {
-    return [delay = m_delay, alive = std::weak_ptr<int>(m_alive)](int ms, std::function<void()> then) {
-        delay(ms, [alive, then = std::move(then)] {
+    return [scheduler = m_scheduler, alive = std::weak_ptr<int>(m_alive)](qint64 ms, std::function<void()> then) {
+        scheduler(ms, [alive, then = std::move(then)] {
             if (alive.lock())
                 then();
         });
@@ -274,20 +258,60 @@ void TextInserter::Stream::append(const QString &piece)
     });
 }
 
-void TextInserter::Stream::finish()
+void TextInserter::Stream::finish(std::function<void()> settled)
 {
-    if (m_accumulated.isEmpty())
-        return;
-    auto decision = m_decision;
-    if (m_mode == ResolvedMode::Paste) {
-        m_inserter.route(m_accumulated, ResolvedMode::Paste, m_snapshot, m_onNotice,
-                         [decision](RouteDecision decided) { *decision = decided; });
+    if (m_accumulated.isEmpty()) {
+        if (settled)
+            settled();
         return;
     }
-    // The first piece alone went to the clipboard; leave all of it there.
+    if (m_mode == ResolvedMode::Paste)
+        routeWhole(m_accumulated, std::move(settled));
+    else
+        // The first piece alone went to the clipboard; leave all of it there.
+        afterFirstDecision(m_accumulated, std::move(settled));
+}
+
+void TextInserter::Stream::fallBack(const QString &source, std::function<void(bool partlyTyped)> settled)
+{
+    if (m_mode == ResolvedMode::Paste || !m_routed) {
+        routeWhole(source, [settled = std::move(settled)] {
+            if (settled)
+                settled(false);
+        });
+        return;
+    }
+    // After the first piece's decision, which may still be pausing: the whole
+    // source replaces what went to the clipboard, and waits there beside a
+    // half-typed answer whose rest will never come.
     TextInserter *inserter = &m_inserter;
-    inserter->inOrder([inserter, decision, text = m_accumulated] {
+    inserter->inOrder([inserter, decision = m_decision, source, settled = std::move(settled)] {
+        inserter->copyNow(source);
+        if (settled)
+            settled(*decision == RouteDecision::Direct);
+    });
+}
+
+void TextInserter::Stream::routeWhole(const QString &text, std::function<void()> settled)
+{
+    m_routed = true;
+    m_inserter.route(text, m_mode, m_snapshot, m_onNotice,
+                     [decision = m_decision, settled = std::move(settled)](RouteDecision decided) {
+                         *decision = decided;
+                         if (settled)
+                             settled();
+                     });
+}
+
+void TextInserter::Stream::afterFirstDecision(const QString &clipboardText, std::function<void()> settled)
+{
+    // Asked in order, so it runs after the first piece's decision, which may
+    // still be pausing.
+    TextInserter *inserter = &m_inserter;
+    inserter->inOrder([inserter, decision = m_decision, clipboardText, settled = std::move(settled)] {
         if (*decision == RouteDecision::Clipboard)
-            inserter->copyNow(text);
+            inserter->copyNow(clipboardText);
+        if (settled)
+            settled();
     });
 }

@@ -21,7 +21,7 @@ class Paster;
 // Decisions run on the GUI thread. Where one pauses (for the recorded
 // application to come to the front, or for a second look at the focused
 // element) the GUI thread stays free: the rest of it runs after the pause,
-// through the inserter's Delay. Everything asked of the inserter keeps its
+// through the inserter's Scheduler. Everything asked of the inserter keeps its
 // order: what is asked while a decision pauses waits for it. The typing
 // itself runs later on the Paster's queue.
 class TextInserter
@@ -69,21 +69,11 @@ public:
     // How long the recorded application gets to come to the front.
     static constexpr int reactivationWaitMs = 150;
 
+    // Without a `scheduler` the pauses are timers on the GUI thread.
     TextInserter(Paster &paster, FocusProbe &probe, SettingsProvider settings, HudNotices *hud = nullptr,
-                 Delay delay = delayOnGuiThread);
-    // Pauses that take no time: `note` hears each one and the decision goes
-    // on within the call, for tests that only care about the outcome.
-    TextInserter(Paster &paster, FocusProbe &probe, SettingsProvider settings, HudNotices *hud,
-                 std::function<void(int ms)> note);
+                 Scheduler scheduler = {});
     TextInserter(const TextInserter &) = delete;
     TextInserter &operator=(const TextInserter &) = delete;
-
-    // The desktop's paster and focus probe. Until the application hands it its
-    // settings and HUD it protects the focus in `reactivate` mode and only
-    // logs its notices.
-    static TextInserter &shared();
-    void setSettingsProvider(SettingsProvider settings) { m_settings = std::move(settings); }
-    void setHudNotices(HudNotices *hud) { m_hud = hud; }
 
     // Queue the text's typing or paste; nothing for an empty text.
     void deliver(const QString &text, ResolvedMode mode);
@@ -119,8 +109,8 @@ private:
     void toClipboard(const Request &request, FocusNotice::Kind kind, const QString &name);
     // Ends the decision in progress and goes on with the backlog.
     void settle(const Request &request, RouteDecision decision);
-    // m_delay, doing nothing once the inserter is gone.
-    Delay pause() const;
+    // m_scheduler, doing nothing once the inserter is gone.
+    Scheduler pause() const;
     void deliverNow(const QString &text, ResolvedMode mode);
     void copyNow(const QString &text);
 
@@ -128,7 +118,7 @@ private:
     FocusProbe &m_probe;
     SettingsProvider m_settings;
     HudNotices *m_hud;
-    Delay m_delay;
+    Scheduler m_scheduler;
     std::deque<std::function<void()>> m_backlog;
     bool m_deciding = false;
     bool m_runningBacklog = false;
@@ -144,7 +134,18 @@ public:
     Stream(TextInserter &inserter, ResolvedMode mode, std::optional<FocusSnapshot> snapshot, NoticeHandler onNotice);
 
     void append(const QString &piece);
-    void finish();
+    // The whole text has come. `settled` runs once its way is decided: the
+    // paste stream's decision, or the typing stream's first piece's.
+    void finish(std::function<void()> settled = {});
+    // The source of the pieces failed before the stream finished: nothing of
+    // `source` (what the model was given) is lost. A stream that delivered
+    // nothing yet delivers it, with the decision and notices of insert(); a
+    // typing stream that fell back to the clipboard puts it there in place of
+    // what came; one that typed part of the answer directly keeps what it
+    // typed and puts the source on the clipboard too (`partlyTyped`).
+    // `settled` runs once that is decided, also when the first piece's
+    // decision pauses.
+    void fallBack(const QString &source, std::function<void(bool partlyTyped)> settled = {});
 
     ResolvedMode mode() const { return m_mode; }
     const std::optional<FocusSnapshot> &snapshot() const { return m_snapshot; }
@@ -154,6 +155,12 @@ public:
     std::optional<RouteDecision> decision() const { return *m_decision; }
 
 private:
+    // Routes `text` whole, as a paste stream does at its finish.
+    void routeWhole(const QString &text, std::function<void()> settled);
+    // Runs after the first piece's decision: a stream that went to the
+    // clipboard puts `clipboardText` there.
+    void afterFirstDecision(const QString &clipboardText, std::function<void()> settled);
+
     TextInserter &m_inserter;
     ResolvedMode m_mode;
     std::optional<FocusSnapshot> m_snapshot;

@@ -1,6 +1,5 @@
 #include "engine/transcription/WhisperRunner.h"
 
-#include "models/ModelStore.h"
 #include "platform/AppPaths.h"
 #include "platform/Logging.h"
 
@@ -138,10 +137,9 @@ WhisperRunner::WhisperRunner(QString binaryPath, QString modelPath)
 {
 }
 
-WhisperRunner WhisperRunner::makeDefault()
+WhisperRunner WhisperRunner::makeDefault(const QString &modelPath)
 {
-    return WhisperRunner(QDir(AppPaths::resourcesDir()).filePath(QStringLiteral("whisper-cli")),
-                         ModelStore::shared()->modelMainPath());
+    return WhisperRunner(QDir(AppPaths::resourcesDir()).filePath(QStringLiteral("whisper-cli")), modelPath);
 }
 
 std::optional<double> WhisperRunner::estimatedDurationSeconds(const QString &wavPath)

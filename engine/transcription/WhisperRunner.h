@@ -58,8 +58,8 @@ class WhisperRunner
 public:
     WhisperRunner(QString binaryPath, QString modelPath);
 
-    // whisper-cli from the resources folder and the model from ModelStore.
-    static WhisperRunner makeDefault();
+    // whisper-cli from the resources folder with the model at `modelPath`.
+    static WhisperRunner makeDefault(const QString &modelPath);
 
     QString binaryPath() const { return m_binaryPath; }
     QString modelPath() const { return m_modelPath; }

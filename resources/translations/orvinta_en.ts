@@ -127,6 +127,26 @@
         <source>The recording couldn’t be saved.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="hud.ai.answerCutOff">
+        <source>Local model answer was cut off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.ai.stoppedResponding">
+        <source>Local model stopped responding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.ai.httpError">
+        <source>Local model error (HTTP %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.ai.connectionLost">
+        <source>Lost connection to the local model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.translating.cleanup">
+        <source>cleanup</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="onboarding.download.fileRow.name">
         <source>Speech model</source>
         <translation type="unfinished"></translation>
@@ -135,8 +155,12 @@
         <source>Retry</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="hud.translating.cleanup">
-        <source>cleanup</source>
+    <message id="hud.ai.failedTextCopied">
+        <source>%1 — original text copied to clipboard. Press Ctrl+V to paste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.ai.emptyAnswer">
+        <source>Local model gave no answer</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="models.download.mainChecksumMismatch">
@@ -209,14 +233,6 @@
     </message>
     <message id="onboarding.download.status.failed">
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="hud.ai.failedTextCopied">
-        <source>%1 — original text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="hud.ai.emptyAnswer">
-        <source>Local model gave no answer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

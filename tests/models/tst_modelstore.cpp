@@ -11,10 +11,12 @@ class ModelStoreTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void sharedStoreLivesInTheXdgDataFolder()
+    // The store start-up makes.
+    void appStoreLivesInTheXdgDataFolder()
     {
         const QString expected = QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("Orvinta"));
-        ModelStore *store = ModelStore::shared();
+        ModelStore app(AppPaths::applicationSupportDir());
+        ModelStore *store = &app;
         QCOMPARE(store->applicationSupportDir(), expected);
         QCOMPARE(store->modelMainPath(), expected + QStringLiteral("/models/ggml-medium-q5_0.bin"));
         QCOMPARE(store->modelEncoderPath(), expected + QStringLiteral("/models/ggml-medium-encoder.mlmodelc"));

@@ -37,7 +37,9 @@ class OnboardingControllerTest : public QObject
         const auto count = qsizetype(seconds * 16000);
         std::vector<qint16> samples(size_t(count), qint16(12000));
         QByteArray bytes(count * 2, Qt::Uninitialized);
-        qToLittleEndian<qint16>(samples.data(), count, bytes.data());
+        // No samples, no conversion: an empty vector's data() may be null.
+        if (count > 0)
+            qToLittleEndian<qint16>(samples.data(), count, bytes.data());
         QVERIFY(m_input->deliver(bytes));
     }
 

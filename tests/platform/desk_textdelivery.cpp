@@ -11,6 +11,7 @@
 #include <QProcess>
 
 #include <atomic>
+#include <memory>
 
 using TestSupport::TextTarget;
 
@@ -20,10 +21,9 @@ const QString sample = QStringLiteral("Héllo wörld — привет 日本 �
 
 // Runs `job` on the delivery queue and waits for it without blocking the GUI
 // thread (a paste needs it to answer the target's clipboard request).
-bool runQueued(std::function<void(Paster &)> job, int timeoutMs = 20000)
+bool runQueued(Paster &paster, std::function<void(Paster &)> job, int timeoutMs = 20000)
 {
     auto done = std::make_shared<std::atomic_bool>(false);
-    Paster &paster = Paster::shared();
     paster.enqueue([&paster, job, done] {
         job(paster);
         *done = true;
@@ -38,8 +38,19 @@ class TextDeliveryTest : public QObject
 {
     Q_OBJECT
 
+    // The desktop's typer and clipboard behind one typing queue, as start-up
+    // makes it; it lives within the application, as there.
+    std::unique_ptr<Paster> m_pasterOwned;
+    Paster &paster()
+    {
+        if (!m_pasterOwned)
+            m_pasterOwned = std::make_unique<Paster>(KeyTyper::system(), Clipboard::system());
+        return *m_pasterOwned;
+    }
+
 private slots:
     void init() { ORVINTA_REQUIRE_DESKTOP(); }
+    void cleanupTestCase() { m_pasterOwned.reset(); }
 
     // The last text may have been typed a moment ago: at quit the keys
     // remapped for it are emptied at once. (First, so no earlier text's keys
@@ -49,10 +60,10 @@ private slots:
         TextTarget target;
         QVERIFY(target.start());
         const QList<quint32> before = X11Testing::keyboardMapping();
-        QVERIFY(runQueued([](Paster &p) { p.typewriter(QStringLiteral("ж")); }));
+        QVERIFY(runQueued(paster(), [](Paster &p) { p.typewriter(QStringLiteral("ж")); }));
         QTRY_COMPARE(target.text(), QStringLiteral("ж"));
         QVERIFY(X11Testing::keyboardMapping() != before);
-        QVERIFY(Paster::shared().restoreKeyboard(1000));
+        QVERIFY(paster().restoreKeyboard(1000));
         QCOMPARE(X11Testing::keyboardMapping(), before);
     }
 
@@ -72,7 +83,7 @@ private slots:
         QVERIFY(target.start());
         const QList<quint32> before = X11Testing::keyboardMapping();
         X11Testing::setCapsLock(capsLock);
-        QVERIFY(runQueued([&](Paster &p) { paste ? p.paste(sample) : p.typewriter(sample); }));
+        QVERIFY(runQueued(paster(), [&](Paster &p) { paste ? p.paste(sample) : p.typewriter(sample); }));
         QTRY_COMPARE(target.text(), sample);
         QCOMPARE(X11Testing::capsLocked(), capsLock);
         X11Testing::setCapsLock(false);
@@ -90,7 +101,7 @@ private slots:
         TextTarget target;
         QVERIFY(target.start());
         const QString text = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ\n");
-        QVERIFY(runQueued([&](Paster &p) { p.typewriter(text); }, 60000));
+        QVERIFY(runQueued(paster(), [&](Paster &p) { p.typewriter(text); }, 60000));
         QTRY_COMPARE(target.text(), text);
     }
 
@@ -109,7 +120,7 @@ private slots:
         // The shell has turned echo off once it makes the output file; the
         // terminal keeps what is typed until cat reads it.
         QVERIFY(QTest::qWaitFor([&] { return QFile::exists(out); }, 10000));
-        QVERIFY(runQueued([](Paster &p) { p.typewriter(sample); }));
+        QVERIFY(runQueued(paster(), [](Paster &p) { p.typewriter(sample); }));
         auto written = [&] {
             QFile f(out);
             return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
@@ -135,9 +146,9 @@ private slots:
         QVERIFY(TestSupport::xtestKey("Alt_L", true));
         const QString text = QStringLiteral("Fine, thanks\n");
         auto done = std::make_shared<std::atomic_bool>(false);
-        Paster &paster = Paster::shared();
-        paster.enqueue([&paster, text, paste, done] {
-            paste ? paster.paste(text) : paster.typewriter(text);
+        Paster &queue = paster();
+        queue.enqueue([&queue, text, paste, done] {
+            paste ? queue.paste(text) : queue.typewriter(text);
             *done = true;
         });
         // Nothing shows that the typer is waiting rather than about to send:
@@ -154,7 +165,7 @@ private slots:
     {
         QVERIFY(TestSupport::xtestKey("Shift_R", true));
         bool released = true;
-        QVERIFY(runQueued([&](Paster &) { released = KeyTyper::system().waitForModifiersReleased(100); }));
+        QVERIFY(runQueued(paster(), [&](Paster &) { released = KeyTyper::system().waitForModifiersReleased(100); }));
         QVERIFY(!released);
         QVERIFY(!X11Testing::isKeyDown(QStringLiteral("Shift_R")));
     }

@@ -7,8 +7,6 @@
 #include "platform/Clipboard.h"
 #include "platform/FocusProbe.h"
 #include "platform/KeyTyper.h"
-#include "platform/fake/FakePermissions.h"
-#include "platform/fake/FakeSystemSettingsLinks.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,44 +19,12 @@ namespace TestSupport {
 
 DictationRoad::DictationRoad(const QString &whisperCli, const QString &model)
     : paster(KeyTyper::system(), Clipboard::system())
-    , inserter(paster, FocusProbe::system(),
-               [this] {
-                   return TextInserter::Settings{settings.protectFocusTarget(), settings.focusProtectionMode()};
-               },
-               &hud)
+    , inserter(paster, FocusProbe::system(), focusSettings(), &hud)
 {
-    // A ready model folder: the store only looks for the files.
-    QFile(models.modelMainPath()).open(QIODevice::WriteOnly);
-    QDir().mkpath(models.modelEncoderPath());
-
-    ReadinessMonitor::Sources sources;
-    sources.microphone = std::make_unique<FakeMicrophoneAccess>();
-    sources.accessibility = std::make_unique<FakeAccessibilityTrust>();
-    sources.inputMonitoring = std::make_unique<FakeInputMonitoringAccess>();
-    sources.aiState = [] { return AIAvailabilityState::IntelligenceOff; };
-    sources.settingsLinks = std::make_unique<FakeSystemSettingsLinks>();
-    readiness = std::make_unique<ReadinessMonitor>(std::move(sources));
-
-    // A server that answers nothing: the local model is unavailable.
-    server.listen();
-    LanguageModelConfig config;
-    config.url = server.url();
-    config.model = QStringLiteral("test-model");
-    llm = std::make_unique<LocalLanguageModel>(config);
-
-    AppDelegate::Services s;
-    s.settings = &settings;
-    s.hud = &hud;
-    s.inserter = &inserter;
-    s.stats = &stats;
-    s.models = &models;
-    s.readiness = readiness.get();
-    s.languageModel = llm.get();
+    AppDelegate::Services s = services(inserter, whisperCli, model);
     // The guide takes the hotkey only for start()'s probe.
     s.onboarding = AppDelegate::Onboarding{[this] { return m_probing; }, [] { return false; }, [] { return false; },
                                            [] {}, [] {}, [] {}};
-    s.makeRunner = [whisperCli, model] { return WhisperRunner(whisperCli, model); };
-    s.scheduler = clock.scheduler();
     delegate = std::make_unique<AppDelegate>(std::move(s));
 }
 

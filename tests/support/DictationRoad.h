@@ -1,20 +1,11 @@
 #pragma once
-#include "FakeModelServer.h"
-#include "ManualClock.h"
+#include "DictationParts.h"
 
 #include "engine/app/AppDelegate.h"
-#include "engine/settings/AppSettings.h"
-#include "engine/ai/LocalLanguageModel.h"
-#include "engine/app/ReadinessMonitor.h"
 #include "engine/delivery/Paster.h"
 #include "engine/delivery/TextInserter.h"
-#include "engine/settings/SettingsStore.h"
-#include "engine/stats/StatsStore.h"
-#include "hud/DictationHUDController.h"
-#include "models/ModelStore.h"
 
 #include <QString>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -22,23 +13,13 @@ namespace TestSupport {
 
 // The dictation engine as start-up builds it, on the desktop's own platform:
 // the real hotkey taps, microphone, focus capture, sounds, paster and text
-// inserter. Its settings, records and model folder live in a temporary
-// folder, the local model server is down, the transcriber is `whisperCli`
-// with `model`, and `clock` times the hold delay and the error's return to
-// idle. Needs the headless desktop.
-struct DictationRoad {
-    QTemporaryDir dir;
-    SettingsStore store{dir.filePath(QStringLiteral("settings.json"))};
-    AppSettings settings{&store};
-    DictationHUDController hud;
+// inserter, over the parts every test engine shares. The local model server
+// is down, the transcriber is `whisperCli` with `model`, and `clock` times
+// the hold delay and the error's return to idle, while the focus decisions
+// pause on real timers. Needs the headless desktop.
+struct DictationRoad : DictationParts {
     Paster paster;
     TextInserter inserter;
-    ManualClock clock;
-    StatsStore stats{dir.filePath(QStringLiteral("support"))};
-    ModelStore models{dir.filePath(QStringLiteral("support"))};
-    std::unique_ptr<ReadinessMonitor> readiness;
-    FakeModelServer server;
-    std::unique_ptr<LocalLanguageModel> llm;
     std::unique_ptr<AppDelegate> delegate;
 
     DictationRoad(const QString &whisperCli, const QString &model);

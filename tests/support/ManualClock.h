@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/app/Scheduler.h"
 
+#include <QList>
+
 #include <map>
 
 // A clock the test advances by hand, for the engine's Scheduler: callbacks
@@ -10,10 +12,15 @@ class ManualClock
 {
 public:
     qint64 now = 0;
+    // Every delay asked for, in the order asked.
+    QList<qint64> pauses;
 
     Scheduler scheduler()
     {
-        return [this](qint64 ms, std::function<void()> callback) { m_due.emplace(now + ms, std::move(callback)); };
+        return [this](qint64 ms, std::function<void()> callback) {
+            pauses << ms;
+            m_due.emplace(now + ms, std::move(callback));
+        };
     }
 
     void advanceTo(qint64 ms)
@@ -26,6 +33,14 @@ public:
         now = ms;
     }
     void advanceBy(qint64 ms) { advanceTo(now + ms); }
+
+    // Lets time pass until nothing is due any more, also what the calls that
+    // ran meanwhile scheduled.
+    void runAll()
+    {
+        while (!m_due.empty())
+            advanceTo(m_due.begin()->first);
+    }
 
     // Calls not yet due.
     int pending() const { return int(m_due.size()); }

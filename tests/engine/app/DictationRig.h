@@ -1,8 +1,7 @@
 #pragma once
 #include "TestSupport.h"
 
-#include "FakeModelServer.h"
-#include "ManualClock.h"
+#include "DictationParts.h"
 #include "engine/app/AppDelegate.h"
 #include "engine/app/DictationState.h"
 #include "engine/settings/AppSettings.h"
@@ -37,28 +36,15 @@
 
 // One dictation engine over fakes of the whole platform: a scripted
 // microphone, keyboard, clipboard, focus, transcriber and local model server.
-struct DictationRig {
-    QTemporaryDir dir;
-    SettingsStore store{dir.filePath(QStringLiteral("settings.json"))};
-    AppSettings settings{&store};
-    DictationHUDController hud;
+// `clock` times every delay of the engine: the hold, the error's return to
+// idle, and the pauses of the focus capture and of the delivery decisions.
+struct DictationRig : TestSupport::DictationParts {
     FakeClipboard clipboard;
     FakeKeyTyper typer{&clipboard};
     Paster paster{typer, clipboard, [](int) {}};
     FakeFocusProbe probe;
     // As start-up makes it: the focus settings of the moment, notices on the HUD.
-    TextInserter inserter{paster, probe,
-                          [this] {
-                              return TextInserter::Settings{settings.protectFocusTarget(),
-                                                            settings.focusProtectionMode()};
-                          },
-                          &hud, [](int) {}};
-    StatsStore stats{dir.filePath(QStringLiteral("support"))};
-    ModelStore models{dir.filePath(QStringLiteral("support"))};
-    FakeSystemSettingsLinks *links = nullptr;
-    std::unique_ptr<ReadinessMonitor> readiness;
-    FakeModelServer server;
-    std::unique_ptr<LocalLanguageModel> llm;
+    TextInserter inserter{paster, probe, focusSettings(), &hud, clock.scheduler()};
     TestSupport::FakeWhisper whisper;
     QString modelFile = dir.filePath(QStringLiteral("model.bin"));
 
@@ -67,48 +53,20 @@ struct DictationRig {
     FakeAccessibilityTrust *axTrust = nullptr;
     FakeLanguageRecognizer *recognizer = nullptr;
     FakeSoundPlayer *sounds = nullptr;
-    std::optional<FocusSnapshot> snapshot; // what recording start captures
+    // What recording start captures: `snapshot` at once, or, with
+    // `captureFromProbe`, what FocusSnapshot::capture makes of `probe`.
+    std::optional<FocusSnapshot> snapshot;
+    bool captureFromProbe = false;
     qint64 now = 1'000'000;
-    ManualClock clock; // the hold delay and the error's return to idle
     int windowShows = 0, demoStarts = 0, demoStops = 0;
     bool suspend = false, capture = false, demoRecording = false;
     std::unique_ptr<AppDelegate> delegate;
 
-    explicit DictationRig(bool modelServerUp = false)
+    explicit DictationRig(bool modelServerUp = false) : DictationParts(modelConfig(), modelServerUp)
     {
         QFile(modelFile).open(QIODevice::WriteOnly);
-        QFile(models.modelMainPath()).open(QIODevice::WriteOnly);
-        QDir().mkpath(models.modelEncoderPath());
 
-        ReadinessMonitor::Sources sources;
-        sources.microphone = std::make_unique<FakeMicrophoneAccess>();
-        sources.accessibility = std::make_unique<FakeAccessibilityTrust>();
-        sources.inputMonitoring = std::make_unique<FakeInputMonitoringAccess>();
-        sources.aiState = [] { return AIAvailabilityState::IntelligenceOff; };
-        auto linksOwned = std::make_unique<FakeSystemSettingsLinks>();
-        links = linksOwned.get();
-        sources.settingsLinks = std::move(linksOwned);
-        readiness = std::make_unique<ReadinessMonitor>(std::move(sources));
-
-        server.listen();
-        if (modelServerUp)
-            server.scripts["/v1/models"] = FakeModelServer::models({QStringLiteral("test-model")});
-        LanguageModelConfig config;
-        config.url = server.url();
-        config.model = QStringLiteral("test-model");
-        config.languages = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es")};
-        // A server that stops answering mid-stream fails the stream quickly.
-        config.idleTimeoutMs = 700;
-        llm = std::make_unique<LocalLanguageModel>(config);
-
-        AppDelegate::Services s;
-        s.settings = &settings;
-        s.hud = &hud;
-        s.inserter = &inserter;
-        s.stats = &stats;
-        s.models = &models;
-        s.readiness = readiness.get();
-        s.languageModel = llm.get();
+        AppDelegate::Services s = services(inserter, whisper.binary(), modelFile);
         s.onboarding = AppDelegate::Onboarding{
             [this] { return suspend; }, [this] { return capture; }, [this] { return demoRecording; },
             [this] { ++demoStarts; }, [this] { ++demoStops; }, [this] { ++windowShows; }};
@@ -129,12 +87,23 @@ struct DictationRig {
         auto soundsOwned = std::make_unique<FakeSoundPlayer>();
         sounds = soundsOwned.get();
         s.sounds = std::move(soundsOwned);
-        const QString binary = whisper.binary(), model = modelFile;
-        s.makeRunner = [binary, model] { return WhisperRunner(binary, model); };
-        s.captureFocus = [this] { return snapshot; };
+        s.captureFocus = [this](FocusSnapshot::Taken taken) {
+            if (captureFromProbe)
+                FocusSnapshot::capture(probe, clock.scheduler(), std::move(taken));
+            else
+                taken(snapshot);
+        };
         s.clockMs = [this] { return now; };
-        s.scheduler = clock.scheduler();
         delegate = std::make_unique<AppDelegate>(std::move(s));
+    }
+
+    static LanguageModelConfig modelConfig()
+    {
+        LanguageModelConfig config;
+        config.languages = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es")};
+        // A server that stops answering mid-stream fails the stream quickly.
+        config.idleTimeoutMs = 700;
+        return config;
     }
 
     bool waitForModel(AIAvailabilityState state)

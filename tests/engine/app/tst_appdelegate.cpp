@@ -164,6 +164,72 @@ private slots:
         QTRY_VERIFY(!QFile::exists(wav));
     }
 
+    // The snapshot is of the application in front right after the recorder
+    // started, even when its second look at the focused element comes after
+    // the focus moved on and after the stop: the stop waits for it.
+    void stopWaitsForTheSnapshotOfTheStart()
+    {
+        Rig rig;
+        rig.captureFromProbe = true;
+        rig.settings.setHotkeyTapToToggle(true);
+        rig.settings.setFocusProtectionMode(FocusProtectionMode::ClipboardOnly);
+        rig.probe.front = FakeFocusProbe::app(100, QStringLiteral("Editor"), 7);
+        rig.probe.running.insert(100, 7);
+        rig.probe.textAnswers = {FocusProbe::TextInput::NoFocusedElement, FocusProbe::TextInput::Yes};
+        rig.delegate->handlePressStart();
+        QCOMPARE(rig.delegate->menuBar()->state(), State::Recording);
+        QVERIFY(!rig.delegate->focusSnapshot());
+
+        rig.probe.front = FakeFocusProbe::app(200, QStringLiteral("Browser"), 3);
+        rig.speak(1.0);
+        rig.now += 1100;
+        QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
+        rig.delegate->handlePressStart();
+        QCOMPARE(rig.delegate->menuBar()->state(), State::Transcribing);
+        QCOMPARE(rig.hud.stateHolder()->state().kind(), HudKind::Transcribing);
+
+        rig.clock.advanceBy(50);
+        QCOMPARE(rig.delegate->focusSnapshot()->pid, 100);
+        QVERIFY(ended.wait(15000));
+        // Delivered for the editor, which is no longer in front: nothing typed
+        // into the browser.
+        QCOMPARE(rig.delivered(), QString());
+        QCOMPARE(rig.clipboard.text(), QStringLiteral("hello world"));
+        QCOMPARE(rig.noticeText(), TextInserter::noticeContent({TextInserter::FocusNotice::Kind::ClipboardByUserPreference, {}}).text);
+        QCOMPARE(rig.delegate->menuBar()->state(), State::Idle);
+    }
+
+    // A snapshot that comes after its dictation has ended belongs to no
+    // recording: the next recording keeps its own.
+    void lateSnapshotOfAnEndedDictationIsIgnored()
+    {
+        Rig rig;
+        rig.captureFromProbe = true;
+        rig.settings.setHotkeyTapToToggle(true);
+        rig.probe.front = FakeFocusProbe::app(100, QStringLiteral("Editor"), 7);
+        rig.probe.running.insert(100, 7);
+        rig.probe.textAnswers = {FocusProbe::TextInput::NoFocusedElement};
+        rig.delegate->handlePressStart();
+        rig.now += 100;
+        rig.delegate->handlePressStart(); // too short: ends at once
+        QCOMPARE(rig.delegate->menuBar()->state(), State::Idle);
+
+        rig.probe.front = FakeFocusProbe::app(300, QStringLiteral("Terminal"), 5);
+        rig.probe.running.insert(300, 5);
+        rig.delegate->handlePressStart();
+        QCOMPARE(rig.delegate->focusSnapshot()->pid, 300);
+        rig.clock.advanceBy(50); // the first recording's second look
+        QCOMPARE(rig.delegate->focusSnapshot()->pid, 300);
+
+        rig.speak(1.0);
+        rig.now += 1100;
+        QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
+        rig.delegate->handlePressStart();
+        QVERIFY(ended.wait(15000));
+        QCOMPARE(rig.delivered(), QStringLiteral("hello world"));
+        QCOMPARE(rig.noticeText(), QString());
+    }
+
     void deliveryModeFollowsTheThreshold_data()
     {
         QTest::addColumn<QString>("insertion");

@@ -1,5 +1,10 @@
 #include "DictationRig.h"
 
+#include "engine/transcription/TranscriptionCancel.h"
+#include "hud/StateHolder.h"
+
+#include <QTimer>
+
 using State = MenuBarController::State;
 using HudKind = DictationHUDState::Kind;
 using Rig = DictationRig;
@@ -159,24 +164,14 @@ private slots:
         QVERIFY(rig.waitForModel(AIAvailabilityState::Available));
         rig.settings.setAiCleanupEnabled(true);
         if (focusMoved) {
-            // Recording began in the editor; the browser is in front now.
-            FocusSnapshot editor;
-            editor.pid = 100;
-            editor.processStartTime = 7;
-            editor.localizedName = QStringLiteral("Editor");
-            rig.snapshot = editor;
-            rig.probe.running.insert(100, 7);
-            rig.probe.front = FakeFocusProbe::app(200, QStringLiteral("Browser"), 3);
+            rig.snapshot = editorSnapshot(rig);
             rig.settings.setFocusProtectionMode(FocusProtectionMode::ClipboardOnly);
         }
         rig.settings.setInsertionMode(paste ? InsertionMode::Paste : InsertionMode::AutoByDuration);
         rig.whisper.set(QStringLiteral("1.txt"), "so um yes I think we should go");
         // Pieces longer than the hold-back, then the server stops answering.
         const QString answer = QStringLiteral("So, yes: I think we should go there together tomorrow.");
-        FakeModelServer::Script broken;
-        broken.keepOpen = true;
-        broken.steps << FakeModelServer::Step{0, FakeModelServer::streamHead() + FakeModelServer::event(answer)};
-        rig.server.scripts["/v1/chat/completions"] = broken;
+        rig.server.scripts["/v1/chat/completions"] = silentAfter(answer);
         QVERIFY(rig.dictate(1.0));
         const QString delivered = rig.delivered();
         QString notice = QStringLiteral("Local model stopped responding");
@@ -196,6 +191,163 @@ private slots:
         }
         QCOMPARE(rig.noticeText(), notice);
         QCOMPARE(rig.delegate->menuBar()->state(), State::Idle);
+    }
+
+    // A notice of the delivery takes the HUD over from the progress pill: the
+    // dictation ends only once the recorded application's way is decided,
+    // so the HUD never hides in between.
+    void deliveryNoticeFollowsTheProgressPill_data()
+    {
+        QTest::addColumn<bool>("comesBack");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("pasted in the editor") << true << QStringLiteral("Pasted in Editor");
+        QTest::newRow("the editor does not come back")
+            << false << QStringLiteral("Couldn't switch back to Editor — text copied to clipboard. Press Ctrl+V to paste.");
+    }
+    void deliveryNoticeFollowsTheProgressPill()
+    {
+        QFETCH(bool, comesBack);
+        QFETCH(QString, notice);
+        Rig rig;
+        rig.snapshot = editorSnapshot(rig);
+        if (!comesBack)
+            rig.probe.frontAfterActivation = std::optional(FakeFocusProbe::app(200, QStringLiteral("Browser"), 3));
+        QList<HudKind> shown;
+        connect(rig.hud.stateHolder(), &StateHolder::stateChanged, this,
+                [&] { shown << rig.hud.stateHolder()->state().kind(); });
+        QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
+        QVERIFY(stopAfterSpeaking(rig));
+
+        // The editor is given its moment to come to the front.
+        QTRY_VERIFY(rig.clock.pauses.contains(TextInserter::reactivationWaitMs));
+        QCOMPARE(ended.count(), 0);
+        QCOMPARE(rig.delegate->menuBar()->state(), State::Transcribing);
+        QCOMPARE(rig.hud.stateHolder()->state().kind(), HudKind::Transcribing);
+        shown.clear();
+
+        rig.clock.advanceBy(TextInserter::reactivationWaitMs);
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(rig.noticeText(), notice);
+        QCOMPARE(shown, QList<HudKind>{HudKind::Notice});
+        QCOMPARE(rig.delegate->menuBar()->state(), State::Idle);
+        QCOMPARE(rig.delivered(), comesBack ? QStringLiteral("hello world") : QString());
+        QCOMPARE(rig.clipboard.text(), comesBack ? QString() : QStringLiteral("hello world"));
+    }
+
+    // The model goes silent while the delivery decision of its text pauses:
+    // the whole source text still ends up where the user can get it.
+    void modelFailureWhileTheDecisionPausesLosesNoText_data()
+    {
+        QTest::addColumn<bool>("paste");
+        QTest::newRow("paste mode pastes the source text") << true;
+        QTest::newRow("typing puts the whole source text on the clipboard") << false;
+    }
+    void modelFailureWhileTheDecisionPausesLosesNoText()
+    {
+        QFETCH(bool, paste);
+        Rig rig(true);
+        QVERIFY(rig.waitForModel(AIAvailabilityState::Available));
+        rig.settings.setAiCleanupEnabled(true);
+        rig.settings.setInsertionMode(paste ? InsertionMode::Paste : InsertionMode::AutoByDuration);
+        rig.snapshot = editorSnapshot(rig);
+        // A pasted text gets the editor back; the typed stream's first piece does not.
+        if (!paste)
+            rig.probe.frontAfterActivation = std::optional(FakeFocusProbe::app(200, QStringLiteral("Browser"), 3));
+        const QString source = QStringLiteral("so um yes I think we should go");
+        rig.whisper.set(QStringLiteral("1.txt"), source.toUtf8());
+        rig.server.scripts["/v1/chat/completions"] =
+            silentAfter(QStringLiteral("So, yes: I think we should go there together tomorrow."));
+        QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
+        QVERIFY(stopAfterSpeaking(rig));
+
+        // The stream fails after its idle limit: the client hangs up.
+        QTRY_COMPARE_WITH_TIMEOUT(rig.server.hangUps, 1, 10000);
+        QTRY_VERIFY(rig.clock.pauses.contains(TextInserter::reactivationWaitMs));
+        QCOMPARE(ended.count(), 0);
+
+        rig.clock.runAll();
+        QVERIFY(ended.count() == 1 || ended.wait(5000));
+        if (paste) {
+            QCOMPARE(rig.delivered(), source);
+        } else {
+            QCOMPARE(rig.delivered(), QString());
+            QCOMPARE(rig.clipboard.text(), source);
+        }
+        QCOMPARE(rig.noticeText(), QStringLiteral("Local model stopped responding"));
+        QCOMPARE(rig.delegate->menuBar()->state(), State::Idle);
+    }
+
+    // Quitting, or a cancel of every running transcription, stops the
+    // transcriber and ends the dictation as if nothing had been said: no
+    // failure, no record, no recording left behind.
+    void cancelledTranscriptionEndsQuietly_data()
+    {
+        QTest::addColumn<bool>("quit");
+        QTest::newRow("cancelled") << false;
+        QTest::newRow("the application quits") << true;
+    }
+    void cancelledTranscriptionEndsQuietly()
+    {
+        QFETCH(bool, quit);
+        Rig rig;
+        rig.whisper.set(QStringLiteral("1.mode"), "hang");
+        QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
+        QVERIFY(stopAfterSpeaking(rig));
+        const QString wav = rig.delegate->currentWav();
+        QTRY_VERIFY(rig.whisper.pid(1) != 0);
+
+        if (quit) {
+            // Leaving the event loop is what emits aboutToQuit.
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QCoreApplication::exec();
+        } else {
+            cancelRunningTranscriptions();
+        }
+        QVERIFY(ended.count() == 1 || ended.wait(10000));
+        QCOMPARE(rig.delegate->menuBar()->state(), State::Idle);
+        QVERIFY(rig.delegate->menuBar()->lastErrorMessage().isNull());
+        QCOMPARE(rig.noticeText(), QString());
+        QTRY_COMPARE(rig.hud.stateHolder()->state().kind(), HudKind::Hidden);
+        QCOMPARE(rig.records(), QStringList());
+        QVERIFY(!QFile::exists(wav));
+        QCOMPARE(TestSupport::filesIn(AppPaths::temporaryDir()), QStringList());
+        QTRY_VERIFY(!rig.whisper.exists(1));
+        QCOMPARE(rig.delivered(), QString());
+    }
+
+private:
+    // An answer that streams `first` (longer than the hold-back), then stops
+    // answering with the connection open.
+    static FakeModelServer::Script silentAfter(const QString &first)
+    {
+        FakeModelServer::Script script;
+        script.keepOpen = true;
+        script.steps << FakeModelServer::Step{0, FakeModelServer::streamHead() + FakeModelServer::event(first)};
+        return script;
+    }
+
+    // Recording began in the editor (pid 100); the browser is in front now.
+    static FocusSnapshot editorSnapshot(Rig &rig)
+    {
+        FocusSnapshot editor;
+        editor.pid = 100;
+        editor.processStartTime = 7;
+        editor.localizedName = QStringLiteral("Editor");
+        rig.probe.running.insert(100, 7);
+        rig.probe.front = FakeFocusProbe::app(200, QStringLiteral("Browser"), 3);
+        return editor;
+    }
+
+    // A tap-to-toggle recording of a second of speech, stopped; the
+    // processing has begun.
+    static bool stopAfterSpeaking(Rig &rig)
+    {
+        rig.settings.setHotkeyTapToToggle(true);
+        rig.delegate->handlePressStart();
+        rig.speak(1.0);
+        rig.now += 1100;
+        rig.delegate->handlePressStart();
+        return rig.delegate->menuBar()->state() == State::Transcribing;
     }
 };
 

@@ -7,12 +7,14 @@
 #include "engine/delivery/TextInserter.h"
 #include "platform/Clipboard.h"
 #include "platform/FocusProbe.h"
+#include "platform/KeyTyper.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <atomic>
+#include <memory>
 
 using TestSupport::TextTarget;
 using Notice = TextInserter::FocusNotice;
@@ -57,6 +59,16 @@ class FocusProtectionTest : public QObject
 
     FocusProbe &probe() { return FocusProbe::system(); }
 
+    // The desktop's typer and clipboard behind one typing queue, as start-up
+    // makes it; it lives within the application, as there.
+    std::unique_ptr<Paster> m_pasterOwned;
+    Paster &paster()
+    {
+        if (!m_pasterOwned)
+            m_pasterOwned = std::make_unique<Paster>(KeyTyper::system(), Clipboard::system());
+        return *m_pasterOwned;
+    }
+
     // The accessibility bus learns of a new application a little after its window shows.
     static bool waitForAnswer(FocusProbe &p, FocusProbe::TextInput expected)
     {
@@ -67,10 +79,20 @@ class FocusProtectionTest : public QObject
     static std::optional<FocusMatch::Kind> matchNow(const std::optional<FocusSnapshot> &snapshot)
     {
         auto kind = std::make_shared<std::optional<FocusMatch::Kind>>();
-        FocusMatch::match(snapshot, FocusProbe::system(), delayOnGuiThread,
+        FocusMatch::match(snapshot, FocusProbe::system(), timerScheduler(QCoreApplication::instance()),
                           [kind](const FocusMatch &m) { *kind = m.kind(); });
         // Unset when it never came; the caller's comparison fails then.
         return QTest::qWaitFor([kind] { return kind->has_value(); }, 5000) ? *kind : std::nullopt;
+    }
+
+    // The snapshot of the moment, after its pauses on the GUI thread's timers.
+    static std::optional<FocusSnapshot> captureNow()
+    {
+        auto taken = std::make_shared<std::optional<std::optional<FocusSnapshot>>>();
+        FocusSnapshot::capture(FocusProbe::system(), timerScheduler(QCoreApplication::instance()),
+                               [taken](const std::optional<FocusSnapshot> &s) { *taken = s; });
+        // Empty when it never came; the caller's check fails then.
+        return QTest::qWaitFor([taken] { return taken->has_value(); }, 5000) ? **taken : std::nullopt;
     }
 
     // Inserts and waits for the decision, which may pause on the GUI thread's timers.
@@ -83,23 +105,24 @@ class FocusProtectionTest : public QObject
         return QTest::qWaitFor([decision] { return decision->has_value(); }, 5000) ? *decision : std::nullopt;
     }
 
-    // Waits until the shared typing queue has run everything queued so far.
-    static bool drainTyping()
+    // Waits until the typing queue has run everything queued so far.
+    bool drainTyping()
     {
         auto done = std::make_shared<std::atomic_bool>(false);
-        Paster::shared().enqueue([done] { *done = true; });
+        paster().enqueue([done] { *done = true; });
         return QTest::qWaitFor([done] { return done->load(); }, 10000);
     }
 
 private slots:
     void init() { ORVINTA_REQUIRE_DESKTOP(); }
+    void cleanupTestCase() { m_pasterOwned.reset(); }
 
     void snapshotNamesTheTestWindowsProcess()
     {
         TextTarget target;
         QVERIFY(target.start());
         QVERIFY(waitForAnswer(probe(), FocusProbe::TextInput::Yes));
-        const std::optional<FocusSnapshot> snapshot = FocusSnapshot::capture();
+        const std::optional<FocusSnapshot> snapshot = captureNow();
         QVERIFY(snapshot);
         QCOMPARE(snapshot->pid, target.pid());
         QVERIFY(snapshot->processStartTime > 0);
@@ -113,7 +136,7 @@ private slots:
         TextTarget target(QStringLiteral("Buttons"), TextTarget::Focus::Button);
         QVERIFY(target.start());
         QVERIFY(waitForAnswer(probe(), FocusProbe::TextInput::No));
-        QVERIFY(!FocusSnapshot::capture());
+        QVERIFY(!captureNow());
         QCOMPARE(matchNow(std::nullopt), FocusMatch::Kind::NoSnapshotNoTextField);
     }
 
@@ -121,7 +144,7 @@ private slots:
     {
         OwnWindow own(true);
         QVERIFY(own.waitActive());
-        QVERIFY(!FocusSnapshot::capture());
+        QVERIFY(!captureNow());
         QCOMPARE(matchNow(std::nullopt), FocusMatch::Kind::NoSnapshotButHaveTextField);
     }
 
@@ -130,7 +153,7 @@ private slots:
         TextTarget other(QStringLiteral("Other"));
         TextTarget target;
         QVERIFY(target.start());
-        const std::optional<FocusSnapshot> snapshot = FocusSnapshot::capture();
+        const std::optional<FocusSnapshot> snapshot = captureNow();
         QVERIFY(snapshot);
         target.stop();
         QCOMPARE(matchNow(snapshot), FocusMatch::Kind::OriginalGone);
@@ -156,11 +179,11 @@ private slots:
         QFETCH(FocusProtectionMode, mode);
         QFETCH(TextInserter::ResolvedMode, delivery);
         RecordingHud hud;
-        TextInserter inserter(Paster::shared(), probe(), [mode] { return TextInserter::Settings{true, mode}; }, &hud);
+        TextInserter inserter(paster(), probe(), [mode] { return TextInserter::Settings{true, mode}; }, &hud);
         TextTarget editor(QStringLiteral("Editor"));
         QVERIFY(editor.start());
         QVERIFY(waitForAnswer(probe(), FocusProbe::TextInput::Yes));
-        const std::optional<FocusSnapshot> snapshot = FocusSnapshot::capture();
+        const std::optional<FocusSnapshot> snapshot = captureNow();
         QVERIFY(snapshot);
         TextTarget other(QStringLiteral("Other"));
         QVERIFY(other.start());
@@ -186,12 +209,12 @@ private slots:
     void targetClosedBeforeDeliveryLeavesTheClipboard()
     {
         RecordingHud hud;
-        TextInserter inserter(Paster::shared(), probe(), [] { return TextInserter::Settings{}; }, &hud);
+        TextInserter inserter(paster(), probe(), [] { return TextInserter::Settings{}; }, &hud);
         TextTarget other(QStringLiteral("Other"));
         QVERIFY(other.start());
         TextTarget editor(QStringLiteral("Editor"));
         QVERIFY(editor.start());
-        const std::optional<FocusSnapshot> snapshot = FocusSnapshot::capture();
+        const std::optional<FocusSnapshot> snapshot = captureNow();
         QVERIFY(snapshot);
         editor.stop();
         QCOMPARE(insertNow(inserter, QStringLiteral("Lost and found"), TextInserter::ResolvedMode::Typewriter, snapshot),
@@ -212,11 +235,11 @@ private slots:
     void ownWindowInFrontIsNotProtected()
     {
         RecordingHud hud;
-        TextInserter inserter(Paster::shared(), probe(), [] { return TextInserter::Settings{}; }, &hud);
+        TextInserter inserter(paster(), probe(), [] { return TextInserter::Settings{}; }, &hud);
         {
             OwnWindow own(true);
             QVERIFY(own.waitActive());
-            const std::optional<FocusSnapshot> snapshot = FocusSnapshot::capture();
+            const std::optional<FocusSnapshot> snapshot = captureNow();
             QVERIFY(!snapshot);
             QCOMPARE(insertNow(inserter, QStringLiteral("typed here"), TextInserter::ResolvedMode::Typewriter, snapshot),
                      TextInserter::RouteDecision::Direct);

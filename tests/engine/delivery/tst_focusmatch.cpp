@@ -1,4 +1,4 @@
-#include "ManualDelay.h"
+#include "ManualClock.h"
 #include "TestSupport.h"
 
 #include "engine/delivery/FocusMatch.h"
@@ -17,21 +17,21 @@ class FocusMatchTest : public QObject
 
     // Takes a snapshot, letting every pause pass; answers whether it was
     // handed over only after the pauses.
-    static std::optional<FocusSnapshot> capture(FakeFocusProbe &probe, ManualDelay &clock, bool *afterPauses = nullptr)
+    static std::optional<FocusSnapshot> capture(FakeFocusProbe &probe, ManualClock &clock, bool *afterPauses = nullptr)
     {
         std::optional<std::optional<FocusSnapshot>> taken;
-        FocusSnapshot::capture(probe, clock.delay(), [&](const std::optional<FocusSnapshot> &s) { taken = s; });
+        FocusSnapshot::capture(probe, clock.scheduler(), [&](const std::optional<FocusSnapshot> &s) { taken = s; });
         if (afterPauses)
-            *afterPauses = clock.pending.isEmpty() || !taken;
-        clock.run();
+            *afterPauses = clock.pending() == 0 || !taken;
+        clock.runAll();
         return taken.value();
     }
 
-    static FocusMatch match(const std::optional<FocusSnapshot> &snapshot, FakeFocusProbe &probe, ManualDelay &clock)
+    static FocusMatch match(const std::optional<FocusSnapshot> &snapshot, FakeFocusProbe &probe, ManualClock &clock)
     {
         std::optional<FocusMatch> result;
-        FocusMatch::match(snapshot, probe, clock.delay(), [&](const FocusMatch &m) { result = m; });
-        clock.run();
+        FocusMatch::match(snapshot, probe, clock.scheduler(), [&](const FocusMatch &m) { result = m; });
+        clock.runAll();
         return result.value();
     }
 
@@ -42,25 +42,25 @@ private slots:
     {
         QTest::addColumn<QList<TextInput>>("answers");
         QTest::addColumn<bool>("snapshot");
-        QTest::addColumn<QList<int>>("expectedPauses");
-        QTest::newRow("text field") << QList<TextInput>{TextInput::Yes} << true << QList<int>{};
-        QTest::newRow("button") << QList<TextInput>{TextInput::No} << false << QList<int>{};
-        QTest::newRow("cannot ask") << QList<TextInput>{TextInput::Unknown} << true << QList<int>{};
+        QTest::addColumn<QList<qint64>>("expectedPauses");
+        QTest::newRow("text field") << QList<TextInput>{TextInput::Yes} << true << QList<qint64>{};
+        QTest::newRow("button") << QList<TextInput>{TextInput::No} << false << QList<qint64>{};
+        QTest::newRow("cannot ask") << QList<TextInput>{TextInput::Unknown} << true << QList<qint64>{};
         QTest::newRow("focus appears on the second read")
-            << QList<TextInput>{TextInput::NoFocusedElement, TextInput::Yes} << true << QList<int>{50};
+            << QList<TextInput>{TextInput::NoFocusedElement, TextInput::Yes} << true << QList<qint64>{50};
         QTest::newRow("nothing focused twice")
-            << QList<TextInput>{TextInput::NoFocusedElement, TextInput::NoFocusedElement} << false << QList<int>{50};
+            << QList<TextInput>{TextInput::NoFocusedElement, TextInput::NoFocusedElement} << false << QList<qint64>{50};
     }
     void captureFollowsTheTextAnswer()
     {
         QFETCH(QList<TextInput>, answers);
         QFETCH(bool, snapshot);
-        QFETCH(QList<int>, expectedPauses);
+        QFETCH(QList<qint64>, expectedPauses);
         FakeFocusProbe probe;
         probe.front = FakeFocusProbe::app(100, QStringLiteral("Editor"), 77, 0x400001);
         probe.textAnswers = answers;
         probe.textInput = TextInput::No;
-        ManualDelay clock;
+        ManualClock clock;
         bool afterPauses = false;
         const std::optional<FocusSnapshot> taken = capture(probe, clock, &afterPauses);
         QCOMPARE(bool(taken), snapshot);
@@ -80,12 +80,12 @@ private slots:
     {
         FakeFocusProbe probe;
         probe.front = FakeFocusProbe::app(probe.own, QStringLiteral("Orvinta"));
-        ManualDelay clock;
+        ManualClock clock;
         QVERIFY(!capture(probe, clock));
         QVERIFY(!probe.calls.contains(QStringLiteral("text"))); // not even with a text field focused
         probe.front.reset();
         QVERIFY(!capture(probe, clock));
-        QCOMPARE(clock.pauses, QList<int>{});
+        QCOMPARE(clock.pauses, QList<qint64>{});
     }
 
     void match_data()
@@ -127,7 +127,7 @@ private slots:
         snapshot.pid = 100;
         snapshot.processStartTime = 7;
         snapshot.localizedName = QStringLiteral("Editor");
-        ManualDelay clock;
+        ManualClock clock;
         const FocusMatch result = match(withSnapshot ? std::optional(snapshot) : std::nullopt, probe, clock);
         QCOMPARE(result.kind(), expected);
         if (expected == Kind::DifferentButReactivatable)

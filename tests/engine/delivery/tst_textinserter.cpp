@@ -1,4 +1,4 @@
-#include "ManualDelay.h"
+#include "ManualClock.h"
 #include "TestSupport.h"
 
 #include "engine/delivery/Paster.h"
@@ -44,8 +44,8 @@ struct Rig {
     FakeFocusProbe probe;
     RecordingHud hud;
     TextInserter::Settings settings;
-    ManualDelay clock;
-    TextInserter inserter{paster, probe, [this] { return settings; }, &hud, clock.delay()};
+    ManualClock clock;
+    TextInserter inserter{paster, probe, [this] { return settings; }, &hud, clock.scheduler()};
     FocusSnapshot editor;
 
     Rig()
@@ -63,7 +63,7 @@ struct Rig {
     {
         std::optional<Decision> decision;
         inserter.insert(text, mode, snapshot, [&decision](Decision d) { decision = d; });
-        clock.run();
+        clock.runAll();
         return decision;
     }
 
@@ -230,19 +230,19 @@ private slots:
         rig.probe.textAnswers = {TextInput::NoFocusedElement, TextInput::Yes};
         std::optional<Decision> decision;
         rig.inserter.insert(QStringLiteral("x"), Mode::Typewriter, rig.editor, [&](Decision d) { decision = d; });
-        QCOMPARE(rig.clock.pauses, QList<int>{150});
+        QCOMPARE(rig.clock.pauses, QList<qint64>{150});
         QVERIFY(rig.probe.calls.contains(QStringLiteral("activate:100:%1").arg(0x400001)));
         rig.probe.calls.clear();
 
-        rig.clock.pending.takeFirst()();
-        QCOMPARE(rig.clock.pauses, (QList<int>{150, 50}));
+        rig.clock.advanceBy(150);
+        QCOMPARE(rig.clock.pauses, (QList<qint64>{150, 50}));
         QCOMPARE(rig.probe.calls, (QStringList{"front", "text"}));
         QVERIFY(!decision);
         QVERIFY(rig.drain());
         QCOMPARE(rig.typer.events(), QStringList{});
         QVERIFY(rig.hud.shown.isEmpty());
 
-        rig.clock.run();
+        rig.clock.runAll();
         QCOMPARE(decision, Decision::Direct);
         QVERIFY(rig.drain());
         QCOMPARE(rig.typer.typed(), QStringLiteral("x"));
@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(rig.typer.events(), QStringList{});
         QCOMPARE(rig.clipboard.writes(), QStringList{});
 
-        rig.clock.run();
+        rig.clock.runAll();
         QVERIFY(rig.drain());
         QCOMPARE(rig.typer.typed(), QStringLiteral("first second"));
         QCOMPARE(rig.clipboard.writes(), (QStringList{"copied", "third"}));
@@ -278,13 +278,13 @@ private slots:
     void pauseOutlivingTheInserter()
     {
         Rig rig;
-        ManualDelay clock;
+        ManualClock clock;
         {
-            TextInserter inserter(rig.paster, rig.probe, [] { return TextInserter::Settings{}; }, &rig.hud, clock.delay());
+            TextInserter inserter(rig.paster, rig.probe, [] { return TextInserter::Settings{}; }, &rig.hud, clock.scheduler());
             inserter.insert(QStringLiteral("x"), Mode::Typewriter, rig.editor);
         }
         rig.probe.calls.clear();
-        clock.run();
+        clock.runAll();
         QVERIFY(rig.drain());
         QCOMPARE(rig.probe.calls, QStringList{});
         QCOMPARE(rig.typer.events(), QStringList{});
@@ -408,7 +408,7 @@ private slots:
             QVERIFY(!stream.decision());
             QCOMPARE(rig.typer.events(), QStringList{});
             QCOMPARE(rig.clipboard.writes(), QStringList{});
-            rig.clock.run();
+            rig.clock.runAll();
         }
         QVERIFY(rig.drain());
         QCOMPARE(stream.accumulated(), QStringLiteral("Hello, world"));

@@ -1,0 +1,57 @@
+#include "DictationParts.h"
+
+#include "platform/fake/FakePermissions.h"
+#include "platform/fake/FakeSystemSettingsLinks.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace TestSupport {
+
+DictationParts::DictationParts(LanguageModelConfig config, bool serverUp)
+{
+    // A ready model folder: the store only looks for the files.
+    QFile(models.modelMainPath()).open(QIODevice::WriteOnly);
+    QDir().mkpath(models.modelEncoderPath());
+
+    ReadinessMonitor::Sources sources;
+    sources.microphone = std::make_unique<FakeMicrophoneAccess>();
+    sources.accessibility = std::make_unique<FakeAccessibilityTrust>();
+    sources.inputMonitoring = std::make_unique<FakeInputMonitoringAccess>();
+    sources.aiState = [] { return AIAvailabilityState::IntelligenceOff; };
+    auto linksOwned = std::make_unique<FakeSystemSettingsLinks>();
+    links = linksOwned.get();
+    sources.settingsLinks = std::move(linksOwned);
+    readiness = std::make_unique<ReadinessMonitor>(std::move(sources));
+
+    // Scripted before the client's first probe; a server that answers
+    // nothing leaves the local model unavailable.
+    server.listen();
+    if (serverUp)
+        server.scripts["/v1/models"] = FakeModelServer::models({QStringLiteral("test-model")});
+    config.url = server.url();
+    config.model = QStringLiteral("test-model");
+    llm = std::make_unique<LocalLanguageModel>(config);
+}
+
+TextInserter::SettingsProvider DictationParts::focusSettings()
+{
+    return [this] { return TextInserter::Settings{settings.protectFocusTarget(), settings.focusProtectionMode()}; };
+}
+
+AppDelegate::Services DictationParts::services(TextInserter &inserter, const QString &whisperCli, const QString &model)
+{
+    AppDelegate::Services s;
+    s.settings = &settings;
+    s.hud = &hud;
+    s.inserter = &inserter;
+    s.stats = &stats;
+    s.models = &models;
+    s.readiness = readiness.get();
+    s.languageModel = llm.get();
+    s.makeRunner = [whisperCli, model] { return WhisperRunner(whisperCli, model); };
+    s.scheduler = clock.scheduler();
+    return s;
+}
+
+} // namespace TestSupport

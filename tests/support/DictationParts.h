@@ -1,0 +1,53 @@
+#pragma once
+#include "FakeModelServer.h"
+#include "ManualClock.h"
+
+#include "engine/ai/LocalLanguageModel.h"
+#include "engine/app/AppDelegate.h"
+#include "engine/app/ReadinessMonitor.h"
+#include "engine/delivery/TextInserter.h"
+#include "engine/settings/AppSettings.h"
+#include "engine/settings/SettingsStore.h"
+#include "engine/stats/StatsStore.h"
+#include "hud/DictationHUDController.h"
+#include "models/ModelStore.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class FakeSystemSettingsLinks;
+
+namespace TestSupport {
+
+// What every dictation engine of the tests is made of, whatever platform it
+// runs on: settings, records and a ready model folder in a temporary folder,
+// the HUD, readiness over fake permissions, a local model server of the
+// test's own, and the clock that times the engine's delays.
+struct DictationParts {
+    QTemporaryDir dir;
+    SettingsStore store{dir.filePath(QStringLiteral("settings.json"))};
+    AppSettings settings{&store};
+    DictationHUDController hud;
+    ManualClock clock;
+    StatsStore stats{dir.filePath(QStringLiteral("support"))};
+    ModelStore models{dir.filePath(QStringLiteral("support"))};
+    FakeSystemSettingsLinks *links = nullptr;
+    std::unique_ptr<ReadinessMonitor> readiness;
+    FakeModelServer server;
+    std::unique_ptr<LocalLanguageModel> llm;
+
+    // The model is "test-model" at `server`, which lists it when `serverUp`;
+    // `config` gives the rest.
+    explicit DictationParts(LanguageModelConfig config = {}, bool serverUp = false);
+
+    // The two focus settings of the moment, as start-up hands them to the inserter.
+    TextInserter::SettingsProvider focusSettings();
+
+    // The delegate's required objects, these parts and `inserter`, with
+    // `whisperCli` on `model` as the transcriber and `clock` as the scheduler.
+    AppDelegate::Services services(TextInserter &inserter, const QString &whisperCli, const QString &model);
+};
+
+} // namespace TestSupport
