@@ -2,7 +2,9 @@
 // lacks (typed through remapped spare keycodes), at the designed pace and
 // with the typer alone, and paste latency, into a text field of another
 // process. Needs an X11 desktop (scripts/bench.sh delivery starts one).
-// Usage: bench_textdelivery TEXT_TARGET [RUNS]
+// With WM_PID: only the window manager's CPU time while a mixed-script text
+// is delivered (each keymap change makes it re-read the keymap).
+// Usage: bench_textdelivery TEXT_TARGET [RUNS [WM_PID]]
 #include "BenchSupport.h"
 #include "engine/transcription/ChunkedTranscriber.h"
 #include "engine/delivery/Paster.h"
@@ -17,6 +19,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <unistd.h>
 #include <cstdio>
 #include <functional>
 
@@ -75,6 +78,61 @@ double timeUntil(Target &target, const QString &expected, std::function<void(Pas
     return t.nsecsElapsed() / 1e9;
 }
 
+// User and system CPU seconds the process has used so far.
+double cpuSeconds(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    // The fields after the command name, which ends at the last ')'.
+    const QByteArray stat = f.readAll();
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
+// 300 characters, 101 of them (62 distinct) not on a US layout: Cyrillic,
+// Greek, Chinese and accented Latin, mixed the way a multilingual
+// dictation mixes them.
+QString mixedText()
+{
+    return QStringLiteral(
+        "Good morning team. "
+        "Привет всем, сегодня хорошая погода. "
+        "We met at the café. "
+        "Καλημέρα φίλοι μου, τι κάνετε; "
+        "Notes for all of us: "
+        "我们明天上午十点开会，请准时参加。"
+        "Then we went over the résumé and the budget, "
+        "и обсудили отчёт. "
+        "Ελπίζω να είστε. "
+        "Thanks, and see you soon at the next meeting of the whole group in spring.\n");
+}
+
+int windowManagerCpu(Target &target, qint64 wmPid, int runs)
+{
+    const QString text = mixedText();
+    QString expected = target.text();
+    QList<double> cpu, seconds;
+    for (int i = 0; i < runs; ++i) {
+        const double before = cpuSeconds(wmPid);
+        expected += text;
+        const double s = timeUntil(target, expected, [text](Paster &p) { p.typewriter(text); });
+        if (s < 0 || before < 0) {
+            std::fprintf(stderr, "the mixed text did not arrive\n");
+            return 1;
+        }
+        // Past the typer's idle restore of the keymap, and the window manager's re-reading of it.
+        waitFor([] { return false; }, 2500);
+        cpu << cpuSeconds(wmPid) - before;
+        seconds << s;
+    }
+    std::printf("mixed text, %d characters: delivered in median %.2f s; window manager CPU median %.3f s, worst %.3f s\n",
+                int(text.size()), median(seconds), median(cpu), *std::max_element(cpu.begin(), cpu.end()));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -82,7 +140,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: %s TEXT_TARGET [RUNS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s TEXT_TARGET [RUNS [WM_PID]]\n", argv[0]);
         return 2;
     }
     const int runs = args.size() > 2 ? std::max(1, args[2].toInt()) : 3;
@@ -91,6 +149,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the text target did not start (is there an X11 desktop?)\n");
         return 1;
     }
+    if (args.size() > 3)
+        return windowManagerCpu(target, args[3].toLongLong(), runs);
 
     const QString keymapText = QStringLiteral("The quick brown fox jumps over the lazy dog, 0123456789 times!\n");
     // Cyrillic, CJK, accented Latin and emoji: none is on the US layout; more
