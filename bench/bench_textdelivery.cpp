@@ -110,26 +110,28 @@ QString mixedText()
         "Thanks, and see you soon at the next meeting of the whole group in spring.\n");
 }
 
-int windowManagerCpu(Target &target, qint64 wmPid, int runs)
+// The window manager's CPU seconds while `job` delivers `text` and the
+// keymap is put back (the typer's idle restore).
+int windowManagerCpu(Target &target, qint64 wmPid, int runs, const char *name,
+                     const std::function<void(Paster &)> &job, const QString &text)
 {
-    const QString text = mixedText();
     QString expected = target.text();
     QList<double> cpu, seconds;
     for (int i = 0; i < runs; ++i) {
         const double before = cpuSeconds(wmPid);
         expected += text;
-        const double s = timeUntil(target, expected, [text](Paster &p) { p.typewriter(text); });
+        const double s = timeUntil(target, expected, job);
         if (s < 0 || before < 0) {
-            std::fprintf(stderr, "the mixed text did not arrive\n");
+            std::fprintf(stderr, "%s: the text did not arrive\n", name);
             return 1;
         }
-        // Past the typer's idle restore of the keymap, and the window manager's re-reading of it.
         waitFor([] { return false; }, 2500);
         cpu << cpuSeconds(wmPid) - before;
         seconds << s;
     }
-    std::printf("mixed text, %d characters: delivered in median %.2f s; window manager CPU median %.3f s, worst %.3f s\n",
-                int(text.size()), median(seconds), median(cpu), *std::max_element(cpu.begin(), cpu.end()));
+    std::printf("%-28s %d characters: delivered in median %6.0f ms; window manager CPU median %.3f s, worst %.3f s\n",
+                name, int(text.size()), median(seconds) * 1000, median(cpu), *std::max_element(cpu.begin(), cpu.end()));
+    std::fflush(stdout);
     return 0;
 }
 
@@ -149,9 +151,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the text target did not start (is there an X11 desktop?)\n");
         return 1;
     }
-    if (args.size() > 3)
-        return windowManagerCpu(target, args[3].toLongLong(), runs);
-
     const QString keymapText = QStringLiteral("The quick brown fox jumps over the lazy dog, 0123456789 times!\n");
     // Cyrillic, CJK, accented Latin and emoji: none is on the US layout; more
     // distinct characters than there are spare keycodes, so it also pays for
@@ -168,6 +167,13 @@ int main(int argc, char **argv)
             typer.finish();
         };
     };
+
+    if (args.size() > 3) {
+        const qint64 wm = args[3].toLongLong();
+        const QString mixed = mixedText();
+        return windowManagerCpu(target, wm, runs, "mixed text, as delivered", typedAtPace(mixed), mixed)
+            || windowManagerCpu(target, wm, runs, "mixed text, typer alone", typedAlone(mixed), mixed);
+    }
 
     struct Case {
         const char *name;

@@ -209,9 +209,6 @@ void X11KeyTyper::refreshSlots()
     if (modmap)
         XFreeModifiermap(modmap);
     std::sort(m_slots.begin(), m_slots.end(), [](const Slot &a, const Slot &b) { return a.code < b.code; });
-    m_rangeSyms.clear();
-    if (!m_slots.isEmpty())
-        m_rangeSyms = QList<KeySym>(row(m_slots.first().code), row(m_slots.last().code) + perKeycode);
     XFree(syms);
 }
 
@@ -345,25 +342,29 @@ void X11KeyTyper::map(const QList<char32_t> &wanted)
 
 void X11KeyTyper::writeSlots()
 {
-    if (m_slots.isEmpty() || m_rangeSyms.isEmpty())
+    if (m_slots.isEmpty())
         return;
-    // One request over the whole range of spare keycodes: each mapping
-    // change makes every client re-read the keymap (and a window manager
-    // grab its shortcuts again), however few keys it touches. The keys in
-    // between are written with what they hold. Each spare key holds its
-    // symbol on the first two levels so that neither Shift nor the case
-    // rules of single-symbol keys change it.
-    const int first = m_slots.first().code;
-    QList<KeySym> syms = m_rangeSyms;
-    for (const Slot &slot : std::as_const(m_slots)) {
-        KeySym *row = syms.data() + (slot.code - first) * m_keysymsPerKeycode;
-        std::fill(row, row + m_keysymsPerKeycode, NoSymbol);
-        if (slot.cp)
-            row[0] = row[1] = keysymFor(slot.cp);
-    }
+    // Every spare key at once, one request per run of consecutive keycodes:
+    // each mapping change makes every client re-read the keymap (and a
+    // window manager grab its shortcuts again), however few keys it touches.
+    // Keys that are not ours are never rewritten, since the server's
+    // translation of a core mapping back into its own may change them. Each
+    // spare key holds its symbol on the first two levels so that neither
+    // Shift nor the case rules of single-symbol keys change it.
     X11ErrorTrap trap(m_display);
-    XChangeKeyboardMapping(m_display, first, m_keysymsPerKeycode, syms.data(),
-                           int(syms.size() / m_keysymsPerKeycode));
+    qsizetype i = 0;
+    while (i < m_slots.size()) {
+        qsizetype run = 1;
+        while (i + run < m_slots.size() && m_slots[i + run].code == m_slots[i].code + run)
+            ++run;
+        QList<KeySym> syms(run * m_keysymsPerKeycode, NoSymbol);
+        for (qsizetype k = 0; k < run; ++k) {
+            if (const char32_t cp = m_slots[i + k].cp)
+                syms[k * m_keysymsPerKeycode] = syms[k * m_keysymsPerKeycode + 1] = keysymFor(cp);
+        }
+        XChangeKeyboardMapping(m_display, m_slots[i].code, m_keysymsPerKeycode, syms.data(), int(run));
+        i += run;
+    }
     if (!trap.sync())
         qCWarning(lcPlatform) << "the X server refused a keyboard mapping change";
 }

@@ -19,7 +19,7 @@ class X11Connection;
 // typer has been idle for a while, and is given another symbol only when it
 // has not been used for a while. Every mapping change makes every client
 // re-read the keymap, so a text's missing characters are mapped in batches,
-// each one request over the whole range of spare keycodes.
+// each batch written to all spare keycodes at once.
 //
 // The idle wait runs on a timer of the thread that types (which runs an event
 // loop); the typer itself may be destroyed on any thread, before or after
@@ -87,7 +87,6 @@ private:
     unsigned char m_shiftKey = 0;
     QHash<char32_t, Key> m_keymap;
     QList<Slot> m_slots;
-    QList<unsigned long> m_rangeSyms; // the keymap from the first spare keycode to the last
     QList<char32_t> m_sequence;       // the text's missing characters
     qsizetype m_position = 0;         // how many of them were typed
     QElapsedTimer m_clock;
