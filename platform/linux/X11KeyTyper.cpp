@@ -344,29 +344,45 @@ void X11KeyTyper::writeSlots()
 {
     if (m_slots.isEmpty())
         return;
-    // Every spare key at once, one request per run of consecutive keycodes:
-    // each mapping change makes every client re-read the keymap (and a
-    // window manager grab its shortcuts again), however few keys it touches.
-    // Keys that are not ours are never rewritten, since the server's
-    // translation of a core mapping back into its own may change them. Each
-    // spare key holds its symbol on the first two levels so that neither
-    // Shift nor the case rules of single-symbol keys change it.
-    X11ErrorTrap trap(m_display);
-    qsizetype i = 0;
-    while (i < m_slots.size()) {
-        qsizetype run = 1;
-        while (i + run < m_slots.size() && m_slots[i + run].code == m_slots[i].code + run)
-            ++run;
-        QList<KeySym> syms(run * m_keysymsPerKeycode, NoSymbol);
-        for (qsizetype k = 0; k < run; ++k) {
-            if (const char32_t cp = m_slots[i + k].cp)
-                syms[k * m_keysymsPerKeycode] = syms[k * m_keysymsPerKeycode + 1] = keysymFor(cp);
-        }
-        XChangeKeyboardMapping(m_display, m_slots[i].code, m_keysymsPerKeycode, syms.data(), int(run));
-        i += run;
+    // One request for the whole batch: each mapping change makes every
+    // client re-read the keymap (and a window manager grab its shortcuts
+    // again), however few keys it touches. It covers the range from the
+    // first spare keycode to the last in the server's own form, so the keys
+    // in between go back exactly as they are (the core form would have the
+    // server translate them anew). Each spare key holds its symbol on two
+    // levels so that neither Shift nor the case rules change it.
+    XkbDescPtr desc = XkbGetMap(m_display, XkbKeySymsMask | XkbKeyTypesMask, XkbUseCoreKbd);
+    if (!desc || !desc->map) {
+        qCWarning(lcPlatform) << "cannot read the keyboard map to remap spare keys";
+        if (desc)
+            XkbFreeKeyboard(desc, 0, True);
+        return;
     }
+    for (const Slot &slot : std::as_const(m_slots)) {
+        XkbSymMapRec &key = desc->map->key_sym_map[slot.code];
+        if (slot.cp) {
+            KeySym *syms = XkbResizeKeySyms(desc, slot.code, 2);
+            if (!syms)
+                continue;
+            syms[0] = syms[1] = keysymFor(slot.cp);
+            key.kt_index[0] = XkbTwoLevelIndex;
+            key.group_info = XkbSetGroupInfo(1, XkbWrapIntoRange, 0);
+            key.width = 2;
+        } else {
+            XkbResizeKeySyms(desc, slot.code, 0);
+            key.group_info = XkbSetGroupInfo(0, XkbWrapIntoRange, 0);
+            key.width = 0;
+        }
+    }
+    XkbMapChangesRec changes{};
+    changes.changed = XkbKeySymsMask;
+    changes.first_key_sym = m_slots.first().code;
+    changes.num_key_syms = m_slots.last().code - m_slots.first().code + 1;
+    X11ErrorTrap trap(m_display);
+    XkbChangeMap(m_display, desc, &changes);
     if (!trap.sync())
         qCWarning(lcPlatform) << "the X server refused a keyboard mapping change";
+    XkbFreeKeyboard(desc, 0, True);
 }
 
 void X11KeyTyper::restoreKeyboard()

@@ -19,7 +19,7 @@ class X11Connection;
 // typer has been idle for a while, and is given another symbol only when it
 // has not been used for a while. Every mapping change makes every client
 // re-read the keymap, so a text's missing characters are mapped in batches,
-// each batch written to all spare keycodes at once.
+// each batch written to all spare keycodes in one request.
 //
 // The idle wait runs on a timer of the thread that types (which runs an event
 // loop); the typer itself may be destroyed on any thread, before or after
