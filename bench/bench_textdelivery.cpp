@@ -2,7 +2,9 @@
 // lacks (typed through remapped spare keycodes), at the designed pace and
 // with the typer alone, and paste latency, into a text field of another
 // process. Needs an X11 desktop (scripts/bench.sh delivery starts one).
-// Usage: bench_textdelivery TEXT_TARGET [RUNS]
+// With WM_PID: only the window manager's CPU time while a mixed-script text
+// is delivered (each keymap change makes it re-read the keymap).
+// Usage: bench_textdelivery TEXT_TARGET [RUNS [WM_PID]]
 #include "BenchSupport.h"
 #include "engine/transcription/ChunkedTranscriber.h"
 #include "engine/delivery/Paster.h"
@@ -18,6 +20,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <unistd.h>
 #include <cstdio>
 #include <functional>
 
@@ -75,6 +78,63 @@ double timeUntil(Paster &paster, Target &target, const QString &expected, std::f
     return t.nsecsElapsed() / 1e9;
 }
 
+// User and system CPU seconds the process has used so far.
+double cpuSeconds(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    // The fields after the command name, which ends at the last ')'.
+    const QByteArray stat = f.readAll();
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
+// 300 characters, 101 of them (62 distinct) not on a US layout: Cyrillic,
+// Greek, Chinese and accented Latin, mixed the way a multilingual
+// dictation mixes them.
+QString mixedText()
+{
+    return QStringLiteral(
+        "Good morning team. "
+        "Привет всем, сегодня хорошая погода. "
+        "We met at the café. "
+        "Καλημέρα φίλοι μου, τι κάνετε; "
+        "Notes for all of us: "
+        "我们明天上午十点开会，请准时参加。"
+        "Then we went over the résumé and the budget, "
+        "и обсудили отчёт. "
+        "Ελπίζω να είστε. "
+        "Thanks, and see you soon at the next meeting of the whole group in spring.\n");
+}
+
+// The window manager's CPU seconds while `job` delivers `text` and the
+// keymap is put back (the typer's idle restore).
+int windowManagerCpu(Paster &paster, Target &target, qint64 wmPid, int runs, const char *name,
+                     const std::function<void(Paster &)> &job, const QString &text)
+{
+    QString expected = target.text();
+    QList<double> cpu, seconds;
+    for (int i = 0; i < runs; ++i) {
+        const double before = cpuSeconds(wmPid);
+        expected += text;
+        const double s = timeUntil(paster, target, expected, job);
+        if (s < 0 || before < 0) {
+            std::fprintf(stderr, "%s: the text did not arrive\n", name);
+            return 1;
+        }
+        waitFor([] { return false; }, 2500);
+        cpu << cpuSeconds(wmPid) - before;
+        seconds << s;
+    }
+    std::printf("%-28s %d characters: delivered in median %6.0f ms; window manager CPU median %.3f s, worst %.3f s\n",
+                name, int(text.size()), median(seconds) * 1000, median(cpu), *std::max_element(cpu.begin(), cpu.end()));
+    std::fflush(stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -82,7 +142,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: %s TEXT_TARGET [RUNS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s TEXT_TARGET [RUNS [WM_PID]]\n", argv[0]);
         return 2;
     }
     const int runs = args.size() > 2 ? std::max(1, args[2].toInt()) : 3;
@@ -92,7 +152,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the text target did not start (is there an X11 desktop?)\n");
         return 1;
     }
-
     const QString keymapText = QStringLiteral("The quick brown fox jumps over the lazy dog, 0123456789 times!\n");
     // Cyrillic, CJK, accented Latin and emoji: none is on the US layout; more
     // distinct characters than there are spare keycodes, so it also pays for
@@ -109,6 +168,13 @@ int main(int argc, char **argv)
             typer.finish();
         };
     };
+
+    if (args.size() > 3) {
+        const qint64 wm = args[3].toLongLong();
+        const QString mixed = mixedText();
+        return windowManagerCpu(paster, target, wm, runs, "mixed text, as delivered", typedAtPace(mixed), mixed)
+            || windowManagerCpu(paster, target, wm, runs, "mixed text, typer alone", typedAlone(mixed), mixed);
+    }
 
     struct Case {
         const char *name;

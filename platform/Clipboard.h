@@ -11,6 +11,9 @@ public:
     // except that it must not be called from a thread the GUI thread waits on.
     virtual void setText(const QString &text) = 0;
     virtual QString text() = 0;
+    // Replaces the primary selection (what middle click and Shift+Insert paste
+    // in terminals) the same way.
+    virtual void setSelectionText(const QString &text) = 0;
 
     static Clipboard &system();
 };

@@ -26,8 +26,21 @@ public:
     // Puts every remapped key back now (at quit).
     virtual void restoreKeyboard() = 0;
 
-    // Ctrl+V with the V key held for `holdMs`.
-    virtual void pressPasteShortcut(int holdMs) = 0;
+    // The keystroke that pastes: Ctrl+V in most windows; terminal emulators
+    // type ^V for that and paste the primary selection on Shift+Insert.
+    enum class PasteKeys { ControlV, ShiftInsert };
+    // The paste keystroke with its last key held for `holdMs`.
+    virtual void pressPasteShortcut(int holdMs, PasteKeys keys = PasteKeys::ControlV) = 0;
+
+    // The top-level window that has the keyboard focus now; 0 when unknown.
+    virtual quint64 activeWindow() { return 0; }
+    // False once `window` has been closed.
+    virtual bool windowExists(quint64 window) { return window != 0; }
+    // Whether `window` is a terminal emulator (by its class).
+    virtual bool isTerminal(quint64) { return false; }
+    // How many keyboard mapping changes typing `text` takes, for the
+    // characters the layout lacks.
+    virtual int keymapChangesFor(const QString &) { return 0; }
 
     // The desktop's typer; use it only from the delivery queue.
     static KeyTyper &system();

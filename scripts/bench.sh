@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Benchmarks of docs/benchmarks.md.
-# Usage: scripts/bench.sh runner|chunked|delivery|dictation [RUNS] | recorder|hud [SECONDS] | download [MB] [RUNS]
+# Usage: scripts/bench.sh runner|chunked|delivery|wm-cpu|dictation [RUNS] | recorder|hud [SECONDS] | download [MB] [RUNS]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${ORVINTA_BUILD_DIR:-$ROOT/build}"
@@ -55,6 +55,14 @@ case "${1:-}" in
     trap 'desktop_stop; rm -rf "$WORK"' EXIT
     desktop_start >/dev/null
     "$BUILD/bench/bench_textdelivery" "$BUILD/tests/text-target" "${2:-3}"
+    ;;
+  wm-cpu)
+    # The window manager's CPU time while a mixed-script text is delivered.
+    # shellcheck source=scripts/desktop.sh
+    source "$ROOT/scripts/desktop.sh"
+    trap 'desktop_stop; rm -rf "$WORK"' EXIT
+    desktop_start >/dev/null
+    "$BUILD/bench/bench_textdelivery" "$BUILD/tests/text-target" "${2:-3}" "${DESKTOP_PIDS[2]}" # the bus, the X server, then openbox
     ;;
   dictation)
     # The whole road on the script's own headless desktop, against bare

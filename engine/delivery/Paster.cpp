@@ -2,6 +2,7 @@
 
 #include "platform/Clipboard.h"
 #include "platform/KeyTyper.h"
+#include "platform/Logging.h"
 
 #include <QDeadlineTimer>
 #include <QMetaObject>
@@ -68,24 +69,53 @@ QStringList Paster::typingGroups(const QString &text)
     return groups;
 }
 
-void Paster::typewriter(const QString &text)
+Paster::Typed Paster::typewriter(const QString &text)
 {
     if (text.isEmpty())
-        return;
+        return {};
+    if (text.toUcs4().size() > maxTypedLength) {
+        qCInfo(lcEngine) << "a text of" << text.size() << "characters is pasted instead of typed";
+        paste(text);
+        return {};
+    }
+    if (const int changes = m_typer.keymapChangesFor(text); changes > maxKeymapChanges) {
+        qCInfo(lcEngine) << "a text needing" << changes << "keyboard mapping changes is pasted instead of typed";
+        paste(text);
+        return {};
+    }
     m_typer.waitForModifiersReleased(modifierWaitMs);
+    const quint64 target = m_typer.activeWindow();
     m_typer.prepare(text);
-    for (const QString &group : typingGroups(text)) {
-        m_typer.type(group, keyHoldMs);
+    const QStringList groups = typingGroups(text);
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        if (i > 0)
+            m_typer.waitForModifiersReleased(heldModifierWaitMs);
+        if (target && m_typer.activeWindow() != target) {
+            m_typer.finish();
+            Typed rest{groups.mid(i).join(QString()), !m_typer.windowExists(target)};
+            qCInfo(lcEngine) << (rest.targetClosed ? "the window typed into closed" : "another window came to the front")
+                             << "mid-text: the rest," << rest.untyped.size() << "characters, goes to the clipboard";
+            copyToClipboard(rest.untyped);
+            return rest;
+        }
+        m_typer.type(groups[i], keyHoldMs);
         m_wait(groupGapMs);
     }
     m_typer.finish();
+    return {};
 }
 
 void Paster::paste(const QString &text)
 {
     m_clipboard.setText(text);
     m_typer.waitForModifiersReleased(modifierWaitMs);
-    m_typer.pressPasteShortcut(pasteHoldMs);
+    // Terminals paste the primary selection on Shift+Insert (Ctrl+V types ^V there).
+    if (m_typer.isTerminal(m_typer.activeWindow())) {
+        m_clipboard.setSelectionText(text);
+        m_typer.pressPasteShortcut(pasteHoldMs, KeyTyper::PasteKeys::ShiftInsert);
+    } else {
+        m_typer.pressPasteShortcut(pasteHoldMs, KeyTyper::PasteKeys::ControlV);
+    }
 }
 
 void Paster::copyToClipboard(const QString &text)

@@ -23,6 +23,23 @@ public:
     static constexpr int pasteHoldMs = 10;
     // How long a delivery waits for the user to let go of the hotkey's modifiers.
     static constexpr int modifierWaitMs = 2000;
+    // Mid-text a held modifier is most likely the hotkey of the next
+    // dictation: typing waits for it as long as a recording may run.
+    static constexpr int heldModifierWaitMs = 120000;
+    // Longer texts are pasted: typing them would hold every later
+    // dictation behind minutes of key events.
+    static constexpr int maxTypedLength = 2000;
+    // A text whose characters outside the layout take more keyboard mapping
+    // changes than this is pasted: each change makes every client (the
+    // window manager first) re-read the keymap.
+    static constexpr int maxKeymapChanges = 2;
+
+    // What typing left undone: the rest of the text, put on the clipboard
+    // because the window in front changed mid-text. Empty: all of it went.
+    struct Typed {
+        QString untyped;
+        bool targetClosed = false; // the window typed into is gone, rather than behind another
+    };
 
     // `wait` defaults to sleeping the queue's thread.
     Paster(KeyTyper &typer, Clipboard &clipboard, Wait wait = {});
@@ -32,7 +49,10 @@ public:
     Paster &operator=(const Paster &) = delete;
 
     // Primitives: they run on the calling thread, which is the queue's.
-    void typewriter(const QString &text);
+    // Types into the window in front at the start, and stops as soon as
+    // another one is in front; a text too long or too foreign to the
+    // keyboard layout to type is pasted instead.
+    Typed typewriter(const QString &text);
     void paste(const QString &text);
     void copyToClipboard(const QString &text);
 

@@ -40,15 +40,28 @@ void TextInserter::queueClipboardCopy(const QString &text)
         inOrder([this, text] { copyNow(text); });
 }
 
-void TextInserter::deliverNow(const QString &text, ResolvedMode mode)
+void TextInserter::deliverNow(const QString &text, ResolvedMode mode, const QString &appName)
 {
     if (text.isEmpty())
         return;
     Paster *paster = &m_paster;
-    if (mode == ResolvedMode::Paste)
+    if (mode == ResolvedMode::Paste) {
         paster->enqueue([paster, text] { paster->paste(text); });
-    else
-        paster->enqueue([paster, text] { paster->typewriter(text); });
+        return;
+    }
+    // The notice is shown from the GUI thread, and not at all once the inserter is gone.
+    auto cutShort = [this, alive = std::weak_ptr<int>(m_alive), appName](bool targetClosed) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [this, alive, appName, targetClosed] {
+            if (alive.lock())
+                showFocusNotice(targetClosed ? FocusNotice{FocusNotice::Kind::ClipboardOriginalGone, appName}
+                                             : FocusNotice{FocusNotice::Kind::ClipboardByUserPreference, QString()});
+        });
+    };
+    paster->enqueue([paster, text, cutShort] {
+        const Paster::Typed typed = paster->typewriter(text);
+        if (!typed.untyped.isEmpty())
+            cutShort(typed.targetClosed);
+    });
 }
 
 void TextInserter::copyNow(const QString &text)
@@ -117,7 +130,7 @@ void TextInserter::decide(const Request &request, const std::optional<FocusSnaps
         switch (match.kind()) {
         case FocusMatch::Kind::Same:
         case FocusMatch::Kind::NoSnapshotButHaveTextField:
-            deliverNow(request.text, request.mode);
+            deliverNow(request.text, request.mode, name);
             settle(request, RouteDecision::Direct);
             return;
         case FocusMatch::Kind::OriginalGone:
@@ -154,7 +167,7 @@ void TextInserter::reactivateAndDeliver(const Request &request, const FocusSnaps
                 toClipboard(request, FocusNotice::Kind::ClipboardReactivateFailed, name);
                 return;
             }
-            deliverNow(request.text, request.mode);
+            deliverNow(request.text, request.mode, name);
             if (request.onNotice)
                 request.onNotice(FocusNotice{FocusNotice::Kind::PastedIn, name});
             settle(request, RouteDecision::Direct);
@@ -164,6 +177,10 @@ void TextInserter::reactivateAndDeliver(const Request &request, const FocusSnaps
 
 void TextInserter::toClipboard(const Request &request, FocusNotice::Kind kind, const QString &name)
 {
+    static constexpr const char *why[] = {"", "the recorded application is gone", "it could not be brought back",
+                                          "the focus moved and the mode is clipboard only",
+                                          "nothing that takes text has the focus"};
+    qCInfo(lcEngine) << "the text is left on the clipboard:" << why[int(kind)];
     copyNow(request.text);
     if (request.onNotice)
         request.onNotice(FocusNotice{kind, name});

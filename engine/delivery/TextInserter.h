@@ -111,7 +111,9 @@ private:
     void settle(const Request &request, RouteDecision decision);
     // m_scheduler, doing nothing once the inserter is gone.
     Scheduler pause() const;
-    void deliverNow(const QString &text, ResolvedMode mode);
+    // Typing that the window in front cut short tells the user, naming
+    // `appName` when the window typed into closed.
+    void deliverNow(const QString &text, ResolvedMode mode, const QString &appName = QString());
     void copyNow(const QString &text);
 
     Paster &m_paster;

@@ -18,3 +18,15 @@ QStringList FakeClipboard::writes() const
     QMutexLocker lock(&m_mutex);
     return m_writes;
 }
+
+void FakeClipboard::setSelectionText(const QString &text)
+{
+    QMutexLocker lock(&m_mutex);
+    m_selection = text;
+}
+
+QString FakeClipboard::selectionText() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_selection;
+}

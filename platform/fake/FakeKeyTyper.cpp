@@ -41,8 +41,14 @@ void FakeKeyTyper::prepare(const QString &text)
 void FakeKeyTyper::type(const QString &piece, int holdMs)
 {
     record(QStringLiteral("type:%1/%2").arg(piece).arg(holdMs));
-    QMutexLocker lock(&m_mutex);
-    m_typed += piece;
+    std::function<void(const QString &)> hook;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_typed += piece;
+        hook = m_onTyped;
+    }
+    if (hook)
+        hook(piece);
 }
 
 void FakeKeyTyper::finish()
@@ -55,7 +61,64 @@ void FakeKeyTyper::restoreKeyboard()
     record(QStringLiteral("restore"));
 }
 
-void FakeKeyTyper::pressPasteShortcut(int holdMs)
+void FakeKeyTyper::pressPasteShortcut(int holdMs, PasteKeys keys)
 {
-    record(QStringLiteral("paste:%1/%2").arg(m_clipboard ? m_clipboard->text() : QString()).arg(holdMs));
+    record(QStringLiteral("%1:%2/%3")
+               .arg(keys == PasteKeys::ShiftInsert ? QStringLiteral("shift-insert") : QStringLiteral("paste"))
+               .arg(m_clipboard ? m_clipboard->text() : QString())
+               .arg(holdMs));
+}
+
+quint64 FakeKeyTyper::activeWindow()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_activeWindow;
+}
+
+bool FakeKeyTyper::windowExists(quint64 window)
+{
+    QMutexLocker lock(&m_mutex);
+    return window && !m_closed.contains(window);
+}
+
+bool FakeKeyTyper::isTerminal(quint64 window)
+{
+    QMutexLocker lock(&m_mutex);
+    return m_terminals.contains(window);
+}
+
+int FakeKeyTyper::keymapChangesFor(const QString &)
+{
+    QMutexLocker lock(&m_mutex);
+    return m_keymapChanges;
+}
+
+void FakeKeyTyper::setActiveWindow(quint64 window)
+{
+    QMutexLocker lock(&m_mutex);
+    m_activeWindow = window;
+}
+
+void FakeKeyTyper::setClosed(quint64 window)
+{
+    QMutexLocker lock(&m_mutex);
+    m_closed.insert(window);
+}
+
+void FakeKeyTyper::setTerminal(quint64 window)
+{
+    QMutexLocker lock(&m_mutex);
+    m_terminals.insert(window);
+}
+
+void FakeKeyTyper::setKeymapChanges(int changes)
+{
+    QMutexLocker lock(&m_mutex);
+    m_keymapChanges = changes;
+}
+
+void FakeKeyTyper::onTyped(std::function<void(const QString &)> hook)
+{
+    QMutexLocker lock(&m_mutex);
+    m_onTyped = std::move(hook);
 }

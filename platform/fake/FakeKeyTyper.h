@@ -2,7 +2,10 @@
 #include "platform/KeyTyper.h"
 
 #include <QMutex>
+#include <QSet>
 #include <QStringList>
+
+#include <functional>
 
 class Clipboard;
 
@@ -15,7 +18,8 @@ public:
     explicit FakeKeyTyper(Clipboard *clipboard = nullptr) : m_clipboard(clipboard) {}
 
     // "modifiers", "prepare:<text>", "type:<piece>/<holdMs>", "finish", "restore",
-    // "paste:<clipboard text>/<holdMs>" in the order they happened.
+    // "paste:<clipboard text>/<holdMs>" (Ctrl+V) or "shift-insert:<clipboard
+    // text>/<holdMs>" in the order they happened.
     QStringList events() const;
     // Everything typed, joined.
     QString typed() const;
@@ -26,7 +30,20 @@ public:
     void type(const QString &piece, int holdMs) override;
     void finish() override;
     void restoreKeyboard() override;
-    void pressPasteShortcut(int holdMs) override;
+    void pressPasteShortcut(int holdMs, PasteKeys keys) override;
+    quint64 activeWindow() override;
+    bool windowExists(quint64 window) override;
+    bool isTerminal(quint64 window) override;
+    int keymapChangesFor(const QString &text) override;
+
+    // The window that has the focus, as activeWindow() answers; 0: unknown.
+    void setActiveWindow(quint64 window);
+    // Windows closed since; terminal windows.
+    void setClosed(quint64 window);
+    void setTerminal(quint64 window);
+    void setKeymapChanges(int changes);
+    // Runs after each typed piece, on the typing thread (to move the focus mid-text).
+    void onTyped(std::function<void(const QString &piece)> hook);
 
 private:
     void record(const QString &event);
@@ -35,4 +52,9 @@ private:
     mutable QMutex m_mutex;
     QStringList m_events;
     QString m_typed;
+    quint64 m_activeWindow = 0;
+    QSet<quint64> m_closed;
+    QSet<quint64> m_terminals;
+    int m_keymapChanges = 0;
+    std::function<void(const QString &)> m_onTyped;
 };

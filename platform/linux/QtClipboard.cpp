@@ -35,6 +35,16 @@ void QtClipboard::setText(const QString &text)
     });
 }
 
+void QtClipboard::setSelectionText(const QString &text)
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()) || !QGuiApplication::clipboard()->supportsSelection())
+        return;
+    onGuiThread([&] {
+        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        return true;
+    });
+}
+
 QString QtClipboard::text()
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))

@@ -8,4 +8,5 @@ class QtClipboard : public Clipboard
 public:
     void setText(const QString &text) override;
     QString text() override;
+    void setSelectionText(const QString &text) override;
 };

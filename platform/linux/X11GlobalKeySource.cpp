@@ -1,6 +1,7 @@
 #include "platform/linux/X11GlobalKeySource.h"
 
 #include "platform/Logging.h"
+#include "platform/linux/SelfSentKeys.h"
 #include "platform/linux/X11Connection.h"
 
 #include <QSocketNotifier>
@@ -65,12 +66,25 @@ bool X11GlobalKeySource::open()
     if (!m_detectableAutoRepeat)
         qCInfo(lcPlatform) << "X server has no detectable auto-repeat; repeats are recognised by their timing";
     readModifierMasks();
+    findXTestKeyboard();
 
     m_notifier = new QSocketNotifier(ConnectionNumber(m_display), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &X11GlobalKeySource::processEvents);
     m_error.clear();
     qCDebug(lcPlatform) << "listening for keys on" << m_connection->name();
     return true;
+}
+
+void X11GlobalKeySource::findXTestKeyboard()
+{
+    int count = 0;
+    XIDeviceInfo *devices = XIQueryDevice(m_display, XIAllDevices, &count);
+    for (int i = 0; devices && i < count; ++i) {
+        if (devices[i].use == XISlaveKeyboard && QByteArray(devices[i].name).contains("XTEST"))
+            m_xtestKeyboard = devices[i].deviceid;
+    }
+    if (devices)
+        XIFreeDeviceInfo(devices);
 }
 
 void X11GlobalKeySource::readModifierMasks()
@@ -345,9 +359,11 @@ void X11GlobalKeySource::handle(XEvent &event)
         if (m_watching == Watching::HeldKey && (cookie->evtype == XI_RawKeyPress || cookie->evtype == XI_RawKeyRelease)) {
             const auto *raw = static_cast<const XIRawEvent *>(cookie->data);
             const bool down = cookie->evtype == XI_RawKeyPress;
+            // Our own typer's keys (its release of a modifier held too long, say) are not the user's.
+            const bool ours = raw->sourceid == m_xtestKeyboard && SelfSentKeys::take(quint32(raw->detail), down);
             // Only the key's own press and release count, whatever its twin
             // on the other side of the keyboard does meanwhile.
-            if (quint32(raw->detail) == m_xKeycode && down != m_heldDown) {
+            if (!ours && quint32(raw->detail) == m_xKeycode && down != m_heldDown) {
                 m_heldDown = down;
                 emit heldKeyChanged(m_macKeyCode, down);
             }

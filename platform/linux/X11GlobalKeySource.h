@@ -44,11 +44,13 @@ private:
     void handle(_XEvent &event);
     bool isAutoRepeatRelease(const _XEvent &release);
     bool fail(const QString &error);
+    void findXTestKeyboard();
 
     std::unique_ptr<X11Connection> m_connection;
     Display *m_display = nullptr; // m_connection's, while open
     QSocketNotifier *m_notifier = nullptr;
     int m_xiOpcode = 0;
+    int m_xtestKeyboard = -1; // the XTEST device's keyboard, which reports every client's XTest keys
     int m_xkbEventBase = 0;
     bool m_detectableAutoRepeat = false;
     XModifierMasks m_masks;

@@ -1,6 +1,7 @@
 #include "platform/linux/X11KeyTyper.h"
 
 #include "platform/Logging.h"
+#include "platform/linux/SelfSentKeys.h"
 #include "platform/linux/X11Connection.h"
 
 #include <QDeadlineTimer>
@@ -10,6 +11,7 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -138,7 +140,7 @@ bool X11KeyTyper::waitForModifiersReleased(int maxWaitMs)
     qCInfo(lcPlatform) << "modifiers still held after" << maxWaitMs << "ms: releasing them before typing";
     X11ErrorTrap trap(m_display);
     for (KeyCode code : down)
-        XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+        send(code, false);
     trap.sync();
     return false;
 }
@@ -148,13 +150,6 @@ void X11KeyTyper::buildKeymap()
     m_keymap.clear();
     XkbStateRec state{};
     XkbGetState(m_display, XkbUseCoreKbd, &state);
-    // A locked Caps Lock would turn every cased character typed through a
-    // remapped key into its capital; it is unlocked for the text and locked again after.
-    if (state.locked_mods & LockMask) {
-        X11ErrorTrap trap(m_display);
-        XkbLockModifiers(m_display, XkbUseCoreKbd, LockMask, 0);
-        m_capsLockReleased = trap.sync();
-    }
     const unsigned base = (state.locked_mods & ~unsigned(LockMask)) | (unsigned(state.group) << 13);
 
     XkbDescPtr desc = XkbGetMap(m_display, XkbAllClientInfoMask, XkbUseCoreKbd);
@@ -213,8 +208,8 @@ void X11KeyTyper::refreshSlots()
     }
     if (modmap)
         XFreeModifiermap(modmap);
-    XFree(syms);
     std::sort(m_slots.begin(), m_slots.end(), [](const Slot &a, const Slot &b) { return a.code < b.code; });
+    XFree(syms);
 }
 
 void X11KeyTyper::prepare(const QString &text)
@@ -228,24 +223,90 @@ void X11KeyTyper::prepare(const QString &text)
     stopIdleRestore();
     m_prepared = true;
     m_previous = 0;
+    // A locked Caps Lock would turn every cased character typed through a
+    // remapped key into its capital; it is unlocked for the text and locked again after.
+    XkbStateRec state{};
+    XkbGetState(m_display, XkbUseCoreKbd, &state);
+    if (state.locked_mods & LockMask) {
+        X11ErrorTrap trap(m_display);
+        XkbLockModifiers(m_display, XkbUseCoreKbd, LockMask, 0);
+        m_capsLockReleased = trap.sync();
+    }
     refreshSlots();
     buildKeymap();
     qCDebug(lcPlatform) << "keymap:" << m_keymap.size() << "characters," << m_slots.size() << "spare keycodes";
-    m_needed.clear();
+    m_sequence = missingCharacters(text);
+    m_position = 0;
+    if (!m_sequence.isEmpty())
+        map(nextBatch(m_sequence, 0, m_slots.size()));
+}
+
+QList<char32_t> X11KeyTyper::missingCharacters(const QString &text) const
+{
+    QList<char32_t> missing;
+    char32_t previous = 0;
     for (char32_t cp : text.toUcs4()) {
-        if (cp == lineFeed)
+        const char32_t original = std::exchange(previous, cp);
+        if (cp == lineFeed) {
+            if (original == carriageReturn)
+                continue;
             cp = carriageReturn;
-        if (isTypeable(cp) && !m_keymap.contains(cp) && !m_needed.contains(cp))
-            m_needed << cp;
+        }
+        if (isTypeable(cp) && !m_keymap.contains(cp))
+            missing << cp;
     }
-    map(m_needed.mid(0, m_slots.size()));
+    return missing;
+}
+
+QList<char32_t> X11KeyTyper::nextBatch(const QList<char32_t> &sequence, qsizetype from, qsizetype size)
+{
+    QList<char32_t> batch;
+    for (qsizetype i = from; i < sequence.size() && batch.size() < size; ++i) {
+        if (!batch.contains(sequence[i]))
+            batch << sequence[i];
+    }
+    return batch;
+}
+
+int X11KeyTyper::keymapChangesFor(const QString &text)
+{
+    if (!ensureDisplay())
+        return 0;
+    refreshSlots();
+    buildKeymap();
+    const QList<char32_t> sequence = missingCharacters(text);
+    if (sequence.isEmpty())
+        return 0;
+    if (m_slots.isEmpty())
+        return 0; // nothing to change: those characters are skipped
+    // The same walk as typing's: each character not in the current batch
+    // starts the next one.
+    QList<char32_t> batch;
+    for (const Slot &slot : std::as_const(m_slots)) {
+        if (slot.cp)
+            batch << slot.cp;
+    }
+    int changes = 0;
+    for (qsizetype i = 0; i < sequence.size(); ++i) {
+        if (batch.contains(sequence[i]))
+            continue;
+        const QList<char32_t> next = nextBatch(sequence, i, m_slots.size());
+        // A batch the keys already hold costs nothing.
+        if (std::any_of(next.cbegin(), next.cend(), [&](char32_t cp) { return !batch.contains(cp); }))
+            ++changes;
+        batch = next;
+    }
+    return changes;
 }
 
 void X11KeyTyper::map(const QList<char32_t> &wanted)
 {
+    auto holds = [this](char32_t cp) {
+        return std::any_of(m_slots.cbegin(), m_slots.cend(), [cp](const Slot &s) { return s.cp == cp; });
+    };
     QList<char32_t> missing;
     for (char32_t cp : wanted) {
-        if (std::none_of(m_slots.cbegin(), m_slots.cend(), [cp](const Slot &s) { return s.cp == cp; }))
+        if (!holds(cp))
             missing << cp;
     }
     if (missing.isEmpty())
@@ -254,59 +315,74 @@ void X11KeyTyper::map(const QList<char32_t> &wanted)
         qCWarning(lcPlatform) << "the keyboard has no spare keycode: characters outside the layout are skipped";
         return;
     }
-    QList<qsizetype> changed;
-    for (char32_t cp : missing) {
-        // An empty slot, else the least recently used one that holds nothing
-        // this batch wants.
-        qsizetype best = -1;
-        for (qsizetype i = 0; i < m_slots.size(); ++i) {
-            const Slot &slot = m_slots[i];
-            if (changed.contains(i) || (slot.cp && wanted.contains(slot.cp)))
-                continue;
-            if (best < 0 || (slot.cp == 0 && m_slots[best].cp != 0)
-                || ((slot.cp == 0) == (m_slots[best].cp == 0) && slot.lastUsedMs < m_slots[best].lastUsedMs))
-                best = i;
-        }
-        if (best < 0)
-            break; // more wanted than there are slots: the rest comes in a later batch
-        const qint64 sinceUse = m_clock.elapsed() - m_slots[best].lastUsedMs;
-        if (m_slots[best].cp && sinceUse < reuseAfterMs)
-            QThread::msleep(reuseAfterMs - sinceUse);
-        m_slots[best].cp = cp;
-        changed << best;
+    // Keys holding something this batch wants keep it; the others take the
+    // missing characters, empty ones first.
+    QList<qsizetype> free;
+    for (qsizetype i = 0; i < m_slots.size(); ++i) {
+        if (!m_slots[i].cp)
+            free << i;
     }
-    writeSlots(changed);
+    for (qsizetype i = 0; i < m_slots.size(); ++i) {
+        if (m_slots[i].cp && !wanted.contains(m_slots[i].cp))
+            free << i;
+    }
+    qint64 lastUse = -1'000'000;
+    for (qsizetype k = 0; k < missing.size() && k < free.size(); ++k) {
+        Slot &slot = m_slots[free[k]];
+        if (slot.cp)
+            lastUse = std::max(lastUse, slot.lastUsedMs);
+        slot.cp = missing[k];
+    }
+    const qint64 sinceUse = m_clock.elapsed() - lastUse;
+    if (sinceUse < reuseAfterMs)
+        QThread::msleep(reuseAfterMs - sinceUse);
+    writeSlots();
     QThread::msleep(remapSettleMs);
 }
 
-void X11KeyTyper::writeSlots(const QList<qsizetype> &changed)
+void X11KeyTyper::writeSlots()
 {
-    if (changed.isEmpty())
+    if (m_slots.isEmpty())
         return;
-    QList<qsizetype> order = changed;
-    std::sort(order.begin(), order.end());
-    X11ErrorTrap trap(m_display);
-    // One request per run of consecutive keycodes, each key holding its
-    // symbol on the first two levels so that neither Shift nor the case
-    // rules of single-symbol keys change it.
-    qsizetype i = 0;
-    while (i < order.size()) {
-        qsizetype run = 1;
-        while (i + run < order.size() && m_slots[order[i + run]].code == m_slots[order[i]].code + run)
-            ++run;
-        QList<KeySym> syms(run * m_keysymsPerKeycode, NoSymbol);
-        for (qsizetype k = 0; k < run; ++k) {
-            const char32_t cp = m_slots[order[i + k]].cp;
-            if (cp) {
-                syms[k * m_keysymsPerKeycode] = keysymFor(cp);
-                syms[k * m_keysymsPerKeycode + 1] = keysymFor(cp);
-            }
-        }
-        XChangeKeyboardMapping(m_display, m_slots[order[i]].code, m_keysymsPerKeycode, syms.data(), int(run));
-        i += run;
+    // One request for the whole batch: each mapping change makes every
+    // client re-read the keymap (and a window manager grab its shortcuts
+    // again), however few keys it touches. It covers the range from the
+    // first spare keycode to the last in the server's own form, so the keys
+    // in between go back exactly as they are (the core form would have the
+    // server translate them anew). Each spare key holds its symbol on two
+    // levels so that neither Shift nor the case rules change it.
+    XkbDescPtr desc = XkbGetMap(m_display, XkbKeySymsMask | XkbKeyTypesMask, XkbUseCoreKbd);
+    if (!desc || !desc->map) {
+        qCWarning(lcPlatform) << "cannot read the keyboard map to remap spare keys";
+        if (desc)
+            XkbFreeKeyboard(desc, 0, True);
+        return;
     }
+    for (const Slot &slot : std::as_const(m_slots)) {
+        XkbSymMapRec &key = desc->map->key_sym_map[slot.code];
+        if (slot.cp) {
+            KeySym *syms = XkbResizeKeySyms(desc, slot.code, 2);
+            if (!syms)
+                continue;
+            syms[0] = syms[1] = keysymFor(slot.cp);
+            key.kt_index[0] = XkbTwoLevelIndex;
+            key.group_info = XkbSetGroupInfo(1, XkbWrapIntoRange, 0);
+            key.width = 2;
+        } else {
+            XkbResizeKeySyms(desc, slot.code, 0);
+            key.group_info = XkbSetGroupInfo(0, XkbWrapIntoRange, 0);
+            key.width = 0;
+        }
+    }
+    XkbMapChangesRec changes{};
+    changes.changed = XkbKeySymsMask;
+    changes.first_key_sym = m_slots.first().code;
+    changes.num_key_syms = m_slots.last().code - m_slots.first().code + 1;
+    X11ErrorTrap trap(m_display);
+    XkbChangeMap(m_display, desc, &changes);
     if (!trap.sync())
         qCWarning(lcPlatform) << "the X server refused a keyboard mapping change";
+    XkbFreeKeyboard(desc, 0, True);
 }
 
 void X11KeyTyper::restoreKeyboard()
@@ -321,28 +397,32 @@ void X11KeyTyper::emptySlots()
 {
     if (!m_display)
         return;
-    QList<qsizetype> changed;
-    for (qsizetype i = 0; i < m_slots.size(); ++i) {
-        if (m_slots[i].cp) {
-            m_slots[i].cp = 0;
-            changed << i;
-        }
-    }
-    writeSlots(changed);
+    bool changed = false;
+    for (Slot &slot : m_slots)
+        changed = std::exchange(slot.cp, 0) != 0 || changed;
+    if (changed)
+        writeSlots();
+}
+
+void X11KeyTyper::send(unsigned keycode, bool down)
+{
+    // Our own hotkey listener is told to look past it.
+    SelfSentKeys::note(keycode, down);
+    XTestFakeKeyEvent(m_display, keycode, down ? True : False, CurrentTime);
 }
 
 void X11KeyTyper::tap(Key key, int holdMs)
 {
     X11ErrorTrap trap(m_display);
     if (key.shift)
-        XTestFakeKeyEvent(m_display, m_shiftKey, True, CurrentTime);
-    XTestFakeKeyEvent(m_display, key.code, True, CurrentTime);
+        send(m_shiftKey, true);
+    send(key.code, true);
     XSync(m_display, False);
     if (holdMs > 0)
         QThread::msleep(holdMs);
-    XTestFakeKeyEvent(m_display, key.code, False, CurrentTime);
+    send(key.code, false);
     if (key.shift)
-        XTestFakeKeyEvent(m_display, m_shiftKey, False, CurrentTime);
+        send(m_shiftKey, false);
     XSync(m_display, False);
 }
 
@@ -366,16 +446,14 @@ void X11KeyTyper::type(const QString &piece, int holdMs)
             tap(*it, holdMs);
             continue;
         }
+        // Where this character is in the text's missing ones (it should be next).
+        const bool inStep = m_position < m_sequence.size() && m_sequence[m_position] == cp;
+        const qsizetype position = inStep ? m_position++ : -1;
         auto slot = std::find_if(m_slots.begin(), m_slots.end(), [cp](const Slot &s) { return s.cp == cp; });
         if (slot == m_slots.end()) {
             // The text has more missing characters than there are spare
-            // keycodes: map this one and those that follow it.
-            qsizetype from = m_needed.indexOf(cp);
-            if (from < 0) {
-                m_needed << cp;
-                from = m_needed.size() - 1;
-            }
-            map(m_needed.mid(from, m_slots.size()));
+            // keycodes: the next batch is this one and those that follow it.
+            map(position >= 0 ? nextBatch(m_sequence, position, m_slots.size()) : QList<char32_t>{cp});
             slot = std::find_if(m_slots.begin(), m_slots.end(), [cp](const Slot &s) { return s.cp == cp; });
             if (slot == m_slots.end())
                 continue;
@@ -447,27 +525,81 @@ void X11KeyTyper::stopIdleRestore()
         m_idle->timer->stop();
 }
 
-void X11KeyTyper::pressPasteShortcut(int holdMs)
+void X11KeyTyper::pressPasteShortcut(int holdMs, PasteKeys keys)
 {
     if (!ensureDisplay())
         return;
-    KeyCode control = XKeysymToKeycode(m_display, XK_Control_L);
-    if (!control)
-        control = XKeysymToKeycode(m_display, XK_Control_R);
-    const KeyCode v = XKeysymToKeycode(m_display, XK_v);
-    if (!control || !v) {
-        qCWarning(lcPlatform) << "the keyboard layout has no Control or V key: cannot paste";
+    const bool shiftInsert = keys == PasteKeys::ShiftInsert;
+    KeyCode modifier = XKeysymToKeycode(m_display, shiftInsert ? XK_Shift_L : XK_Control_L);
+    if (!modifier)
+        modifier = XKeysymToKeycode(m_display, shiftInsert ? XK_Shift_R : XK_Control_R);
+    const KeyCode key = XKeysymToKeycode(m_display, shiftInsert ? XK_Insert : XK_v);
+    if (!modifier || !key) {
+        qCWarning(lcPlatform) << "the keyboard layout lacks the keys of the paste shortcut: cannot paste";
         return;
     }
     X11ErrorTrap trap(m_display);
-    XTestFakeKeyEvent(m_display, control, True, CurrentTime);
-    XTestFakeKeyEvent(m_display, v, True, CurrentTime);
+    send(modifier, true);
+    send(key, true);
     XSync(m_display, False);
     if (holdMs > 0)
         QThread::msleep(holdMs);
-    XTestFakeKeyEvent(m_display, v, False, CurrentTime);
-    XTestFakeKeyEvent(m_display, control, False, CurrentTime);
+    send(key, false);
+    send(modifier, false);
     XSync(m_display, False);
+}
+
+quint64 X11KeyTyper::activeWindow()
+{
+    if (!ensureDisplay())
+        return 0;
+    X11ErrorTrap trap(m_display);
+    const Atom active = XInternAtom(m_display, "_NET_ACTIVE_WINDOW", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    quint64 window = 0;
+    if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), active, 0, 1, False, XA_WINDOW, &type, &format,
+                           &count, &after, &data) == Success
+        && data && count == 1 && format == 32)
+        window = *reinterpret_cast<unsigned long *>(data);
+    if (data)
+        XFree(data);
+    trap.sync();
+    return window;
+}
+
+bool X11KeyTyper::windowExists(quint64 window)
+{
+    if (!window || !ensureDisplay())
+        return false;
+    X11ErrorTrap trap(m_display);
+    XWindowAttributes attributes;
+    const bool found = XGetWindowAttributes(m_display, Window(window), &attributes) != 0;
+    return trap.sync() && found;
+}
+
+bool X11KeyTyper::isTerminal(quint64 window)
+{
+    if (!window || !ensureDisplay())
+        return false;
+    X11ErrorTrap trap(m_display);
+    XClassHint hint{};
+    if (!XGetClassHint(m_display, Window(window), &hint) || !trap.sync())
+        return false;
+    const QString names = (QString::fromLocal8Bit(hint.res_name) + u' ' + QString::fromLocal8Bit(hint.res_class)).toLower();
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    // xterm, uxterm, gnome-terminal, xfce4-terminal, mate-terminal, lxterminal,
+    // qterminal, terminator, terminology, urxvt, wezterm ... and those that do
+    // not say so in their name.
+    static const QStringList others = {QStringLiteral("konsole"), QStringLiteral("alacritty"), QStringLiteral("kitty"),
+                                       QStringLiteral("rxvt"), QStringLiteral("tilix"), QStringLiteral("guake"),
+                                       QStringLiteral("yakuake"), QStringLiteral("sakura"), QStringLiteral("foot"),
+                                       QStringLiteral("st-256color"), QStringLiteral("ptyxis"), QStringLiteral("blackbox")};
+    return names.contains(QStringLiteral("term"))
+           || std::any_of(others.cbegin(), others.cend(), [&](const QString &n) { return names.contains(n); });
 }
 
 KeyTyper &KeyTyper::system()

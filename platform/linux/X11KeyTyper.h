@@ -16,9 +16,10 @@ class X11Connection;
 // remapped to it. An application translates a key with the keymap it fetched
 // when it processed the last mapping change, which may be well after the key
 // was sent if it is busy; so a remapped keycode keeps its symbol until the
-// typer has been idle for a while, is given another symbol only when it has
-// not been used for a while (least recently used first), and a text's
-// missing characters are mapped together so the settle wait is paid once.
+// typer has been idle for a while, and is given another symbol only when it
+// has not been used for a while. Every mapping change makes every client
+// re-read the keymap, so a text's missing characters are mapped in batches,
+// each batch written to all spare keycodes in one request.
 //
 // The idle wait runs on a timer of the thread that types (which runs an event
 // loop); the typer itself may be destroyed on any thread, before or after
@@ -34,7 +35,11 @@ public:
     void type(const QString &piece, int holdMs) override;
     void finish() override;
     void restoreKeyboard() override;
-    void pressPasteShortcut(int holdMs) override;
+    void pressPasteShortcut(int holdMs, PasteKeys keys) override;
+    quint64 activeWindow() override;
+    bool windowExists(quint64 window) override;
+    bool isTerminal(quint64 window) override;
+    int keymapChangesFor(const QString &text) override;
 
     // Keys sent right after a mapping change may reach clients that have not
     // re-read the keymap yet.
@@ -60,8 +65,13 @@ private:
     bool ensureDisplay();
     void buildKeymap();
     void refreshSlots();
+    // The characters of `text` the layout lacks, in order, repeats included.
+    QList<char32_t> missingCharacters(const QString &text) const;
+    // The first `size` distinct characters of `sequence` from `from` on.
+    static QList<char32_t> nextBatch(const QList<char32_t> &sequence, qsizetype from, qsizetype size);
     void map(const QList<char32_t> &wanted);
-    void writeSlots(const QList<qsizetype> &changed);
+    void writeSlots();
+    void send(unsigned keycode, bool down);
     void emptySlots();
     void endText();
     void armIdleRestore();
@@ -77,7 +87,8 @@ private:
     unsigned char m_shiftKey = 0;
     QHash<char32_t, Key> m_keymap;
     QList<Slot> m_slots;
-    QList<char32_t> m_needed;
+    QList<char32_t> m_sequence;       // the text's missing characters
+    qsizetype m_position = 0;         // how many of them were typed
     QElapsedTimer m_clock;
     std::shared_ptr<IdleRestore> m_idle;
     bool m_capsLockReleased = false;

@@ -5,6 +5,7 @@
 #include "engine/hotkeys/HotkeyManager.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/hotkeys/TranslateToggleHotkey.h"
+#include "platform/KeyTyper.h"
 #include "platform/linux/testing/X11Testing.h"
 
 #include <QLineEdit>
@@ -96,6 +97,23 @@ private slots:
         // Sentinel: a stray release would show before the second press.
         QVERIFY(TestSupport::xtestTap("Super_R"));
         QTRY_COMPARE(r.calls, (QStringList{"start", "end", "start", "end"}));
+    }
+
+    // The typer lets go of a modifier held too long before it types; when
+    // that is the hotkey of a recording just begun, the recording goes on.
+    void typersReleaseOfTheHeldHotkeyIsNotTheUsers()
+    {
+        Recorder r(HotkeyBinding::holdSpecial(SpecialKey::RightCommand));
+        QVERIFY(TestSupport::xtestKey("Super_R", true));
+        QTRY_COMPARE(r.calls, QStringList{"start"});
+        QVERIFY(!KeyTyper::system().waitForModifiersReleased(50));
+        QVERIFY(!X11Testing::isKeyDown(QStringLiteral("Super_R")));
+        // Sentinel: the user's next press and release end the recording; a
+        // release taken for the user's would have ended it already.
+        QVERIFY(TestSupport::xtestTap("Super_R"));
+        QTRY_COMPARE(r.calls, (QStringList{"start", "end"}));
+        letStrayEventsArrive();
+        QCOMPARE(r.calls, (QStringList{"start", "end"}));
     }
 
     void heldKeyEndsOnItsOwnRelease()

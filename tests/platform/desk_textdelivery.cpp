@@ -31,6 +31,38 @@ bool runQueued(Paster &paster, std::function<void(Paster &)> job, int timeoutMs 
     return QTest::qWaitFor([done] { return done->load(); }, timeoutMs);
 }
 
+// An xterm whose shell writes what it receives to a file.
+struct Xterm {
+    QTemporaryDir dir;
+    QString out = QDir(dir.path()).filePath(QStringLiteral("typed"));
+    QProcess process;
+
+    bool start()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral("xterm"), {QStringLiteral("-e"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                                QStringLiteral("stty -echo; exec cat > \"$0\""), out});
+        if (!process.waitForStarted())
+            return false;
+        // The shell has turned echo off once it makes the output file; the
+        // terminal keeps what is typed until cat reads it.
+        return QTest::qWaitFor([&] { return TestSupport::activeWindowPid() == qint32(process.processId()); }, 10000)
+               && QTest::qWaitFor([&] { return QFile::exists(out); }, 10000);
+    }
+    QString written() const
+    {
+        QFile f(out);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    ~Xterm()
+    {
+        process.terminate();
+        process.waitForFinished(5000);
+    }
+};
+
 } // namespace
 
 // The real typer and clipboard against real windows of other processes.
@@ -83,7 +115,7 @@ private slots:
         QVERIFY(target.start());
         const QList<quint32> before = X11Testing::keyboardMapping();
         X11Testing::setCapsLock(capsLock);
-        QVERIFY(runQueued(paster(), [&](Paster &p) { paste ? p.paste(sample) : p.typewriter(sample); }));
+        QVERIFY(runQueued(paster(), [&](Paster &p) { paste ? p.paste(sample) : void(p.typewriter(sample)); }));
         QTRY_COMPARE(target.text(), sample);
         QCOMPARE(X11Testing::capsLocked(), capsLock);
         X11Testing::setCapsLock(false);
@@ -105,29 +137,72 @@ private slots:
         QTRY_COMPARE(target.text(), text);
     }
 
+    // The target closes mid-text: the window that comes to the front
+    // instead receives nothing, and the rest of the text is on the clipboard.
+    void typingStopsWhenTheTargetCloses()
+    {
+        TextTarget bystander(QStringLiteral("Bystander"));
+        QVERIFY(bystander.start());
+        TextTarget target;
+        QVERIFY(target.start());
+        QString text;
+        for (int i = 0; text.size() < 400; ++i)
+            text += QStringLiteral("word%1 ").arg(i);
+        auto done = std::make_shared<std::atomic_bool>(false);
+        auto untyped = std::make_shared<QString>();
+        Paster &queue = paster();
+        queue.enqueue([&queue, text, done, untyped] {
+            *untyped = queue.typewriter(text).untyped;
+            *done = true;
+        });
+        QVERIFY(QTest::qWaitFor([&] { return target.text().size() >= 10; }, 10000));
+        target.stop();
+        QVERIFY(QTest::qWaitFor([&] { return done->load(); }, 60000));
+        QVERIFY(!untyped->isEmpty());
+        QVERIFY(text.endsWith(*untyped));
+        QCOMPARE(Clipboard::system().text(), *untyped);
+        // The bystander was in front while the rest would have been typed.
+        QCOMPARE(TestSupport::activeWindowPid(), bystander.pid());
+        QCOMPARE(bystander.text(), QString());
+    }
+
+    // The next dictation's hotkey pressed while a text is typed: typing
+    // pauses while it is held and nothing is lost.
+    void hotkeyHeldMidTextPausesTyping()
+    {
+        TextTarget target;
+        QVERIFY(target.start());
+        const QString text = QStringLiteral("Several words are typed here while the hotkey goes down and up.\n");
+        auto done = std::make_shared<std::atomic_bool>(false);
+        Paster &queue = paster();
+        queue.enqueue([&queue, text, done] {
+            queue.typewriter(text);
+            *done = true;
+        });
+        QVERIFY(QTest::qWaitFor([&] { return target.text().size() >= 5; }, 10000));
+        QVERIFY(TestSupport::xtestKey("Super_R", true));
+        const qsizetype whileHeld = target.text().size();
+        QTest::qWait(300);
+        QVERIFY(target.text().size() <= whileHeld + 1); // at most the key on its way
+        QVERIFY(TestSupport::xtestKey("Super_R", false));
+        QVERIFY(QTest::qWaitFor([&] { return done->load(); }, 20000));
+        QTRY_COMPARE(target.text(), text);
+    }
+
+    void pastedTextArrivesInXterm()
+    {
+        Xterm xterm;
+        QVERIFY(xterm.start());
+        QVERIFY(runQueued(paster(), [](Paster &p) { p.paste(sample); }));
+        QTRY_COMPARE(xterm.written(), sample);
+    }
+
     void typedTextArrivesInXterm()
     {
-        QTemporaryDir dir;
-        const QString out = QDir(dir.path()).filePath(QStringLiteral("typed"));
-        QProcess xterm;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        xterm.setProcessEnvironment(env);
-        xterm.start(QStringLiteral("xterm"), {QStringLiteral("-e"), QStringLiteral("sh"), QStringLiteral("-c"),
-                                              QStringLiteral("stty -echo; exec cat > \"$0\""), out});
-        QVERIFY(xterm.waitForStarted());
-        QVERIFY(QTest::qWaitFor([&] { return TestSupport::activeWindowPid() == qint32(xterm.processId()); }, 10000));
-        // The shell has turned echo off once it makes the output file; the
-        // terminal keeps what is typed until cat reads it.
-        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(out); }, 10000));
+        Xterm xterm;
+        QVERIFY(xterm.start());
         QVERIFY(runQueued(paster(), [](Paster &p) { p.typewriter(sample); }));
-        auto written = [&] {
-            QFile f(out);
-            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-        };
-        QTRY_COMPARE(written(), sample);
-        xterm.terminate();
-        xterm.waitForFinished(5000);
+        QTRY_COMPARE(xterm.written(), sample);
     }
 
     // The hotkey's modifier may still be down when the text is ready: nothing
@@ -148,7 +223,7 @@ private slots:
         auto done = std::make_shared<std::atomic_bool>(false);
         Paster &queue = paster();
         queue.enqueue([&queue, text, paste, done] {
-            paste ? queue.paste(text) : queue.typewriter(text);
+            paste ? queue.paste(text) : void(queue.typewriter(text));
             *done = true;
         });
         // Nothing shows that the typer is waiting rather than about to send:

@@ -120,8 +120,10 @@ private slots:
         Rig rig;
         rig.paster.enqueue([&] { rig.paster.typewriter(QStringLiteral("Hi  all")); });
         QVERIFY(rig.drain());
-        QCOMPARE(rig.typer.events(), (QStringList{"modifiers", "prepare:Hi  all", "type:H/2", "type:i  /2", "type:a/2",
-                                                  "type:l/2", "type:l/2", "finish"}));
+        QStringList typed = rig.typer.events();
+        typed.removeAll(QStringLiteral("modifiers"));
+        QCOMPARE(typed, (QStringList{"prepare:Hi  all", "type:H/2", "type:i  /2", "type:a/2", "type:l/2", "type:l/2",
+                                     "finish"}));
         QCOMPARE(rig.queueWaits, QList<int>(5, 25));
     }
 

@@ -1,0 +1,169 @@
+#include "ManualClock.h"
+#include "TestSupport.h"
+
+#include "engine/delivery/Paster.h"
+#include "engine/delivery/TextInserter.h"
+#include "platform/fake/FakeClipboard.h"
+#include "platform/fake/FakeFocusProbe.h"
+#include "platform/fake/FakeKeyTyper.h"
+
+#include <atomic>
+
+using Mode = TextInserter::ResolvedMode;
+using Notice = TextInserter::FocusNotice;
+using NoticeKind = TextInserter::FocusNotice::Kind;
+
+namespace {
+
+struct RecordingHud : HudNotices {
+    QStringList shown;
+    void showNotice(const QString &text, Tone, double) override { shown << text; }
+};
+
+// Fakes around one paster and an inserter with focus protection off, so
+// that what happens is the paster's own doing. Window 1 is in front.
+struct Rig {
+    FakeClipboard clipboard;
+    FakeKeyTyper typer{&clipboard};
+    Paster paster{typer, clipboard, [](int) {}};
+    FakeFocusProbe probe;
+    RecordingHud hud;
+    ManualClock clock;
+    TextInserter inserter{paster, probe, [] { return TextInserter::Settings{false}; }, &hud, clock.scheduler()};
+
+    Rig() { typer.setActiveWindow(1); }
+
+    bool drain()
+    {
+        auto done = std::make_shared<std::atomic_bool>(false);
+        paster.enqueue([done] { *done = true; });
+        return QTest::qWaitFor([done] { return done->load(); }, 5000);
+    }
+    // The events of each delivery, without the waits for modifiers.
+    QStringList sent() const
+    {
+        QStringList out = typer.events();
+        out.removeAll(QStringLiteral("modifiers"));
+        return out;
+    }
+};
+
+QString noticeText(NoticeKind kind, const QString &name = {})
+{
+    return TextInserter::noticeContent(Notice{kind, name}).text;
+}
+
+} // namespace
+
+class PasterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Another window in front, or the target closed, after the third
+    // group: nothing more is typed, the rest is on the clipboard and the
+    // user is told.
+    void typingStopsWhenTheWindowInFrontChanges_data()
+    {
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("another window takes the focus") << false;
+        QTest::newRow("the target closes") << true;
+    }
+    void typingStopsWhenTheWindowInFrontChanges()
+    {
+        QFETCH(bool, closed);
+        Rig rig;
+        int pieces = 0;
+        rig.typer.onTyped([&](const QString &) {
+            if (++pieces == 3) {
+                if (closed)
+                    rig.typer.setClosed(1);
+                rig.typer.setActiveWindow(closed ? 0 : 2);
+            }
+        });
+        rig.inserter.deliver(QStringLiteral("Hello world"), Mode::Typewriter);
+        QVERIFY(rig.drain());
+        QCOMPARE(rig.typer.typed(), QStringLiteral("Hel"));
+        QCOMPARE(rig.clipboard.text(), QStringLiteral("lo world"));
+        QCOMPARE(rig.typer.events().last(), QStringLiteral("finish"));
+        const QString expected = closed ? noticeText(NoticeKind::ClipboardOriginalGone)
+                                        : noticeText(NoticeKind::ClipboardByUserPreference);
+        QTRY_COMPARE(rig.hud.shown, QStringList{expected});
+    }
+
+    // Unknown focus (no window manager) does not stop typing.
+    void typingGoesOnWhenTheWindowInFrontIsUnknown()
+    {
+        Rig rig;
+        rig.typer.setActiveWindow(0);
+        rig.inserter.deliver(QStringLiteral("Hello"), Mode::Typewriter);
+        QVERIFY(rig.drain());
+        QCOMPARE(rig.typer.typed(), QStringLiteral("Hello"));
+        QCOMPARE(rig.clipboard.writes(), QStringList{});
+    }
+
+    // A modifier pressed mid-text (the next dictation's hotkey) holds the
+    // typing back before every group, not only the first.
+    void everyGroupWaitsForHeldModifiers()
+    {
+        Rig rig;
+        rig.paster.enqueue([&] { rig.paster.typewriter(QStringLiteral("abc")); });
+        QVERIFY(rig.drain());
+        QCOMPARE(rig.typer.events(), (QStringList{"modifiers", "prepare:abc", "type:a/2", "modifiers", "type:b/2",
+                                                  "modifiers", "type:c/2", "finish"}));
+    }
+
+    // Too long, or needing too many keymap changes: pasted, not typed.
+    void textsTooCostlyToTypeArePasted_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("keymapChanges");
+        QTest::addColumn<bool>("pasted");
+        QTest::newRow("2,000 characters") << Paster::maxTypedLength << 0 << false;
+        QTest::newRow("2,001 characters") << Paster::maxTypedLength + 1 << 0 << true;
+        QTest::newRow("a few keymap changes") << 10 << Paster::maxKeymapChanges << false;
+        QTest::newRow("more keymap changes") << 10 << Paster::maxKeymapChanges + 1 << true;
+    }
+    void textsTooCostlyToTypeArePasted()
+    {
+        QFETCH(int, length);
+        QFETCH(int, keymapChanges);
+        QFETCH(bool, pasted);
+        Rig rig;
+        rig.typer.setKeymapChanges(keymapChanges);
+        const QString text(length, u'x');
+        rig.inserter.deliver(text, Mode::Typewriter);
+        QVERIFY(rig.drain());
+        if (pasted) {
+            QCOMPARE(rig.sent(), QStringList{QStringLiteral("paste:%1/10").arg(text)});
+            QCOMPARE(rig.clipboard.text(), text);
+        } else {
+            QCOMPARE(rig.typer.typed(), text);
+            QCOMPARE(rig.clipboard.writes(), QStringList{});
+        }
+    }
+
+    // Terminals take Shift+Insert, which pastes the primary selection.
+    void pasteKeystrokeSuitsTheWindow_data()
+    {
+        QTest::addColumn<bool>("terminal");
+        QTest::newRow("terminal") << true;
+        QTest::newRow("other window") << false;
+    }
+    void pasteKeystrokeSuitsTheWindow()
+    {
+        QFETCH(bool, terminal);
+        Rig rig;
+        if (terminal)
+            rig.typer.setTerminal(1);
+        rig.inserter.deliver(QStringLiteral("ls -l"), Mode::Paste);
+        QVERIFY(rig.drain());
+        QCOMPARE(rig.sent(), QStringList{(terminal ? QStringLiteral("shift-insert") : QStringLiteral("paste"))
+                                         + QStringLiteral(":ls -l/10")});
+        QCOMPARE(rig.clipboard.text(), QStringLiteral("ls -l"));
+        QCOMPARE(rig.clipboard.selectionText(), terminal ? QStringLiteral("ls -l") : QString());
+    }
+};
+
+ORVINTA_TEST_MAIN(PasterTest)
+#include "tst_paster.moc"
