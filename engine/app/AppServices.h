@@ -7,6 +7,7 @@ class AppDelegate;
 class AppSettings;
 class DictationHUDController;
 class LocalLanguageModel;
+class MenuPanelController;
 class ModelStore;
 class OnboardingController;
 class OnboardingWindow;
@@ -14,6 +15,7 @@ class Paster;
 class ReadinessMonitor;
 class SettingsStore;
 class StatsStore;
+class SystemSettingsLinks;
 class TextInserter;
 
 // The one place where the app's process-wide objects are made and wired
@@ -37,6 +39,8 @@ public:
     TextInserter *inserter() const { return m_inserter.get(); }
     DictationHUDController *hud() const { return m_hud.get(); }
     AppDelegate *delegate() const { return m_delegate.get(); }
+    // The tray icon and its panel.
+    MenuPanelController *tray() const { return m_tray.get(); }
 
     // The guide's controller and window, made on first need (the first press
     // of the hotkey at the latest), then kept.
@@ -59,4 +63,6 @@ private:
     std::unique_ptr<OnboardingController> m_onboardingController;
     std::unique_ptr<OnboardingWindow> m_onboardingWindow;
     std::unique_ptr<AppDelegate> m_delegate;
+    std::unique_ptr<SystemSettingsLinks> m_settingsLinks;
+    std::unique_ptr<MenuPanelController> m_tray;
 };
