@@ -36,6 +36,7 @@ MenuRowButton {
         // Long values and shortcuts elide instead of running into the title.
         readonly property real room: picker.width - 38 - titleText.implicitWidth - 10 - 10 - chevron.width - 10
         Text {
+            id: current
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, Math.max(24, parent.room - (cap.visible ? cap.width + 10 : 0)))
             text: picker.currentDisplay
@@ -50,7 +51,8 @@ MenuRowButton {
             visible: picker.trailingShortcut !== ""
             text: picker.trailingShortcut
             size: "sm"
-            maximumWidth: Math.max(30, parent.room / 2)
+            // The shortcut keeps its room first; the value gets at least half.
+            maximumWidth: Math.max(30, parent.room - Math.min(current.implicitWidth, parent.room / 2) - 10)
         }
         SymbolIcon {
             id: chevron

@@ -52,21 +52,27 @@ Item {
     }
 
     // The spinner: a third of a circle, one turn every 0.9 s.
-    Canvas {
+    Item {
         id: spinner
         visible: orb.stateName === "transcribing"
         anchors.centerIn: parent
         width: 14
         height: 14
-        onPaint: {
-            const ctx = spinner.getContext("2d");
-            ctx.reset();
-            ctx.strokeStyle = Color.accent;
-            ctx.lineWidth = 2;
-            ctx.lineCap = "round";
-            ctx.beginPath();
-            ctx.arc(7, 7, 6, 0, 2 * Math.PI * 0.33);
-            ctx.stroke();
+        // A quarter of the ring, cut out of a whole one.
+        Item {
+            x: 7
+            width: 7
+            height: 7
+            clip: true
+            Rectangle {
+                x: -7
+                width: 14
+                height: 14
+                radius: 7
+                color: "transparent"
+                border.width: 2
+                border.color: Color.accent
+            }
         }
         RotationAnimation on rotation {
             from: 0
