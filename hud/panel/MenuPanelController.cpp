@@ -57,7 +57,10 @@ MenuPanelController::MenuPanelController(Services services, QObject *parent)
     , m_tray(new QSystemTrayIcon(this))
 {
     connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context)
+        // A second click soon after the first arrives as a double click; it
+        // toggles the panel again as any click does.
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context
+            || reason == QSystemTrayIcon::DoubleClick)
             togglePanel();
     });
     connect(m_menuBar, &MenuBarController::statusSymbolNameChanged, this, &MenuPanelController::refreshIcon);

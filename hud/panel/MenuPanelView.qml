@@ -107,6 +107,7 @@ Rectangle {
         // 4: translation target
         LanguagePickerRow {
             id: targetRow
+            objectName: "targetRow"
             width: parent.width
             systemIcon: "globe"
             //% "Translate to"
