@@ -51,18 +51,8 @@ bool X11PopupDismissal::start()
 
     // Raw presses come from every client's windows, ours included, and take
     // nothing from anyone.
-    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-    XISetMask(bits, XI_RawButtonPress);
-    XIEventMask mask;
-    mask.deviceid = XIAllMasterDevices;
-    mask.mask_len = sizeof bits;
-    mask.mask = bits;
-    {
-        X11ErrorTrap trap(display);
-        XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
-        if (!trap.sync())
-            qCWarning(lcPlatform) << "the X11 display refused raw button events";
-    }
+    if (!m_connection->selectRootEvents({XI_RawButtonPress}))
+        qCWarning(lcPlatform) << "the X11 display refused raw button events";
     grabEscape(true);
 
     m_notifier = new QSocketNotifier(ConnectionNumber(display), QSocketNotifier::Read, this);
