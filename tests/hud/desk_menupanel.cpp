@@ -82,8 +82,7 @@ private slots:
         // The application in front keeps the keyboard while the panel shows.
         QCOMPARE(TestSupport::activeWindowPid(), target.pid());
 
-        // Escape closes it; a second click soon after the first (a double
-        // click to the tray) opens it again below.
+        // Escape closes it.
         QVERIFY(X11Testing::tap(QStringLiteral("Escape")));
         QTRY_VERIFY(!tray.isPanelOpen());
 
@@ -93,6 +92,8 @@ private slots:
         other.setGeometry(40, 400, 200, 200);
         other.show();
         QVERIFY(QTest::qWaitForWindowExposed(&other));
+        // A second click soon after the first reaches the tray as a double
+        // click, which opens the panel as a click does.
         QVERIFY(X11Testing::click(icon.center()));
         QTRY_VERIFY(tray.isPanelOpen());
         QTRY_VERIFY(panel->isExposed());

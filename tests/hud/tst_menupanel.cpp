@@ -1,8 +1,11 @@
 #include "PanelRig.h"
 #include "TestSupport.h"
 #include "engine/app/StringCatalog.h"
+#include "hud/foundation/QmlFoundation.h"
 
 #include <QApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
@@ -223,6 +226,38 @@ private slots:
         QCOMPARE(model.cleanupLine(), MenuPanelModel::CleanupLine::AiOff);
         model.openLocalModelSettings();
         QCOMPARE(rig.links.opened, QStringList{MenuPanelModel::localModelSettingsLink});
+    }
+
+    void keyCapsKeepTheirSmallestSize_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSizeF>("smallest");
+        QTest::newRow("sm empty") << "sm" << "" << QSizeF(30, 20);
+        QTest::newRow("sm one glyph") << "sm" << "T" << QSizeF(30, 20);
+        QTest::newRow("lg empty") << "lg" << "" << QSizeF(44, 28);
+        QTest::newRow("lg one glyph") << "lg" << "T" << QSizeF(44, 28);
+    }
+    void keyCapsKeepTheirSmallestSize()
+    {
+        QFETCH(QString, size);
+        QFETCH(QString, text);
+        QFETCH(QSizeF, smallest);
+        QQmlEngine engine;
+        QmlFoundation::configureEngine(engine);
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import Orvinta.Foundation\nKbdCap { text: \"%1\"; size: \"%2\" }")
+                              .arg(text, size)
+                              .toUtf8(),
+                          QUrl());
+        std::unique_ptr<QObject> cap(component.create());
+        QVERIFY2(cap, qPrintable(component.errorString()));
+        auto *item = qobject_cast<QQuickItem *>(cap.get());
+        QCOMPARE(QSizeF(item->implicitWidth(), item->implicitHeight()), smallest);
+        // A long label widens the cap, never heightens it; a key's name is shown literally.
+        item->setProperty("text", QStringLiteral("menu.settings Ctrl+Alt+Super+T"));
+        QVERIFY(item->implicitWidth() > smallest.width());
+        QCOMPARE(item->implicitHeight(), smallest.height());
     }
 
     void placesThePanel_data()
