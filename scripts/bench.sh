@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Benchmarks of docs/benchmarks.md.
-# Usage: scripts/bench.sh runner|chunked|delivery|wm-cpu|dictation [RUNS] | recorder|hud [SECONDS] | download [MB] [RUNS]
+# Usage: scripts/bench.sh runner|chunked|delivery|wm-cpu|dictation|panel [RUNS] | recorder|hud [SECONDS] | download [MB] [RUNS]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${ORVINTA_BUILD_DIR:-$ROOT/build}"
@@ -81,5 +81,12 @@ case "${1:-}" in
     desktop_start >/dev/null
     "$BUILD/bench/bench_hud" "${2:-5}"
     ;;
-  *) echo "usage: $0 runner|chunked|delivery|dictation [RUNS] | recorder|hud [SECONDS]" >&2; exit 2 ;;
+  panel)
+    # shellcheck source=scripts/desktop.sh
+    source "$ROOT/scripts/desktop.sh"
+    trap 'desktop_stop; rm -rf "$WORK"' EXIT
+    desktop_start >/dev/null
+    "$BUILD/bench/bench_panel" "${2:-15}" "${3:-10}"
+    ;;
+  *) echo "usage: $0 runner|chunked|delivery|dictation|panel [RUNS] | recorder|hud [SECONDS]" >&2; exit 2 ;;
 esac

@@ -12,6 +12,7 @@
 #include "engine/stats/StatsStore.h"
 #include "hud/DictationHUDController.h"
 #include "models/ModelDownloader.h"
+#include "hud/panel/MenuPanelController.h"
 #include "models/ModelStore.h"
 #include "onboarding/OnboardingController.h"
 #include "onboarding/OnboardingWindow.h"
@@ -19,6 +20,8 @@
 #include "platform/Clipboard.h"
 #include "platform/FocusProbe.h"
 #include "platform/KeyTyper.h"
+#include "platform/PopupDismissal.h"
+#include "platform/SystemSettingsLinks.h"
 
 #include <QCoreApplication>
 
@@ -81,6 +84,21 @@ AppServices::AppServices()
         [this] { onboardingWindow()->show(); },
     };
     m_delegate = std::make_unique<AppDelegate>(std::move(services));
+
+    // The tray reads the delegate's menu-bar state, so it is made after it
+    // and taken down before it.
+    m_settingsLinks = SystemSettingsLinks::create();
+    MenuPanelController::Services tray;
+    LocalLanguageModel *model = m_languageModel.get();
+    tray.model = {m_delegate->menuBar(),
+                  settings,
+                  m_stats.get(),
+                  m_readiness.get(),
+                  m_settingsLinks.get(),
+                  [model] { return model->availability(); },
+                  [model] { return model->supportedLanguageCodes(); }};
+    tray.dismissal = PopupDismissal::create();
+    m_tray = std::make_unique<MenuPanelController>(std::move(tray));
 }
 
 AppServices::~AppServices() = default;

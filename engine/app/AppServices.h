@@ -7,6 +7,7 @@ class AppDelegate;
 class AppSettings;
 class DictationHUDController;
 class LocalLanguageModel;
+class MenuPanelController;
 class ModelStore;
 class OnboardingController;
 class OnboardingWindow;
@@ -14,6 +15,7 @@ class Paster;
 class ReadinessMonitor;
 class SettingsStore;
 class StatsStore;
+class SystemSettingsLinks;
 class TextInserter;
 class Warmup;
 
@@ -44,6 +46,9 @@ public:
     // when the model is missing (making the guide's controller starts it).
     void startBackgroundWork();
 
+    // The tray icon and its panel.
+    MenuPanelController *tray() const { return m_tray.get(); }
+
     // The guide's controller and window, made on first need (the first press
     // of the hotkey at the latest), then kept.
     OnboardingController *onboardingController();
@@ -66,4 +71,6 @@ private:
     std::unique_ptr<OnboardingController> m_onboardingController;
     std::unique_ptr<OnboardingWindow> m_onboardingWindow;
     std::unique_ptr<AppDelegate> m_delegate;
+    std::unique_ptr<SystemSettingsLinks> m_settingsLinks;
+    std::unique_ptr<MenuPanelController> m_tray;
 };

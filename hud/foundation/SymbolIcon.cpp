@@ -52,27 +52,35 @@ void SymbolIcon::updateImplicitSize()
     setImplicitSize(box, box);
 }
 
-void SymbolIcon::paint(QPainter *painter)
+QImage SymbolIcon::renderGlyph(const QString &name, const QColor &color, int sidePixels)
 {
-    const QString path = SymbolTable::resourcePath(m_name);
-    if (path.isEmpty() || width() <= 0 || height() <= 0)
-        return;
+    const QString path = SymbolTable::resourcePath(name);
+    if (path.isEmpty() || sidePixels <= 0)
+        return {};
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
-        return;
+        return {};
     // The SVGs are black shapes: draw the shape, then paint the colour
     // through it.
+    QImage glyph(QSize(sidePixels, sidePixels), QImage::Format_ARGB32_Premultiplied);
+    glyph.fill(Qt::transparent);
+    QPainter p(&glyph);
+    p.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&p);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(glyph.rect(), color);
+    return glyph;
+}
+
+void SymbolIcon::paint(QPainter *painter)
+{
+    if (width() <= 0 || height() <= 0)
+        return;
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const qreal side = std::min(width(), height());
-    QImage glyph(QSize(int(std::ceil(side * dpr)), int(std::ceil(side * dpr))), QImage::Format_ARGB32_Premultiplied);
-    glyph.fill(Qt::transparent);
-    {
-        QPainter p(&glyph);
-        p.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&p);
-        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.fillRect(glyph.rect(), m_color);
-    }
+    QImage glyph = renderGlyph(m_name, m_color, int(std::ceil(side * dpr)));
+    if (glyph.isNull())
+        return;
     glyph.setDevicePixelRatio(dpr);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(QRectF((width() - side) / 2, (height() - side) / 2, side, side), glyph);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QImage>
 #include <QQuickPaintedItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -25,6 +26,10 @@ public:
     void setPointSize(qreal size);
 
     void paint(QPainter *painter) override;
+
+    // The icon of `name` in `color`, a square of `sidePixels`, box margin
+    // included; null for a name the table does not know.
+    static QImage renderGlyph(const QString &name, const QColor &color, int sidePixels);
 
     // The icons' boxes carry a margin around the glyph; this many box points
     // per text point make the glyph as tall as a capital of that size.

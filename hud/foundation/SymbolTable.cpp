@@ -15,6 +15,19 @@ const QHash<QString, QString> &table()
         {QStringLiteral("info.circle.fill"), QStringLiteral("info-fill")},
         {QStringLiteral("xmark"), QStringLiteral("close")},
         {QStringLiteral("cursorarrow.and.square.on.square.dashed"), QStringLiteral("ink_selection")},
+        {QStringLiteral("mic"), QStringLiteral("mic")},
+        {QStringLiteral("waveform"), QStringLiteral("graphic_eq")},
+        {QStringLiteral("waveform.badge.microphone"), QStringLiteral("settings_voice")},
+        {QStringLiteral("exclamationmark.triangle"), QStringLiteral("warning")},
+        {QStringLiteral("wand.and.sparkles"), QStringLiteral("wand_stars")},
+        {QStringLiteral("translate"), QStringLiteral("translate")},
+        {QStringLiteral("globe"), QStringLiteral("language")},
+        {QStringLiteral("chevron.right"), QStringLiteral("chevron_right")},
+        {QStringLiteral("checkmark"), QStringLiteral("check")},
+        {QStringLiteral("checkmark.circle.fill"), QStringLiteral("check_circle-fill")},
+        {QStringLiteral("gearshape"), QStringLiteral("settings")},
+        {QStringLiteral("info.circle"), QStringLiteral("info")},
+        {QStringLiteral("arrow.down.circle"), QStringLiteral("arrow_circle_down")},
     };
     return map;
 }

@@ -195,3 +195,19 @@ void X11ErrorTrap::clear()
     QMutexLocker locker(&X11ErrorTraps::instance().lock);
     m_errors.clear();
 }
+
+bool X11Connection::selectRootEvents(std::initializer_list<int> eventTypes)
+{
+    if (!m_display)
+        return false;
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    for (const int type : eventTypes)
+        XISetMask(bits, type);
+    XIEventMask mask;
+    mask.deviceid = XIAllMasterDevices;
+    mask.mask_len = sizeof bits;
+    mask.mask = bits;
+    X11ErrorTrap trap(m_display);
+    XISelectEvents(m_display, DefaultRootWindow(m_display), &mask, 1);
+    return trap.sync();
+}

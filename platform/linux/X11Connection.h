@@ -3,6 +3,7 @@
 #include <QList>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 typedef struct _XDisplay Display;
@@ -27,6 +28,11 @@ public:
     bool hasXInput2(int *opcode = nullptr);
     // The server offers XTEST (synthetic key and button events).
     bool hasXTest();
+
+    // Selects exactly these XInput2 event types (XI_RawKeyPress, ...) on the
+    // root window for every master device; none when empty. Synced, so an
+    // event that happens once it returns is seen. False when refused.
+    bool selectRootEvents(std::initializer_list<int> eventTypes);
 
     // How many connections this process has opened so far.
     static int openedCount();

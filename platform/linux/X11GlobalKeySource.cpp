@@ -267,19 +267,10 @@ void X11GlobalKeySource::stopWatching()
 
 void X11GlobalKeySource::selectRawKeys(bool on)
 {
-    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-    if (on) {
-        XISetMask(bits, XI_RawKeyPress);
-        XISetMask(bits, XI_RawKeyRelease);
-    }
-    XIEventMask mask;
-    mask.deviceid = XIAllMasterDevices;
-    mask.mask_len = sizeof bits;
-    mask.mask = bits;
     // Synced, so a key pressed once watching has begun is seen.
-    X11ErrorTrap trap(m_display);
-    XISelectEvents(m_display, DefaultRootWindow(m_display), &mask, 1);
-    if (!trap.sync())
+    const bool selected = on ? m_connection->selectRootEvents({XI_RawKeyPress, XI_RawKeyRelease})
+                             : m_connection->selectRootEvents({});
+    if (!selected)
         qCWarning(lcPlatform) << "the X11 display refused raw key events";
     scheduleProcessing();
 }

@@ -127,6 +127,142 @@
         <source>The recording couldn’t be saved.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="menu.translateTo">
+        <source>Translate to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.aiCleanup.title">
+        <source>AI Cleanup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.aiCleanup.subtitle">
+        <source>For stutter-heavy speech — leave off if Whisper output already looks clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.aiOff.openSettings">
+        <source>Local model is off — open Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.settings">
+        <source>Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.checkForUpdates">
+        <source>Check for Updates…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.quit">
+        <source>Quit Orvinta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.readiness.fix">
+        <source>Fix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.readiness.mic">
+        <source>Allow Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.readiness.ax">
+        <source>Allow Accessibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.stats.thisWeek">
+        <source>THIS WEEK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.stats.dictations">
+        <source>DICTATIONS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.translating.cleanup">
+        <source>cleanup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.readiness.title.multi">
+        <source>%1 things need your attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.readiness.title.single">
+        <source>Orvinta isn&apos;t fully set up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.accessibility.orb.recording">
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.accessibility.orb.transcribing">
+        <source>Transcribing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.accessibility.orb.error">
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.accessibility.orb.idle">
+        <source>Idle, ready to record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.status.title.recording">
+        <source>Listening…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.status.title.transcribing">
+        <source>Transcribing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.status.title.idle">
+        <source>Orvinta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.status.idle.hold">
+        <source>Hold to dictate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.status.recording">
+        <source>Release the hotkey to transcribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.status.transcribing">
+        <source>Turning your speech into text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.status.error.fallback">
+        <source>Something went wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.language.notInstalled">
+        <source>Not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.language.footer.addMore">
+        <source>Add more languages in Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.aiOff.hint">
+        <source>Local model requires this computer and the model to use the same language. Match them in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.aiCleanup.engine.local">
+        <source>the local model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.aiCleanup.engine.unavailable">
+        <source>Unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.aiCleanup.using">
+        <source>Using %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.download.fileRow.name">
+        <source>Speech model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.download.retry">
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="hud.ai.answerCutOff">
         <source>Local model answer was cut off</source>
         <translation type="unfinished"></translation>
@@ -141,18 +277,6 @@
     </message>
     <message id="hud.ai.connectionLost">
         <source>Lost connection to the local model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="hud.translating.cleanup">
-        <source>cleanup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.download.fileRow.name">
-        <source>Speech model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.download.retry">
-        <source>Retry</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="hud.ai.failedTextCopied">

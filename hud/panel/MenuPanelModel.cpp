@@ -1,0 +1,301 @@
+#include "hud/panel/MenuPanelModel.h"
+
+#include "engine/ai/LocalLanguageModel.h"
+#include "engine/app/ReadinessMonitor.h"
+#include "engine/app/StringCatalog.h"
+#include "engine/settings/AppSettings.h"
+#include "engine/stats/StatsStore.h"
+#include "platform/SystemSettingsLinks.h"
+
+MenuPanelModel::MenuPanelModel(Sources sources, QObject *parent)
+    : QObject(parent)
+    , m_sources(std::move(sources))
+{
+    // Without a local model to ask, it is off and reads no language.
+    if (!m_sources.aiState)
+        m_sources.aiState = [] { return AIAvailabilityState::IntelligenceOff; };
+    if (!m_sources.supportedAILanguageCodes)
+        m_sources.supportedAILanguageCodes = [] { return QSet<QString>(); };
+
+    auto *menuBar = m_sources.menuBar;
+    connect(menuBar, &MenuBarController::stateChanged, this, &MenuPanelModel::changed);
+    connect(menuBar, &MenuBarController::lastErrorMessageChanged, this, &MenuPanelModel::changed);
+    auto *settings = m_sources.settings;
+    connect(settings, &AppSettings::targetLanguageCodeChanged, this, &MenuPanelModel::changed);
+    connect(settings, &AppSettings::aiCleanupEnabledChanged, this, &MenuPanelModel::changed);
+    connect(settings, &AppSettings::hotkeyBindingChanged, this, &MenuPanelModel::changed);
+    connect(settings, &AppSettings::translateToggleBindingChanged, this, &MenuPanelModel::changed);
+    connect(m_sources.stats, &StatsStore::lastWeekStatsChanged, this, &MenuPanelModel::changed);
+    auto *readiness = m_sources.readiness;
+    connect(readiness, &ReadinessMonitor::readinessChanged, this, &MenuPanelModel::changed);
+    connect(readiness, &ReadinessMonitor::micStatusChanged, this, &MenuPanelModel::changed);
+    connect(readiness, &ReadinessMonitor::axTrustedChanged, this, &MenuPanelModel::changed);
+    connect(readiness, &ReadinessMonitor::aiStateChanged, this, &MenuPanelModel::changed);
+}
+
+QString MenuPanelModel::formatDuration(qint64 seconds)
+{
+    if (seconds < 60)
+        return QString::number(seconds) + QLatin1Char('s');
+    if (seconds < 3600)
+        return QString::number(seconds / 60) + QLatin1Char('m');
+    return QString::number(seconds / 3600) + QStringLiteral("h ") + QString::number((seconds / 60) % 60) +
+           QLatin1Char('m');
+}
+
+bool MenuPanelModel::isTargetEnabled(const TargetLanguage &target, bool aiAvailable, AIAvailabilityState stateNow,
+                                     const QSet<QString> &supported)
+{
+    if (!target.requiresAI)
+        return true;
+    if (!aiAvailable || stateNow != AIAvailabilityState::Available)
+        return false;
+    const QStringList pieces = target.code.split(QLatin1Char('-'), Qt::SkipEmptyParts);
+    const QString base = pieces.isEmpty() ? target.code : pieces.first();
+    return supported.contains(base);
+}
+
+QString MenuPanelModel::bannerTitleFor(int missingCount)
+{
+    if (missingCount > 1) {
+        //% "%1 things need your attention"
+        return qtTrId("menu.readiness.title.multi").arg(missingCount);
+    }
+    //% "Orvinta isn't fully set up"
+    return qtTrId("menu.readiness.title.single");
+}
+
+QString MenuPanelModel::orbLabelFor(MenuBarController::State state)
+{
+    switch (state) {
+    case MenuBarController::State::Recording:
+        //% "Recording"
+        return qtTrId("menu.accessibility.orb.recording");
+    case MenuBarController::State::Transcribing:
+        //% "Transcribing"
+        return qtTrId("menu.accessibility.orb.transcribing");
+    case MenuBarController::State::Error:
+        //% "Error"
+        return qtTrId("menu.accessibility.orb.error");
+    case MenuBarController::State::Idle:
+        break;
+    }
+    //% "Idle, ready to record"
+    return qtTrId("menu.accessibility.orb.idle");
+}
+
+QString MenuPanelModel::titleFor(MenuBarController::State state)
+{
+    switch (state) {
+    case MenuBarController::State::Recording:
+        //% "Listening…"
+        return qtTrId("menu.status.title.recording");
+    case MenuBarController::State::Transcribing:
+        //% "Transcribing"
+        return qtTrId("menu.status.title.transcribing");
+    default:
+        //% "Orvinta"
+        return qtTrId("menu.status.title.idle");
+    }
+}
+
+MenuBarController::State MenuPanelModel::state() const
+{
+    return m_sources.menuBar->state();
+}
+
+QString MenuPanelModel::stateName() const
+{
+    switch (state()) {
+    case MenuBarController::State::Recording:
+        return QStringLiteral("recording");
+    case MenuBarController::State::Transcribing:
+        return QStringLiteral("transcribing");
+    case MenuBarController::State::Error:
+        return QStringLiteral("error");
+    case MenuBarController::State::Idle:
+        break;
+    }
+    return QStringLiteral("idle");
+}
+
+QString MenuPanelModel::subtitle() const
+{
+    switch (state()) {
+    case MenuBarController::State::Idle:
+        //% "Hold to dictate"
+        return qtTrId("menu.status.idle.hold");
+    case MenuBarController::State::Recording:
+        //% "Release the hotkey to transcribe"
+        return qtTrId("menu.status.recording");
+    case MenuBarController::State::Transcribing:
+        //% "Turning your speech into text"
+        return qtTrId("menu.status.transcribing");
+    case MenuBarController::State::Error:
+        break;
+    }
+    const QString message = m_sources.menuBar->lastErrorMessage();
+    if (!message.isNull())
+        return message;
+    //% "Something went wrong"
+    return qtTrId("menu.status.error.fallback");
+}
+
+QString MenuPanelModel::hotkeyName() const
+{
+    return m_sources.settings->hotkeyBinding().displayName();
+}
+
+bool MenuPanelModel::ready() const
+{
+    return m_sources.readiness->isReady();
+}
+
+QString MenuPanelModel::bannerTitle() const
+{
+    return bannerTitleFor(m_sources.readiness->missingCount());
+}
+
+bool MenuPanelModel::micRowVisible() const
+{
+    return m_sources.readiness->micStatus() != MicrophoneAccess::Status::Authorized;
+}
+
+bool MenuPanelModel::axRowVisible() const
+{
+    return !m_sources.readiness->axTrusted();
+}
+
+AIAvailabilityState MenuPanelModel::aiStateNow() const
+{
+    return m_sources.aiState();
+}
+
+bool MenuPanelModel::aiAvailable() const
+{
+    return aiStateNow() == AIAvailabilityState::Available;
+}
+
+QString MenuPanelModel::targetCurrent() const
+{
+    QString name = TargetLanguage::lookup(m_sources.settings->targetLanguageCode()).displayName;
+    return name.remove(QStringLiteral(" (keep source language)"));
+}
+
+QVariantList MenuPanelModel::targetItems() const
+{
+    const bool available = aiAvailable();
+    const QSet<QString> supported = available ? m_sources.supportedAILanguageCodes() : QSet<QString>();
+    const QString current = m_sources.settings->targetLanguageCode();
+    QVariantList items;
+    for (const TargetLanguage &target : TargetLanguage::all()) {
+        const bool enabled = isTargetEnabled(target, available, aiStateNow(), supported);
+        QString detail;
+        if (target.requiresAI && available && !enabled) {
+            //% "Not installed"
+            detail = qtTrId("menu.language.notInstalled");
+        }
+        items << QVariantMap{{QStringLiteral("code"), target.code},
+                             {QStringLiteral("name"), target.displayName},
+                             {QStringLiteral("enabled"), enabled},
+                             {QStringLiteral("selected"), target.code == current},
+                             {QStringLiteral("detail"), detail},
+                             {QStringLiteral("chooser"), QVariant::fromValue<QObject *>(const_cast<MenuPanelModel *>(this))}};
+    }
+    return items;
+}
+
+QString MenuPanelModel::translateShortcut() const
+{
+    const auto binding = m_sources.settings->translateToggleBinding();
+    return binding ? binding->displayName() : QString();
+}
+
+QString MenuPanelModel::footerText() const
+{
+    if (aiAvailable()) {
+        //% "Add more languages in Settings"
+        return qtTrId("menu.language.footer.addMore");
+    }
+    //% "Local model is off — open Settings"
+    return qtTrId("menu.aiOff.openSettings");
+}
+
+QString MenuPanelModel::footerHelpText() const
+{
+    if (aiAvailable())
+        return QString();
+    //% "Local model requires this computer and the model to use the same language. Match them in Settings."
+    return qtTrId("menu.aiOff.hint");
+}
+
+bool MenuPanelModel::aiCleanupEnabled() const
+{
+    return m_sources.settings->aiCleanupEnabled();
+}
+
+MenuPanelModel::CleanupLine MenuPanelModel::cleanupLine() const
+{
+    if (!aiAvailable())
+        return CleanupLine::AiOff;
+    return aiCleanupEnabled() ? CleanupLine::Using : CleanupLine::None;
+}
+
+QString MenuPanelModel::cleanupUsingText() const
+{
+    QString engine;
+    if (aiStateNow() == AIAvailabilityState::Available) {
+        //% "the local model"
+        engine = qtTrId("menu.aiCleanup.engine.local");
+    } else {
+        //% "Unavailable"
+        engine = qtTrId("menu.aiCleanup.engine.unavailable");
+    }
+    //% "Using %1"
+    return qtTrId("menu.aiCleanup.using").arg(engine);
+}
+
+QString MenuPanelModel::weekSaved() const
+{
+    return formatDuration(m_sources.stats->lastWeekStats().secondsSaved);
+}
+
+QString MenuPanelModel::weekCount() const
+{
+    return QString::number(m_sources.stats->lastWeekStats().count);
+}
+
+void MenuPanelModel::selectTarget(const QString &code)
+{
+    const bool available = aiAvailable();
+    const QSet<QString> supported = available ? m_sources.supportedAILanguageCodes() : QSet<QString>();
+    for (const TargetLanguage &target : TargetLanguage::all()) {
+        if (target.code == code && isTargetEnabled(target, available, aiStateNow(), supported)) {
+            m_sources.settings->setTargetLanguageCode(code);
+            return;
+        }
+    }
+}
+
+void MenuPanelModel::toggleAiCleanup()
+{
+    if (!aiAvailable())
+        return;
+    m_sources.settings->setAiCleanupEnabled(!m_sources.settings->aiCleanupEnabled());
+}
+
+void MenuPanelModel::fixMicrophone()
+{
+    m_sources.readiness->openMicrophoneSettings();
+}
+
+void MenuPanelModel::fixAccessibility()
+{
+    m_sources.readiness->openAccessibilitySettings();
+}
+
+void MenuPanelModel::openLocalModelSettings()
+{
+    if (m_sources.links)
+        m_sources.links->open(localModelSettingsLink);
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <QObject>
+#include <QPoint>
+
+#include <memory>
+
+// What closes the app's popups (the tray panel, its language picker) while
+// they are open. A popup never takes the keyboard from the application in
+// front, so it cannot see Escape or a click elsewhere itself: this watches the
+// desktop for them.
+//
+// While watching, Escape is taken from the other applications (it reaches no
+// window), and every mouse button press anywhere is reported; presses still
+// reach the window under the pointer. Signals come on the GUI thread.
+class PopupDismissal : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // False when the desktop cannot be watched (no X11 display, no XInput2);
+    // the popups then close only through their own controls.
+    virtual bool start() = 0;
+    virtual void stop() = 0;
+    virtual bool isWatching() const = 0;
+
+    // The desktop's watcher (defined by the platform implementation).
+    static std::unique_ptr<PopupDismissal> create();
+
+signals:
+    void escapePressed();
+    // `globalPos` is where the pointer was, in screen pixels.
+    void buttonPressed(QPoint globalPos);
+};

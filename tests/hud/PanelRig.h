@@ -1,0 +1,63 @@
+#pragma once
+// The tray panel over fakes: settings in a temporary folder, a statistics
+// store, a readiness monitor over fake permissions, the menu-bar state, and
+// a local model whose state and languages the test sets.
+#include "engine/app/MenuBarController.h"
+#include "engine/app/ReadinessMonitor.h"
+#include "engine/settings/AppSettings.h"
+#include "engine/settings/SettingsStore.h"
+#include "engine/stats/StatsStore.h"
+#include "hud/panel/MenuPanelController.h"
+#include "hud/panel/MenuPanelModel.h"
+#include "platform/fake/FakePermissions.h"
+#include "platform/fake/FakePopupDismissal.h"
+#include "platform/fake/FakeSystemSettingsLinks.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <memory>
+
+struct PanelRig
+{
+    QTemporaryDir dir;
+    SettingsStore store{QDir(dir.path()).filePath(QStringLiteral("settings.json"))};
+    AppSettings settings{&store};
+    StatsStore stats{dir.path()};
+    FakeMicrophoneAccess *mic = new FakeMicrophoneAccess;
+    FakeAccessibilityTrust *ax = new FakeAccessibilityTrust;
+    FakeSystemSettingsLinks *readinessLinks = new FakeSystemSettingsLinks;
+    FakeSystemSettingsLinks links;
+    AIAvailabilityState ai = AIAvailabilityState::Available;
+    QSet<QString> supported{QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("zh")};
+    std::unique_ptr<ReadinessMonitor> readiness;
+    MenuBarController menuBar{&settings};
+
+    PanelRig()
+    {
+        readiness = std::make_unique<ReadinessMonitor>(ReadinessMonitor::Sources{
+            std::unique_ptr<MicrophoneAccess>(mic), std::unique_ptr<AccessibilityTrust>(ax),
+            std::make_unique<FakeInputMonitoringAccess>(), [this] { return ai; },
+            std::unique_ptr<SystemSettingsLinks>(readinessLinks)});
+    }
+
+    MenuPanelModel::Sources sources()
+    {
+        return {&menuBar, &settings, &stats, readiness.get(), &links, [this] { return ai; },
+                [this] { return supported; }};
+    }
+
+    // A tray over the rig; `dismissal` is kept by the tray, the pointer by the test.
+    std::unique_ptr<MenuPanelController> makeTray(FakePopupDismissal **dismissal = nullptr,
+                                                  std::optional<bool> composited = false)
+    {
+        MenuPanelController::Services services;
+        services.model = sources();
+        auto fake = std::make_unique<FakePopupDismissal>();
+        if (dismissal)
+            *dismissal = fake.get();
+        services.dismissal = std::move(fake);
+        services.composited = composited;
+        return std::make_unique<MenuPanelController>(std::move(services));
+    }
+};

@@ -1,0 +1,131 @@
+// The tray icon and its panel on a real desktop with a tray host (trayer):
+// the icon shows, a click opens the panel next to it while the application
+// in front keeps the keyboard, and Escape, clicks elsewhere and the picker
+// behave as a menu does.
+#include "PanelRig.h"
+#include "TestSupport.h"
+#include "TextTarget.h"
+
+#include "engine/app/StringCatalog.h"
+#include "platform/PopupDismissal.h"
+#include "platform/linux/testing/X11Testing.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+namespace {
+
+// A window of the test's own that counts the presses it receives.
+class PressCounter : public QWidget
+{
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        ++presses;
+        QWidget::mousePressEvent(event);
+    }
+};
+
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+} // namespace
+
+class DeskMenuPanelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { StringCatalog::ensureInstalled(); }
+
+    void behavesAsAMenuBesideTheTrayIcon()
+    {
+        PanelRig rig;
+        TestSupport::TextTarget target;
+        QVERIFY(target.start());
+
+        MenuPanelController::Services services;
+        services.model = rig.sources();
+        services.dismissal = PopupDismissal::create();
+        MenuPanelController tray(std::move(services));
+
+        // The icon appears in the tray and changes with the state.
+        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+        // Until the host embeds it the icon reports its own window's origin.
+        QTRY_VERIFY_WITH_TIMEOUT(tray.trayIcon()->geometry().isValid() && tray.trayIcon()->geometry().x() > 0, 10000);
+        const QRect icon = tray.trayIcon()->geometry();
+        const qint64 idleIcon = tray.trayIcon()->icon().cacheKey();
+        rig.menuBar.setState(MenuBarController::State::Transcribing);
+        QVERIFY(tray.trayIcon()->icon().cacheKey() != idleIcon);
+        rig.menuBar.setState(MenuBarController::State::Idle);
+
+        // A click opens the panel below the icon (the tray sits at the top).
+        QVERIFY(X11Testing::click(icon.center()));
+        QTRY_VERIFY(tray.isPanelOpen());
+        QQuickView *panel = tray.panelWindow();
+        QTRY_VERIFY(panel->isExposed());
+        QTRY_COMPARE(panel->geometry().top(), icon.bottom() + 1 + MenuPanelController::gap);
+        const QRect screen = panel->screen()->availableGeometry();
+        QVERIFY(panel->geometry().right() <= screen.right() - MenuPanelController::screenMargin);
+        QVERIFY(std::abs(panel->geometry().center().x() - icon.center().x()) <= 150
+                || panel->geometry().right() == screen.right() - MenuPanelController::screenMargin);
+        // The application in front keeps the keyboard while the panel shows.
+        QCOMPARE(TestSupport::activeWindowPid(), target.pid());
+
+        // Escape closes it.
+        QVERIFY(X11Testing::tap(QStringLiteral("Escape")));
+        QTRY_VERIFY(!tray.isPanelOpen());
+
+        // A click elsewhere closes it, and still reaches the window under it.
+        PressCounter other;
+        other.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        other.setGeometry(40, 400, 200, 200);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        // A second click soon after the first reaches the tray as a double
+        // click, which opens the panel as a click does.
+        QVERIFY(X11Testing::click(icon.center()));
+        QTRY_VERIFY(tray.isPanelOpen());
+        QTRY_VERIFY(panel->isExposed());
+        QVERIFY(X11Testing::click(QPoint(140, 500)));
+        QTRY_VERIFY(!tray.isPanelOpen());
+        QTRY_COMPARE(other.presses, 1);
+
+        // The picker opens beside the panel; a choice writes the target and
+        // closes the picker, the panel stays.
+        QVERIFY(X11Testing::click(icon.center()));
+        QTRY_VERIFY(tray.isPanelOpen());
+        QTRY_VERIFY(panel->isExposed());
+        auto *row = panel->rootObject()->findChild<QQuickItem *>(QStringLiteral("targetRow"));
+        QVERIFY(row);
+        QVERIFY(X11Testing::click(centreOf(row)));
+        QTRY_VERIFY(tray.isPickerOpen());
+        QQuickView *picker = tray.pickerWindow();
+        QTRY_VERIFY(picker->isExposed());
+        QVERIFY(!picker->geometry().intersects(panel->geometry()));
+        QVERIFY(tray.isPanelOpen());
+        // The second entry is English: 4 px of inset, then 26 px rows.
+        const QPoint english = picker->geometry().topLeft() + QPoint(100, 4 + 26 + 13);
+        QVERIFY(X11Testing::click(english));
+        QTRY_COMPARE(rig.settings.targetLanguageCode(), QStringLiteral("en"));
+        QTRY_VERIFY(!tray.isPickerOpen());
+        QVERIFY(tray.isPanelOpen());
+        QCOMPARE(TestSupport::activeWindowPid(), target.pid());
+
+        tray.closePanel();
+        QTRY_VERIFY(!tray.isPanelOpen());
+    }
+};
+
+QTEST_MAIN(DeskMenuPanelTest)
+#include "desk_menupanel.moc"

@@ -1,0 +1,400 @@
+#include "PanelRig.h"
+#include "TestSupport.h"
+#include "engine/app/StringCatalog.h"
+#include "hud/foundation/QmlFoundation.h"
+
+#include <QApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+
+using State = MenuBarController::State;
+using Mic = MicrophoneAccess::Status;
+
+namespace {
+
+QVariantMap itemFor(const MenuPanelModel &model, const QString &code)
+{
+    for (const QVariant &item : model.targetItems()) {
+        const QVariantMap map = item.toMap();
+        if (map.value(QStringLiteral("code")).toString() == code)
+            return map;
+    }
+    return {};
+}
+
+} // namespace
+
+class MenuPanelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The English texts come from the app's catalog, as in the app.
+    void initTestCase() { StringCatalog::ensureInstalled(); }
+
+    void formatsDurations_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << qint64(0) << "0s";
+        QTest::newRow("59") << qint64(59) << "59s";
+        QTest::newRow("one minute") << qint64(60) << "1m";
+        QTest::newRow("119 rounds down") << qint64(119) << "1m";
+        QTest::newRow("3599") << qint64(3599) << "59m";
+        QTest::newRow("one hour") << qint64(3600) << "1h 0m";
+        QTest::newRow("3661") << qint64(3661) << "1h 1m";
+        QTest::newRow("no days") << qint64(90000) << "25h 0m";
+    }
+    void formatsDurations()
+    {
+        QFETCH(qint64, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(MenuPanelModel::formatDuration(seconds), text);
+    }
+
+    void enablesTargets_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("aiAvailable");
+        QTest::addColumn<AIAvailabilityState>("stateNow");
+        QTest::addColumn<bool>("enabled");
+        const auto A = AIAvailabilityState::Available;
+        QTest::newRow("off needs no model") << "off" << false << AIAvailabilityState::IntelligenceOff << true;
+        QTest::newRow("english needs no model") << "en" << false << AIAvailabilityState::ModelNotReady << true;
+        QTest::newRow("supported") << "fr" << true << A << true;
+        QTest::newRow("model off") << "fr" << false << AIAvailabilityState::IntelligenceOff << false;
+        QTest::newRow("model gone since the row was built") << "fr" << true << AIAvailabilityState::ModelNotReady
+                                                             << false;
+        QTest::newRow("not supported") << "ja" << true << A << false;
+        QTest::newRow("zh-CN judged by zh") << "zh-CN" << true << A << true;
+        QTest::newRow("zh-TW judged by zh") << "zh-TW" << true << A << true;
+        QTest::newRow("pt-BR judged by pt") << "pt-BR" << true << A << false;
+    }
+    void enablesTargets()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, aiAvailable);
+        QFETCH(AIAvailabilityState, stateNow);
+        QFETCH(bool, enabled);
+        const QSet<QString> supported{QStringLiteral("fr"), QStringLiteral("zh")};
+        QCOMPARE(MenuPanelModel::isTargetEnabled(TargetLanguage::lookup(code), aiAvailable, stateNow, supported),
+                 enabled);
+    }
+
+    void listsTargetsWithDetailAndCheckmark()
+    {
+        PanelRig rig;
+        MenuPanelModel model(rig.sources());
+        rig.settings.setTargetLanguageCode(QStringLiteral("fr"));
+        QCOMPARE(model.targetItems().size(), TargetLanguage::all().size());
+        QCOMPARE(itemFor(model, QStringLiteral("fr")).value(QStringLiteral("selected")).toBool(), true);
+        QCOMPARE(itemFor(model, QStringLiteral("de")).value(QStringLiteral("selected")).toBool(), false);
+        // Unsupported while the model is available: disabled and "Not installed".
+        const QVariantMap ja = itemFor(model, QStringLiteral("ja"));
+        QCOMPARE(ja.value(QStringLiteral("enabled")).toBool(), false);
+        QCOMPARE(ja.value(QStringLiteral("detail")).toString(), QStringLiteral("Not installed"));
+        // With the model off: disabled without a detail, and the warning footer.
+        rig.ai = AIAvailabilityState::IntelligenceOff;
+        const QVariantMap fr = itemFor(model, QStringLiteral("fr"));
+        QCOMPARE(fr.value(QStringLiteral("enabled")).toBool(), false);
+        QCOMPARE(fr.value(QStringLiteral("detail")).toString(), QString());
+        QVERIFY(model.footerIsWarning());
+        QVERIFY(!model.footerHelpText().isEmpty());
+        // The settings store only listed codes: an unknown one shows as the fallback.
+        rig.settings.setTargetLanguageCode(QStringLiteral("xx"));
+        QCOMPARE(model.targetCurrent(), TargetLanguage::lookup(QStringLiteral("xx")).displayName);
+    }
+
+    void showsOffWithoutItsParenthesis()
+    {
+        PanelRig rig;
+        MenuPanelModel model(rig.sources());
+        rig.settings.setTargetLanguageCode(QStringLiteral("off"));
+        QCOMPARE(model.targetCurrent(), QStringLiteral("Off"));
+        QCOMPARE(itemFor(model, QStringLiteral("off")).value(QStringLiteral("name")).toString(),
+                 QStringLiteral("Off (keep source language)"));
+    }
+
+    void bannerFollowsReadiness_data()
+    {
+        QTest::addColumn<int>("mic");
+        QTest::addColumn<bool>("ax");
+        QTest::addColumn<bool>("ready");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("micRow");
+        QTest::addColumn<bool>("axRow");
+        const QString single = QStringLiteral("Orvinta isn't fully set up");
+        QTest::newRow("all granted") << int(Mic::Authorized) << true << true << single << false << false;
+        QTest::newRow("both missing") << int(Mic::Denied) << false << false
+                                      << QStringLiteral("2 things need your attention") << true << true;
+        QTest::newRow("accessibility missing") << int(Mic::Authorized) << false << false << single << false << true;
+        QTest::newRow("mic never asked") << int(Mic::NotDetermined) << true << false << single << true << false;
+        QTest::newRow("mic restricted") << int(Mic::Restricted) << true << false << single << true << false;
+    }
+    void bannerFollowsReadiness()
+    {
+        QFETCH(int, mic);
+        QFETCH(bool, ax);
+        QFETCH(bool, ready);
+        PanelRig rig;
+        rig.mic->value = Mic(mic);
+        rig.ax->value = ax;
+        rig.readiness->refresh();
+        MenuPanelModel model(rig.sources());
+        QCOMPARE(model.ready(), ready);
+        if (!ready)
+            QTEST(model.bannerTitle(), "title");
+        QTEST(model.micRowVisible(), "micRow");
+        QTEST(model.axRowVisible(), "axRow");
+    }
+
+    void headerAndOrbFollowTheState_data()
+    {
+        QTest::addColumn<State>("state");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("orb");
+        QTest::addColumn<QString>("subtitle");
+        QTest::newRow("idle") << State::Idle << QString() << "idle" << "Orvinta" << "Idle, ready to record"
+                              << QString();
+        QTest::newRow("recording") << State::Recording << QString() << "recording" << "Listening…" << "Recording"
+                                   << QString();
+        QTest::newRow("transcribing") << State::Transcribing << QString() << "transcribing" << "Transcribing"
+                                      << "Transcribing" << QString();
+        QTest::newRow("error with message") << State::Error << "Microphone unavailable" << "error" << "Orvinta"
+                                            << "Error" << "Microphone unavailable";
+        QTest::newRow("error without") << State::Error << QString() << "error" << "Orvinta" << "Error"
+                                       << "Something went wrong";
+    }
+    void headerAndOrbFollowTheState()
+    {
+        QFETCH(State, state);
+        QFETCH(QString, message);
+        QFETCH(QString, subtitle);
+        PanelRig rig;
+        MenuPanelModel model(rig.sources());
+        QSignalSpy changed(&model, &MenuPanelModel::changed);
+        if (state == State::Error && !message.isNull())
+            rig.menuBar.showError(message, 4.0);
+        else
+            rig.menuBar.setState(state);
+        QVERIFY(state == State::Idle || changed.count() > 0);
+        QTEST(model.stateName(), "name");
+        QTEST(model.title(), "title");
+        QTEST(model.orbLabel(), "orb");
+        if (!subtitle.isNull())
+            QCOMPARE(model.subtitle(), subtitle);
+        QVERIFY(!model.subtitle().isEmpty());
+    }
+
+    void switchesWriteSettingsAndFollowThem()
+    {
+        PanelRig rig;
+        MenuPanelModel model(rig.sources());
+        QSignalSpy changed(&model, &MenuPanelModel::changed);
+
+        model.toggleAiCleanup();
+        QVERIFY(rig.settings.aiCleanupEnabled());
+        QCOMPARE(model.cleanupLine(), MenuPanelModel::CleanupLine::Using);
+        model.toggleAiCleanup();
+        QVERIFY(!rig.settings.aiCleanupEnabled());
+        QCOMPARE(model.cleanupLine(), MenuPanelModel::CleanupLine::None);
+
+        model.selectTarget(QStringLiteral("de"));
+        QCOMPARE(rig.settings.targetLanguageCode(), QStringLiteral("de"));
+        // A disabled choice writes nothing.
+        model.selectTarget(QStringLiteral("ja"));
+        QCOMPARE(rig.settings.targetLanguageCode(), QStringLiteral("de"));
+
+        // Changes made elsewhere (the settings window) reach the panel.
+        changed.clear();
+        rig.settings.setAiCleanupEnabled(true);
+        rig.settings.setTargetLanguageCode(QStringLiteral("fr"));
+        QVERIFY(changed.count() >= 2);
+        QVERIFY(model.aiCleanupEnabled());
+        QCOMPARE(model.targetCurrent(), QStringLiteral("French"));
+
+        // Without the model the switch cannot change and the AI-off line shows.
+        rig.ai = AIAvailabilityState::ModelNotReady;
+        model.toggleAiCleanup();
+        QVERIFY(rig.settings.aiCleanupEnabled());
+        QCOMPARE(model.cleanupLine(), MenuPanelModel::CleanupLine::AiOff);
+        model.openLocalModelSettings();
+        QCOMPARE(rig.links.opened, QStringList{MenuPanelModel::localModelSettingsLink});
+    }
+
+    void keyCapsKeepTheirSmallestSize_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSizeF>("smallest");
+        QTest::newRow("sm empty") << "sm" << "" << QSizeF(30, 20);
+        QTest::newRow("sm one glyph") << "sm" << "T" << QSizeF(30, 20);
+        QTest::newRow("lg empty") << "lg" << "" << QSizeF(44, 28);
+        QTest::newRow("lg one glyph") << "lg" << "T" << QSizeF(44, 28);
+    }
+    void keyCapsKeepTheirSmallestSize()
+    {
+        QFETCH(QString, size);
+        QFETCH(QString, text);
+        QFETCH(QSizeF, smallest);
+        QQmlEngine engine;
+        QmlFoundation::configureEngine(engine);
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import Orvinta.Foundation\nKbdCap { text: \"%1\"; size: \"%2\" }")
+                              .arg(text, size)
+                              .toUtf8(),
+                          QUrl());
+        std::unique_ptr<QObject> cap(component.create());
+        QVERIFY2(cap, qPrintable(component.errorString()));
+        auto *item = qobject_cast<QQuickItem *>(cap.get());
+        QCOMPARE(QSizeF(item->implicitWidth(), item->implicitHeight()), smallest);
+        // A long label widens the cap, never heightens it; a key's name is shown literally.
+        item->setProperty("text", QStringLiteral("menu.settings Ctrl+Alt+Super+T"));
+        QVERIFY(item->implicitWidth() > smallest.width());
+        QCOMPARE(item->implicitHeight(), smallest.height());
+    }
+
+    void placesThePanel_data()
+    {
+        QTest::addColumn<QRect>("icon");
+        QTest::addColumn<QPoint>("origin");
+        // Icons in a top bar (y 0 to 23), the screen's available area below it.
+        QTest::newRow("centred below") << QRect(600, 0, 24, 24) << QPoint(611 + 1 - 150, 28);
+        QTest::newRow("right edge") << QRect(1260, 0, 20, 24) << QPoint(1280 - 300 - 4, 28);
+        QTest::newRow("left edge") << QRect(0, 0, 20, 24) << QPoint(4, 28);
+        // A bottom tray opens upward, 4 px above the icon.
+        QTest::newRow("bottom tray") << QRect(600, 776, 24, 24) << QPoint(611 + 1 - 150, 776 - 4 - 400);
+    }
+    void placesThePanel()
+    {
+        QFETCH(QRect, icon);
+        QFETCH(QPoint, origin);
+        const QRect available(0, 0, 1280, 800);
+        QCOMPARE(MenuPanelController::panelPosition(icon, QSize(300, 400), available), origin);
+    }
+
+    void keepsThePanelOnScreen()
+    {
+        // A panel taller than the room below clamps to the bottom margin; a
+        // screen narrower than the panel keeps the left margin.
+        QCOMPARE(MenuPanelController::panelPosition(QRect(100, 0, 24, 24), QSize(300, 790), QRect(0, 0, 800, 800)),
+                 QPoint(4, 800 - 790 - 4));
+        QCOMPARE(MenuPanelController::panelPosition(QRect(100, 0, 24, 24), QSize(300, 200), QRect(0, 0, 200, 800)).x(),
+                 4);
+    }
+
+    void placesThePicker()
+    {
+        const QRect available(0, 0, 1280, 800);
+        const QRect row(900, 100, 288, 30);
+        // Room on the right: beside the panel, level with the row.
+        QCOMPARE(MenuPanelController::pickerPosition(QRect(600, 28, 300, 400), row, QSize(260, 300), available),
+                 QPoint(600 + 300 + 4, 100));
+        // None on the right: to the left of the panel.
+        QCOMPARE(MenuPanelController::pickerPosition(QRect(976, 28, 300, 400), row, QSize(260, 300), available),
+                 QPoint(976 - 4 - 260, 100));
+        // A row near the bottom keeps the picker on the screen.
+        QCOMPARE(MenuPanelController::pickerPosition(QRect(0, 28, 300, 400), QRect(6, 700, 288, 30), QSize(260, 300),
+                                                     available)
+                     .y(),
+                 800 - 300 - 4);
+    }
+
+    void trayFollowsStateAndSetting()
+    {
+        PanelRig rig;
+        auto tray = rig.makeTray();
+        QCOMPARE(tray->trayIcon()->toolTip(), QStringLiteral("Orvinta"));
+        const qint64 idleIcon = tray->trayIcon()->icon().cacheKey();
+        rig.menuBar.setState(State::Recording);
+        QCOMPARE(tray->trayIcon()->toolTip(), QStringLiteral("Orvinta — Recording"));
+        QVERIFY(tray->trayIcon()->icon().cacheKey() != idleIcon);
+        QVERIFY(!tray->trayIcon()->icon().isNull());
+
+        QVERIFY(tray->trayIcon()->isVisible());
+        rig.settings.setShowMenuBarIcon(false);
+        QVERIFY(!tray->trayIcon()->isVisible());
+        // Hidden, it cannot be opened.
+        tray->openPanel();
+        QVERIFY(!tray->isPanelOpen());
+        rig.settings.setShowMenuBarIcon(true);
+        QVERIFY(tray->trayIcon()->isVisible());
+    }
+
+    void opensAndClosesLikeAMenu()
+    {
+        PanelRig rig;
+        FakePopupDismissal *dismissal = nullptr;
+        auto tray = rig.makeTray(&dismissal);
+        bool settingsOpened = false;
+        tray->setSettingsAction([&settingsOpened] { settingsOpened = true; });
+
+        tray->openPanel();
+        QVERIFY(tray->isPanelOpen());
+        QVERIFY(dismissal->isWatching());
+        QVERIFY(tray->panelWindow()->height() >= MenuPanelController::minimumPanelHeight);
+        QCOMPARE(tray->panelWindow()->width(), MenuPanelController::panelWidth);
+
+        // A click inside the panel leaves it open; one elsewhere closes it.
+        emit dismissal->buttonPressed(tray->panelWindow()->geometry().center());
+        QVERIFY(tray->isPanelOpen());
+        emit dismissal->buttonPressed(tray->panelWindow()->geometry().bottomRight() + QPoint(20, 20));
+        QVERIFY(!tray->isPanelOpen());
+        QVERIFY(!dismissal->isWatching());
+
+        tray->openPanel();
+        emit dismissal->escapePressed();
+        QVERIFY(!tray->isPanelOpen());
+
+        // A dictation starting closes it.
+        tray->openPanel();
+        rig.menuBar.setState(State::Recording);
+        QVERIFY(!tray->isPanelOpen());
+        rig.menuBar.setState(State::Idle);
+
+        // Settings closes the panel before the window opens.
+        tray->openPanel();
+        tray->model()->openSettings();
+        QVERIFY(settingsOpened);
+        QVERIFY(!tray->isPanelOpen());
+    }
+
+    void pickerChoosesAndCloses()
+    {
+        PanelRig rig;
+        FakePopupDismissal *dismissal = nullptr;
+        auto tray = rig.makeTray(&dismissal);
+        tray->openPanel();
+        tray->togglePicker(tray->panelWindow()->rootObject());
+        QVERIFY(tray->isPickerOpen());
+        // The panel stays open while the picker takes clicks.
+        emit dismissal->buttonPressed(tray->pickerWindow()->geometry().center());
+        QVERIFY(tray->isPickerOpen());
+        QVERIFY(tray->isPanelOpen());
+
+        // A disabled choice keeps it open; an enabled one writes and closes.
+        tray->choose(QStringLiteral("ja"));
+        QVERIFY(tray->isPickerOpen());
+        tray->choose(QStringLiteral("es"));
+        QCOMPARE(rig.settings.targetLanguageCode(), QStringLiteral("es"));
+        QVERIFY(!tray->isPickerOpen());
+        QVERIFY(tray->isPanelOpen());
+
+        // Escape closes the picker first, then the panel.
+        tray->togglePicker(tray->panelWindow()->rootObject());
+        emit dismissal->escapePressed();
+        QVERIFY(!tray->isPickerOpen());
+        QVERIFY(tray->isPanelOpen());
+        emit dismissal->escapePressed();
+        QVERIFY(!tray->isPanelOpen());
+    }
+};
+
+QTEST_MAIN(MenuPanelTest)
+#include "tst_menupanel.moc"

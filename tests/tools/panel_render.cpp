@@ -1,0 +1,104 @@
+// Renders the tray panel and its language picker to PNG files, so a person
+// can look at them: panel-render [output folder]. Renders every readiness
+// case and every dictation state in the light and the dark scheme, into the
+// folders "light" and "dark". Exits non-zero when a picture did not draw.
+#include "PanelRig.h"
+
+#include "engine/app/StringCatalog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPalette>
+#include <QQuickView>
+
+#include <functional>
+
+#ifndef PANEL_RENDER_DEFAULT_DIR
+#define PANEL_RENDER_DEFAULT_DIR "panel-png"
+#endif
+
+namespace {
+
+struct Scene
+{
+    const char *name;
+    std::function<void(PanelRig &)> enter;
+    bool picker = false;
+};
+
+QPalette desktopPalette(bool dark)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, dark ? QColor(0x2b, 0x2b, 0x2e) : QColor(0xef, 0xef, 0xef));
+    palette.setColor(QPalette::WindowText, dark ? QColor(0xf0, 0xf0, 0xf0) : QColor(0x14, 0x14, 0x14));
+    return palette;
+}
+
+bool save(QQuickView *view, const QString &path)
+{
+    const QImage image = view->grabWindow();
+    if (image.isNull() || image.width() < 10)
+        return false;
+    return image.save(path);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    StringCatalog::ensureInstalled();
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(PANEL_RENDER_DEFAULT_DIR);
+    using Mic = MicrophoneAccess::Status;
+    using State = MenuBarController::State;
+
+    const QList<Scene> scenes{
+        {"ready-idle", [](PanelRig &) {}},
+        {"mic-missing", [](PanelRig &r) { r.mic->value = Mic::Denied; }},
+        {"ax-missing", [](PanelRig &r) { r.ax->value = false; }},
+        {"both-missing", [](PanelRig &r) { r.mic->value = Mic::NotDetermined; r.ax->value = false; }},
+        {"recording", [](PanelRig &r) { r.menuBar.setState(State::Recording); }},
+        {"transcribing", [](PanelRig &r) { r.menuBar.setState(State::Transcribing); }},
+        {"error", [](PanelRig &r) {
+             r.menuBar.showError(QStringLiteral("The recording could not be transcribed because the model file is missing"), 4.0);
+         }},
+        {"cleanup-on", [](PanelRig &r) {
+             r.settings.setAiCleanupEnabled(true);
+             r.settings.setTargetLanguageCode(QStringLiteral("zh-TW"));
+             r.settings.setTranslateToggleBinding(HotkeyBinding::chord(
+                 HotkeyBinding::controlMask | HotkeyBinding::optionMask | HotkeyBinding::commandMask, 17));
+         }},
+        {"model-off", [](PanelRig &r) { r.ai = AIAvailabilityState::IntelligenceOff; r.settings.setAiCleanupEnabled(true); }},
+        {"picker", [](PanelRig &r) { r.settings.setTargetLanguageCode(QStringLiteral("fr")); }, true},
+        {"picker-model-off", [](PanelRig &r) { r.ai = AIAvailabilityState::IntelligenceOff; }, true},
+    };
+
+    int failures = 0;
+    for (const bool dark : {false, true}) {
+        QGuiApplication::setPalette(desktopPalette(dark));
+        const QString dir = QDir(out).filePath(dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        QDir().mkpath(dir);
+        for (const Scene &scene : scenes) {
+            PanelRig rig;
+            scene.enter(rig);
+            rig.readiness->refresh();
+            auto tray = rig.makeTray();
+            tray->openPanel();
+            QCoreApplication::processEvents();
+            QQuickView *view = tray->panelWindow();
+            if (scene.picker) {
+                tray->togglePicker(view->rootObject());
+                QCoreApplication::processEvents();
+                view = tray->pickerWindow();
+            }
+            const QString path = QDir(dir).filePath(QString::fromLatin1(scene.name) + QStringLiteral(".png"));
+            if (!save(view, path)) {
+                qCritical("%s did not draw", qPrintable(path));
+                ++failures;
+            }
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
