@@ -4,6 +4,8 @@
 #include "engine/ai/LocalLanguageModel.h"
 #include "engine/app/AppDelegate.h"
 #include "engine/app/ReadinessMonitor.h"
+#include "engine/hotkeys/HotkeyManager.h"
+#include "engine/hotkeys/TranslateToggleHotkey.h"
 #include "engine/delivery/Paster.h"
 #include "engine/delivery/TextInserter.h"
 #include "engine/settings/AppSettings.h"
@@ -17,6 +19,10 @@
 #include "platform/Clipboard.h"
 #include "platform/FocusProbe.h"
 #include "platform/KeyTyper.h"
+#include "platform/LoginItem.h"
+#include "platform/SoundPlayer.h"
+#include "platform/SystemSettingsLinks.h"
+#include "settings/SettingsWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -102,4 +108,31 @@ OnboardingWindow *AppServices::onboardingWindow()
     if (!m_onboardingWindow)
         m_onboardingWindow = std::make_unique<OnboardingWindow>(onboardingController(), m_settings.get());
     return m_onboardingWindow.get();
+}
+
+SettingsWindow *AppServices::settingsWindow()
+{
+    if (!m_settingsWindow) {
+        m_loginItem = LoginItem::create();
+        m_settingsSounds = SoundPlayer::create();
+        m_settingsLinks = SystemSettingsLinks::create();
+        SettingsWindow::Services services;
+        services.settings = m_settings.get();
+        services.readiness = m_readiness.get();
+        services.loginItem = m_loginItem.get();
+        services.sounds = m_settingsSounds.get();
+        services.links = m_settingsLinks.get();
+        AppDelegate *delegate = m_delegate.get();
+        services.holdHotkeys = [delegate](bool letGo) {
+            delegate->hotkey()->setLetGo(letGo);
+            delegate->translateToggle()->setLetGo(letGo);
+        };
+        m_settingsWindow = std::make_unique<SettingsWindow>(std::move(services));
+    }
+    return m_settingsWindow.get();
+}
+
+void AppServices::showSettings()
+{
+    settingsWindow()->show();
 }

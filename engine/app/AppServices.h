@@ -7,12 +7,16 @@ class AppDelegate;
 class AppSettings;
 class DictationHUDController;
 class LocalLanguageModel;
+class LoginItem;
 class ModelStore;
 class OnboardingController;
 class OnboardingWindow;
 class Paster;
 class ReadinessMonitor;
 class SettingsStore;
+class SettingsWindow;
+class SoundPlayer;
+class SystemSettingsLinks;
 class StatsStore;
 class TextInserter;
 
@@ -43,6 +47,11 @@ public:
     OnboardingController *onboardingController();
     OnboardingWindow *onboardingWindow();
 
+    // The settings window, made on first need, then kept; the tray panel's
+    // "Settings…" row opens it with showSettings().
+    SettingsWindow *settingsWindow();
+    void showSettings();
+
     // The transcriber in the resources folder with the model store's model.
     WhisperRunner makeRunner() const;
 
@@ -58,5 +67,10 @@ private:
     std::unique_ptr<TextInserter> m_inserter;
     std::unique_ptr<OnboardingController> m_onboardingController;
     std::unique_ptr<OnboardingWindow> m_onboardingWindow;
+    std::unique_ptr<LoginItem> m_loginItem;
+    std::unique_ptr<SoundPlayer> m_settingsSounds;
+    std::unique_ptr<SystemSettingsLinks> m_settingsLinks;
     std::unique_ptr<AppDelegate> m_delegate;
+    // Goes before the delegate, whose hotkeys it may hand back as it closes.
+    std::unique_ptr<SettingsWindow> m_settingsWindow;
 };

@@ -15,6 +15,18 @@ const QHash<QString, QString> &table()
         {QStringLiteral("info.circle.fill"), QStringLiteral("info-fill")},
         {QStringLiteral("xmark"), QStringLiteral("close")},
         {QStringLiteral("cursorarrow.and.square.on.square.dashed"), QStringLiteral("ink_selection")},
+        {QStringLiteral("gearshape"), QStringLiteral("settings")},
+        {QStringLiteral("keyboard"), QStringLiteral("keyboard")},
+        {QStringLiteral("globe"), QStringLiteral("language")},
+        {QStringLiteral("sparkles"), QStringLiteral("stars")},
+        {QStringLiteral("lock.shield"), QStringLiteral("shield_lock")},
+        {QStringLiteral("chevron.down"), QStringLiteral("keyboard_arrow_down")},
+        {QStringLiteral("checkmark"), QStringLiteral("check")},
+        {QStringLiteral("arrow.clockwise.circle.fill"), QStringLiteral("change_circle-fill")},
+        {QStringLiteral("info.circle"), QStringLiteral("info")},
+        {QStringLiteral("exclamationmark.triangle"), QStringLiteral("warning")},
+        {QStringLiteral("arrow.up.forward.app"), QStringLiteral("open_in_new")},
+        {QStringLiteral("square.and.pencil"), QStringLiteral("edit_square")},
     };
     return map;
 }
