@@ -15,6 +15,20 @@ SettingsSectionBody {
 
     Component.onCompleted: page.model.syncLaunchAtLogin()
 
+    // The focus-protection modes, each carrying what its radio needs.
+    readonly property var focusModes: {
+        const texts = [
+            //% "Try to reactivate original app"
+            qsTrId("settings.general.protectFocus.mode.reactivate"),
+            //% "Always copy to clipboard"
+            qsTrId("settings.general.protectFocus.mode.clipboardOnly")
+        ]
+        const list = []
+        for (let i = 0; i < texts.length; ++i)
+            list.push({ text: texts[i], index: i, owner: page.model, checked: i === page.model.focusModeIndex })
+        return list
+    }
+
     SettingsRow {
         //% "Display language"
         title: qsTrId("settings.general.displayLanguage.title")
@@ -203,18 +217,12 @@ SettingsSectionBody {
         Column {
             spacing: 8
             Repeater {
-                model: [
-                    //% "Try to reactivate original app"
-                    qsTrId("settings.general.protectFocus.mode.reactivate"),
-                    //% "Always copy to clipboard"
-                    qsTrId("settings.general.protectFocus.mode.clipboardOnly")
-                ]
+                model: page.focusModes
                 RadioChoice {
-                    required property int index
-                    required property string modelData
-                    text: modelData
-                    checked: index === page.model.focusModeIndex
-                    onClicked: page.model.focusModeIndex = index
+                    required property var modelData
+                    text: modelData.text
+                    checked: modelData.checked
+                    onClicked: modelData.owner.focusModeIndex = modelData.index
                 }
             }
         }

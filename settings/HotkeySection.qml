@@ -14,6 +14,18 @@ SettingsSectionBody {
 
     Component.onCompleted: page.model.reset()
 
+    // The preset rows' entries, each carrying what its row needs.
+    readonly property var presetEntries: {
+        const list = []
+        const presets = page.model.presets
+        for (let i = 0; i < presets.length; ++i) {
+            const p = presets[i]
+            list.push({ keys: p.keys, label: p.label, recommended: p.recommended, selected: p.selected,
+                        index: i, owner: page.model, showFnWarning: p.id === "fn" && page.model.isFnHold })
+        }
+        return list
+    }
+
     Rectangle {
         width: page.width
         height: currentRow.height + 28
@@ -50,17 +62,16 @@ SettingsSectionBody {
         width: page.width
         spacing: 8
         Repeater {
-            model: page.model.presets
+            model: page.presetEntries
             Column {
                 id: presetItem
-                required property int index
                 required property var modelData
-                width: page.width
+                width: parent.width
                 spacing: 8
                 ChoiceRow {
-                    width: page.width
+                    width: presetItem.width
                     selected: presetItem.modelData.selected
-                    onClicked: page.model.select(presetItem.index)
+                    onClicked: presetItem.modelData.owner.select(presetItem.modelData.index)
                     Item {
                         width: parent.width
                         height: Math.max(left.height, right.height)
@@ -120,8 +131,8 @@ SettingsSectionBody {
                     }
                 }
                 Rectangle {
-                    visible: presetItem.modelData.id === "fn" && page.model.isFnHold
-                    width: page.width
+                    visible: presetItem.modelData.showFnWarning
+                    width: presetItem.width
                     height: visible ? fnColumn.height + 24 : 0
                     radius: 8
                     color: Qt.rgba(SettingsTone.orange.r, SettingsTone.orange.g, SettingsTone.orange.b, 0.1)
@@ -131,7 +142,7 @@ SettingsSectionBody {
                         id: fnColumn
                         x: 12
                         y: 12
-                        width: page.width - 24
+                        width: presetItem.width - 24
                         spacing: 8
                         Text {
                             width: fnColumn.width
@@ -149,7 +160,7 @@ SettingsSectionBody {
                             color: Color.accent
                             MouseArea {
                                 anchors.fill: parent
-                                onClicked: page.model.openKeyboardSettings()
+                                onClicked: presetItem.modelData.owner.openKeyboardSettings()
                             }
                         }
                     }

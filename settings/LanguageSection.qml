@@ -42,8 +42,8 @@ SettingsSectionBody {
         //% "The local model handles most; others fall back to Whisper (English only)."
         subtitle: qsTrId("settings.language.translateTo.subtitle")
         SettingsSelect {
-            options: page.model.targetOptions.map(option => option.name)
-            enabledOptions: page.model.targetOptions.map(option => option.enabled)
+            options: page.model.targetNames
+            enabledOptions: page.model.targetEnabled
             currentIndex: page.model.targetIndex
             minWidth: 160
             onChosen: (index) => page.model.chooseTarget(index)

@@ -69,14 +69,20 @@ bool LanguageSectionModel::targetOptionEnabled(const QString &code) const
     return !target.requiresAI || m_aiSupports(target.code);
 }
 
-QVariantList LanguageSectionModel::targetOptions() const
+QStringList LanguageSectionModel::targetNames() const
 {
-    QVariantList list;
-    for (const TargetLanguage &target : offeredTargets()) {
-        list << QVariantMap{{QStringLiteral("name"), target.displayName},
-                            {QStringLiteral("enabled"), targetOptionEnabled(target.code)}};
-    }
-    return list;
+    QStringList names;
+    for (const TargetLanguage &target : offeredTargets())
+        names << target.displayName;
+    return names;
+}
+
+QVariantList LanguageSectionModel::targetEnabled() const
+{
+    QVariantList flags;
+    for (const TargetLanguage &target : offeredTargets())
+        flags << targetOptionEnabled(target.code);
+    return flags;
 }
 
 int LanguageSectionModel::targetIndex() const

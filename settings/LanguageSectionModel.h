@@ -19,7 +19,8 @@ class LanguageSectionModel : public RecorderHost
     Q_PROPERTY(QStringList sourceNames READ sourceNames CONSTANT)
     Q_PROPERTY(int sourceIndex READ sourceIndex NOTIFY changed)
     Q_PROPERTY(bool translateEnabled READ translateEnabled WRITE setTranslateEnabled NOTIFY changed)
-    Q_PROPERTY(QVariantList targetOptions READ targetOptions NOTIFY changed)
+    Q_PROPERTY(QStringList targetNames READ targetNames CONSTANT)
+    Q_PROPERTY(QVariantList targetEnabled READ targetEnabled NOTIFY changed)
     Q_PROPERTY(int targetIndex READ targetIndex NOTIFY changed)
     Q_PROPERTY(bool hasShortcut READ hasShortcut NOTIFY changed)
     Q_PROPERTY(QString shortcutName READ shortcutName NOTIFY changed)
@@ -36,8 +37,10 @@ public:
     bool translateEnabled() const;
     void setTranslateEnabled(bool on);
 
-    // The targets but "off": {name, enabled}, asked afresh on every read.
-    QVariantList targetOptions() const;
+    // The targets but "off", and whether each may be chosen now (asked
+    // afresh on every read).
+    QStringList targetNames() const;
+    QVariantList targetEnabled() const;
     int targetIndex() const;
     Q_INVOKABLE void chooseTarget(int index);
     bool targetOptionEnabled(const QString &code) const;

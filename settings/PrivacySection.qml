@@ -41,7 +41,7 @@ SettingsSectionBody {
                 }
                 Text {
                     id: claimText
-                    width: page.width - 26
+                    width: claim.parent.width - 26
                     text: claim.modelData
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap

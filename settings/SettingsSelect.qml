@@ -49,18 +49,28 @@ Item {
         anchors.fill: parent
         onClicked: menu.popup(select, 0, select.height + 2)
     }
+    // One entry per option, carrying what its menu item shows and whom it
+    // tells, so the items need nothing from outside their own entry.
+    readonly property var entries: {
+        const list = []
+        for (let i = 0; i < select.options.length; ++i) {
+            list.push({ text: select.options[i], index: i, owner: select,
+                        checked: i === select.currentIndex,
+                        enabled: select.enabledOptions.length === 0 || select.enabledOptions[i] === true })
+        }
+        return list
+    }
     Menu {
         id: menu
         Repeater {
-            model: select.options
+            model: select.entries
             MenuItem {
-                required property int index
-                required property string modelData
-                text: modelData
+                required property var modelData
+                text: modelData.text
                 checkable: true
-                checked: index === select.currentIndex
-                enabled: select.enabledOptions.length === 0 || select.enabledOptions[index] === true
-                onTriggered: select.chosen(index)
+                checked: modelData.checked
+                enabled: modelData.enabled
+                onTriggered: modelData.owner.chosen(modelData.index)
             }
         }
     }

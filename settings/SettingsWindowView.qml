@@ -15,6 +15,17 @@ Rectangle {
     height: 520
     color: SettingsTone.windowBackground
 
+    // The sidebar's entries, each carrying what its row needs.
+    readonly property var sidebarEntries: {
+        const list = []
+        const sections = view.windowModel.sections
+        for (let i = 0; i < sections.length; ++i) {
+            list.push({ title: sections[i].title, icon: sections[i].icon, index: i, owner: view.windowModel,
+                        selected: i === view.windowModel.selectedIndex })
+        }
+        return list
+    }
+
     // Only the selected page exists, built afresh each time it is chosen.
     function loadPage() {
         flick.contentY = 0
@@ -43,15 +54,14 @@ Rectangle {
             width: sidebar.width - 16
             spacing: 2
             Repeater {
-                model: view.windowModel.sections
+                model: view.sidebarEntries
                 SettingsSidebarItem {
-                    required property int index
                     required property var modelData
-                    width: sidebar.width - 16
+                    width: parent.width
                     icon: modelData.icon
                     label: modelData.title
-                    isSelected: index === view.windowModel.selectedIndex
-                    onClicked: view.windowModel.select(index)
+                    isSelected: modelData.selected
+                    onClicked: modelData.owner.select(modelData.index)
                 }
             }
         }

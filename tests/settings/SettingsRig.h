@@ -10,6 +10,7 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,6 +30,8 @@ struct SettingsRig
     std::optional<QString> relaunchFailure;
     int relaunches = 0;
     QList<bool> hotkeysLetGo;
+    // Also told when the live hotkeys are let go and taken back.
+    std::function<void(bool)> onHold;
     std::unique_ptr<SettingsWindow> window;
 
     SettingsRig()
@@ -49,7 +52,11 @@ struct SettingsRig
             ++relaunches;
             return relaunchFailure;
         };
-        services.holdHotkeys = [this](bool letGo) { hotkeysLetGo << letGo; };
+        services.holdHotkeys = [this](bool letGo) {
+            hotkeysLetGo << letGo;
+            if (onHold)
+                onHold(letGo);
+        };
         window = std::make_unique<SettingsWindow>(std::move(services));
     }
 

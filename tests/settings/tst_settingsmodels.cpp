@@ -225,13 +225,16 @@ private slots:
         language.setTranslateEnabled(false);
         QCOMPARE(rig.settings->targetLanguageCode(), QStringLiteral("off"));
 
-        const QVariantList options = language.targetOptions();
-        QCOMPARE(options.size(), 17);
-        QCOMPARE(options.first().toMap().value("name").toString(), QStringLiteral("English"));
-        QVERIFY(options.first().toMap().value("enabled").toBool());
+        const QStringList names = language.targetNames();
+        const QVariantList enabled = language.targetEnabled();
+        QCOMPARE(names.size(), 17);
+        QCOMPARE(enabled.size(), 17);
+        QCOMPARE(names.first(), QStringLiteral("English"));
+        QCOMPARE(names.last(), QStringLiteral("Vietnamese"));
+        QVERIFY(enabled.first().toBool());
         QVERIFY(!asked.contains(QStringLiteral("en")));
-        QVERIFY(!options.last().toMap().value("enabled").toBool()); // Vietnamese
-        QVERIFY(options.at(1).toMap().value("enabled").toBool());
+        QVERIFY(!enabled.last().toBool());
+        QVERIFY(enabled.at(1).toBool());
 
         language.chooseTarget(16);
         QCOMPARE(rig.settings->targetLanguageCode(), QStringLiteral("off"));
