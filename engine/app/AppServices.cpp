@@ -36,6 +36,7 @@ AppServices::AppServices()
     , m_readiness(ReadinessMonitor::overPlatform(m_languageModel.get()))
     , m_paster(std::make_unique<Paster>(KeyTyper::system(), Clipboard::system()))
     , m_hud(std::make_unique<DictationHUDController>())
+    , m_start(AppInstance::Start::parse(QCoreApplication::arguments(), QCoreApplication::applicationFilePath()))
 {
     AppSettings *settings = m_settings.get();
     DictationHUDController *hud = m_hud.get();
@@ -126,6 +127,13 @@ SettingsWindow *AppServices::settingsWindow()
         services.holdHotkeys = [delegate](bool letGo) {
             delegate->hotkey()->setLetGo(letGo);
             delegate->translateToggle()->setLetGo(letGo);
+        };
+        const AppInstance::Start start = m_start;
+        services.relaunch = [start]() -> std::optional<QString> {
+            if (AppInstance::relaunch(start, [] { QCoreApplication::quit(); }))
+                return std::nullopt;
+            //% "Orvinta could not start again. Quit and reopen it to apply the language."
+            return qtTrId("settings.general.language.relaunchFailed");
         };
         m_settingsWindow = std::make_unique<SettingsWindow>(std::move(services));
     }

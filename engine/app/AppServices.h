@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/transcription/WhisperRunner.h"
+#include "platform/AppInstance.h"
 
 #include <memory>
 
@@ -67,6 +68,8 @@ private:
     std::unique_ptr<TextInserter> m_inserter;
     std::unique_ptr<OnboardingController> m_onboardingController;
     std::unique_ptr<OnboardingWindow> m_onboardingWindow;
+    // How this process was started, for a relaunch.
+    AppInstance::Start m_start;
     std::unique_ptr<LoginItem> m_loginItem;
     std::unique_ptr<SoundPlayer> m_settingsSounds;
     std::unique_ptr<SystemSettingsLinks> m_settingsLinks;

@@ -435,5 +435,9 @@
         <source>Orvinta Settings</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="settings.general.language.relaunchFailed">
+        <source>Orvinta could not start again. Quit and reopen it to apply the language.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
