@@ -224,6 +224,15 @@ SettingsSectionBody {
             host: page.model
         }
         Text {
+            visible: page.model.refusal.length > 0
+            width: page.width
+            wrapMode: Text.Wrap
+            text: page.model.refusal
+            textFormat: Text.PlainText
+            font.pixelSize: 11
+            color: Color.warn
+        }
+        Text {
             width: page.width
             wrapMode: Text.Wrap
             text: qsTrId("settings.hotkey.recorderHint")

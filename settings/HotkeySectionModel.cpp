@@ -120,7 +120,10 @@ void HotkeySectionModel::select(int index)
 
 void HotkeySectionModel::onCapture(const HotkeyBinding &binding)
 {
+    const HotkeyBinding previous = m_settings->hotkeyBinding();
     m_settings->setHotkeyBinding(binding);
+    if (binding.isChord())
+        keepIfTaken(binding, [this, previous] { m_settings->setHotkeyBinding(previous); });
 }
 
 void HotkeySectionModel::reset()

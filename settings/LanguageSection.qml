@@ -1,4 +1,5 @@
 import QtQuick
+import Orvinta.Foundation
 import Orvinta.Settings
 
 // The spoken language, translation and its target, and the translate shortcut.
@@ -109,5 +110,14 @@ SettingsSectionBody {
                 onClicked: page.model.clearShortcut()
             }
         }
+    }
+    Text {
+        visible: page.model.refusal.length > 0
+        width: page.width
+        wrapMode: Text.Wrap
+        text: page.model.refusal
+        textFormat: Text.PlainText
+        font.pixelSize: 11
+        color: Color.warn
     }
 }

@@ -118,6 +118,9 @@ void LanguageSectionModel::clearShortcut()
 
 void LanguageSectionModel::onCapture(const HotkeyBinding &binding)
 {
-    if (binding.isChord())
-        m_settings->setTranslateToggleBinding(binding);
+    if (!binding.isChord())
+        return;
+    const std::optional<HotkeyBinding> previous = m_settings->translateToggleBinding();
+    m_settings->setTranslateToggleBinding(binding);
+    keepIfTaken(binding, [this, previous] { m_settings->setTranslateToggleBinding(previous); });
 }

@@ -13,6 +13,7 @@ class RecorderHost : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("a page model")
     Q_PROPERTY(bool recording READ recording WRITE setRecording NOTIFY recordingChanged)
+    Q_PROPERTY(QString refusal READ refusal NOTIFY recordingChanged)
 public:
     using QObject::QObject;
 
@@ -22,8 +23,12 @@ public:
         if (m_recording == on)
             return;
         m_recording = on;
+        // A new recording, or none, forgets why the last chord was refused.
+        m_refusal.clear();
         emit recordingChanged();
     }
+    // Why the last captured chord was not taken; empty when it was.
+    QString refusal() const { return m_refusal; }
     virtual void onCapture(const HotkeyBinding &binding) = 0;
 
     // What the app lends a recorder: a short refusal sound, and a switch that
@@ -32,6 +37,9 @@ public:
     {
         std::function<void()> beep;
         std::function<void(bool)> holdHotkeys;
+        // Whether the live hotkey could take the binding just stored (the
+        // desktop may already hold a chord for another application).
+        std::function<bool()> bindingTaken;
     };
     void setServices(Services services) { m_services = std::move(services); }
 
@@ -48,10 +56,17 @@ public:
             m_services.holdHotkeys(live);
     }
 
+protected:
+    // After a chord was stored: when the live hotkey could not take it, the
+    // previous binding comes back, the recorder stays open and says why.
+    // True when the chord was taken.
+    bool keepIfTaken(const HotkeyBinding &chord, const std::function<void()> &restore);
+
 signals:
     void recordingChanged();
 
 private:
     bool m_recording = false;
+    QString m_refusal;
     Services m_services;
 };

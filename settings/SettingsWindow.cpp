@@ -36,6 +36,7 @@ SettingsWindow::SettingsWindow(Services services, QObject *parent)
                 sounds->play(refusal);
         };
         recorder.holdHotkeys = [this, host](bool hold) { holdHotkeys(host, hold); };
+        recorder.bindingTaken = host == m_hotkey.get() ? m_services.hotkeyTaken : m_services.translateTaken;
         host->setServices(std::move(recorder));
     }
 }

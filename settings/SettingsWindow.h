@@ -43,6 +43,10 @@ public:
         // Makes the live hotkeys let go of their keys while a recorder is
         // armed (true), and take them again (false).
         std::function<void(bool)> holdHotkeys;
+        // Whether the live dictation hotkey and translate shortcut could take
+        // the binding they were last given.
+        std::function<bool()> hotkeyTaken;
+        std::function<bool()> translateTaken;
         // The interface languages; the running process's when empty.
         std::optional<GeneralSectionModel::LanguageContext> languages;
         // Names the sound a refused key plays.

@@ -124,6 +124,10 @@ SettingsWindow *AppServices::settingsWindow()
         services.sounds = m_settingsSounds.get();
         services.links = m_settingsLinks.get();
         AppDelegate *delegate = m_delegate.get();
+        services.hotkeyTaken = [delegate] { return !delegate->hotkey()->hasTap() || delegate->hotkey()->isWatching(); };
+        services.translateTaken = [delegate] {
+            return !delegate->translateToggle()->hasTap() || delegate->translateToggle()->isWatching();
+        };
         services.holdHotkeys = [delegate](bool letGo) {
             delegate->hotkey()->setLetGo(letGo);
             delegate->translateToggle()->setLetGo(letGo);

@@ -439,5 +439,9 @@
         <source>Orvinta could not start again. Quit and reopen it to apply the language.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="settings.recorder.chordTaken">
+        <source>%1 is already used by another application. Pick another shortcut.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

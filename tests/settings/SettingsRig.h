@@ -32,6 +32,9 @@ struct SettingsRig
     QList<bool> hotkeysLetGo;
     // Also told when the live hotkeys are let go and taken back.
     std::function<void(bool)> onHold;
+    // Whether the live hotkeys can take what they are given.
+    bool hotkeyTaken = true;
+    bool translateTaken = true;
     std::unique_ptr<SettingsWindow> window;
 
     SettingsRig()
@@ -57,6 +60,8 @@ struct SettingsRig
             if (onHold)
                 onHold(letGo);
         };
+        services.hotkeyTaken = [this] { return hotkeyTaken; };
+        services.translateTaken = [this] { return translateTaken; };
         window = std::make_unique<SettingsWindow>(std::move(services));
     }
 

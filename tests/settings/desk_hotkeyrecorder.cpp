@@ -5,6 +5,7 @@
 #include "settings/HotkeyRecorder.h"
 #include "settings/HotkeySectionModel.h"
 #include "settings/LanguageSectionModel.h"
+#include "platform/linux/testing/X11Testing.h"
 
 #include <QLineEdit>
 #include <QQuickWindow>
@@ -161,6 +162,36 @@ private slots:
         QTRY_VERIFY(!live.isLetGo());
         keys({"Control_L", "Alt_L"}, "space");
         QTRY_COMPARE(presses, 1);
+        m_rig->onHold = {};
+    }
+
+    // A chord another application has grabbed cannot be the hotkey: it is
+    // refused with a message and the previous binding stays in force.
+    void aChordAnotherApplicationHoldsIsRefused()
+    {
+        X11Testing::OtherClient other;
+        QVERIFY(other.isOpen());
+        QVERIFY(other.grabKey(QStringLiteral("j"), Qt::ControlModifier | Qt::AltModifier));
+        HotkeyManager live;
+        live.setBinding(HotkeyBinding::holdSpecial(Key::CapsLock));
+        live.start();
+        m_rig->onHold = [&live](bool letGo) { live.setLetGo(letGo); };
+        connect(m_rig->settings.get(), &AppSettings::hotkeyBindingChanged, &live, [this, &live](const HotkeyBinding &b) {
+            live.setBinding(b);
+            m_rig->hotkeyTaken = live.isWatching();
+        });
+        m_rig->settings->setHotkeyBinding(HotkeyBinding::holdSpecial(Key::CapsLock));
+
+        arm();
+        // The armed field lets go of every grab of ours, so the chord goes to
+        // the application holding it, not to the field: record it by asking
+        // the page directly what the field would hand over.
+        page().setRecording(false);
+        page().onCapture(HotkeyBinding::chord(0xC0000, 38));
+        QCOMPARE(m_rig->settings->hotkeyBinding(), HotkeyBinding::holdSpecial(Key::CapsLock));
+        QVERIFY(page().recording());
+        QVERIFY(page().refusal().contains(QStringLiteral("already used")));
+        QVERIFY(live.isWatching());
         m_rig->onHold = {};
     }
 };

@@ -167,6 +167,41 @@ private slots:
         QVERIFY(hotkey.presets()[2].toMap().value("selected").toBool());
     }
 
+    // A chord the desktop already holds for another application is refused:
+    // the previous binding stays, the recorder stays open and says why.
+    void aChordTheDesktopHoldsIsRefused()
+    {
+        SettingsRig rig;
+        HotkeySectionModel &hotkey = *rig.window->hotkey();
+        LanguageSectionModel &language = *rig.window->language();
+        const HotkeyBinding chord = HotkeyBinding::chord(0xC0000, 40);
+        rig.hotkeyTaken = false;
+        hotkey.setRecording(false); // as the recorder does before handing over
+        hotkey.onCapture(chord);
+        QCOMPARE(rig.settings->hotkeyBinding(), AppSettings::defaultHotkeyBinding());
+        QVERIFY(hotkey.recording());
+        QCOMPARE(hotkey.refusal(),
+                 chord.displayName() + QStringLiteral(" is already used by another application. Pick another shortcut."));
+        QCOMPARE(rig.sounds.played, QStringList{"Basso"});
+        // A held key needs no grab; the message goes with the next recording.
+        hotkey.setRecording(false);
+        hotkey.onCapture(HotkeyBinding::holdSpecial(Key::CapsLock));
+        QCOMPARE(rig.settings->hotkeyBinding(), HotkeyBinding::holdSpecial(Key::CapsLock));
+        QVERIFY(hotkey.refusal().isEmpty());
+
+        const std::optional<HotkeyBinding> before = rig.settings->translateToggleBinding();
+        rig.translateTaken = false;
+        language.onCapture(chord);
+        QCOMPARE(rig.settings->translateToggleBinding(), before);
+        QVERIFY(language.recording());
+        QVERIFY(!language.refusal().isEmpty());
+        rig.translateTaken = true;
+        language.setRecording(false);
+        language.onCapture(chord);
+        QCOMPARE(rig.settings->translateToggleBinding(), std::optional(chord));
+        QVERIFY(!language.recording());
+    }
+
     void fnRule_data()
     {
         QTest::addColumn<bool>("tapBefore");
