@@ -9,10 +9,8 @@
 #include "settings/SettingsWindowModel.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickView>
-#include <QScreen>
 
 SettingsWindow::SettingsWindow(Services services, QObject *parent)
     : QObject(parent)
@@ -95,35 +93,24 @@ void SettingsWindow::build()
         m_engine = new QQmlEngine(this);
         QmlFoundation::configureEngine(*m_engine);
     }
-    auto *view = new QQuickView(m_engine, nullptr);
-    m_windowModel = new SettingsWindowModel(view);
-    // An ordinary titled window of one size; not a tool window, so it shows
-    // in the task bar, decided before it is first shown.
-    view->setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
+    auto *model = new SettingsWindowModel;
+    // An ordinary window, not a tool window, so it shows in the task bar:
+    // decided before it is first shown.
     //% "Orvinta Settings"
-    view->setTitle(qtTrId("settings.window.title"));
-    const QSize size(windowWidth, windowHeight);
-    view->setMinimumSize(size);
-    view->setMaximumSize(size);
-    view->resize(size);
-    view->setResizeMode(QQuickView::SizeRootObjectToView);
-    view->setInitialProperties({
-        {QStringLiteral("windowModel"), QVariant::fromValue<QObject *>(m_windowModel)},
-        {QStringLiteral("general"), QVariant::fromValue<QObject *>(m_general.get())},
-        {QStringLiteral("hotkey"), QVariant::fromValue<QObject *>(m_hotkey.get())},
-        {QStringLiteral("language"), QVariant::fromValue<QObject *>(m_language.get())},
-        {QStringLiteral("ai"), QVariant::fromValue<QObject *>(m_ai.get())},
-    });
-    view->setSource(QmlFoundation::moduleUrl(QStringLiteral("Orvinta.Settings"), QStringLiteral("SettingsWindowView.qml")));
+    QQuickView *view = QmlFoundation::fixedSizeView(
+        m_engine, QSize(windowWidth, windowHeight), qtTrId("settings.window.title"),
+        {{QStringLiteral("windowModel"), QVariant::fromValue<QObject *>(model)},
+         {QStringLiteral("general"), QVariant::fromValue<QObject *>(m_general.get())},
+         {QStringLiteral("hotkey"), QVariant::fromValue<QObject *>(m_hotkey.get())},
+         {QStringLiteral("language"), QVariant::fromValue<QObject *>(m_language.get())},
+         {QStringLiteral("ai"), QVariant::fromValue<QObject *>(m_ai.get())}},
+        QmlFoundation::moduleUrl(QStringLiteral("Orvinta.Settings"), QStringLiteral("SettingsWindowView.qml")),
+        Qt::WindowMinimizeButtonHint);
+    model->setParent(view);
+    m_windowModel = model;
     if (view->status() != QQuickView::Ready) {
         for (const auto &error : view->errors())
             qCWarning(lcSettings) << "settings view failed to load:" << error.toString();
-    }
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size);
-        frame.moveCenter(screen->availableGeometry().center());
-        view->setPosition(frame.topLeft());
     }
     view->installEventFilter(this);
     m_window = view;

@@ -7,6 +7,8 @@
 #include "settings/LanguageSectionModel.h"
 #include "settings/SettingsWindowModel.h"
 
+#include "DesktopPalette.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -31,16 +33,6 @@ struct Scene
     // Scrolled to the page's end.
     bool bottom = false;
 };
-
-QPalette desktopPalette(bool dark)
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, dark ? QColor(0x2b, 0x2b, 0x2e) : QColor(0xef, 0xef, 0xef));
-    palette.setColor(QPalette::WindowText, dark ? QColor(0xf0, 0xf0, 0xf0) : QColor(0x14, 0x14, 0x14));
-    palette.setColor(QPalette::Base, dark ? QColor(0x1e, 0x1e, 0x20) : QColor(0xff, 0xff, 0xff));
-    palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
-    return palette;
-}
 
 const QList<Scene> &scenes()
 {
