@@ -7,7 +7,6 @@
 #include <QVariantMap>
 
 namespace {
-const QString keyboardSettingsLink = QStringLiteral("x-apple.systempreferences:com.apple.Keyboard-Settings.extension");
 const HotkeyBinding fnHold = HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::Fn);
 } // namespace
 
@@ -134,7 +133,7 @@ void HotkeySectionModel::reset()
 void HotkeySectionModel::openKeyboardSettings()
 {
     if (m_links)
-        m_links->open(keyboardSettingsLink);
+        m_links->open(SystemSettingsLinks::keyboard);
 }
 
 void HotkeySectionModel::applyFnRule(const HotkeyBinding &binding)
