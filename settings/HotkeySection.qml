@@ -13,6 +13,7 @@ SettingsSectionBody {
     subtitle: qsTrId("settings.hotkey.subtitle")
 
     Component.onCompleted: page.model.reset()
+    Component.onDestruction: page.model.leave()
 
     // The preset rows' entries, each carrying what its row needs.
     readonly property var presetEntries: {

@@ -16,8 +16,8 @@ HotkeySectionModel::HotkeySectionModel(AppSettings *settings, SystemSettingsLink
     , m_links(links)
     , m_presets(makePresets())
 {
-    // Every change of the binding while the window exists, whoever made it,
-    // goes through the Fn rule; the binding found at the start does not.
+    // Every change of the binding while the page shows, whoever made it,
+    // goes through the Fn rule; the binding found as it opens does not.
     connect(m_settings, &AppSettings::hotkeyBindingChanged, this, &HotkeySectionModel::applyFnRule);
     connect(m_settings, &AppSettings::hotkeyBindingChanged, this, &HotkeySectionModel::changed);
     connect(m_settings, &AppSettings::hotkeyTapToToggleChanged, this, &HotkeySectionModel::changed);
@@ -128,6 +128,13 @@ void HotkeySectionModel::onCapture(const HotkeyBinding &binding)
 void HotkeySectionModel::reset()
 {
     setRecording(false);
+    m_displayed = true;
+}
+
+void HotkeySectionModel::leave()
+{
+    setRecording(false);
+    m_displayed = false;
 }
 
 void HotkeySectionModel::openKeyboardSettings()
@@ -138,6 +145,6 @@ void HotkeySectionModel::openKeyboardSettings()
 
 void HotkeySectionModel::applyFnRule(const HotkeyBinding &binding)
 {
-    if (binding == fnHold && m_settings->hotkeyTapToToggle())
+    if (m_displayed && binding == fnHold && m_settings->hotkeyTapToToggle())
         m_settings->setHotkeyTapToToggle(false);
 }

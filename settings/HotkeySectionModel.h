@@ -53,8 +53,10 @@ public:
     Q_INVOKABLE void select(int index);
     // What the recorder captured, of either kind.
     void onCapture(const HotkeyBinding &binding) override;
-    // The page comes into view: no recorder open.
+    // The page comes into view: no recorder open, and the Fn rule watches
+    // the binding until the page goes (leave()).
     Q_INVOKABLE void reset();
+    Q_INVOKABLE void leave();
     Q_INVOKABLE void openKeyboardSettings();
 
 signals:
@@ -66,4 +68,5 @@ private:
     AppSettings *m_settings;
     SystemSettingsLinks *m_links;
     QList<Preset> m_presets;
+    bool m_displayed = false;
 };

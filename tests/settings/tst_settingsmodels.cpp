@@ -221,11 +221,32 @@ private slots:
         QFETCH(bool, warning);
         SettingsRig rig;
         HotkeySectionModel &hotkey = *rig.window->hotkey();
+        hotkey.reset();
         rig.settings->setHotkeyTapToToggle(tapBefore);
         hotkey.select(preset);
         QCOMPARE(rig.settings->hotkeyTapToToggle(), tapAfter);
         QCOMPARE(hotkey.isFnHold(), warning);
         QCOMPARE(hotkey.tapToToggleSubtitle().startsWith(QStringLiteral("Unavailable for Fn")), warning);
+    }
+
+    // Only while the page shows: the guide may set Fn with tap-to-toggle
+    // while the settings window is closed.
+    void fnRuleOnlyWhileThePageShows()
+    {
+        SettingsRig rig;
+        HotkeySectionModel &hotkey = *rig.window->hotkey();
+        rig.settings->setHotkeyTapToToggle(true);
+        rig.settings->setHotkeyBinding(HotkeyBinding::holdSpecial(Key::Fn));
+        QVERIFY(rig.settings->hotkeyTapToToggle());
+        hotkey.reset();
+        rig.settings->setHotkeyBinding(HotkeyBinding::holdSpecial(Key::CapsLock));
+        rig.settings->setHotkeyBinding(HotkeyBinding::holdSpecial(Key::Fn));
+        QVERIFY(!rig.settings->hotkeyTapToToggle());
+        hotkey.leave();
+        rig.settings->setHotkeyTapToToggle(true);
+        rig.settings->setHotkeyBinding(HotkeyBinding::holdSpecial(Key::CapsLock));
+        rig.settings->setHotkeyBinding(HotkeyBinding::holdSpecial(Key::Fn));
+        QVERIFY(rig.settings->hotkeyTapToToggle());
     }
 
     void fnFoundAtTheStartIsLeftAlone()
