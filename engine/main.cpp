@@ -5,6 +5,7 @@
 #include "engine/app/StringCatalog.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/Languages.h"
+#include "platform/AppInstance.h"
 #include "platform/AppPaths.h"
 #include "platform/ProcessLifetime.h"
 
@@ -17,6 +18,13 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
     ProcessLifetime::endOnDisplayLoss();
     ProcessLifetime::quitOnTerminationSignals();
+    // One copy per user and display holds the hotkey: a second start leaves
+    // quietly, a relaunched one waits for the copy that started it to go.
+    const AppInstance::Start start =
+        AppInstance::Start::parse(QCoreApplication::arguments(), QCoreApplication::applicationFilePath());
+    AppInstance instance;
+    if (!instance.acquire(start.relaunchedFrom ? AppInstance::relaunchWaitMs : 0))
+        return 0;
     // English texts underneath; the chosen interface language, installed
     // later, is searched first.
     StringCatalog::install();

@@ -6,10 +6,8 @@
 #include "platform/Logging.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickView>
-#include <QScreen>
 
 OnboardingWindow::OnboardingWindow(OnboardingController *controller, AppSettings *settings, Scheduler scheduler,
                                    QObject *parent)
@@ -70,29 +68,16 @@ void OnboardingWindow::build()
         m_engine = new QQmlEngine(this);
         QmlFoundation::configureEngine(*m_engine);
     }
-    auto *view = new QQuickView(m_engine, nullptr);
-    // Titled and closable only: the guide is laid out for one size.
-    view->setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    //% "Welcome to Orvinta"
-    view->setTitle(qtTrId("onboarding.window.title"));
     const QSize size(windowWidth, windowHeight);
-    view->setMinimumSize(size);
-    view->setMaximumSize(size);
-    view->resize(size);
-    view->setResizeMode(QQuickView::SizeRootObjectToView);
-    view->setInitialProperties({
-        {QStringLiteral("controller"), QVariant::fromValue<QObject *>(m_controller)},
-        {QStringLiteral("settings"), QVariant::fromValue<QObject *>(m_settings)},
-    });
-    view->setSource(QmlFoundation::moduleUrl(QStringLiteral("Orvinta.Onboarding"), QStringLiteral("OnboardingView.qml")));
+    //% "Welcome to Orvinta"
+    QQuickView *view = QmlFoundation::fixedSizeView(
+        m_engine, size, qtTrId("onboarding.window.title"),
+        {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(m_controller)},
+         {QStringLiteral("settings"), QVariant::fromValue<QObject *>(m_settings)}},
+        QmlFoundation::moduleUrl(QStringLiteral("Orvinta.Onboarding"), QStringLiteral("OnboardingView.qml")));
     if (view->status() != QQuickView::Ready) {
         for (const auto &error : view->errors())
             qCWarning(lcOnboarding) << "onboarding view failed to load:" << error.toString();
-    }
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size);
-        frame.moveCenter(screen->availableGeometry().center());
-        view->setPosition(frame.topLeft());
     }
     view->installEventFilter(this);
     m_window = view;

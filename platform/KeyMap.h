@@ -39,6 +39,8 @@ public:
     static constexpr quint16 capsLockKey = 57;
     static constexpr quint16 rightOptionKey = 61;
     static constexpr quint16 functionKey = 63;
+    // The keysym of the Fn key (XF86Fn) on the keyboards that report it.
+    static constexpr quint32 fnKeysym = 0x100811D0;
 
 
     // The X keycode of the key at the position of `macKeyCode`; none for codes

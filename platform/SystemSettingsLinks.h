@@ -19,6 +19,8 @@ public:
     static inline const QString accessibilityPrivacy =
         QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Accessibility");
 
+    static inline const QString keyboard =
+        QStringLiteral("x-apple.systempreferences:com.apple.Keyboard-Settings.extension");
     // The implementation for this platform.
     static std::unique_ptr<SystemSettingsLinks> create();
 };

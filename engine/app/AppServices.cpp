@@ -5,6 +5,8 @@
 #include "engine/app/AppDelegate.h"
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/app/Warmup.h"
+#include "engine/hotkeys/HotkeyManager.h"
+#include "engine/hotkeys/TranslateToggleHotkey.h"
 #include "engine/delivery/Paster.h"
 #include "engine/delivery/TextInserter.h"
 #include "engine/settings/AppSettings.h"
@@ -20,8 +22,11 @@
 #include "platform/Clipboard.h"
 #include "platform/FocusProbe.h"
 #include "platform/KeyTyper.h"
+#include "platform/LoginItem.h"
 #include "platform/PopupDismissal.h"
+#include "platform/SoundPlayer.h"
 #include "platform/SystemSettingsLinks.h"
+#include "settings/SettingsWindow.h"
 
 #include <QCoreApplication>
 
@@ -34,6 +39,7 @@ AppServices::AppServices()
     , m_readiness(ReadinessMonitor::overPlatform(m_languageModel.get()))
     , m_paster(std::make_unique<Paster>(KeyTyper::system(), Clipboard::system()))
     , m_hud(std::make_unique<DictationHUDController>())
+    , m_start(AppInstance::Start::parse(QCoreApplication::arguments(), QCoreApplication::applicationFilePath()))
 {
     AppSettings *settings = m_settings.get();
     DictationHUDController *hud = m_hud.get();
@@ -99,6 +105,7 @@ AppServices::AppServices()
                   [model] { return model->supportedLanguageCodes(); }};
     tray.dismissal = PopupDismissal::create();
     m_tray = std::make_unique<MenuPanelController>(std::move(tray));
+    m_tray->setSettingsAction([this] { showSettings(); });
 }
 
 AppServices::~AppServices() = default;
@@ -129,4 +136,45 @@ OnboardingWindow *AppServices::onboardingWindow()
     if (!m_onboardingWindow)
         m_onboardingWindow = std::make_unique<OnboardingWindow>(onboardingController(), m_settings.get());
     return m_onboardingWindow.get();
+}
+
+SettingsWindow *AppServices::settingsWindow()
+{
+    if (!m_settingsWindow) {
+        m_loginItem = LoginItem::create();
+        m_settingsSounds = SoundPlayer::create();
+        if (!m_settingsLinks)
+            m_settingsLinks = SystemSettingsLinks::create();
+        SettingsWindow::Services services;
+        services.settings = m_settings.get();
+        services.readiness = m_readiness.get();
+        services.loginItem = m_loginItem.get();
+        services.sounds = m_settingsSounds.get();
+        services.links = m_settingsLinks.get();
+        LocalLanguageModel *model = m_languageModel.get();
+        services.aiSupports = [model](const QString &code) { return model->isLanguageSupported(code); };
+        AppDelegate *delegate = m_delegate.get();
+        services.hotkeyTaken = [delegate] { return !delegate->hotkey()->hasTap() || delegate->hotkey()->isWatching(); };
+        services.translateTaken = [delegate] {
+            return !delegate->translateToggle()->hasTap() || delegate->translateToggle()->isWatching();
+        };
+        services.holdHotkeys = [delegate](bool letGo) {
+            delegate->hotkey()->setLetGo(letGo);
+            delegate->translateToggle()->setLetGo(letGo);
+        };
+        const AppInstance::Start start = m_start;
+        services.relaunch = [start]() -> std::optional<QString> {
+            if (AppInstance::relaunch(start, [] { QCoreApplication::quit(); }))
+                return std::nullopt;
+            //% "Orvinta could not start again. Quit and reopen it to apply the language."
+            return qtTrId("settings.general.language.relaunchFailed");
+        };
+        m_settingsWindow = std::make_unique<SettingsWindow>(std::move(services));
+    }
+    return m_settingsWindow.get();
+}
+
+void AppServices::showSettings()
+{
+    settingsWindow()->show();
 }

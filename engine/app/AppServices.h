@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/transcription/WhisperRunner.h"
+#include "platform/AppInstance.h"
 
 #include <memory>
 
@@ -8,12 +9,16 @@ class AppSettings;
 class DictationHUDController;
 class LocalLanguageModel;
 class MenuPanelController;
+class LoginItem;
 class ModelStore;
 class OnboardingController;
 class OnboardingWindow;
 class Paster;
 class ReadinessMonitor;
 class SettingsStore;
+class SettingsWindow;
+class SoundPlayer;
+class SystemSettingsLinks;
 class StatsStore;
 class SystemSettingsLinks;
 class TextInserter;
@@ -54,6 +59,11 @@ public:
     OnboardingController *onboardingController();
     OnboardingWindow *onboardingWindow();
 
+    // The settings window, made on first need, then kept; the tray panel's
+    // "Settings…" row opens it with showSettings().
+    SettingsWindow *settingsWindow();
+    void showSettings();
+
     // The transcriber in the resources folder with the model store's model.
     WhisperRunner makeRunner() const;
 
@@ -70,7 +80,13 @@ private:
     std::unique_ptr<Warmup> m_warmup;
     std::unique_ptr<OnboardingController> m_onboardingController;
     std::unique_ptr<OnboardingWindow> m_onboardingWindow;
-    std::unique_ptr<AppDelegate> m_delegate;
+    // How this process was started, for a relaunch.
+    AppInstance::Start m_start;
+    std::unique_ptr<LoginItem> m_loginItem;
+    std::unique_ptr<SoundPlayer> m_settingsSounds;
     std::unique_ptr<SystemSettingsLinks> m_settingsLinks;
+    std::unique_ptr<AppDelegate> m_delegate;
     std::unique_ptr<MenuPanelController> m_tray;
+    // Goes before the delegate, whose hotkeys it may hand back as it closes.
+    std::unique_ptr<SettingsWindow> m_settingsWindow;
 };

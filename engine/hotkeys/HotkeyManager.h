@@ -26,6 +26,11 @@ public:
 
 protected:
     std::optional<HotkeyBinding> watchedBinding() const override { return binding(); }
+    void lettingGo() override
+    {
+        if (m_isPressed)
+            release();
+    }
 
 private:
     void chordKeyDown(quint16 keyCode, quint64 flags);

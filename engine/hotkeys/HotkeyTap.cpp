@@ -31,7 +31,7 @@ void HotkeyTap::rewatch()
 {
     if (!m_installed)
         return;
-    const std::optional<HotkeyBinding> binding = watchedBinding();
+    const std::optional<HotkeyBinding> binding = m_letGo ? std::nullopt : watchedBinding();
     if (!binding) {
         m_source->watchNothing();
         m_watching = true;
@@ -43,6 +43,16 @@ void HotkeyTap::rewatch()
         qCWarning(lcEngine).noquote() << QStringLiteral("%1: failed to create event tap — %2: %3")
                                              .arg(QLatin1String(m_ownerName), binding->displayName(),
                                                   m_source->lastError());
+}
+
+void HotkeyTap::setLetGo(bool letGo)
+{
+    if (m_letGo == letGo)
+        return;
+    if (letGo)
+        lettingGo();
+    m_letGo = letGo;
+    rewatch();
 }
 
 void HotkeyTap::queue(const std::function<void()> &handler)

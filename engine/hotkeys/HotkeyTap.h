@@ -25,6 +25,11 @@ public:
     bool hasTap() const { return m_installed; }
     // Whether the current binding is being watched.
     bool isWatching() const { return m_watching; }
+    // While a shortcut recorder wants the keyboard, the tap lets go of its
+    // keys (a chord's grab included) so they reach the recorder; false takes
+    // them again. Binding changes meanwhile are kept for then.
+    void setLetGo(bool letGo);
+    bool isLetGo() const { return m_letGo; }
 
 protected:
     // `ownerName` opens every log line. A null source is the desktop's.
@@ -35,6 +40,8 @@ protected:
     virtual std::optional<HotkeyBinding> watchedBinding() const = 0;
     // Hands watchedBinding() to the source when the tap is installed.
     void rewatch();
+    // Called as the tap lets go: a press under way ends here.
+    virtual void lettingGo() {}
     // Runs `handler` from the event loop, after the current event is done.
     void queue(const std::function<void()> &handler);
 
@@ -43,4 +50,5 @@ private:
     std::unique_ptr<GlobalKeySource> m_source;
     bool m_installed = false;
     bool m_watching = false;
+    bool m_letGo = false;
 };

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace {
 namespace Key {
 const QString targetLanguageCode = QStringLiteral("targetLanguageCode");
@@ -111,7 +113,11 @@ void AppSettings::read()
     m_insertionMode = insertionModeFromRaw(storedString(Key::insertionMode).value_or(QString())).value_or(InsertionMode::AutoByDuration);
 
     const QVariant threshold = m_store->value(Key::typewriterThresholdSeconds);
-    m_typewriterThresholdSeconds = threshold.typeId() == QMetaType::Double ? threshold.toDouble() : 15.0;
+    // The settings window only ever stores whole seconds from 1 to 60; anything
+    // else (an infinite or NaN value, a hand-edited file) reads as the default,
+    // so the slider, its label and the delivery all see the same number.
+    const double seconds = threshold.typeId() == QMetaType::Double ? threshold.toDouble() : 15.0;
+    m_typewriterThresholdSeconds = std::isfinite(seconds) && seconds >= 1.0 && seconds <= 60.0 ? seconds : 15.0;
 
     m_protectFocusTarget = typedBool(Key::protectFocusTarget, true);
     m_focusProtectionMode = focusProtectionModeFromRaw(storedString(Key::focusProtectionMode).value_or(QString()));

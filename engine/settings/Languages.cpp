@@ -146,13 +146,18 @@ QString AppLanguage::currentBundleLocalization()
     return activeLocalization.isEmpty() ? QStringLiteral("en") : activeLocalization;
 }
 
-QString AppLanguage::installTranslation(QCoreApplication *app, const SettingsStore &store)
+QStringList AppLanguage::availableLocalizations()
 {
     QStringList available{QStringLiteral("en")};
     const QStringList files = QDir(translationsDir).entryList({translationPrefix + QStringLiteral("*.qm")}, QDir::Files);
     for (const QString &file : files)
         available << file.mid(translationPrefix.size()).chopped(3);
-    activeLocalization = bestLocalization(preferredLanguages(store), available);
+    return available;
+}
+
+QString AppLanguage::installTranslation(QCoreApplication *app, const SettingsStore &store)
+{
+    activeLocalization = bestLocalization(preferredLanguages(store), availableLocalizations());
     if (activeLocalization != QLatin1String("en")) {
         auto *translator = new QTranslator(app);
         if (translator->load(translationPrefix + activeLocalization, translationsDir))

@@ -74,6 +74,8 @@ public:
     // The localisation of the running process: the first preferred language
     // the application has a translation for, else "en".
     static QString currentBundleLocalization();
+    // The localisations the app carries a catalog for; English always.
+    static QStringList availableLocalizations();
     // At start-up: picks the localisation from `store` and loads its
     // translation into `app`. Returns the localisation chosen.
     static QString installTranslation(QCoreApplication *app, const SettingsStore &store);

@@ -2,7 +2,10 @@
 
 #include "engine/app/StringCatalog.h"
 
+#include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQuickView>
+#include <QScreen>
 
 void QmlFoundation::configureEngine(QQmlEngine &engine)
 {
@@ -15,4 +18,26 @@ QUrl QmlFoundation::moduleUrl(const QString &uri, const QString &file)
     QString path = uri;
     path.replace(QLatin1Char('.'), QLatin1Char('/'));
     return QUrl(importPath() + QLatin1Char('/') + path + QLatin1Char('/') + file);
+}
+
+QQuickView *QmlFoundation::fixedSizeView(QQmlEngine *engine, QSize size, const QString &title,
+                                         const QVariantMap &properties, const QUrl &source, Qt::WindowFlags extraFlags)
+{
+    auto *view = new QQuickView(engine, nullptr);
+    // Titled and closable: the views are laid out for one size.
+    view->setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | extraFlags);
+    view->setTitle(title);
+    view->setMinimumSize(size);
+    view->setMaximumSize(size);
+    view->resize(size);
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->setInitialProperties(properties);
+    view->setSource(source);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size);
+        frame.moveCenter(screen->availableGeometry().center());
+        view->setPosition(frame.topLeft());
+    }
+    return view;
 }

@@ -1,8 +1,11 @@
 #pragma once
 #include <QString>
+#include <QSize>
 #include <QUrl>
+#include <QVariantMap>
 
 class QQmlEngine;
+class QQuickView;
 
 // What every QML engine of the app needs before it loads a view: the app's
 // QML modules (this foundation, the HUD, the guide's views) are compiled into
@@ -18,4 +21,9 @@ public:
     // moduleUrl("Orvinta.Hud", "HUDRoot.qml"). Qt 6.4 cannot load a type by
     // module and name, so views are loaded by this URL.
     static QUrl moduleUrl(const QString &uri, const QString &file);
+    // A titled, closable window of one fixed size, centred on the primary
+    // screen, showing `source` with its required `properties`; not shown yet.
+    // A view that fails to load is returned all the same: its errors() say why.
+    static QQuickView *fixedSizeView(QQmlEngine *engine, QSize size, const QString &title, const QVariantMap &properties,
+                                     const QUrl &source, Qt::WindowFlags extraFlags = {});
 };

@@ -28,6 +28,13 @@ const QHash<QString, QString> &table()
         {QStringLiteral("gearshape"), QStringLiteral("settings")},
         {QStringLiteral("info.circle"), QStringLiteral("info")},
         {QStringLiteral("arrow.down.circle"), QStringLiteral("arrow_circle_down")},
+        {QStringLiteral("keyboard"), QStringLiteral("keyboard")},
+        {QStringLiteral("sparkles"), QStringLiteral("stars")},
+        {QStringLiteral("lock.shield"), QStringLiteral("shield_lock")},
+        {QStringLiteral("chevron.down"), QStringLiteral("keyboard_arrow_down")},
+        {QStringLiteral("arrow.clockwise.circle.fill"), QStringLiteral("change_circle-fill")},
+        {QStringLiteral("arrow.up.forward.app"), QStringLiteral("open_in_new")},
+        {QStringLiteral("square.and.pencil"), QStringLiteral("edit_square")},
     };
     return map;
 }

@@ -17,7 +17,8 @@ struct SettingsCommand {
 
 // The nearest page each desktop has: the sound input settings for the
 // microphone (Linux has no per-application microphone permission) and the
-// accessibility settings for Accessibility.
+// accessibility settings for Accessibility, the keyboard settings for the
+// Keyboard pane (where a desktop lets Fn or Caps Lock be reassigned).
 QList<SettingsCommand> commandsFor(const QString &link)
 {
     if (link == SystemSettingsLinks::microphonePrivacy) {
@@ -31,6 +32,12 @@ QList<SettingsCommand> commandsFor(const QString &link)
         return {
             {QStringLiteral("GNOME"), QStringLiteral("gnome-control-center"), {QStringLiteral("universal-access")}},
             {QStringLiteral("KDE"), QStringLiteral("systemsettings"), {QStringLiteral("kcm_access")}},
+        };
+    }
+    if (link == SystemSettingsLinks::keyboard) {
+        return {
+            {QStringLiteral("GNOME"), QStringLiteral("gnome-control-center"), {QStringLiteral("keyboard")}},
+            {QStringLiteral("KDE"), QStringLiteral("systemsettings"), {QStringLiteral("kcm_keyboard")}},
         };
     }
     return {};

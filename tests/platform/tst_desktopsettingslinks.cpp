@@ -75,6 +75,8 @@ private slots:
         QVERIFY(SystemSettingsLinks::create()->open(SystemSettingsLinks::microphonePrivacy));
         QTRY_COMPARE(argsOf(QStringLiteral("gnome-control-center")), QStringLiteral("sound"));
         QVERIFY(!started(QStringLiteral("pavucontrol")));
+        QVERIFY(SystemSettingsLinks::create()->open(SystemSettingsLinks::keyboard));
+        QTRY_COMPARE(argsOf(QStringLiteral("gnome-control-center")), QStringLiteral("keyboard"));
     }
 
     void nothingToOpenDoesNothing()

@@ -9,6 +9,8 @@
 #include "hud/DictationHUDController.h"
 #include "engine/app/StringCatalog.h"
 
+#include "DesktopPalette.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDateTime>
@@ -44,17 +46,6 @@ const Scheme schemes[] = {
     {"light", false, QColor(0xc9, 0xd2, 0xde)},
     {"dark", true, QColor(0x2a, 0x30, 0x3a)},
 };
-
-// The desktop's palette in the scheme; the app's palette reads dark or light from it.
-QPalette desktopPalette(bool dark)
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, dark ? QColor(0x2b, 0x2b, 0x2e) : QColor(0xef, 0xef, 0xef));
-    palette.setColor(QPalette::WindowText, dark ? QColor(0xf0, 0xf0, 0xf0) : QColor(0x14, 0x14, 0x14));
-    palette.setColor(QPalette::Base, dark ? QColor(0x1e, 0x1e, 0x20) : QColor(0xff, 0xff, 0xff));
-    palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
-    return palette;
-}
 
 // True when something other than the backdrop was drawn.
 bool drewSomething(const QImage &image, const QColor &backdrop)

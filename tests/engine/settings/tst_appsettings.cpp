@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 
+#include <limits>
 #include <memory>
 
 using SpecialKey = HotkeyBinding::SpecialKey;
@@ -218,9 +219,31 @@ private slots:
         // The flag is read the lenient way too: set means "the user's own
         // shortcut", here none stored.
         QCOMPARE(s.settings->translateToggleBinding().has_value(), !converted);
-        // A number is only taken when it is one.
+        // A number is only taken when it is one, and a threshold only when it
+        // lies within the slider's 1 to 60 s.
         QCOMPARE(s.settings->typewriterThresholdSeconds(),
-                 stored.typeId() == QMetaType::Int ? stored.toDouble() : 15.0);
+                 stored.typeId() == QMetaType::Int && stored.toInt() >= 1 ? stored.toDouble() : 15.0);
+    }
+
+    void thresholdOutsideTheSliderReadsAsDefault_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<double>("read");
+        QTest::newRow("lowest") << 1.0 << 1.0;
+        QTest::newRow("highest") << 60.0 << 60.0;
+        QTest::newRow("fraction inside") << 7.5 << 7.5;
+        QTest::newRow("zero") << 0.0 << 15.0;
+        QTest::newRow("negative") << -3.0 << 15.0;
+        QTest::newRow("above 60") << 61.0 << 15.0;
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 15.0;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 15.0;
+    }
+    void thresholdOutsideTheSliderReadsAsDefault()
+    {
+        QFETCH(double, stored);
+        QFETCH(double, read);
+        seed({{"typewriterThresholdSeconds", stored}});
+        QCOMPARE(start().settings->typewriterThresholdSeconds(), read);
     }
 
     void unreadableValuesFallBack_data()

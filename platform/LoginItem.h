@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+#include <memory>
+#include <optional>
+
+// The app's entry among the programs the desktop starts at login.
+class LoginItem
+{
+public:
+    virtual ~LoginItem() = default;
+    // Whether the desktop will start the app at the next login.
+    virtual bool isEnabled() const = 0;
+    // Registers or unregisters the app; a message for the user when the
+    // change could not be made, none on success.
+    virtual std::optional<QString> setEnabled(bool enabled) = 0;
+
+    // The XDG autostart entry for `executable` (the running program when
+    // empty) in the user's autostart folder.
+    static std::unique_ptr<LoginItem> create(const QString &executable = {});
+};

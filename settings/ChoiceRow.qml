@@ -1,0 +1,27 @@
+import QtQuick
+import Orvinta.Foundation
+
+// A selectable row of the preset list: accent-tinted when selected.
+Rectangle {
+    id: row
+    required property bool selected
+    default property alias content: holder.data
+    signal clicked()
+    implicitHeight: holder.childrenRect.height + 20
+    radius: 8
+    color: row.selected ? Qt.rgba(Color.accent.r, Color.accent.g, Color.accent.b, 0.07) : SettingsTone.cardFill
+    border.width: 1
+    border.color: row.selected ? Qt.rgba(Color.accent.r, Color.accent.g, Color.accent.b, 0.5) : SettingsTone.hairline
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: row.clicked()
+    }
+    Item {
+        id: holder
+        x: 14
+        y: 10
+        width: row.width - 28
+        height: childrenRect.height
+    }
+}

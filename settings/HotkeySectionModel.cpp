@@ -1,0 +1,150 @@
+#include "settings/HotkeySectionModel.h"
+
+#include "engine/app/StringCatalog.h"
+#include "engine/settings/AppSettings.h"
+#include "platform/SystemSettingsLinks.h"
+
+#include <QVariantMap>
+
+namespace {
+const HotkeyBinding fnHold = HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::Fn);
+} // namespace
+
+HotkeySectionModel::HotkeySectionModel(AppSettings *settings, SystemSettingsLinks *links, QObject *parent)
+    : RecorderHost(parent)
+    , m_settings(settings)
+    , m_links(links)
+    , m_presets(makePresets())
+{
+    // Every change of the binding while the page shows, whoever made it,
+    // goes through the Fn rule; the binding found as it opens does not.
+    connect(m_settings, &AppSettings::hotkeyBindingChanged, this, &HotkeySectionModel::applyFnRule);
+    connect(m_settings, &AppSettings::hotkeyBindingChanged, this, &HotkeySectionModel::changed);
+    connect(m_settings, &AppSettings::hotkeyTapToToggleChanged, this, &HotkeySectionModel::changed);
+}
+
+QList<HotkeySectionModel::Preset> HotkeySectionModel::makePresets()
+{
+    using Key = HotkeyBinding::SpecialKey;
+    // The labels are made here, with or without a window.
+    StringCatalog::ensureInstalled();
+    //% "Right Super hold"
+    const QString rightSuper = qtTrId("settings.hotkey.preset.rcmd");
+    //% "Fn hold"
+    const QString fn = qtTrId("settings.hotkey.preset.fn");
+    //% "Ctrl + Alt + Space"
+    const QString ctrlAltSpace = qtTrId("settings.hotkey.preset.default");
+    //% "Caps Lock hold"
+    const QString capsLock = qtTrId("settings.hotkey.preset.caps");
+    return {
+        {QStringLiteral("rcmd"), {QStringLiteral("Right Super")}, rightSuper, true,
+         HotkeyBinding::holdSpecial(Key::RightCommand)},
+        {QStringLiteral("fn"), {QStringLiteral("Fn")}, fn, false, HotkeyBinding::holdSpecial(Key::Fn)},
+        {QStringLiteral("default"), {QStringLiteral("Ctrl"), QStringLiteral("Alt"), QStringLiteral("Space")},
+         ctrlAltSpace, false, HotkeyBinding::chord(HotkeyBinding::controlMask | HotkeyBinding::optionMask, 49)},
+        {QStringLiteral("caps"), {QStringLiteral("⇪")}, capsLock, false, HotkeyBinding::holdSpecial(Key::CapsLock)},
+    };
+}
+
+QString HotkeySectionModel::currentName() const
+{
+    return m_settings->hotkeyBinding().displayName();
+}
+
+QVariantList HotkeySectionModel::presets() const
+{
+    QVariantList list;
+    for (const Preset &preset : m_presets) {
+        list << QVariantMap{{QStringLiteral("id"), preset.id},
+                            {QStringLiteral("keys"), preset.keys},
+                            {QStringLiteral("label"), preset.label},
+                            {QStringLiteral("recommended"), preset.recommended},
+                            {QStringLiteral("selected"), preset.binding == m_settings->hotkeyBinding()}};
+    }
+    return list;
+}
+
+bool HotkeySectionModel::isFnHold() const
+{
+    return m_settings->hotkeyBinding() == fnHold;
+}
+
+bool HotkeySectionModel::isCustom() const
+{
+    for (const Preset &preset : m_presets)
+        if (preset.binding == m_settings->hotkeyBinding())
+            return false;
+    return true;
+}
+
+QString HotkeySectionModel::customLabel() const
+{
+    if (isCustom()) {
+        //% "Custom: %1"
+        return qtTrId("settings.hotkey.customActive").arg(currentName());
+    }
+    //% "Custom…"
+    return qtTrId("settings.hotkey.customEllipsis");
+}
+
+bool HotkeySectionModel::tapToToggle() const
+{
+    return m_settings->hotkeyTapToToggle();
+}
+
+void HotkeySectionModel::setTapToToggle(bool on)
+{
+    // The switch is disabled for Fn; a write that still arrives is refused.
+    if (!isFnHold())
+        m_settings->setHotkeyTapToToggle(on);
+}
+
+QString HotkeySectionModel::tapToToggleSubtitle() const
+{
+    if (isFnHold()) {
+        //% "Unavailable for Fn — a quick tap may switch the desktop's input source."
+        return qtTrId("settings.hotkey.fnWarning.tapToggleDisabled");
+    }
+    //% "Off: hold the hotkey while you speak. On: tap once to start, tap again to stop."
+    return qtTrId("settings.hotkey.tapToToggle.subtitle");
+}
+
+void HotkeySectionModel::select(int index)
+{
+    if (index < 0 || index >= m_presets.size())
+        return;
+    m_settings->setHotkeyBinding(m_presets.at(index).binding);
+    setRecording(false);
+}
+
+void HotkeySectionModel::onCapture(const HotkeyBinding &binding)
+{
+    const HotkeyBinding previous = m_settings->hotkeyBinding();
+    m_settings->setHotkeyBinding(binding);
+    if (binding.isChord())
+        keepIfTaken(binding, [this, previous] { m_settings->setHotkeyBinding(previous); });
+}
+
+void HotkeySectionModel::reset()
+{
+    setRecording(false);
+    m_displayed = true;
+}
+
+void HotkeySectionModel::leave()
+{
+    setRecording(false);
+    m_displayed = false;
+}
+
+void HotkeySectionModel::openKeyboardSettings()
+{
+    if (m_links)
+        m_links->open(SystemSettingsLinks::keyboard);
+}
+
+void HotkeySectionModel::applyFnRule(const HotkeyBinding &binding)
+{
+    if (m_displayed && binding == fnHold && m_settings->hotkeyTapToToggle())
+        m_settings->setHotkeyTapToToggle(false);
+}

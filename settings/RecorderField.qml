@@ -1,0 +1,26 @@
+import QtQuick
+import Orvinta.Foundation
+import Orvinta.Settings
+
+// The shortcut recorder as the pages show it: a rounded field with its prompt.
+HotkeyRecorder {
+    id: field
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 6
+        color: field.armed ? Qt.rgba(Color.accent.r, Color.accent.g, Color.accent.b, 0.3) : SettingsTone.controlFill
+        border.width: 1
+        border.color: SettingsTone.controlBorder
+    }
+    Text {
+        anchors.centerIn: parent
+        text: field.armed
+              //% "Press a shortcut…"
+              ? qsTrId("settings.recorder.armed")
+              //% "Click to record"
+              : qsTrId("settings.recorder.idle")
+        font.pixelSize: 12
+        color: SettingsTone.secondaryText
+    }
+}

@@ -1,0 +1,133 @@
+#include "settings/SettingsWindow.h"
+
+#include "hud/foundation/QmlFoundation.h"
+#include "platform/Logging.h"
+#include "platform/SoundPlayer.h"
+#include "settings/AICleanupSectionModel.h"
+#include "settings/HotkeySectionModel.h"
+#include "settings/LanguageSectionModel.h"
+#include "settings/SettingsWindowModel.h"
+
+#include <QEvent>
+#include <QQmlEngine>
+#include <QQuickView>
+
+SettingsWindow::SettingsWindow(Services services, QObject *parent)
+    : QObject(parent)
+    , m_services(std::move(services))
+{
+    if (!m_services.settings || !m_services.readiness || !m_services.loginItem)
+        qFatal("SettingsWindow: settings, readiness and the login item are required");
+    m_general = std::make_unique<GeneralSectionModel>(
+        m_services.settings, m_services.loginItem, m_services.sounds, m_services.relaunch,
+        m_services.languages.value_or(GeneralSectionModel::LanguageContext::current()));
+    m_hotkey = std::make_unique<HotkeySectionModel>(m_services.settings, m_services.links);
+    m_language = std::make_unique<LanguageSectionModel>(m_services.settings, m_services.aiSupports);
+    m_ai = std::make_unique<AICleanupSectionModel>(m_services.settings, m_services.readiness, m_services.links);
+
+    for (RecorderHost *host : {static_cast<RecorderHost *>(m_hotkey.get()), static_cast<RecorderHost *>(m_language.get())}) {
+        RecorderHost::Services recorder;
+        SoundPlayer *sounds = m_services.sounds;
+        const QString refusal = m_services.refusalSound;
+        recorder.beep = [sounds, refusal] {
+            if (sounds)
+                sounds->play(refusal);
+        };
+        recorder.holdHotkeys = [this, host](bool hold) { holdHotkeys(host, hold); };
+        recorder.bindingTaken = host == m_hotkey.get() ? m_services.hotkeyTaken : m_services.translateTaken;
+        host->setServices(std::move(recorder));
+    }
+}
+
+SettingsWindow::~SettingsWindow()
+{
+    delete m_window;
+    // Whatever still held the hotkeys lets go.
+    if (!m_holding.isEmpty() && m_services.holdHotkeys)
+        m_services.holdHotkeys(false);
+}
+
+void SettingsWindow::holdHotkeys(QObject *host, bool hold)
+{
+    const bool wasHolding = !m_holding.isEmpty();
+    if (hold)
+        m_holding.insert(host);
+    else
+        m_holding.remove(host);
+    const bool holding = !m_holding.isEmpty();
+    if (holding != wasHolding) {
+        qCInfo(lcSettings) << (holding ? "live hotkeys released for the recorder" : "live hotkeys taken back");
+        if (m_services.holdHotkeys)
+            m_services.holdHotkeys(holding);
+    }
+}
+
+SettingsWindowModel *SettingsWindow::windowModel() const
+{
+    return m_windowModel;
+}
+
+QQuickWindow *SettingsWindow::window() const
+{
+    return m_window;
+}
+
+void SettingsWindow::show()
+{
+    if (!m_window)
+        build();
+    m_window->show();
+    m_window->raise();
+    m_window->requestActivate();
+}
+
+void SettingsWindow::showSection(SettingsSectionID section)
+{
+    show();
+    m_windowModel->setSelection(section);
+}
+
+void SettingsWindow::build()
+{
+    if (!m_engine) {
+        m_engine = new QQmlEngine(this);
+        QmlFoundation::configureEngine(*m_engine);
+    }
+    auto *model = new SettingsWindowModel;
+    // An ordinary window, not a tool window, so it shows in the task bar:
+    // decided before it is first shown.
+    //% "Orvinta Settings"
+    QQuickView *view = QmlFoundation::fixedSizeView(
+        m_engine, QSize(windowWidth, windowHeight), qtTrId("settings.window.title"),
+        {{QStringLiteral("windowModel"), QVariant::fromValue<QObject *>(model)},
+         {QStringLiteral("general"), QVariant::fromValue<QObject *>(m_general.get())},
+         {QStringLiteral("hotkey"), QVariant::fromValue<QObject *>(m_hotkey.get())},
+         {QStringLiteral("language"), QVariant::fromValue<QObject *>(m_language.get())},
+         {QStringLiteral("ai"), QVariant::fromValue<QObject *>(m_ai.get())}},
+        QmlFoundation::moduleUrl(QStringLiteral("Orvinta.Settings"), QStringLiteral("SettingsWindowView.qml")),
+        Qt::WindowMinimizeButtonHint);
+    model->setParent(view);
+    m_windowModel = model;
+    if (view->status() != QQuickView::Ready) {
+        for (const auto &error : view->errors())
+            qCWarning(lcSettings) << "settings view failed to load:" << error.toString();
+    }
+    view->installEventFilter(this);
+    m_window = view;
+}
+
+bool SettingsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Close && watched == m_window) {
+        // A recorder open at the close stops recording, so the hotkeys are
+        // taken back with the window.
+        m_hotkey->setRecording(false);
+        m_language->setRecording(false);
+        m_window->removeEventFilter(this);
+        // The pages go before the window that hands them their models.
+        m_window->setSource(QUrl());
+        m_window->deleteLater();
+        m_window = nullptr;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,92 @@
+#pragma once
+#include "settings/GeneralSectionModel.h"
+#include "settings/SettingsSectionID.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AICleanupSectionModel;
+class AppSettings;
+class HotkeySectionModel;
+class LanguageSectionModel;
+class LoginItem;
+class QQmlEngine;
+class QQuickView;
+class QQuickWindow;
+class ReadinessMonitor;
+class SettingsWindowModel;
+class SoundPlayer;
+class SystemSettingsLinks;
+
+// Owns the one settings window: an ordinary desktop window (it takes the
+// focus and shows in the task bar while open), built on the first show(),
+// raised by every later one, and dropped when the user closes it.
+class SettingsWindow : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int windowWidth = 720;
+    static constexpr int windowHeight = 520;
+
+    struct Services
+    {
+        AppSettings *settings = nullptr;
+        ReadinessMonitor *readiness = nullptr;
+        LoginItem *loginItem = nullptr;
+        SoundPlayer *sounds = nullptr;
+        SystemSettingsLinks *links = nullptr;
+        GeneralSectionModel::Relaunch relaunch;
+        // Makes the live hotkeys let go of their keys while a recorder is
+        // armed (true), and take them again (false).
+        std::function<void(bool)> holdHotkeys;
+        // Whether the live dictation hotkey and translate shortcut could take
+        // the binding they were last given.
+        std::function<bool()> hotkeyTaken;
+        std::function<bool()> translateTaken;
+        // The interface languages; the running process's when empty.
+        std::optional<GeneralSectionModel::LanguageContext> languages;
+        // Whether the local model reads a language (none when unset).
+        std::function<bool(const QString &)> aiSupports;
+        // Names the sound a refused key plays.
+        QString refusalSound = QStringLiteral("Basso");
+    };
+
+    explicit SettingsWindow(Services services, QObject *parent = nullptr);
+    ~SettingsWindow() override;
+
+    // Builds the window on the first call (and after a close), then shows,
+    // raises and activates it.
+    void show();
+    // Shows the window on `section`.
+    void showSection(SettingsSectionID section);
+    // The open window, or null.
+    QQuickWindow *window() const;
+
+    GeneralSectionModel *general() const { return m_general.get(); }
+    HotkeySectionModel *hotkey() const { return m_hotkey.get(); }
+    LanguageSectionModel *language() const { return m_language.get(); }
+    AICleanupSectionModel *ai() const { return m_ai.get(); }
+    // The open window's model; null without a window.
+    SettingsWindowModel *windowModel() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    void holdHotkeys(QObject *host, bool hold);
+
+    Services m_services;
+    std::unique_ptr<GeneralSectionModel> m_general;
+    std::unique_ptr<HotkeySectionModel> m_hotkey;
+    std::unique_ptr<LanguageSectionModel> m_language;
+    std::unique_ptr<AICleanupSectionModel> m_ai;
+    QQmlEngine *m_engine = nullptr;
+    QPointer<QQuickView> m_window;
+    QPointer<SettingsWindowModel> m_windowModel;
+    QSet<QObject *> m_holding;
+};

@@ -1,0 +1,41 @@
+#pragma once
+#include "settings/SettingsSectionID.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// The window's own state: which page shows. Starts on General with every new
+// window; anything in the process can ask for a page through
+// switchToSection(), the window's one way in from outside.
+class SettingsWindowModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the settings window")
+    Q_PROPERTY(SettingsSectionID selection READ selection WRITE setSelection NOTIFY selectionChanged)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
+    Q_PROPERTY(QVariantList sections READ sections CONSTANT)
+public:
+    explicit SettingsWindowModel(QObject *parent = nullptr);
+
+    SettingsSectionID selection() const { return m_selection; }
+    void setSelection(SettingsSectionID id);
+
+    int selectedIndex() const { return int(m_selection); }
+    // A click on the sidebar entry at `index`.
+    Q_INVOKABLE void select(int index);
+
+    // One entry per page in sidebar order: {title, icon}.
+    QVariantList sections() const;
+
+    // Shows the page `section` names when it holds a SettingsSectionID;
+    // anything else (its raw string included, or nothing) is ignored.
+    Q_INVOKABLE void switchToSection(const QVariant &section);
+
+signals:
+    void selectionChanged();
+
+private:
+    SettingsSectionID m_selection = SettingsSectionID::General;
+};

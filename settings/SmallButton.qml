@@ -1,0 +1,25 @@
+import QtQuick
+
+// A small bordered button.
+Rectangle {
+    id: button
+    required property string text
+    signal clicked()
+    implicitWidth: label.implicitWidth + 16
+    implicitHeight: 22
+    radius: 5
+    color: SettingsTone.controlFill
+    border.width: 1
+    border.color: SettingsTone.controlBorder
+    Text {
+        id: label
+        anchors.centerIn: parent
+        text: button.text
+        font.pixelSize: 12
+        color: SettingsTone.primaryText
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: button.clicked()
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include "engine/app/ReadinessMonitor.h"
+#include "engine/settings/AppSettings.h"
+#include "engine/settings/SettingsStore.h"
+#include "platform/fake/FakeLoginItem.h"
+#include "platform/fake/FakePermissions.h"
+#include "platform/fake/FakeSoundPlayer.h"
+#include "platform/fake/FakeSystemSettingsLinks.h"
+#include "settings/SettingsWindow.h"
+
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// A settings window over fakes: its own settings file, a login item and
+// sounds in memory, the local model's state set by the test, and a record of
+// when the live hotkeys were let go.
+struct SettingsRig
+{
+    QTemporaryDir dir;
+    std::unique_ptr<SettingsStore> store;
+    std::unique_ptr<AppSettings> settings;
+    std::unique_ptr<ReadinessMonitor> readiness;
+    FakeLoginItem loginItem;
+    FakeSoundPlayer sounds;
+    FakeSystemSettingsLinks links;
+    AIAvailabilityState ai = AIAvailabilityState::Available;
+    std::optional<QString> relaunchFailure;
+    int relaunches = 0;
+    QList<bool> hotkeysLetGo;
+    // Also told when the live hotkeys are let go and taken back.
+    std::function<void(bool)> onHold;
+    // Whether the live hotkeys can take what they are given.
+    bool hotkeyTaken = true;
+    bool translateTaken = true;
+    std::unique_ptr<SettingsWindow> window;
+
+    SettingsRig()
+    {
+        store = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.json")));
+        settings = std::make_unique<AppSettings>(store.get());
+        readiness = std::make_unique<ReadinessMonitor>(ReadinessMonitor::Sources{
+            std::make_unique<FakeMicrophoneAccess>(), std::make_unique<FakeAccessibilityTrust>(),
+            std::make_unique<FakeInputMonitoringAccess>(), [this] { return ai; },
+            std::make_unique<FakeSystemSettingsLinks>()});
+        SettingsWindow::Services services;
+        services.settings = settings.get();
+        services.readiness = readiness.get();
+        services.loginItem = &loginItem;
+        services.sounds = &sounds;
+        services.links = &links;
+        services.relaunch = [this]() -> std::optional<QString> {
+            ++relaunches;
+            return relaunchFailure;
+        };
+        services.holdHotkeys = [this](bool letGo) {
+            hotkeysLetGo << letGo;
+            if (onHold)
+                onHold(letGo);
+        };
+        services.hotkeyTaken = [this] { return hotkeyTaken; };
+        services.translateTaken = [this] { return translateTaken; };
+        window = std::make_unique<SettingsWindow>(std::move(services));
+    }
+
+    void setAiState(AIAvailabilityState state)
+    {
+        ai = state;
+        readiness->refresh();
+    }
+};

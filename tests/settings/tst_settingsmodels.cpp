@@ -1,0 +1,379 @@
+#include "SettingsRig.h"
+#include "TestSupport.h"
+
+#include "settings/AICleanupSectionModel.h"
+#include "settings/GeneralSectionModel.h"
+#include "settings/HotkeySectionModel.h"
+#include "settings/LanguageSectionModel.h"
+
+#include <QtTest>
+
+using Key = HotkeyBinding::SpecialKey;
+
+class SettingsModelsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void needsRelaunch_data()
+    {
+        QTest::addColumn<QString>("running");
+        QTest::addColumn<QStringList>("system");
+        QTest::addColumn<QStringList>("available");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("needed");
+        const QStringList all{"en", "es", "fr", "de", "pt-BR", "pt-PT", "pt", "zh-Hans"};
+        QTest::newRow("the running language") << "fr" << QStringList{"en"} << all << "fr" << false;
+        QTest::newRow("another language") << "en" << QStringList{"en"} << all << "de" << true;
+        QTest::newRow("pt-PT running, pt-BR chosen") << "pt-PT" << QStringList{"en"} << all << "pt-BR" << true;
+        QTest::newRow("pt-PT running, en chosen") << "pt-PT" << QStringList{"en"} << all << "en" << true;
+        QTest::newRow("pt-PT running, pt-PT chosen") << "pt-PT" << QStringList{"en"} << all << "pt-PT" << false;
+        QTest::newRow("pt running, pt-BR chosen") << "pt" << QStringList{"en"} << QStringList{"en", "pt"} << "pt-BR"
+                                                  << false;
+        QTest::newRow("follow system, same language") << "de" << QStringList{"de-AT"} << all << "system" << false;
+        QTest::newRow("follow system, other language") << "en" << QStringList{"fr-FR", "en"} << all << "system"
+                                                       << true;
+        QTest::newRow("follow system, no desktop languages") << "en" << QStringList{} << all << "system" << false;
+        // No catalog for the desktop's language: English would load again, so
+        // a banner could never go away.
+        QTest::newRow("follow system, uncatalogued language") << "en" << QStringList{"ko-KR"} << all << "system"
+                                                              << false;
+        QTest::newRow("chosen language without a catalog") << "en" << QStringList{"en"} << QStringList{"en"} << "ja"
+                                                           << false;
+        QTest::newRow("back to English from a catalog") << "fr" << QStringList{"fr"} << all << "system" << false;
+    }
+    void needsRelaunch()
+    {
+        QFETCH(QString, running);
+        QFETCH(QStringList, system);
+        QFETCH(QStringList, available);
+        QFETCH(QString, chosen);
+        QFETCH(bool, needed);
+        QCOMPARE(GeneralSectionModel::needsRelaunch({running, system, available}, chosen), needed);
+    }
+
+    void generalControlsWriteTheirSettings()
+    {
+        SettingsRig rig;
+        GeneralSectionModel &general = *rig.window->general();
+        QCOMPARE(general.languageNames().first(), QStringLiteral("Follow system"));
+        QCOMPARE(general.languageNames().size(), 12);
+        general.chooseLanguage(4);
+        QCOMPARE(rig.settings->appLanguage(), QStringLiteral("ru"));
+        QCOMPARE(general.languageIndex(), 4);
+        rig.settings->setAppLanguage(QStringLiteral("xx"));
+        QCOMPARE(general.languageIndex(), 0);
+
+        // Picking a sound stores it and previews it, again on a second pick;
+        // "Off" plays nothing.
+        const int glass = int(general.soundNames().indexOf(QStringLiteral("Glass")));
+        general.chooseSound(glass);
+        general.chooseSound(glass);
+        general.chooseSound(0);
+        QCOMPARE(rig.settings->startSoundName(), QStringLiteral("Off"));
+        QCOMPARE(rig.sounds.played, (QStringList{"Glass", "Glass"}));
+        rig.settings->setStartSoundName(QStringLiteral("Nope"));
+        QCOMPARE(general.soundNames().at(general.soundIndex()), QStringLiteral("Submarine"));
+
+        general.setTypewriter(false);
+        QCOMPARE(rig.settings->insertionMode(), InsertionMode::Paste);
+        general.setTypewriter(true);
+        QCOMPARE(rig.settings->insertionMode(), InsertionMode::AutoByDuration);
+        general.setThresholdSeconds(60);
+        QCOMPARE(rig.settings->typewriterThresholdSeconds(), 60.0);
+        QCOMPARE(general.thresholdLabel(), QStringLiteral("60s"));
+        general.setThresholdSeconds(0);
+        QCOMPARE(rig.settings->typewriterThresholdSeconds(), 1.0);
+
+        general.setProtectFocus(false);
+        QVERIFY(!rig.settings->protectFocusTarget());
+        general.setFocusModeIndex(1);
+        QCOMPARE(rig.settings->focusProtectionMode(), FocusProtectionMode::ClipboardOnly);
+        general.setShowMenuBarIcon(false);
+        QVERIFY(!rig.settings->showMenuBarIcon());
+    }
+
+    void launchAtLoginEndsOnTheRealState()
+    {
+        SettingsRig rig;
+        GeneralSectionModel &general = *rig.window->general();
+        QVERIFY(!general.launchAtLogin());
+
+        rig.loginItem.failure = QStringLiteral("Could not write the entry");
+        general.applyLaunchAtLogin(true);
+        QVERIFY(!general.launchAtLogin());
+        QCOMPARE(general.launchError(), QStringLiteral("Could not write the entry"));
+
+        rig.loginItem.failure.reset();
+        general.applyLaunchAtLogin(true);
+        QVERIFY(general.launchAtLogin());
+        QVERIFY(general.launchError().isEmpty());
+
+        // Changed elsewhere: coming back to the page shows the entry's state
+        // and no old message.
+        rig.loginItem.failure = QStringLiteral("denied");
+        general.applyLaunchAtLogin(false);
+        QVERIFY(general.launchAtLogin());
+        rig.loginItem.enabled = false;
+        general.syncLaunchAtLogin();
+        QVERIFY(!general.launchAtLogin());
+        QVERIFY(general.launchError().isEmpty());
+    }
+
+    void relaunchFailureIsShown()
+    {
+        SettingsRig rig;
+        GeneralSectionModel &general = *rig.window->general();
+        rig.relaunchFailure = QStringLiteral("cannot start");
+        general.relaunch();
+        QCOMPARE(rig.relaunches, 1);
+        QCOMPARE(general.relaunchError(), QStringLiteral("cannot start"));
+        rig.relaunchFailure.reset();
+        general.relaunch();
+        QVERIFY(general.relaunchError().isEmpty());
+    }
+
+    void presetsAndCustomRow()
+    {
+        SettingsRig rig;
+        HotkeySectionModel &hotkey = *rig.window->hotkey();
+        const auto presets = hotkey.presetList();
+        QCOMPARE(presets.size(), 4);
+        QStringList ids;
+        for (const auto &preset : presets)
+            ids << preset.id;
+        QCOMPARE(ids, (QStringList{"rcmd", "fn", "default", "caps"}));
+        QVERIFY(presets[0].recommended);
+        QVERIFY(!presets[2].recommended);
+
+        // The engine's default is the first preset.
+        QVERIFY(hotkey.presets()[0].toMap().value("selected").toBool());
+        QVERIFY(!hotkey.isCustom());
+        QCOMPARE(hotkey.customLabel(), QStringLiteral("Custom…"));
+        QCOMPARE(hotkey.currentName(), QStringLiteral("Right Super hold"));
+
+        hotkey.setRecording(true);
+        hotkey.select(2);
+        QVERIFY(!hotkey.recording());
+        QCOMPARE(rig.settings->hotkeyBinding(), HotkeyBinding::chord(0xC0000, 49));
+        QCOMPARE(hotkey.currentName(), QStringLiteral("Ctrl+Alt+Space"));
+
+        // A recorded right Alt is no preset; a recorded Ctrl+Alt+Space is.
+        hotkey.onCapture(HotkeyBinding::holdSpecial(Key::RightOption));
+        QVERIFY(hotkey.isCustom());
+        QCOMPARE(hotkey.customLabel(), QStringLiteral("Custom: Right Alt hold"));
+        hotkey.onCapture(HotkeyBinding::chord(0xC0000, 49));
+        QVERIFY(!hotkey.isCustom());
+        QVERIFY(hotkey.presets()[2].toMap().value("selected").toBool());
+    }
+
+    // A chord the desktop already holds for another application is refused:
+    // the previous binding stays, the recorder stays open and says why.
+    void aChordTheDesktopHoldsIsRefused()
+    {
+        SettingsRig rig;
+        HotkeySectionModel &hotkey = *rig.window->hotkey();
+        LanguageSectionModel &language = *rig.window->language();
+        const HotkeyBinding chord = HotkeyBinding::chord(0xC0000, 40);
+        rig.hotkeyTaken = false;
+        hotkey.setRecording(false); // as the recorder does before handing over
+        hotkey.onCapture(chord);
+        QCOMPARE(rig.settings->hotkeyBinding(), AppSettings::defaultHotkeyBinding());
+        QVERIFY(hotkey.recording());
+        QCOMPARE(hotkey.refusal(),
+                 chord.displayName() + QStringLiteral(" is already used by another application. Pick another shortcut."));
+        QCOMPARE(rig.sounds.played, QStringList{"Basso"});
+        // A held key needs no grab; the message goes with the next recording.
+        hotkey.setRecording(false);
+        hotkey.onCapture(HotkeyBinding::holdSpecial(Key::CapsLock));
+        QCOMPARE(rig.settings->hotkeyBinding(), HotkeyBinding::holdSpecial(Key::CapsLock));
+        QVERIFY(hotkey.refusal().isEmpty());
+
+        const std::optional<HotkeyBinding> before = rig.settings->translateToggleBinding();
+        rig.translateTaken = false;
+        language.onCapture(chord);
+        QCOMPARE(rig.settings->translateToggleBinding(), before);
+        QVERIFY(language.recording());
+        QVERIFY(!language.refusal().isEmpty());
+        rig.translateTaken = true;
+        language.setRecording(false);
+        language.onCapture(chord);
+        QCOMPARE(rig.settings->translateToggleBinding(), std::optional(chord));
+        QVERIFY(!language.recording());
+    }
+
+    void fnRule_data()
+    {
+        QTest::addColumn<bool>("tapBefore");
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<bool>("tapAfter");
+        QTest::addColumn<bool>("warning");
+        QTest::newRow("Fn turns tap-to-toggle off") << true << 1 << false << true;
+        QTest::newRow("Fn with tap-to-toggle off") << false << 1 << false << true;
+        QTest::newRow("another preset keeps it") << true << 2 << true << false;
+        QTest::newRow("Caps Lock keeps it") << true << 3 << true << false;
+    }
+    void fnRule()
+    {
+        QFETCH(bool, tapBefore);
+        QFETCH(int, preset);
+        QFETCH(bool, tapAfter);
+        QFETCH(bool, warning);
+        SettingsRig rig;
+        HotkeySectionModel &hotkey = *rig.window->hotkey();
+        hotkey.reset();
+        rig.settings->setHotkeyTapToToggle(tapBefore);
+        hotkey.select(preset);
+        QCOMPARE(rig.settings->hotkeyTapToToggle(), tapAfter);
+        QCOMPARE(hotkey.isFnHold(), warning);
+        QCOMPARE(hotkey.tapToToggleSubtitle().startsWith(QStringLiteral("Unavailable for Fn")), warning);
+    }
+
+    // Only while the page shows: the guide may set Fn with tap-to-toggle
+    // while the settings window is closed.
+    void fnRuleOnlyWhileThePageShows()
+    {
+        SettingsRig rig;
+        HotkeySectionModel &hotkey = *rig.window->hotkey();
+        rig.settings->setHotkeyTapToToggle(true);
+        rig.settings->setHotkeyBinding(HotkeyBinding::holdSpecial(Key::Fn));
+        QVERIFY(rig.settings->hotkeyTapToToggle());
+        hotkey.reset();
+        rig.settings->setHotkeyBinding(HotkeyBinding::holdSpecial(Key::CapsLock));
+        rig.settings->setHotkeyBinding(HotkeyBinding::holdSpecial(Key::Fn));
+        QVERIFY(!rig.settings->hotkeyTapToToggle());
+        hotkey.leave();
+        rig.settings->setHotkeyTapToToggle(true);
+        rig.settings->setHotkeyBinding(HotkeyBinding::holdSpecial(Key::CapsLock));
+        rig.settings->setHotkeyBinding(HotkeyBinding::holdSpecial(Key::Fn));
+        QVERIFY(rig.settings->hotkeyTapToToggle());
+    }
+
+    void fnFoundAtTheStartIsLeftAlone()
+    {
+        SettingsRig rig;
+        rig.settings->setHotkeyBinding(HotkeyBinding::holdSpecial(Key::Fn));
+        rig.settings->setHotkeyTapToToggle(true);
+        HotkeySectionModel hotkey(rig.settings.get(), &rig.links);
+        QVERIFY(hotkey.tapToToggle());
+        // The switch is disabled: a write that still arrives changes nothing.
+        hotkey.setTapToToggle(false);
+        QVERIFY(rig.settings->hotkeyTapToToggle());
+        // Leaving Fn keeps tap-to-toggle as it is; the page never turns it on.
+        hotkey.select(0);
+        QVERIFY(rig.settings->hotkeyTapToToggle());
+        hotkey.openKeyboardSettings();
+        QCOMPARE(rig.links.opened.size(), 1);
+    }
+
+    void translationControls()
+    {
+        SettingsRig rig;
+        QStringList asked;
+        LanguageSectionModel language(rig.settings.get(), [&asked](const QString &code) {
+            asked << code;
+            return code != QLatin1String("vi");
+        });
+        rig.settings->setTargetLanguageCode(QStringLiteral("off"));
+        QVERIFY(!language.translateEnabled());
+        language.setTranslateEnabled(true);
+        QCOMPARE(rig.settings->targetLanguageCode(), QStringLiteral("en"));
+        language.setTranslateEnabled(false);
+        QCOMPARE(rig.settings->targetLanguageCode(), QStringLiteral("off"));
+
+        const QStringList names = language.targetNames();
+        const QVariantList enabled = language.targetEnabled();
+        QCOMPARE(names.size(), 17);
+        QCOMPARE(enabled.size(), 17);
+        QCOMPARE(names.first(), QStringLiteral("English"));
+        QCOMPARE(names.last(), QStringLiteral("Vietnamese"));
+        QVERIFY(enabled.first().toBool());
+        QVERIFY(!asked.contains(QStringLiteral("en")));
+        QVERIFY(!enabled.last().toBool());
+        QVERIFY(enabled.at(1).toBool());
+
+        language.chooseTarget(16);
+        QCOMPARE(rig.settings->targetLanguageCode(), QStringLiteral("off"));
+        language.chooseTarget(1);
+        QCOMPARE(rig.settings->targetLanguageCode(), QStringLiteral("es"));
+        QCOMPARE(language.targetIndex(), 1);
+
+        language.chooseSource(2);
+        QCOMPARE(rig.settings->sourceLanguageCode(), QStringLiteral("ru"));
+        rig.settings->setSourceLanguageCode(QStringLiteral("xx"));
+        QCOMPARE(language.sourceIndex(), 0);
+    }
+
+    void translateShortcut()
+    {
+        SettingsRig rig;
+        LanguageSectionModel &language = *rig.window->language();
+        const std::optional<HotkeyBinding> before = rig.settings->translateToggleBinding();
+        language.onCapture(HotkeyBinding::holdSpecial(Key::RightCommand));
+        QCOMPARE(rig.settings->translateToggleBinding(), before);
+
+        const HotkeyBinding chord = HotkeyBinding::chord(0x1C0000, 17);
+        language.onCapture(chord);
+        QCOMPARE(rig.settings->translateToggleBinding(), std::optional<HotkeyBinding>(chord));
+        QVERIFY(language.hasShortcut());
+        QCOMPARE(language.shortcutName(), chord.displayName());
+
+        language.startRecording();
+        language.clearShortcut();
+        QVERIFY(!language.recording());
+        QVERIFY(!language.hasShortcut());
+        QCOMPARE(language.shortcutName(), QStringLiteral("Not set"));
+    }
+
+    void cleanupSwitchAndCard_data()
+    {
+        QTest::addColumn<AIAvailabilityState>("state");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<bool>("warning");
+        QTest::addColumn<bool>("button");
+        QTest::addColumn<QString>("text");
+        using S = AIAvailabilityState;
+        QTest::newRow("available") << S::Available << "info.circle" << false << false
+                                   << "Cleanup runs on-device via the local model. Nothing leaves your computer.";
+        QTest::newRow("off") << S::IntelligenceOff << "exclamationmark.triangle" << true << true
+                             << "The local model is off — enable it in Settings to use cleanup.";
+        QTest::newRow("not eligible") << S::DeviceNotEligible << "exclamationmark.triangle" << true << false
+                                      << "The local model isn't available on this computer.";
+        QTest::newRow("not ready") << S::ModelNotReady << "exclamationmark.triangle" << true << true
+                                   << "The local model is still getting ready. Try again in a few minutes.";
+        QTest::newRow("unsupported") << S::UnsupportedOS << "exclamationmark.triangle" << true << false
+                                     << "Cleanup requires a newer version of Linux.";
+    }
+    void cleanupSwitchAndCard()
+    {
+        QFETCH(AIAvailabilityState, state);
+        QFETCH(QString, symbol);
+        QFETCH(bool, warning);
+        QFETCH(bool, button);
+        QFETCH(QString, text);
+        SettingsRig rig;
+        AICleanupSectionModel &ai = *rig.window->ai();
+        rig.setAiState(state);
+        QCOMPARE(ai.cardSymbol(), symbol);
+        QCOMPARE(ai.cardWarning(), warning);
+        QCOMPARE(ai.cardHasButton(), button);
+        QCOMPARE(ai.cardText(), text);
+        const bool available = state == AIAvailabilityState::Available;
+        QCOMPARE(ai.switchEnabled(), available);
+
+        // A disabled switch ignores clicks; "Off" disables it without a write.
+        ai.setCleanupEnabled(true);
+        QCOMPARE(rig.settings->aiCleanupEnabled(), available);
+        ai.chooseTone(0);
+        QVERIFY(!ai.switchEnabled());
+        QCOMPARE(rig.settings->aiCleanupEnabled(), available);
+        ai.chooseTone(2);
+        QCOMPARE(rig.settings->cleanupTone(), CleanupTone::Casual);
+        QCOMPARE(ai.switchEnabled(), available);
+        ai.openSettings();
+        QCOMPARE(rig.links.opened, (QStringList{"x-apple.systempreferences:com.apple.Siri-Settings.extension"}));
+    }
+};
+
+ORVINTA_TEST_MAIN(SettingsModelsTest)
+#include "tst_settingsmodels.moc"

@@ -1,0 +1,141 @@
+#include "SettingsRig.h"
+#include "TestSupport.h"
+
+#include "settings/HotkeySectionModel.h"
+#include "settings/RecorderKeys.h"
+#include "settings/SettingsWindowModel.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+using Key = HotkeyBinding::SpecialKey;
+using Outcome = RecorderKeys::Outcome;
+
+namespace {
+// X keycodes (evdev + 8) and X modifier bits as Xvfb's default map has them.
+constexpr quint32 xK = 45, xEscape = 9, xSpace = 65, xAltL = 64, xAltR = 108, xSuperR = 134, xCaps = 66,
+                  xMenu = 135;
+constexpr quint32 shift = 0x01, lock = 0x02, control = 0x04, alt = 0x08, numLock = 0x10;
+} // namespace
+
+class SettingsWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recorderKeys_data()
+    {
+        QTest::addColumn<quint32>("keycode");
+        QTest::addColumn<quint32>("state");
+        QTest::addColumn<bool>("isFn");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<std::optional<HotkeyBinding>>("binding");
+        const std::optional<HotkeyBinding> none;
+        QTest::newRow("Ctrl+Alt+K") << xK << (control | alt) << false << Outcome::Capture
+                                    << std::optional(HotkeyBinding::chord(0xC0000, 40));
+        QTest::newRow("Shift+K") << xK << shift << false << Outcome::Capture
+                                 << std::optional(HotkeyBinding::chord(0x20000, 40));
+        QTest::newRow("K alone") << xK << 0u << false << Outcome::Refuse << none;
+        QTest::newRow("K with NumLock") << xK << numLock << false << Outcome::Refuse << none;
+        QTest::newRow("Escape") << xEscape << 0u << false << Outcome::Disarm << none;
+        QTest::newRow("Escape with NumLock") << xEscape << numLock << false << Outcome::Disarm << none;
+        QTest::newRow("Escape with Caps Lock on") << xEscape << lock << false << Outcome::Refuse << none;
+        QTest::newRow("Ctrl+Escape") << xEscape << control << false << Outcome::Capture
+                                     << std::optional(HotkeyBinding::chord(0x40000, 53));
+        QTest::newRow("Ctrl+Alt+Space with NumLock") << xSpace << (control | alt | numLock) << false << Outcome::Capture
+                                                     << std::optional(HotkeyBinding::chord(0xC0000, 49));
+        QTest::newRow("right Alt alone") << xAltR << 0u << false << Outcome::Capture
+                                         << std::optional(HotkeyBinding::holdSpecial(Key::RightOption));
+        QTest::newRow("right Alt with NumLock") << xAltR << numLock << false << Outcome::Capture
+                                                << std::optional(HotkeyBinding::holdSpecial(Key::RightOption));
+        QTest::newRow("right Alt with Shift") << xAltR << shift << false << Outcome::Ignore << none;
+        QTest::newRow("left Alt alone") << xAltL << 0u << false << Outcome::Ignore << none;
+        QTest::newRow("right Super alone") << xSuperR << 0u << false << Outcome::Capture
+                                           << std::optional(HotkeyBinding::holdSpecial(Key::RightCommand));
+        QTest::newRow("Caps Lock turning on") << xCaps << 0u << false << Outcome::Capture
+                                              << std::optional(HotkeyBinding::holdSpecial(Key::CapsLock));
+        QTest::newRow("Caps Lock turning off") << xCaps << lock << false << Outcome::Ignore << none;
+        QTest::newRow("Fn alone") << 0u << 0u << true << Outcome::Capture
+                                  << std::optional(HotkeyBinding::holdSpecial(Key::Fn));
+        QTest::newRow("Fn with Ctrl") << 0u << control << true << Outcome::Ignore << none;
+        QTest::newRow("Ctrl+key with no stored code") << xMenu << control << false << Outcome::Refuse << none;
+    }
+    void recorderKeys()
+    {
+        QFETCH(quint32, keycode);
+        QFETCH(quint32, state);
+        QFETCH(bool, isFn);
+        QFETCH(Outcome, outcome);
+        QFETCH(std::optional<HotkeyBinding>, binding);
+        const RecorderKeys::Decision decision = RecorderKeys::onKeyPress(keycode, state, isFn);
+        QCOMPARE(decision.outcome, outcome);
+        QCOMPARE(decision.binding, binding);
+    }
+
+    void sectionSwitching()
+    {
+        SettingsWindowModel model;
+        QCOMPARE(model.selection(), SettingsSectionID::General);
+        QSignalSpy changed(&model, &SettingsWindowModel::selectionChanged);
+        model.switchToSection(QVariant::fromValue(SettingsSectionID::Privacy));
+        QCOMPARE(model.selection(), SettingsSectionID::Privacy);
+        model.switchToSection(QVariant::fromValue(SettingsSectionID::Privacy));
+        model.switchToSection(QStringLiteral("general"));
+        model.switchToSection(QVariant());
+        model.switchToSection(3);
+        QCOMPARE(model.selection(), SettingsSectionID::Privacy);
+        QCOMPARE(changed.count(), 1);
+
+        QStringList titles;
+        for (const QVariant &section : model.sections())
+            titles << section.toMap().value("title").toString();
+        QCOMPARE(titles, (QStringList{"General", "Hotkey", "Language", "AI cleanup", "Privacy"}));
+        QCOMPARE(SettingsSectionInfo::fromRaw(QStringLiteral("ai")), std::optional(SettingsSectionID::Ai));
+        QCOMPARE(SettingsSectionInfo::fromRaw(QStringLiteral("AI")), std::nullopt);
+    }
+
+    // Every page loads and draws from its model, the sidebar switches pages,
+    // and only the selected page exists.
+    void everyPageLoads()
+    {
+        SettingsRig rig;
+        rig.window->show();
+        QQuickWindow *window = rig.window->window();
+        QVERIFY(window);
+        QCOMPARE(window->flags() & Qt::WindowType_Mask, Qt::Window);
+        QCOMPARE(window->size(), QSize(720, 520));
+        auto *page = window->findChild<QObject *>(QStringLiteral("page"));
+        QVERIFY(page);
+        const char *roots[] = {"GeneralSection", "HotkeySection", "LanguageSection", "AICleanupSection",
+                               "PrivacySection"};
+        for (int i = 0; i < 5; ++i) {
+            rig.window->windowModel()->select(i);
+            QTRY_VERIFY(page->property("item").value<QObject *>());
+            auto *item = page->property("item").value<QQuickItem *>();
+            QVERIFY2(QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String(roots[i])),
+                     item->metaObject()->className());
+            QVERIFY(item->height() > 100);
+        }
+        // Asked again, the window is raised, not doubled.
+        rig.window->showSection(SettingsSectionID::Hotkey);
+        QCOMPARE(rig.window->window(), window);
+        QCOMPARE(rig.window->windowModel()->selection(), SettingsSectionID::Hotkey);
+    }
+
+    void closingStopsRecordingAndGivesHotkeysBack()
+    {
+        SettingsRig rig;
+        rig.window->showSection(SettingsSectionID::Hotkey);
+        rig.window->hotkey()->setRecording(true);
+        rig.window->window()->close();
+        QVERIFY(!rig.window->hotkey()->recording());
+        QTRY_VERIFY(!rig.window->window());
+        // A new window starts on General.
+        rig.window->show();
+        QCOMPARE(rig.window->windowModel()->selection(), SettingsSectionID::General);
+    }
+};
+
+ORVINTA_TEST_MAIN(SettingsWindowTest)
+#include "tst_settingswindow.moc"

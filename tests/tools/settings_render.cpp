@@ -1,0 +1,111 @@
+// Renders every page of the settings window to PNG files, so a person can
+// look at them: settings-render [output folder]. Both schemes, into the
+// folders "light" and "dark". Exits non-zero when a page did not draw.
+#include "../settings/SettingsRig.h"
+
+#include "settings/HotkeySectionModel.h"
+#include "settings/LanguageSectionModel.h"
+#include "settings/SettingsWindowModel.h"
+
+#include "DesktopPalette.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPalette>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <functional>
+
+#ifndef SETTINGS_RENDER_DEFAULT_DIR
+#define SETTINGS_RENDER_DEFAULT_DIR "settings-png"
+#endif
+
+namespace {
+
+struct Scene
+{
+    const char *name;
+    SettingsSectionID section;
+    std::function<void(SettingsRig &)> enter;
+    // Scrolled to the page's end.
+    bool bottom = false;
+};
+
+const QList<Scene> &scenes()
+{
+    using S = SettingsSectionID;
+    static const QList<Scene> list{
+        {"general", S::General, [](SettingsRig &) {}},
+        {"general-end", S::General, [](SettingsRig &) {}, true},
+        {"general-banner-error", S::General,
+         [](SettingsRig &rig) {
+             rig.settings->setAppLanguage(QStringLiteral("de"));
+             rig.loginItem.failure = QStringLiteral("Could not write /home/user/.config/autostart/orvinta.desktop: "
+                                                    "Permission denied");
+             rig.window->general()->applyLaunchAtLogin(true);
+         }},
+        {"hotkey", S::Hotkey, [](SettingsRig &) {}},
+        {"hotkey-fn-recording", S::Hotkey,
+         [](SettingsRig &rig) {
+             rig.window->hotkey()->select(1);
+             rig.window->hotkey()->setRecording(true);
+         },
+         true},
+        {"hotkey-custom", S::Hotkey,
+         [](SettingsRig &rig) {
+             rig.settings->setHotkeyBinding(HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::RightOption));
+         }},
+        {"language", S::Language, [](SettingsRig &) {}},
+        {"language-translate-recording", S::Language,
+         [](SettingsRig &rig) {
+             rig.settings->setTargetLanguageCode(QStringLiteral("en"));
+             rig.window->language()->startRecording();
+         }},
+        {"ai", S::Ai, [](SettingsRig &) {}},
+        {"ai-model-off", S::Ai, [](SettingsRig &rig) { rig.setAiState(AIAvailabilityState::IntelligenceOff); }},
+        {"privacy", S::Privacy, [](SettingsRig &) {}},
+    };
+    return list;
+}
+
+int render(const QString &dir, bool dark)
+{
+    QDir().mkpath(dir);
+    QGuiApplication::setPalette(desktopPalette(dark));
+    QCoreApplication::processEvents();
+    int failures = 0;
+    for (const Scene &scene : scenes()) {
+        SettingsRig rig;
+        rig.window->showSection(scene.section);
+        scene.enter(rig);
+        QQuickWindow *window = rig.window->window();
+        QTest::qWait(50);
+        if (scene.bottom) {
+            auto *scroll = window->findChild<QQuickItem *>(QStringLiteral("pageScroll"));
+            const qreal end = scroll->property("contentHeight").toReal() - scroll->height();
+            scroll->setProperty("contentY", qMax<qreal>(0, end));
+            QTest::qWait(50);
+        }
+        const QImage image = window->grabWindow();
+        const QString file = QDir(dir).filePath(QString::fromLatin1(scene.name) + QStringLiteral(".png"));
+        if (image.isNull() || !image.save(file)) {
+            qCritical("%s did not draw", scene.name);
+            ++failures;
+        }
+    }
+    return failures;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(SETTINGS_RENDER_DEFAULT_DIR);
+    int failures = render(QDir(out).filePath(QStringLiteral("light")), false);
+    failures += render(QDir(out).filePath(QStringLiteral("dark")), true);
+    return failures == 0 ? 0 : 1;
+}
