@@ -69,22 +69,26 @@ QStringList Paster::typingGroups(const QString &text)
     return groups;
 }
 
-Paster::Typed Paster::typewriter(const QString &text)
+Paster::Typed Paster::typewriter(const QString &text, quint64 target)
 {
     if (text.isEmpty())
-        return {};
+        return {QString(), false, target};
+    // A later piece checks its window before anything, a paste instead included.
+    if (auto left = leftFor(target, text))
+        return *left;
     if (text.toUcs4().size() > maxTypedLength) {
         qCInfo(lcEngine) << "a text of" << text.size() << "characters is pasted instead of typed";
         paste(text);
-        return {};
+        return {QString(), false, target};
     }
     if (const int changes = m_typer.keymapChangesFor(text); changes > maxKeymapChanges) {
         qCInfo(lcEngine) << "a text needing" << changes << "keyboard mapping changes is pasted instead of typed";
         paste(text);
-        return {};
+        return {QString(), false, target};
     }
     m_typer.waitForModifiersReleased(modifierWaitMs);
-    const quint64 target = m_typer.activeWindow();
+    if (!target)
+        target = m_typer.activeWindow();
     m_typer.prepare(text);
     const QStringList groups = typingGroups(text);
     for (qsizetype i = 0; i < groups.size(); ++i) {
@@ -92,17 +96,34 @@ Paster::Typed Paster::typewriter(const QString &text)
             m_typer.waitForModifiersReleased(heldModifierWaitMs);
         if (target && m_typer.activeWindow() != target) {
             m_typer.finish();
-            Typed rest{groups.mid(i).join(QString()), !m_typer.windowExists(target)};
-            qCInfo(lcEngine) << (rest.targetClosed ? "the window typed into closed" : "another window came to the front")
-                             << "mid-text: the rest," << rest.untyped.size() << "characters, goes to the clipboard";
-            copyToClipboard(rest.untyped);
-            return rest;
+            return *leftFor(target, groups.mid(i).join(QString()));
         }
         m_typer.type(groups[i], keyHoldMs);
         m_wait(groupGapMs);
     }
     m_typer.finish();
-    return {};
+    return {QString(), false, target};
+}
+
+Paster::Typed Paster::pasteInto(const QString &text, quint64 target)
+{
+    if (text.isEmpty())
+        return {QString(), false, target};
+    if (auto left = leftFor(target, text))
+        return *left;
+    paste(text);
+    return {QString(), false, target};
+}
+
+std::optional<Paster::Typed> Paster::leftFor(quint64 target, const QString &rest)
+{
+    if (!target || m_typer.activeWindow() == target)
+        return std::nullopt;
+    Typed left{rest, !m_typer.windowExists(target), target};
+    qCInfo(lcEngine) << (left.targetClosed ? "the window typed into closed" : "another window came to the front")
+                     << "mid-text: the rest," << left.untyped.size() << "characters, goes to the clipboard";
+    copyToClipboard(left.untyped);
+    return left;
 }
 
 void Paster::paste(const QString &text)

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Clipboard;
 class KeyTyper;
@@ -39,6 +40,7 @@ public:
     struct Typed {
         QString untyped;
         bool targetClosed = false; // the window typed into is gone, rather than behind another
+        quint64 window = 0;        // the window typed into; 0: unknown
     };
 
     // `wait` defaults to sleeping the queue's thread.
@@ -52,8 +54,12 @@ public:
     // Types into the window in front at the start, and stops as soon as
     // another one is in front; a text too long or too foreign to the
     // keyboard layout to type is pasted instead.
-    Typed typewriter(const QString &text);
+    // A text typed in pieces names the window its first piece went to as
+    // `target`: a piece never goes anywhere else.
+    Typed typewriter(const QString &text, quint64 target = 0);
     void paste(const QString &text);
+    // Pastes while `target` is in front, else leaves the text on the clipboard.
+    Typed pasteInto(const QString &text, quint64 target);
     void copyToClipboard(const QString &text);
 
     // Puts keys remapped for typing back, after what is queued; waits at most
@@ -68,6 +74,9 @@ public:
     static QStringList typingGroups(const QString &text);
 
 private:
+    // The window in front is not `target` (any longer): `rest` goes to the clipboard.
+    std::optional<Typed> leftFor(quint64 target, const QString &rest);
+
     KeyTyper &m_typer;
     Clipboard &m_clipboard;
     Wait m_wait;

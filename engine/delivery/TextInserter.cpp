@@ -40,7 +40,8 @@ void TextInserter::queueClipboardCopy(const QString &text)
         inOrder([this, text] { copyNow(text); });
 }
 
-void TextInserter::deliverNow(const QString &text, ResolvedMode mode, const QString &appName)
+void TextInserter::deliverNow(const QString &text, ResolvedMode mode, const QString &appName,
+                              std::shared_ptr<StreamTyping> typing)
 {
     if (text.isEmpty())
         return;
@@ -49,18 +50,72 @@ void TextInserter::deliverNow(const QString &text, ResolvedMode mode, const QStr
         paster->enqueue([paster, text] { paster->paste(text); });
         return;
     }
+    auto cutShort = cutShortNotice(appName);
+    if (typing) {
+        paster->enqueue([paster, text, typing, cutShort] { typeStreamPiece(*paster, *typing, text, cutShort); });
+        return;
+    }
+    paster->enqueue([paster, text, cutShort] {
+        const Paster::Typed typed = paster->typewriter(text);
+        if (!typed.untyped.isEmpty())
+            cutShort(typed.targetClosed);
+    });
+}
+
+std::function<void(bool)> TextInserter::cutShortNotice(const QString &appName)
+{
     // The notice is shown from the GUI thread, and not at all once the inserter is gone.
-    auto cutShort = [this, alive = std::weak_ptr<int>(m_alive), appName](bool targetClosed) {
+    return [this, alive = std::weak_ptr<int>(m_alive), appName](bool targetClosed) {
         QMetaObject::invokeMethod(QCoreApplication::instance(), [this, alive, appName, targetClosed] {
             if (alive.lock())
                 showFocusNotice(targetClosed ? FocusNotice{FocusNotice::Kind::ClipboardOriginalGone, appName}
                                              : FocusNotice{FocusNotice::Kind::ClipboardByUserPreference, QString()});
         });
     };
-    paster->enqueue([paster, text, cutShort] {
-        const Paster::Typed typed = paster->typewriter(text);
-        if (!typed.untyped.isEmpty())
-            cutShort(typed.targetClosed);
+}
+
+void TextInserter::typeStreamPiece(Paster &paster, StreamTyping &typing, const QString &piece,
+                                   const std::function<void(bool)> &cutShort)
+{
+    // Whatever is in front now was never meant to get the answer.
+    if (typing.cutShort) {
+        typing.untyped += piece;
+        paster.copyToClipboard(typing.untyped);
+        return;
+    }
+    // The whole answer counts, so a long one never holds a later dictation
+    // behind more typing than one long text would.
+    const qsizetype length = piece.toUcs4().size();
+    if (!typing.overflow.isEmpty() || typing.typedLength + length > Paster::maxTypedLength) {
+        if (typing.overflow.isEmpty())
+            qCInfo(lcEngine) << "a streamed text passes" << Paster::maxTypedLength
+                             << "characters: the rest is pasted when it ends";
+        typing.overflow += piece;
+        return;
+    }
+    const Paster::Typed typed = paster.typewriter(piece, typing.window);
+    typing.window = typed.window;
+    typing.typedLength += length;
+    if (!typed.untyped.isEmpty()) {
+        typing.cutShort = true;
+        typing.untyped = typed.untyped;
+        cutShort(typed.targetClosed);
+    }
+}
+
+void TextInserter::deliverStreamRest(std::shared_ptr<StreamTyping> typing, const QString &appName)
+{
+    Paster *paster = &m_paster;
+    paster->enqueue([paster, typing, cutShort = cutShortNotice(appName)] {
+        if (typing->cutShort || typing->overflow.isEmpty())
+            return;
+        const Paster::Typed pasted = paster->pasteInto(typing->overflow, typing->window);
+        typing->overflow.clear();
+        if (!pasted.untyped.isEmpty()) {
+            typing->cutShort = true;
+            typing->untyped = pasted.untyped;
+            cutShort(pasted.targetClosed);
+        }
     });
 }
 
@@ -112,7 +167,11 @@ void TextInserter::insert(const QString &text, ResolvedMode mode, const std::opt
 void TextInserter::route(const QString &text, ResolvedMode mode, const std::optional<FocusSnapshot> &snapshot,
                          NoticeHandler onNotice, Decided decided)
 {
-    Request request{text, mode, std::move(onNotice), std::move(decided)};
+    routeRequest(Request{text, mode, std::move(onNotice), std::move(decided), {}}, snapshot);
+}
+
+void TextInserter::routeRequest(Request request, const std::optional<FocusSnapshot> &snapshot)
+{
     inOrder([this, request = std::move(request), snapshot] { decide(request, snapshot); });
 }
 
@@ -121,7 +180,7 @@ void TextInserter::decide(const Request &request, const std::optional<FocusSnaps
     m_deciding = true;
     const Settings settings = m_settings ? m_settings() : Settings{};
     if (!settings.protectFocusTarget) {
-        deliverNow(request.text, request.mode);
+        deliverNow(request.text, request.mode, QString(), request.typing);
         settle(request, RouteDecision::Direct);
         return;
     }
@@ -130,7 +189,7 @@ void TextInserter::decide(const Request &request, const std::optional<FocusSnaps
         switch (match.kind()) {
         case FocusMatch::Kind::Same:
         case FocusMatch::Kind::NoSnapshotButHaveTextField:
-            deliverNow(request.text, request.mode, name);
+            deliverNow(request.text, request.mode, name, request.typing);
             settle(request, RouteDecision::Direct);
             return;
         case FocusMatch::Kind::OriginalGone:
@@ -167,7 +226,7 @@ void TextInserter::reactivateAndDeliver(const Request &request, const FocusSnaps
                 toClipboard(request, FocusNotice::Kind::ClipboardReactivateFailed, name);
                 return;
             }
-            deliverNow(request.text, request.mode, name);
+            deliverNow(request.text, request.mode, name, request.typing);
             if (request.onNotice)
                 request.onNotice(FocusNotice{FocusNotice::Kind::PastedIn, name});
             settle(request, RouteDecision::Direct);
@@ -261,17 +320,20 @@ void TextInserter::Stream::append(const QString &piece)
     if (m_mode == ResolvedMode::Paste)
         return; // pasted once, whole, when the stream finishes
     auto decision = m_decision;
+    TextInserter *inserter = &m_inserter;
     if (!m_routed) {
         m_routed = true;
-        m_inserter.insert(piece, ResolvedMode::Typewriter, m_snapshot,
-                          [decision](RouteDecision decided) { *decision = decided; });
+        // Its notices are shown, as insert() does.
+        inserter->routeRequest(Request{piece, ResolvedMode::Typewriter,
+                                       [inserter](const FocusNotice &notice) { inserter->showFocusNotice(notice); },
+                                       [decision](RouteDecision decided) { *decision = decided; }, m_typing},
+                               m_snapshot);
         return;
     }
     // After the first piece's decision, which may still be pausing.
-    TextInserter *inserter = &m_inserter;
-    inserter->inOrder([inserter, decision, piece] {
+    inserter->inOrder([inserter, decision, piece, typing = m_typing, name = appName()] {
         if (*decision == RouteDecision::Direct)
-            inserter->deliverNow(piece, ResolvedMode::Typewriter);
+            inserter->deliverNow(piece, ResolvedMode::Typewriter, name, typing);
     });
 }
 
@@ -325,10 +387,18 @@ void TextInserter::Stream::afterFirstDecision(const QString &clipboardText, std:
     // Asked in order, so it runs after the first piece's decision, which may
     // still be pausing.
     TextInserter *inserter = &m_inserter;
-    inserter->inOrder([inserter, decision = m_decision, clipboardText, settled = std::move(settled)] {
+    inserter->inOrder([inserter, decision = m_decision, clipboardText, typing = m_typing, name = appName(),
+                       settled = std::move(settled)] {
         if (*decision == RouteDecision::Clipboard)
             inserter->copyNow(clipboardText);
+        else
+            inserter->deliverStreamRest(typing, name);
         if (settled)
             settled();
     });
+}
+
+QString TextInserter::Stream::appName() const
+{
+    return m_snapshot ? m_snapshot->localizedName.value_or(QString()) : QString();
 }

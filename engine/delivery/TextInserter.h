@@ -93,16 +93,31 @@ public:
     static NoticeContent noticeContent(const FocusNotice &notice);
 
 private:
+    // A typing stream's pieces on the typing queue, the only place that
+    // touches this: one window and a bounded amount of typing for all of them.
+    struct StreamTyping {
+        quint64 window = 0; // where the first piece went; 0: unknown
+        qsizetype typedLength = 0;
+        // Cut short by the window in front: all that was not typed, which is on the clipboard.
+        bool cutShort = false;
+        QString untyped;
+        // What would pass the typing limit, pasted when the stream finishes.
+        QString overflow;
+    };
+
     struct Request {
         QString text;
         ResolvedMode mode;
         NoticeHandler onNotice;
         Decided decided;
+        // Set for a typing stream's first piece.
+        std::shared_ptr<StreamTyping> typing;
     };
 
     // Runs `step` now, or after the decision that pauses and everything
     // asked before it.
     void inOrder(std::function<void()> step);
+    void routeRequest(Request request, const std::optional<FocusSnapshot> &snapshot);
     void runBacklog();
     void decide(const Request &request, const std::optional<FocusSnapshot> &snapshot);
     void reactivateAndDeliver(const Request &request, const FocusSnapshot &snapshot);
@@ -113,7 +128,15 @@ private:
     Scheduler pause() const;
     // Typing that the window in front cut short tells the user, naming
     // `appName` when the window typed into closed.
-    void deliverNow(const QString &text, ResolvedMode mode, const QString &appName = QString());
+    // A typing stream's pieces share `typing`.
+    void deliverNow(const QString &text, ResolvedMode mode, const QString &appName = QString(),
+                    std::shared_ptr<StreamTyping> typing = {});
+    // Pastes what a finished typing stream held back for passing the typing limit.
+    void deliverStreamRest(std::shared_ptr<StreamTyping> typing, const QString &appName);
+    // Shows the notice for typing cut short, from the typing queue.
+    std::function<void(bool targetClosed)> cutShortNotice(const QString &appName);
+    static void typeStreamPiece(Paster &paster, StreamTyping &typing, const QString &piece,
+                                const std::function<void(bool)> &cutShort);
     void copyNow(const QString &text);
 
     Paster &m_paster;
@@ -160,8 +183,10 @@ private:
     // Routes `text` whole, as a paste stream does at its finish.
     void routeWhole(const QString &text, std::function<void()> settled);
     // Runs after the first piece's decision: a stream that went to the
-    // clipboard puts `clipboardText` there.
+    // clipboard puts `clipboardText` there; one that typed pastes what it
+    // held back.
     void afterFirstDecision(const QString &clipboardText, std::function<void()> settled);
+    QString appName() const;
 
     TextInserter &m_inserter;
     ResolvedMode m_mode;
@@ -169,6 +194,7 @@ private:
     NoticeHandler m_onNotice;
     QString m_accumulated;
     bool m_routed = false;
+    const std::shared_ptr<StreamTyping> m_typing = std::make_shared<StreamTyping>();
     // Shared with the decision, which may end after the stream is gone.
     std::shared_ptr<std::optional<RouteDecision>> m_decision = std::make_shared<std::optional<RouteDecision>>();
 };

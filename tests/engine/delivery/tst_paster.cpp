@@ -143,6 +143,90 @@ private slots:
         }
     }
 
+    // A streamed answer cut short (mid-piece or between pieces) types
+    // nothing more into whatever is in front now: every later piece joins
+    // the untyped rest on the clipboard, and the user is told once.
+    void streamCutShortTypesNoLaterPiece_data()
+    {
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("betweenPieces");
+        QTest::newRow("another window, mid-piece") << false << false;
+        QTest::newRow("the target closes, mid-piece") << true << false;
+        QTest::newRow("another window, between pieces") << false << true;
+        QTest::newRow("the target closes, between pieces") << true << true;
+    }
+    void streamCutShortTypesNoLaterPiece()
+    {
+        QFETCH(bool, closed);
+        QFETCH(bool, betweenPieces);
+        Rig rig;
+        auto leave = [&] {
+            if (closed)
+                rig.typer.setClosed(1);
+            rig.typer.setActiveWindow(closed ? 0 : 2);
+        };
+        int groups = 0;
+        if (!betweenPieces)
+            rig.typer.onTyped([&](const QString &) {
+                if (++groups == 3)
+                    leave();
+            });
+        TextInserter::Stream stream(rig.inserter, Mode::Typewriter, std::nullopt, {});
+        stream.append(QStringLiteral("Hello "));
+        QVERIFY(rig.drain());
+        if (betweenPieces)
+            leave();
+        stream.append(QStringLiteral("world"));
+        stream.append(QStringLiteral(" again"));
+        stream.finish();
+        QVERIFY(rig.drain());
+        QCOMPARE(rig.typer.typed(), betweenPieces ? QStringLiteral("Hello ") : QStringLiteral("Hel"));
+        QCOMPARE(rig.clipboard.text(), betweenPieces ? QStringLiteral("world again") : QStringLiteral("lo world again"));
+        QVERIFY(!rig.sent().join(u' ').contains(QLatin1String("paste")));
+        const QString expected = closed ? noticeText(NoticeKind::ClipboardOriginalGone)
+                                        : noticeText(NoticeKind::ClipboardByUserPreference);
+        QTRY_COMPARE(rig.hud.shown, QStringList{expected});
+        QTest::qWait(20); // a second notice would be posted by now
+        QCOMPARE(rig.hud.shown.size(), 1);
+    }
+
+    // A stream types at most the limit in all: the piece that would pass it
+    // and everything after go in one paste at the end, ahead of the next
+    // dictation. Gone from the front by then: on the clipboard instead.
+    void streamPastesWhatPassesTheTypingLimit_data()
+    {
+        QTest::addColumn<bool>("frontChanges");
+        QTest::newRow("the window stays in front") << false;
+        QTest::newRow("another window by the end") << true;
+    }
+    void streamPastesWhatPassesTheTypingLimit()
+    {
+        QFETCH(bool, frontChanges);
+        Rig rig;
+        const QString a(900, u'a'), b(900, u'b'), c(300, u'c'), d(300, u'd');
+        TextInserter::Stream stream(rig.inserter, Mode::Typewriter, std::nullopt, {});
+        for (const QString &piece : {a, b, c, d})
+            stream.append(piece);
+        QVERIFY(rig.drain());
+        QCOMPARE(rig.typer.typed(), a + b);
+        QCOMPARE(rig.clipboard.writes(), QStringList{});
+        if (frontChanges)
+            rig.typer.setActiveWindow(2);
+        stream.finish();
+        rig.inserter.deliver(QStringLiteral("next"), Mode::Paste);
+        QVERIFY(rig.drain());
+        QCOMPARE(rig.typer.typed(), a + b);
+        if (frontChanges) {
+            QCOMPARE(rig.clipboard.writes(), (QStringList{c + d, QStringLiteral("next")}));
+            QCOMPARE(rig.sent().filter(QStringLiteral("paste:")), QStringList{QStringLiteral("paste:next/10")});
+            QTRY_COMPARE(rig.hud.shown, QStringList{noticeText(NoticeKind::ClipboardByUserPreference)});
+        } else {
+            QCOMPARE(rig.sent().filter(QStringLiteral("paste:")),
+                     (QStringList{QStringLiteral("paste:%1/10").arg(c + d), QStringLiteral("paste:next/10")}));
+            QCOMPARE(rig.hud.shown, QStringList{});
+        }
+    }
+
     // Terminals take Shift+Insert, which pastes the primary selection.
     void pasteKeystrokeSuitsTheWindow_data()
     {
