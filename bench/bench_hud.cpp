@@ -2,6 +2,7 @@
 // core: it runs beside the transcriber, whose threads want every core.
 // Usage (needs an X display): bench_hud [SECONDS per state]
 #include "hud/DictationHUDController.h"
+#include "hud/foundation/QmlFoundation.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -21,6 +22,8 @@ static double cpuSeconds()
 
 int main(int argc, char **argv)
 {
+    // The renderer the app itself chooses.
+    QmlFoundation::preferSoftwareRenderer();
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 5;
     DictationHUDController controller;

@@ -5,6 +5,7 @@
 #include "engine/app/StringCatalog.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/Languages.h"
+#include "hud/foundation/QmlFoundation.h"
 #include "platform/AppInstance.h"
 #include "platform/AppPaths.h"
 #include "platform/ProcessLifetime.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char **argv)
 {
+    QmlFoundation::preferSoftwareRenderer();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvinta"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -2,9 +2,13 @@ import QtQuick
 import Orvinta.Foundation
 
 // The pulsing ring behind a badge: a filled circle scaled about the badge's
-// centre. It may grow past the badge, so it clips itself to the capsule of
-// the pill or card it sits in (`clipCapsule`, in the badge's coordinates).
-Canvas {
+// centre. It may grow past the badge, so it is clipped to the pill or card it
+// sits in (`clipCapsule`, in the badge's coordinates).
+// The circle is one still shape whose scale and opacity move, never a canvas
+// repainted each frame: the HUD runs beside the transcriber. The clip is the
+// capsule's bounding box; where the capsule's round end would cut the ring
+// further (a pixel or so), the ring has all but faded.
+Item {
     id: ring
     property size badgeSize: Qt.size(28, 28)
     property color color: Color.accent
@@ -12,34 +16,23 @@ Canvas {
     property real ringOpacity: 0
     property rect clipCapsule: Qt.rect(0, 0, 0, 0)
 
-    readonly property real extent: Math.max(badgeSize.width, badgeSize.height)
-    x: (badgeSize.width - width) / 2
-    y: (badgeSize.height - height) / 2
-    width: extent * 2
-    height: extent * 2
+    readonly property bool clipped: ring.clipCapsule.width > 0 && ring.clipCapsule.height > 0
+    x: ring.clipped ? ring.clipCapsule.x : 0
+    y: ring.clipped ? ring.clipCapsule.y : 0
+    width: ring.clipped ? ring.clipCapsule.width : ring.badgeSize.width
+    height: ring.clipped ? ring.clipCapsule.height : ring.badgeSize.height
+    clip: ring.clipped
+    opacity: ring.ringOpacity
+    visible: ring.ringOpacity > 0
 
-    onRingScaleChanged: requestPaint()
-    onRingOpacityChanged: requestPaint()
-    onClipCapsuleChanged: requestPaint()
-
-    onPaint: {
-        const ctx = getContext("2d")
-        ctx.reset()
-        if (ringOpacity <= 0)
-            return
-        if (clipCapsule.width > 0 && clipCapsule.height > 0) {
-            const r = Math.min(clipCapsule.width, clipCapsule.height) / 2
-            const cx = clipCapsule.x - x
-            const cy = clipCapsule.y - y
-            ctx.beginPath()
-            ctx.roundedRect(cx, cy, clipCapsule.width, clipCapsule.height, r, r)
-            ctx.clip()
-        }
-        ctx.globalAlpha = ringOpacity
-        ctx.fillStyle = color
-        ctx.beginPath()
-        ctx.ellipse(width / 2 - badgeSize.width * ringScale / 2, height / 2 - badgeSize.height * ringScale / 2,
-                    badgeSize.width * ringScale, badgeSize.height * ringScale)
-        ctx.fill()
+    Rectangle {
+        x: -ring.x
+        y: -ring.y
+        width: ring.badgeSize.width
+        height: ring.badgeSize.height
+        radius: Math.min(width, height) / 2
+        antialiasing: true
+        color: ring.color
+        scale: ring.ringScale
     }
 }

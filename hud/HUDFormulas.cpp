@@ -1,5 +1,9 @@
 #include "hud/HUDFormulas.h"
 
+#include <QEasingCurve>
+#include <QPointF>
+#include <algorithm>
+
 #include <QTimeZone>
 
 #include <algorithm>
@@ -15,6 +19,16 @@ double HUDFormulas::barHeight(int index, double time, double level, bool animati
         + 0.2 * std::sin(1.13 * i + 5.3 * t);
     const double a = (level + 0.1) * std::abs(v);
     return a < 1 ? 22 * std::max(a, 0.08) : 22;
+}
+
+double HUDFormulas::easeOut(double progress)
+{
+    static const QEasingCurve curve = [] {
+        QEasingCurve c(QEasingCurve::BezierSpline);
+        c.addCubicBezierSegment(QPointF(0.0, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
+        return c;
+    }();
+    return curve.valueForProgress(std::clamp(progress, 0.0, 1.0));
 }
 
 double HUDFormulas::referenceSeconds(const QDateTime &date)

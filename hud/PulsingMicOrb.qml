@@ -6,20 +6,22 @@ import Orvinta.Hud
 // growing out of it and fading.
 Item {
     id: orb
-    // 0 to 1 over one beat of the pulse; the animation below drives it.
+    // 0 to 1 over one beat of the pulse, eased out; stepped 30 times a
+    // second by a timer rather than on every frame of an animation: the HUD
+    // runs beside the transcriber, and each frame costs it.
     property real pulse
     property alias clipCapsule: ring.clipCapsule
 
     implicitWidth: 28
     implicitHeight: 28
 
-    NumberAnimation on pulse {
-        from: 0
-        to: 1
-        duration: 1400
-        loops: Animation.Infinite
-        easing.type: Easing.BezierSpline
-        easing.bezierCurve: HUDStyle.easeOut
+    // Each badge starts its beat from the beginning.
+    readonly property double startedAt: Date.now()
+    Timer {
+        interval: 33
+        repeat: true
+        running: orb.visible
+        onTriggered: orb.pulse = HUDFormulas.easeOut(((Date.now() - orb.startedAt) % 1400) / 1400)
     }
 
     BadgeRing {

@@ -5,17 +5,21 @@ import Orvinta.Hud
 // The working badge: a third of a circle turning on a faint track.
 Item {
     id: spinner
-    // Degrees; the animation below drives it.
+    // Degrees. The outline turns once in 900 ms, stepped 30 times a second
+    // by a timer rather than on every frame of an animation: the HUD runs
+    // beside the transcriber, and each frame costs it.
     property real angle
 
     implicitWidth: 28
     implicitHeight: 28
 
-    NumberAnimation on angle {
-        from: 0
-        to: 360
-        duration: 900
-        loops: Animation.Infinite
+    // Each badge starts its beat from the beginning.
+    readonly property double startedAt: Date.now()
+    Timer {
+        interval: 33
+        repeat: true
+        running: spinner.visible
+        onTriggered: spinner.angle = ((Date.now() - spinner.startedAt) % 900) * 360 / 900
     }
 
     Rectangle {

@@ -7,17 +7,19 @@ import Orvinta.Hud
 Item {
     id: bars
     property bool animating: true
+    onAnimatingChanged: bars.layOut()
     property real level: 0
     property int barCount: 28
 
-    // The level the bars draw; it follows `level` over 80 ms.
+    // The level the bars draw: it follows `level` over 80 ms, eased out,
+    // stepped with the ripple below, so the bars change once a tick and not
+    // on every frame as well.
     property real shownLevel: level
-    Behavior on shownLevel {
-        NumberAnimation {
-            duration: 80
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: HUDStyle.easeOut
-        }
+    property real levelFrom: level
+    property double levelChangedAt: 0
+    onLevelChanged: {
+        bars.levelFrom = bars.shownLevel
+        bars.levelChangedAt = Date.now()
     }
 
     // Seconds since 1 January 2001 UTC; advanced up to 30 times a second.
@@ -26,20 +28,33 @@ Item {
         interval: 33
         repeat: true
         running: bars.visible
-        onTriggered: bars.time = Date.now() / 1000 - 978307200
+        onTriggered: {
+            const now = Date.now()
+            const progress = Math.min(1, (now - bars.levelChangedAt) / 80)
+            bars.shownLevel = bars.levelFrom + (bars.level - bars.levelFrom) * HUDFormulas.easeOut(progress)
+            bars.time = now / 1000 - 978307200
+            bars.layOut()
+        }
+    }
+
+    // Sets every bar's height at once, rather than through a binding per bar
+    // that would run for each of the two values a tick changes.
+    function layOut() {
+        for (let i = 0; i < ripple.count; ++i) {
+            // Bars still being made are laid out as they arrive.
+            const bar = ripple.itemAt(i)
+            if (bar)
+                bar.height = HUDFormulas.barHeight(i, bars.time, bars.shownLevel, bars.animating)
+        }
     }
 
     Row {
         anchors.centerIn: parent
         spacing: 2.5
         Repeater {
+            id: ripple
             model: Math.max(0, bars.barCount)
-            // A delegate sees nothing outside itself, so each bar's height is
-            // bound here as the bar is made.
-            onItemAdded: (index, item) => {
-                item.height = Qt.binding(() => HUDFormulas.barHeight(index, bars.time, bars.shownLevel,
-                                                                     bars.animating))
-            }
+            onItemAdded: bars.layOut()
             Rectangle {
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 width: 2.5

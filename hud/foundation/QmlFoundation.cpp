@@ -5,7 +5,15 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QSGRendererInterface>
 #include <QScreen>
+
+void QmlFoundation::preferSoftwareRenderer()
+{
+    // The call outranks the environment, so the environment is asked first.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
 
 void QmlFoundation::configureEngine(QQmlEngine &engine)
 {

@@ -13,6 +13,12 @@ class QQuickView;
 class QmlFoundation
 {
 public:
+    // Qt Quick's software renderer for every window, unless QT_QUICK_BACKEND
+    // or QSG_RHI_BACKEND asks for another: the app's windows are small and
+    // mostly still, and the GPU path costs ~90 MB and ~18 threads more.
+    // Call before the application object is made.
+    static void preferSoftwareRenderer();
+
     static void configureEngine(QQmlEngine &engine);
 
     // The resource path under which the app's QML modules lie.

@@ -5,12 +5,13 @@
 
 #include <algorithm>
 
-// Runs every animation of the process (the HUD's fade, the views' Behaviors,
-// pulses and spinners) on a clock that only moves when told to, in place of
+// Runs every animation of the process (the HUD's fades, the views' Behaviors)
+// on a clock that only moves when told to, in place of
 // the wall clock, so a test or the render tool can stop a fade halfway or
 // step past it exactly. Each step is a frame: the Qt Quick windows on screen
 // lay out and draw then, as they would on the display's refresh. Timers
-// (QTimer, QML Timer) still run on wall time. Installed for the lifetime of
+// (QTimer, QML Timer: the badges' pulses and spinners, the level bars) still
+// run on wall time. Installed for the lifetime of
 // the object.
 class AnimationClock : public QAnimationDriver
 {

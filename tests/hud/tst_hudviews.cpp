@@ -119,6 +119,23 @@ private slots:
         QCOMPARE(HUDFormulas::referenceSeconds(QDateTime(QDate(2001, 1, 1), QTime(0, 0, 10), QTimeZone::utc())), 10.0);
     }
 
+    // The pulses step on timers through this curve: it must start and end
+    // where the animation did, rise throughout and front-load the motion.
+    void easeOutCurve()
+    {
+        QCOMPARE(HUDFormulas::easeOut(0), 0.0);
+        QCOMPARE(HUDFormulas::easeOut(1), 1.0);
+        QCOMPARE(HUDFormulas::easeOut(-0.5), 0.0);
+        QCOMPARE(HUDFormulas::easeOut(1.5), 1.0);
+        // cubic-bezier(0, 0, 0.58, 1) is at about 0.69 halfway.
+        QVERIFY2(std::abs(HUDFormulas::easeOut(0.5) - 0.69) < 0.02, qPrintable(QString::number(HUDFormulas::easeOut(0.5))));
+        double previous = 0;
+        for (double t = 0.01; t <= 1.0; t += 0.01) {
+            QVERIFY2(HUDFormulas::easeOut(t) >= previous, qPrintable(QString::number(t)));
+            previous = HUDFormulas::easeOut(t);
+        }
+    }
+
     void routeBadge_data()
     {
         QTest::addColumn<QString>("target");

@@ -8,6 +8,7 @@
 
 #include "hud/DictationHUDController.h"
 #include "engine/app/StringCatalog.h"
+#include "hud/foundation/QmlFoundation.h"
 
 #include "DesktopPalette.h"
 
@@ -15,10 +16,12 @@
 #include <QCommandLineParser>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QImage>
 #include <QPalette>
 #include <QQuickView>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <functional>
 
@@ -74,8 +77,13 @@ int renderScheme(const Scheme &scheme, const QString &dir, const QList<Scene> &s
     for (const Scene &scene : scenes) {
         DictationHUDController controller;
         scene.enter(controller);
-        // Past the fade-in, into the badges' animations.
+        // Past the fade-in; the badges' pulses and spinners step on timers,
+        // which run on wall time, so they are let run as long.
         clock.advanceBy(600);
+        QEventLoop pulses;
+        QTimer::singleShot(600, &pulses, &QEventLoop::quit);
+        pulses.exec();
+        clock.advanceBy(AnimationClock::frameMs);
         QQuickView *panel = controller.panel();
         if (!panel || panel->status() != QQuickView::Ready) {
             qCritical("%s: the HUD view did not load", scene.name);
@@ -104,6 +112,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         qputenv("QT_SCALE_FACTOR", "2");
+    // The pictures show what the app draws, so with its renderer.
+    QmlFoundation::preferSoftwareRenderer();
     QApplication app(argc, argv);
     StringCatalog::install();
 
