@@ -143,8 +143,6 @@ SettingsWindow *AppServices::settingsWindow()
     if (!m_settingsWindow) {
         m_loginItem = LoginItem::create();
         m_settingsSounds = SoundPlayer::create();
-        if (!m_settingsLinks)
-            m_settingsLinks = SystemSettingsLinks::create();
         SettingsWindow::Services services;
         services.settings = m_settings.get();
         services.readiness = m_readiness.get();

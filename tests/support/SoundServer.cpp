@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "engine/audio/AudioRecorder.h"
+
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QDir>
@@ -99,6 +101,21 @@ bool restartSoundServer()
     if (extra.open(QIODevice::Append))
         extra.write(QByteArray::number(pacat) + '\n');
     return true;
+}
+
+} // namespace TestSupport
+
+namespace TestSupport {
+
+bool waitForFirstSamples(const QString &scratchDir)
+{
+    AudioRecorder recorder;
+    bool heard = false;
+    recorder.setOnLevel([&](float) { heard = true; });
+    recorder.start();
+    const bool ok = QTest::qWaitFor([&] { return heard; }, 10000);
+    recorder.stop(QDir(scratchDir).filePath(QStringLiteral("warm-up.wav")));
+    return ok;
 }
 
 } // namespace TestSupport

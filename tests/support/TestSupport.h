@@ -82,6 +82,10 @@ bool xtestClick(int x, int y);
 namespace TestSupport {
 // Runs pactl against the test desktop's sound server; its standard output, trimmed.
 QString pactl(const QStringList &args);
+// A sound server that has just started can take a second or two to deliver
+// its first samples: records until the first level arrives (at most 10 s),
+// then drops the recording into `scratchDir`. False when nothing came.
+bool waitForFirstSamples(const QString &scratchDir);
 // Whether Qt lists the desktop's virtual microphone.
 bool hasVirtualMicrophone();
 // Stops the test desktop's sound server and starts a new one set up as the

@@ -40,14 +40,8 @@ private slots:
         m_fakeModel = QDir(m_dir.path()).filePath(QStringLiteral("model.bin"));
         QVERIFY(QFile(m_fakeModel).open(QIODevice::WriteOnly));
 
-        // A sound server that has just started can take a second or two to
-        // deliver its first samples; wait for that once, outside the checks.
-        AudioRecorder recorder;
-        bool heard = false;
-        recorder.setOnLevel([&](float) { heard = true; });
-        recorder.start();
-        QTRY_VERIFY_WITH_TIMEOUT(heard, 10000);
-        recorder.stop(QDir(m_dir.path()).filePath(QStringLiteral("warm-up.wav")));
+        // Once, outside the checks: a fresh sound server is slow to start.
+        QVERIFY(TestSupport::waitForFirstSamples(m_dir.path()));
     }
 
     void init() { ORVINTA_REQUIRE_DESKTOP(); }
