@@ -505,11 +505,11 @@
     </message>
     <message id="models.download.mainChecksumMismatch">
         <source>Main model checksum mismatch</source>
-        <translation>Контрольная сумма основной модели не совпадает</translation>
+        <translation>Неверная контрольная сумма основной модели</translation>
     </message>
     <message id="models.download.encoderChecksumMismatch">
         <source>Encoder checksum mismatch</source>
-        <translation>Контрольная сумма кодировщика не совпадает</translation>
+        <translation>Неверная контрольная сумма кодировщика</translation>
     </message>
     <message id="models.download.extractFailed">
         <source>Extract failed: %1</source>
@@ -613,7 +613,7 @@
     </message>
     <message id="settings.aiCleanup.tone.casual">
         <source>Casual</source>
-        <translation>Непринуждённый</translation>
+        <translation>Свободный</translation>
     </message>
     <message id="settings.aiCleanup.tone.professional">
         <source>Professional</source>

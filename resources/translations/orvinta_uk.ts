@@ -369,7 +369,7 @@
     </message>
     <message id="hud.translating.cleanup">
         <source>cleanup</source>
-        <translation>чистовий варіант</translation>
+        <translation>чистовик</translation>
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
@@ -505,11 +505,11 @@
     </message>
     <message id="models.download.mainChecksumMismatch">
         <source>Main model checksum mismatch</source>
-        <translation>Контрольна сума основної моделі не збігається</translation>
+        <translation>Неправильна контрольна сума основної моделі</translation>
     </message>
     <message id="models.download.encoderChecksumMismatch">
         <source>Encoder checksum mismatch</source>
-        <translation>Контрольна сума кодувальника не збігається</translation>
+        <translation>Неправильна контрольна сума кодувальника</translation>
     </message>
     <message id="models.download.extractFailed">
         <source>Extract failed: %1</source>
