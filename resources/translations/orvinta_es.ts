@@ -5,671 +5,671 @@
     <name></name>
     <message id="hud.release">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Suelta para transcribir</translation>
     </message>
     <message id="hud.transcribing">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Transcribiendo…</translation>
     </message>
     <message id="hud.translating">
         <source>Translating to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduciendo a %1…</translation>
     </message>
     <message id="hud.permission.mic.title">
         <source>Microphone access needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita acceso al micrófono</translation>
     </message>
     <message id="hud.permission.ax.title">
         <source>Accessibility access needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita permiso de accesibilidad</translation>
     </message>
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para abrir Configuración y concederlo</translation>
     </message>
     <message id="hud.permission.cta">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Configuración</translation>
     </message>
     <message id="hud.permission.dismiss">
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducir a</translation>
     </message>
     <message id="menu.aiCleanup.title">
         <source>AI Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpieza con IA</translation>
     </message>
     <message id="menu.aiCleanup.subtitle">
         <source>For stutter-heavy speech — leave off if Whisper output already looks clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Para habla con muchos titubeos — déjala desactivada si el texto de Whisper ya sale limpio</translation>
     </message>
     <message id="menu.aiOff.openSettings">
         <source>Local model is off — open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo local está desactivado — abre Configuración</translation>
     </message>
     <message id="menu.settings">
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración…</translation>
     </message>
     <message id="menu.checkForUpdates">
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones…</translation>
     </message>
     <message id="menu.quit">
         <source>Quit Orvinta</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Orvinta</translation>
     </message>
     <message id="menu.readiness.fix">
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Solucionar</translation>
     </message>
     <message id="menu.readiness.mic">
         <source>Allow Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir micrófono</translation>
     </message>
     <message id="menu.readiness.ax">
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir accesibilidad</translation>
     </message>
     <message id="menu.stats.thisWeek">
         <source>THIS WEEK</source>
-        <translation type="unfinished"></translation>
+        <translation>ESTA SEMANA</translation>
     </message>
     <message id="menu.stats.dictations">
         <source>DICTATIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>DICTADOS</translation>
     </message>
     <message id="onboarding.window.title">
         <source>Welcome to Orvinta</source>
-        <translation type="unfinished"></translation>
+        <translation>Te damos la bienvenida a Orvinta</translation>
     </message>
     <message id="onboarding.download.fileRow.name">
         <source>Speech model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de voz</translation>
     </message>
     <message id="onboarding.download.retry">
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message id="settings.sidebar.aiCleanup">
         <source>AI cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpieza con IA</translation>
     </message>
     <message id="settings.aiCleanup.subtitle">
         <source>Make transcripts send-ready automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deja las transcripciones listas para enviar, automáticamente.</translation>
     </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar muletillas</translation>
     </message>
     <message id="settings.aiCleanup.fillerWords.subtitle">
         <source>Drop “um”, “uh”, “like”, and false starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina «eh», «mmm», «o sea» y los arranques en falso.</translation>
     </message>
     <message id="settings.aiCleanup.tone.title">
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono</translation>
     </message>
     <message id="settings.aiCleanup.tone.subtitle">
         <source>How much to polish. “Off” disables cleanup entirely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto pulir el texto. «Desactivado» anula la limpieza por completo.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.title">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Limpieza en tu equipo</translation>
     </message>
     <message id="settings.aiCleanup.openSettings">
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Configuración</translation>
     </message>
     <message id="settings.sidebar.general">
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message id="settings.general.subtitle">
         <source>Core behavior and startup options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamiento básico y opciones de inicio.</translation>
     </message>
     <message id="settings.general.protectFocus.mode.reactivate">
         <source>Try to reactivate original app</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentar reactivar la aplicación original</translation>
     </message>
     <message id="settings.general.protectFocus.mode.clipboardOnly">
         <source>Always copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar siempre al portapapeles</translation>
     </message>
     <message id="settings.general.displayLanguage.title">
         <source>Display language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de la interfaz</translation>
     </message>
     <message id="settings.general.displayLanguage.subtitle">
         <source>Language of the Orvinta interface. Restart required to apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de la interfaz de Orvinta. Hay que reiniciar para aplicarlo.</translation>
     </message>
     <message id="settings.general.language.restartBanner">
         <source>Restart Orvinta to apply the new language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicia Orvinta para aplicar el nuevo idioma.</translation>
     </message>
     <message id="settings.general.language.relaunchNow">
         <source>Relaunch now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar ahora</translation>
     </message>
     <message id="settings.general.launchAtLogin.title">
         <source>Launch at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir al iniciar sesión</translation>
     </message>
     <message id="settings.general.launchAtLogin.subtitle">
         <source>Start Orvinta automatically when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia Orvinta automáticamente al iniciar sesión.</translation>
     </message>
     <message id="settings.general.showMenuBarIcon.title">
         <source>Show in tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en la bandeja</translation>
     </message>
     <message id="settings.general.showMenuBarIcon.subtitle">
         <source>Keep the Orvinta icon visible. Turn off for a cleaner tray — the hotkey still works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantén visible el icono de Orvinta. Desactívalo para una bandeja más despejada — la tecla rápida sigue funcionando.</translation>
     </message>
     <message id="settings.general.soundOnStart.title">
         <source>Sound on start</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido al empezar</translation>
     </message>
     <message id="settings.general.soundOnStart.subtitle">
         <source>Chime when recording begins. Pick Off to disable, or any of our own sounds. Selecting plays a preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suena al empezar a grabar. Elige Off para desactivarlo, o cualquiera de nuestros sonidos. Al elegir uno, se reproduce.</translation>
     </message>
     <message id="settings.general.typewriterMode.title">
         <source>Typewriter on short recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Máquina de escribir en grabaciones cortas</translation>
     </message>
     <message id="settings.general.typewriterMode.subtitle">
         <source>On: short dictations are typed character by character; longer ones paste instantly. Off: everything pastes instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado: los dictados cortos se escriben carácter a carácter; los largos se pegan al instante. Desactivado: todo se pega al instante.</translation>
     </message>
     <message id="settings.general.typewriterThreshold.label">
         <source>Typewriter threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de máquina de escribir</translation>
     </message>
     <message id="settings.general.typewriterThreshold.description">
         <source>Recordings shorter than this are typed; longer ones are pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las grabaciones más cortas que esto se escriben; las más largas se pegan.</translation>
     </message>
     <message id="settings.general.protectFocus.title">
         <source>Protect focus target</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger la ventana de destino</translation>
     </message>
     <message id="settings.general.protectFocus.subtitle">
         <source>If you switch apps while dictating, Orvinta brings the original app forward or copies the text to your clipboard instead of typing into the new window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si cambias de aplicación mientras dictas, Orvinta vuelve a traer al frente la aplicación original o copia el texto al portapapeles en lugar de escribir en la nueva ventana.</translation>
     </message>
     <message id="settings.sidebar.hotkey">
         <source>Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla rápida</translation>
     </message>
     <message id="settings.hotkey.subtitle">
         <source>Press and hold to record. Release to transcribe and paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenla pulsada para grabar. Suéltala para transcribir y pegar.</translation>
     </message>
     <message id="settings.hotkey.currentLabel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>TECLA RÁPIDA ACTUAL</translation>
     </message>
     <message id="settings.hotkey.preset.defaultBadge">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>POR DEFECTO</translation>
     </message>
     <message id="settings.hotkey.fnWarning.banner">
         <source>Most PC keyboards never report Fn to the desktop, so Fn hold may do nothing there. If the desktop uses Fn for something else, turn that off in Settings → Keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mayoría de los teclados de PC nunca comunican Fn al escritorio, así que mantener Fn puede no hacer nada. Si el escritorio usa Fn para otra cosa, desactívalo en Configuración → Teclado.</translation>
     </message>
     <message id="settings.hotkey.fnWarning.openSettings">
         <source>Open Keyboard Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configuración del teclado</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.title">
         <source>Tap to toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsar para alternar</translation>
     </message>
     <message id="settings.hotkey.recorderHint">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa una tecla con Ctrl, Alt, Shift o Super, o mantén solo Fn, Super derecho, Alt derecho o Caps Lock. Escape detiene la grabación.</translation>
     </message>
     <message id="settings.sidebar.language">
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message id="settings.language.subtitle">
         <source>What language you&apos;re speaking, and how to output it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué idioma hablas y cómo quieres el resultado.</translation>
     </message>
     <message id="settings.language.sourceLanguage.title">
         <source>Source language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de origen</translation>
     </message>
     <message id="settings.language.sourceLanguage.subtitle">
         <source>Auto-detect works for 99+ languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>La detección automática funciona con 99+ idiomas.</translation>
     </message>
     <message id="settings.language.translate.title">
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducir</translation>
     </message>
     <message id="settings.language.translate.subtitle">
         <source>Speak in one language, get the output in another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Habla en un idioma y obtén el texto en otro.</translation>
     </message>
     <message id="settings.language.translateTo.title">
         <source>Translate to</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducir a</translation>
     </message>
     <message id="settings.language.translateTo.subtitle">
         <source>The local model handles most; others fall back to Whisper (English only).</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo local se encarga de la mayoría; los demás recurren a Whisper (solo inglés).</translation>
     </message>
     <message id="settings.language.translateToggle.title">
         <source>Translate shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajo de traducción</translation>
     </message>
     <message id="settings.language.translateToggle.subtitle">
         <source>Press to switch translation on or off. Click the field to record a new shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Púlsalo para activar o desactivar la traducción. Haz clic en el campo para grabar un atajo nuevo.</translation>
     </message>
     <message id="settings.language.translateToggle.recordHint">
         <source>Click to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para grabar</translation>
     </message>
     <message id="settings.language.translateToggle.clear">
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message id="settings.sidebar.privacy">
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidad</translation>
     </message>
     <message id="settings.privacy.subtitle">
         <source>What leaves your computer (spoiler: nothing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué sale de tu equipo (spoiler: nada).</translation>
     </message>
     <message id="settings.privacy.claim.audio">
         <source>Audio is never uploaded. It’s processed on-device.</source>
-        <translation type="unfinished"></translation>
+        <translation>El audio nunca se sube. Se procesa en tu equipo.</translation>
     </message>
     <message id="settings.privacy.claim.transcripts">
         <source>Transcripts stay on your computer. We don’t see them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las transcripciones se quedan en tu equipo. Nosotros no las vemos.</translation>
     </message>
     <message id="settings.privacy.claim.analytics">
         <source>No analytics, no accounts required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin analíticas y sin necesidad de cuenta.</translation>
     </message>
     <message id="settings.recorder.armed">
         <source>Press a shortcut…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa un atajo…</translation>
     </message>
     <message id="settings.recorder.idle">
         <source>Click to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para grabar</translation>
     </message>
     <message id="hud.ai.answerCutOff">
         <source>Local model answer was cut off</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta del modelo local se cortó</translation>
     </message>
     <message id="hud.ai.stoppedResponding">
         <source>Local model stopped responding</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo local dejó de responder</translation>
     </message>
     <message id="hud.ai.httpError">
         <source>Local model error (HTTP %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del modelo local (HTTP %1)</translation>
     </message>
     <message id="hud.ai.connectionLost">
         <source>Lost connection to the local model</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perdió la conexión con el modelo local</translation>
     </message>
     <message id="settings.general.language.relaunchFailed">
         <source>Orvinta could not start again. Quit and reopen it to apply the language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvinta no pudo volver a iniciarse. Ciérralo y vuelve a abrirlo para aplicar el idioma.</translation>
     </message>
     <message id="menu.error.microphoneUnavailable">
         <source>Microphone unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono no disponible</translation>
     </message>
     <message id="menu.error.recordingNotSaved">
         <source>Couldn&apos;t save recording</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la grabación</translation>
     </message>
     <message id="menu.error.transcriptionFailed">
         <source>Transcription failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de transcripción</translation>
     </message>
     <message id="hud.error.microphoneUnavailable">
         <source>Microphone unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono no disponible</translation>
     </message>
     <message id="hud.error.transcriptionFailed">
         <source>Transcription failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de transcripción</translation>
     </message>
     <message id="hud.notice.nothingRecognized">
         <source>Nothing recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>No se reconoció nada</translation>
     </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducción con Whisper — modelo local no disponible</translation>
     </message>
     <message id="hud.translate.untranslated">
         <source>Not translated — local model unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin traducir — modelo local no disponible</translation>
     </message>
     <message id="hud.translating.cleanup">
         <source>cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>limpieza</translation>
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo local no admite el idioma hablado — prueba a traducir al inglés</translation>
     </message>
     <message id="hud.ai.refused">
         <source>Blocked by content policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueado por la política de contenido</translation>
     </message>
     <message id="hud.ai.contextTooLong">
         <source>Dictation too long for AI — try shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictado demasiado largo para la IA — prueba con uno más corto</translation>
     </message>
     <message id="hud.ai.rateLimited">
         <source>AI rate limited — try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de uso de la IA — inténtalo de nuevo en un momento</translation>
     </message>
     <message id="hud.ai.stillLoading">
         <source>Local model still loading</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo local aún se está cargando</translation>
     </message>
     <message id="hud.ai.off">
         <source>Local model is off</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo local está desactivado</translation>
     </message>
     <message id="hud.ai.failedTextCopied">
         <source>%1 — original text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — texto original copiado al portapapeles. Pulsa Ctrl+V para pegar.</translation>
     </message>
     <message id="hud.ai.emptyAnswer">
         <source>Local model gave no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo local no dio ninguna respuesta</translation>
     </message>
     <message id="hud.focus.reactivated">
         <source>Pasted in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegado en %1</translation>
     </message>
     <message id="hud.focus.clipboard.originalApp">
         <source>The app</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación</translation>
     </message>
     <message id="hud.focus.clipboard.originalGone">
         <source>%1 closed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se cerró — texto copiado al portapapeles. Pulsa Ctrl+V para pegar.</translation>
     </message>
     <message id="hud.focus.clipboard.reactivateFailed">
         <source>Couldn&apos;t switch back to %1 — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo volver a %1 — texto copiado al portapapeles. Pulsa Ctrl+V para pegar.</translation>
     </message>
     <message id="hud.focus.clipboard.byPreference">
         <source>Focus changed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>El foco cambió — texto copiado al portapapeles. Pulsa Ctrl+V para pegar.</translation>
     </message>
     <message id="hud.focus.clipboard.noTextField">
         <source>No text field focused — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún campo de texto activo — texto copiado al portapapeles. Pulsa Ctrl+V para pegar.</translation>
     </message>
     <message id="menu.readiness.title.multi">
         <source>%1 things need your attention</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cosas necesitan tu atención</translation>
     </message>
     <message id="menu.readiness.title.single">
         <source>Orvinta isn&apos;t fully set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvinta no está configurado del todo</translation>
     </message>
     <message id="menu.accessibility.orb.recording">
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabando</translation>
     </message>
     <message id="menu.accessibility.orb.transcribing">
         <source>Transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcribiendo</translation>
     </message>
     <message id="menu.accessibility.orb.error">
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message id="menu.accessibility.orb.idle">
         <source>Idle, ready to record</source>
-        <translation type="unfinished"></translation>
+        <translation>En reposo, listo para grabar</translation>
     </message>
     <message id="menu.status.title.recording">
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuchando…</translation>
     </message>
     <message id="menu.status.title.transcribing">
         <source>Transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcribiendo</translation>
     </message>
     <message id="menu.status.title.idle">
         <source>Orvinta</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvinta</translation>
     </message>
     <message id="menu.status.idle.hold">
         <source>Hold to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantén pulsado para dictar</translation>
     </message>
     <message id="menu.status.recording">
         <source>Release the hotkey to transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelta la tecla rápida para transcribir</translation>
     </message>
     <message id="menu.status.transcribing">
         <source>Turning your speech into text</source>
-        <translation type="unfinished"></translation>
+        <translation>Convirtiendo tu voz en texto</translation>
     </message>
     <message id="menu.status.error.fallback">
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo ha salido mal</translation>
     </message>
     <message id="menu.language.notInstalled">
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>No instalado</translation>
     </message>
     <message id="menu.language.footer.addMore">
         <source>Add more languages in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade más idiomas en Configuración</translation>
     </message>
     <message id="menu.aiOff.hint">
         <source>Local model requires this computer and the model to use the same language. Match them in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo local requiere que este equipo y el modelo usen el mismo idioma. Hazlos coincidir en Configuración.</translation>
     </message>
     <message id="menu.aiCleanup.engine.local">
         <source>the local model</source>
-        <translation type="unfinished"></translation>
+        <translation>el modelo local</translation>
     </message>
     <message id="menu.aiCleanup.engine.unavailable">
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message id="menu.aiCleanup.using">
         <source>Using %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usando %1</translation>
     </message>
     <message id="models.download.mainChecksumMismatch">
         <source>Main model checksum mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>La suma de comprobación del modelo principal no coincide</translation>
     </message>
     <message id="models.download.encoderChecksumMismatch">
         <source>Encoder checksum mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>La suma de comprobación del codificador no coincide</translation>
     </message>
     <message id="models.download.extractFailed">
         <source>Extract failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al extraer: %1</translation>
     </message>
     <message id="models.download.unzipFailed">
         <source>unzip failed</source>
-        <translation type="unfinished"></translation>
+        <translation>unzip ha fallado</translation>
     </message>
     <message id="models.download.folderMissing">
         <source>the archive holds no folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no contiene ninguna carpeta %1</translation>
     </message>
     <message id="models.download.couldNotSave">
         <source>Could not save download: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la descarga: %1</translation>
     </message>
     <message id="models.download.couldNotRead">
         <source>Could not read download: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la descarga: %1</translation>
     </message>
     <message id="models.download.couldNotInstall">
         <source>Could not install model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo instalar el modelo: %1</translation>
     </message>
     <message id="models.download.httpStatus">
         <source>The server answered with HTTP status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor respondió con el estado HTTP %1</translation>
     </message>
     <message id="models.download.addressRefused">
         <source>Refused to download from %1: only HTTPS, or HTTP to this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Se rechazó descargar desde %1: solo HTTPS, o HTTP a este equipo</translation>
     </message>
     <message id="models.download.timedOut">
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera de la solicitud.</translation>
     </message>
     <message id="models.download.notReadyAfterInstall">
         <source>The model is not in place after installing it</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo no está en su sitio tras instalarlo</translation>
     </message>
     <message id="onboarding.demo.transcriptionFailed">
         <source>The transcription couldn’t be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo completar la transcripción.</translation>
     </message>
     <message id="onboarding.demo.recordingNotSaved">
         <source>The recording couldn’t be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la grabación.</translation>
     </message>
     <message id="onboarding.download.status.idle">
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando…</translation>
     </message>
     <message id="onboarding.download.status.downloading">
         <source>Downloading model</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando el modelo</translation>
     </message>
     <message id="onboarding.download.status.verifying">
         <source>Verifying integrity</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando la integridad</translation>
     </message>
     <message id="onboarding.download.status.extracting">
         <source>Installing model</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando el modelo</translation>
     </message>
     <message id="onboarding.download.status.done">
         <source>Model ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo listo</translation>
     </message>
     <message id="onboarding.download.status.failed">
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de descarga</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.available">
         <source>Cleanup runs on-device via the local model. Nothing leaves your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La limpieza se hace en tu equipo con el modelo local. Nada sale de tu equipo.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.intelligenceOff">
         <source>The local model is off — enable it in Settings to use cleanup.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo local está desactivado — actívalo en Configuración para usar la limpieza.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.deviceNotEligible">
         <source>The local model isn&apos;t available on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo local no está disponible en este equipo.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.modelNotReady">
         <source>The local model is still getting ready. Try again in a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo local aún se está preparando. Vuelve a intentarlo en unos minutos.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.unsupportedOS">
         <source>Cleanup requires a newer version of Linux.</source>
-        <translation type="unfinished"></translation>
+        <translation>La limpieza requiere una versión más reciente de Linux.</translation>
     </message>
     <message id="settings.aiCleanup.tone.off">
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message id="settings.aiCleanup.tone.conversational">
         <source>Conversational</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversacional</translation>
     </message>
     <message id="settings.aiCleanup.tone.casual">
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Informal</translation>
     </message>
     <message id="settings.aiCleanup.tone.professional">
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Profesional</translation>
     </message>
     <message id="settings.general.language.system">
         <source>Follow system</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el del sistema</translation>
     </message>
     <message id="settings.general.typewriterThreshold.value">
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message id="settings.hotkey.preset.rcmd">
         <source>Right Super hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener Super derecho</translation>
     </message>
     <message id="settings.hotkey.preset.fn">
         <source>Fn hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener Fn</translation>
     </message>
     <message id="settings.hotkey.preset.default">
         <source>Ctrl + Alt + Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl + Alt + Space</translation>
     </message>
     <message id="settings.hotkey.preset.caps">
         <source>Caps Lock hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener Caps Lock</translation>
     </message>
     <message id="settings.hotkey.customActive">
         <source>Custom: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado: %1</translation>
     </message>
     <message id="settings.hotkey.customEllipsis">
         <source>Custom…</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado…</translation>
     </message>
     <message id="settings.hotkey.fnWarning.tapToggleDisabled">
         <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible para Fn — una pulsación rápida puede cambiar la fuente de entrada del escritorio.</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado: mantén pulsada la tecla rápida mientras hablas. Activado: pulsa una vez para empezar y otra para parar.</translation>
     </message>
     <message id="settings.language.translateToggle.disabled">
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin asignar</translation>
     </message>
     <message id="settings.recorder.chordTaken">
         <source>%1 is already used by another application. Pick another shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya lo usa otra aplicación. Elige otro atajo.</translation>
     </message>
     <message id="settings.window.title">
         <source>Orvinta Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de Orvinta</translation>
     </message>
 </context>
 </TS>

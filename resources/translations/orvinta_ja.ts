@@ -5,671 +5,671 @@
     <name></name>
     <message id="hud.release">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>離すと文字起こし</translation>
     </message>
     <message id="hud.transcribing">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>文字起こし中…</translation>
     </message>
     <message id="hud.translating">
         <source>Translating to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に翻訳中…</translation>
     </message>
     <message id="hud.permission.mic.title">
         <source>Microphone access needed</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクの許可が必要です</translation>
     </message>
     <message id="hud.permission.ax.title">
         <source>Accessibility access needed</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセシビリティの許可が必要です</translation>
     </message>
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックして設定を開き、許可してください</translation>
     </message>
     <message id="hud.permission.cta">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>設定を開く</translation>
     </message>
     <message id="hud.permission.dismiss">
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
-        <translation type="unfinished"></translation>
+        <translation>翻訳先</translation>
     </message>
     <message id="menu.aiCleanup.title">
         <source>AI Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>AIクリーンアップ</translation>
     </message>
     <message id="menu.aiCleanup.subtitle">
         <source>For stutter-heavy speech — leave off if Whisper output already looks clean</source>
-        <translation type="unfinished"></translation>
+        <translation>言いよどみの多い話し方向け。Whisperの出力が十分きれいならオフのままで</translation>
     </message>
     <message id="menu.aiOff.openSettings">
         <source>Local model is off — open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルモデルがオフです — 設定を開く</translation>
     </message>
     <message id="menu.settings">
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>設定…</translation>
     </message>
     <message id="menu.checkForUpdates">
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認…</translation>
     </message>
     <message id="menu.quit">
         <source>Quit Orvinta</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvintaを終了</translation>
     </message>
     <message id="menu.readiness.fix">
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>修正</translation>
     </message>
     <message id="menu.readiness.mic">
         <source>Allow Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクを許可</translation>
     </message>
     <message id="menu.readiness.ax">
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセシビリティを許可</translation>
     </message>
     <message id="menu.stats.thisWeek">
         <source>THIS WEEK</source>
-        <translation type="unfinished"></translation>
+        <translation>今週</translation>
     </message>
     <message id="menu.stats.dictations">
         <source>DICTATIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力回数</translation>
     </message>
     <message id="onboarding.window.title">
         <source>Welcome to Orvinta</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvintaへようこそ</translation>
     </message>
     <message id="onboarding.download.fileRow.name">
         <source>Speech model</source>
-        <translation type="unfinished"></translation>
+        <translation>音声モデル</translation>
     </message>
     <message id="onboarding.download.retry">
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message id="settings.sidebar.aiCleanup">
         <source>AI cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>AIクリーンアップ</translation>
     </message>
     <message id="settings.aiCleanup.subtitle">
         <source>Make transcripts send-ready automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>文字起こしを自動的にそのまま送れる文章に整えます。</translation>
     </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
-        <translation type="unfinished"></translation>
+        <translation>つなぎ言葉を削除</translation>
     </message>
     <message id="settings.aiCleanup.fillerWords.subtitle">
         <source>Drop “um”, “uh”, “like”, and false starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>「えー」「あの」「えっと」などや言い直しを取り除きます。</translation>
     </message>
     <message id="settings.aiCleanup.tone.title">
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>トーン</translation>
     </message>
     <message id="settings.aiCleanup.tone.subtitle">
         <source>How much to polish. “Off” disables cleanup entirely.</source>
-        <translation type="unfinished"></translation>
+        <translation>整える度合いです。「オフ」にするとクリーンアップを完全に無効にします。</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.title">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルでのクリーンアップ</translation>
     </message>
     <message id="settings.aiCleanup.openSettings">
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を開く</translation>
     </message>
     <message id="settings.sidebar.general">
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message id="settings.general.subtitle">
         <source>Core behavior and startup options.</source>
-        <translation type="unfinished"></translation>
+        <translation>基本的な動作と起動オプション。</translation>
     </message>
     <message id="settings.general.protectFocus.mode.reactivate">
         <source>Try to reactivate original app</source>
-        <translation type="unfinished"></translation>
+        <translation>元のアプリに戻すことを試みる</translation>
     </message>
     <message id="settings.general.protectFocus.mode.clipboardOnly">
         <source>Always copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>常にクリップボードにコピー</translation>
     </message>
     <message id="settings.general.displayLanguage.title">
         <source>Display language</source>
-        <translation type="unfinished"></translation>
+        <translation>表示言語</translation>
     </message>
     <message id="settings.general.displayLanguage.subtitle">
         <source>Language of the Orvinta interface. Restart required to apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvintaの画面の言語です。適用には再起動が必要です。</translation>
     </message>
     <message id="settings.general.language.restartBanner">
         <source>Restart Orvinta to apply the new language.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい言語を適用するにはOrvintaを再起動してください。</translation>
     </message>
     <message id="settings.general.language.relaunchNow">
         <source>Relaunch now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ再起動</translation>
     </message>
     <message id="settings.general.launchAtLogin.title">
         <source>Launch at login</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン時に起動</translation>
     </message>
     <message id="settings.general.launchAtLogin.subtitle">
         <source>Start Orvinta automatically when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン時にOrvintaを自動的に起動します。</translation>
     </message>
     <message id="settings.general.showMenuBarIcon.title">
         <source>Show in tray</source>
-        <translation type="unfinished"></translation>
+        <translation>トレイに表示</translation>
     </message>
     <message id="settings.general.showMenuBarIcon.subtitle">
         <source>Keep the Orvinta icon visible. Turn off for a cleaner tray — the hotkey still works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvintaのアイコンを常に表示します。オフにするとトレイがすっきりします（ホットキーは引き続き使えます）。</translation>
     </message>
     <message id="settings.general.soundOnStart.title">
         <source>Sound on start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時のサウンド</translation>
     </message>
     <message id="settings.general.soundOnStart.subtitle">
         <source>Chime when recording begins. Pick Off to disable, or any of our own sounds. Selecting plays a preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>録音の開始時にチャイムを鳴らします。「オフ」で無効にするか、付属のサウンドから選べます。選ぶと試聴できます。</translation>
     </message>
     <message id="settings.general.typewriterMode.title">
         <source>Typewriter on short recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>短い録音はタイプライター入力</translation>
     </message>
     <message id="settings.general.typewriterMode.subtitle">
         <source>On: short dictations are typed character by character; longer ones paste instantly. Off: everything pastes instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>オン：短い音声入力は1文字ずつ入力し、長いものはすぐに貼り付けます。オフ：すべてすぐに貼り付けます。</translation>
     </message>
     <message id="settings.general.typewriterThreshold.label">
         <source>Typewriter threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>タイプライター入力のしきい値</translation>
     </message>
     <message id="settings.general.typewriterThreshold.description">
         <source>Recordings shorter than this are typed; longer ones are pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>これより短い録音は1文字ずつ入力し、長い録音は貼り付けます。</translation>
     </message>
     <message id="settings.general.protectFocus.title">
         <source>Protect focus target</source>
-        <translation type="unfinished"></translation>
+        <translation>入力先を保護</translation>
     </message>
     <message id="settings.general.protectFocus.subtitle">
         <source>If you switch apps while dictating, Orvinta brings the original app forward or copies the text to your clipboard instead of typing into the new window.</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力中にアプリを切り替えた場合、Orvintaは新しいウィンドウに入力せず、元のアプリを前面に戻すか、テキストをクリップボードにコピーします。</translation>
     </message>
     <message id="settings.sidebar.hotkey">
         <source>Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>ホットキー</translation>
     </message>
     <message id="settings.hotkey.subtitle">
         <source>Press and hold to record. Release to transcribe and paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>押し続けると録音します。離すと文字起こしして貼り付けます。</translation>
     </message>
     <message id="settings.hotkey.currentLabel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>現在のホットキー</translation>
     </message>
     <message id="settings.hotkey.preset.defaultBadge">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルト</translation>
     </message>
     <message id="settings.hotkey.fnWarning.banner">
         <source>Most PC keyboards never report Fn to the desktop, so Fn hold may do nothing there. If the desktop uses Fn for something else, turn that off in Settings → Keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>多くのPCキーボードはFnをデスクトップに通知しないため、Fnの長押しが機能しない場合があります。デスクトップがFnを別の用途に使っている場合は、設定 → キーボードでオフにしてください。</translation>
     </message>
     <message id="settings.hotkey.fnWarning.openSettings">
         <source>Open Keyboard Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボード設定を開く</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.title">
         <source>Tap to toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>短押しで切り替え</translation>
     </message>
     <message id="settings.hotkey.recorderHint">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl、Alt、Shift、Superのいずれかと一緒にキーを押すか、Fn、右Super、右Alt、Caps Lockのいずれかを単独で長押しします。Escapeで記録を中止します。</translation>
     </message>
     <message id="settings.sidebar.language">
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message id="settings.language.subtitle">
         <source>What language you&apos;re speaking, and how to output it.</source>
-        <translation type="unfinished"></translation>
+        <translation>話す言語と、その出力方法。</translation>
     </message>
     <message id="settings.language.sourceLanguage.title">
         <source>Source language</source>
-        <translation type="unfinished"></translation>
+        <translation>入力言語</translation>
     </message>
     <message id="settings.language.sourceLanguage.subtitle">
         <source>Auto-detect works for 99+ languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動検出は99以上の言語に対応しています。</translation>
     </message>
     <message id="settings.language.translate.title">
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>翻訳</translation>
     </message>
     <message id="settings.language.translate.subtitle">
         <source>Speak in one language, get the output in another.</source>
-        <translation type="unfinished"></translation>
+        <translation>ある言語で話し、別の言語で出力します。</translation>
     </message>
     <message id="settings.language.translateTo.title">
         <source>Translate to</source>
-        <translation type="unfinished"></translation>
+        <translation>翻訳先</translation>
     </message>
     <message id="settings.language.translateTo.subtitle">
         <source>The local model handles most; others fall back to Whisper (English only).</source>
-        <translation type="unfinished"></translation>
+        <translation>ほとんどはローカルモデルが処理し、それ以外はWhisperを使います（英語のみ）。</translation>
     </message>
     <message id="settings.language.translateToggle.title">
         <source>Translate shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>翻訳のショートカット</translation>
     </message>
     <message id="settings.language.translateToggle.subtitle">
         <source>Press to switch translation on or off. Click the field to record a new shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>押すと翻訳のオン／オフを切り替えます。欄をクリックすると新しいショートカットを記録できます。</translation>
     </message>
     <message id="settings.language.translateToggle.recordHint">
         <source>Click to record</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックして記録</translation>
     </message>
     <message id="settings.language.translateToggle.clear">
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message id="settings.sidebar.privacy">
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシー</translation>
     </message>
     <message id="settings.privacy.subtitle">
         <source>What leaves your computer (spoiler: nothing).</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターの外に出るもの（ネタバレ：何もありません）。</translation>
     </message>
     <message id="settings.privacy.claim.audio">
         <source>Audio is never uploaded. It’s processed on-device.</source>
-        <translation type="unfinished"></translation>
+        <translation>音声がアップロードされることはありません。コンピューター上で処理されます。</translation>
     </message>
     <message id="settings.privacy.claim.transcripts">
         <source>Transcripts stay on your computer. We don’t see them.</source>
-        <translation type="unfinished"></translation>
+        <translation>文字起こしはコンピューター内に残ります。私たちが見ることはありません。</translation>
     </message>
     <message id="settings.privacy.claim.analytics">
         <source>No analytics, no accounts required.</source>
-        <translation type="unfinished"></translation>
+        <translation>利用状況の分析なし、アカウント不要。</translation>
     </message>
     <message id="settings.recorder.armed">
         <source>Press a shortcut…</source>
-        <translation type="unfinished"></translation>
+        <translation>ショートカットを押してください…</translation>
     </message>
     <message id="settings.recorder.idle">
         <source>Click to record</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックして記録</translation>
     </message>
     <message id="hud.ai.answerCutOff">
         <source>Local model answer was cut off</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルモデルの応答が途中で切れました</translation>
     </message>
     <message id="hud.ai.stoppedResponding">
         <source>Local model stopped responding</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルモデルが応答しなくなりました</translation>
     </message>
     <message id="hud.ai.httpError">
         <source>Local model error (HTTP %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルモデルのエラー（HTTP %1）</translation>
     </message>
     <message id="hud.ai.connectionLost">
         <source>Lost connection to the local model</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルモデルとの接続が切れました</translation>
     </message>
     <message id="settings.general.language.relaunchFailed">
         <source>Orvinta could not start again. Quit and reopen it to apply the language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvintaを再起動できませんでした。言語を適用するには、終了してから開き直してください。</translation>
     </message>
     <message id="menu.error.microphoneUnavailable">
         <source>Microphone unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクを使用できません</translation>
     </message>
     <message id="menu.error.recordingNotSaved">
         <source>Couldn&apos;t save recording</source>
-        <translation type="unfinished"></translation>
+        <translation>録音を保存できませんでした</translation>
     </message>
     <message id="menu.error.transcriptionFailed">
         <source>Transcription failed</source>
-        <translation type="unfinished"></translation>
+        <translation>文字起こしに失敗しました</translation>
     </message>
     <message id="hud.error.microphoneUnavailable">
         <source>Microphone unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクを使用できません</translation>
     </message>
     <message id="hud.error.transcriptionFailed">
         <source>Transcription failed</source>
-        <translation type="unfinished"></translation>
+        <translation>文字起こしに失敗しました</translation>
     </message>
     <message id="hud.notice.nothingRecognized">
         <source>Nothing recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>何も認識されませんでした</translation>
     </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisperで翻訳（ローカルモデルは利用不可）</translation>
     </message>
     <message id="hud.translate.untranslated">
         <source>Not translated — local model unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>未翻訳（ローカルモデルは利用不可）</translation>
     </message>
     <message id="hud.translating.cleanup">
         <source>cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>整えた文章</translation>
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
-        <translation type="unfinished"></translation>
+        <translation>話した言語にローカルモデルが対応していません。翻訳先を英語にしてみてください</translation>
     </message>
     <message id="hud.ai.refused">
         <source>Blocked by content policy</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテンツポリシーによりブロックされました</translation>
     </message>
     <message id="hud.ai.contextTooLong">
         <source>Dictation too long for AI — try shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力がAIには長すぎます。短くしてみてください</translation>
     </message>
     <message id="hud.ai.rateLimited">
         <source>AI rate limited — try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>AIの利用制限に達しました。少し待ってから再試行してください</translation>
     </message>
     <message id="hud.ai.stillLoading">
         <source>Local model still loading</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルモデルを読み込み中です</translation>
     </message>
     <message id="hud.ai.off">
         <source>Local model is off</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルモデルがオフです</translation>
     </message>
     <message id="hud.ai.failedTextCopied">
         <source>%1 — original text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。元のテキストをクリップボードにコピーしました。Ctrl+Vで貼り付けてください。</translation>
     </message>
     <message id="hud.ai.emptyAnswer">
         <source>Local model gave no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルモデルから応答がありませんでした</translation>
     </message>
     <message id="hud.focus.reactivated">
         <source>Pasted in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に貼り付けました</translation>
     </message>
     <message id="hud.focus.clipboard.originalApp">
         <source>The app</source>
-        <translation type="unfinished"></translation>
+        <translation>元のアプリ</translation>
     </message>
     <message id="hud.focus.clipboard.originalGone">
         <source>%1 closed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1が終了しました。テキストをクリップボードにコピーしました。Ctrl+Vで貼り付けてください。</translation>
     </message>
     <message id="hud.focus.clipboard.reactivateFailed">
         <source>Couldn&apos;t switch back to %1 — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に戻れませんでした。テキストをクリップボードにコピーしました。Ctrl+Vで貼り付けてください。</translation>
     </message>
     <message id="hud.focus.clipboard.byPreference">
         <source>Focus changed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーカスが変わりました。テキストをクリップボードにコピーしました。Ctrl+Vで貼り付けてください。</translation>
     </message>
     <message id="hud.focus.clipboard.noTextField">
         <source>No text field focused — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力欄にフォーカスがありません。テキストをクリップボードにコピーしました。Ctrl+Vで貼り付けてください。</translation>
     </message>
     <message id="menu.readiness.title.multi">
         <source>%1 things need your attention</source>
-        <translation type="unfinished"></translation>
+        <translation>%1件の項目に対応が必要です</translation>
     </message>
     <message id="menu.readiness.title.single">
         <source>Orvinta isn&apos;t fully set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvintaのセットアップが完了していません</translation>
     </message>
     <message id="menu.accessibility.orb.recording">
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>録音中</translation>
     </message>
     <message id="menu.accessibility.orb.transcribing">
         <source>Transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>文字起こし中</translation>
     </message>
     <message id="menu.accessibility.orb.error">
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message id="menu.accessibility.orb.idle">
         <source>Idle, ready to record</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中、録音できます</translation>
     </message>
     <message id="menu.status.title.recording">
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>聞き取り中…</translation>
     </message>
     <message id="menu.status.title.transcribing">
         <source>Transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>文字起こし中</translation>
     </message>
     <message id="menu.status.title.idle">
         <source>Orvinta</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvinta</translation>
     </message>
     <message id="menu.status.idle.hold">
         <source>Hold to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>押し続けて音声入力</translation>
     </message>
     <message id="menu.status.recording">
         <source>Release the hotkey to transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>ホットキーを離すと文字起こしします</translation>
     </message>
     <message id="menu.status.transcribing">
         <source>Turning your speech into text</source>
-        <translation type="unfinished"></translation>
+        <translation>音声をテキストに変換しています</translation>
     </message>
     <message id="menu.status.error.fallback">
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>問題が発生しました</translation>
     </message>
     <message id="menu.language.notInstalled">
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>未インストール</translation>
     </message>
     <message id="menu.language.footer.addMore">
         <source>Add more languages in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定で言語を追加</translation>
     </message>
     <message id="menu.aiOff.hint">
         <source>Local model requires this computer and the model to use the same language. Match them in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルモデルを使うには、このコンピューターとモデルの言語が一致している必要があります。設定で合わせてください。</translation>
     </message>
     <message id="menu.aiCleanup.engine.local">
         <source>the local model</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルモデル</translation>
     </message>
     <message id="menu.aiCleanup.engine.unavailable">
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>利用不可</translation>
     </message>
     <message id="menu.aiCleanup.using">
         <source>Using %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を使用中</translation>
     </message>
     <message id="models.download.mainChecksumMismatch">
         <source>Main model checksum mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>メインモデルのチェックサムが一致しません</translation>
     </message>
     <message id="models.download.encoderChecksumMismatch">
         <source>Encoder checksum mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーダーのチェックサムが一致しません</translation>
     </message>
     <message id="models.download.extractFailed">
         <source>Extract failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>展開に失敗しました：%1</translation>
     </message>
     <message id="models.download.unzipFailed">
         <source>unzip failed</source>
-        <translation type="unfinished"></translation>
+        <translation>unzipに失敗しました</translation>
     </message>
     <message id="models.download.folderMissing">
         <source>the archive holds no folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブにフォルダー%1がありません</translation>
     </message>
     <message id="models.download.couldNotSave">
         <source>Could not save download: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードを保存できませんでした：%1</translation>
     </message>
     <message id="models.download.couldNotRead">
         <source>Could not read download: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードを読み込めませんでした：%1</translation>
     </message>
     <message id="models.download.couldNotInstall">
         <source>Could not install model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルをインストールできませんでした：%1</translation>
     </message>
     <message id="models.download.httpStatus">
         <source>The server answered with HTTP status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーがHTTPステータス%1を返しました</translation>
     </message>
     <message id="models.download.addressRefused">
         <source>Refused to download from %1: only HTTPS, or HTTP to this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1からのダウンロードを拒否しました：HTTPS、またはこのコンピューターへのHTTPのみ使用できます</translation>
     </message>
     <message id="models.download.timedOut">
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエストがタイムアウトしました。</translation>
     </message>
     <message id="models.download.notReadyAfterInstall">
         <source>The model is not in place after installing it</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール後にモデルが所定の場所にありません</translation>
     </message>
     <message id="onboarding.demo.transcriptionFailed">
         <source>The transcription couldn’t be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>文字起こしを完了できませんでした。</translation>
     </message>
     <message id="onboarding.demo.recordingNotSaved">
         <source>The recording couldn’t be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>録音を保存できませんでした。</translation>
     </message>
     <message id="onboarding.download.status.idle">
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>準備中…</translation>
     </message>
     <message id="onboarding.download.status.downloading">
         <source>Downloading model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルをダウンロード中</translation>
     </message>
     <message id="onboarding.download.status.verifying">
         <source>Verifying integrity</source>
-        <translation type="unfinished"></translation>
+        <translation>整合性を検証中</translation>
     </message>
     <message id="onboarding.download.status.extracting">
         <source>Installing model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルをインストール中</translation>
     </message>
     <message id="onboarding.download.status.done">
         <source>Model ready</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルの準備完了</translation>
     </message>
     <message id="onboarding.download.status.failed">
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードに失敗しました</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.available">
         <source>Cleanup runs on-device via the local model. Nothing leaves your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリーンアップはローカルモデルによりコンピューター上で実行されます。外部には何も送信されません。</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.intelligenceOff">
         <source>The local model is off — enable it in Settings to use cleanup.</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルモデルがオフです。クリーンアップを使うには設定で有効にしてください。</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.deviceNotEligible">
         <source>The local model isn&apos;t available on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターではローカルモデルを利用できません。</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.modelNotReady">
         <source>The local model is still getting ready. Try again in a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルモデルはまだ準備中です。数分後にもう一度お試しください。</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.unsupportedOS">
         <source>Cleanup requires a newer version of Linux.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリーンアップには新しいバージョンのLinuxが必要です。</translation>
     </message>
     <message id="settings.aiCleanup.tone.off">
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message id="settings.aiCleanup.tone.conversational">
         <source>Conversational</source>
-        <translation type="unfinished"></translation>
+        <translation>会話調</translation>
     </message>
     <message id="settings.aiCleanup.tone.casual">
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>カジュアル</translation>
     </message>
     <message id="settings.aiCleanup.tone.professional">
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>ビジネス</translation>
     </message>
     <message id="settings.general.language.system">
         <source>Follow system</source>
-        <translation type="unfinished"></translation>
+        <translation>システムに従う</translation>
     </message>
     <message id="settings.general.typewriterThreshold.value">
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1秒</translation>
     </message>
     <message id="settings.hotkey.preset.rcmd">
         <source>Right Super hold</source>
-        <translation type="unfinished"></translation>
+        <translation>右Superを長押し</translation>
     </message>
     <message id="settings.hotkey.preset.fn">
         <source>Fn hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fnを長押し</translation>
     </message>
     <message id="settings.hotkey.preset.default">
         <source>Ctrl + Alt + Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl + Alt + Space</translation>
     </message>
     <message id="settings.hotkey.preset.caps">
         <source>Caps Lock hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lockを長押し</translation>
     </message>
     <message id="settings.hotkey.customActive">
         <source>Custom: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム：%1</translation>
     </message>
     <message id="settings.hotkey.customEllipsis">
         <source>Custom…</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム…</translation>
     </message>
     <message id="settings.hotkey.fnWarning.tapToggleDisabled">
         <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fnでは使えません。短押しでデスクトップの入力ソースが切り替わることがあります。</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ：話している間ホットキーを押し続けます。オン：1回押して開始、もう1回押して停止します。</translation>
     </message>
     <message id="settings.language.translateToggle.disabled">
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>未設定</translation>
     </message>
     <message id="settings.recorder.chordTaken">
         <source>%1 is already used by another application. Pick another shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1は他のアプリケーションで使用されています。別のショートカットを選んでください。</translation>
     </message>
     <message id="settings.window.title">
         <source>Orvinta Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvintaの設定</translation>
     </message>
 </context>
 </TS>

@@ -5,671 +5,671 @@
     <name></name>
     <message id="hud.release">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Solte para transcrever</translation>
     </message>
     <message id="hud.transcribing">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A transcrever…</translation>
     </message>
     <message id="hud.translating">
         <source>Translating to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>A traduzir para %1…</translation>
     </message>
     <message id="hud.permission.mic.title">
         <source>Microphone access needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso ao microfone necessário</translation>
     </message>
     <message id="hud.permission.ax.title">
         <source>Accessibility access needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão de acessibilidade necessária</translation>
     </message>
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para abrir as Definições e conceder</translation>
     </message>
     <message id="hud.permission.cta">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Definições</translation>
     </message>
     <message id="hud.permission.dismiss">
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar</translation>
     </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzir para</translation>
     </message>
     <message id="menu.aiCleanup.title">
         <source>AI Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza com IA</translation>
     </message>
     <message id="menu.aiCleanup.subtitle">
         <source>For stutter-heavy speech — leave off if Whisper output already looks clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Para fala com muitas hesitações — deixe desativada se o texto do Whisper já estiver limpo</translation>
     </message>
     <message id="menu.aiOff.openSettings">
         <source>Local model is off — open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo local desativado — abrir Definições</translation>
     </message>
     <message id="menu.settings">
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições…</translation>
     </message>
     <message id="menu.checkForUpdates">
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações…</translation>
     </message>
     <message id="menu.quit">
         <source>Quit Orvinta</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do Orvinta</translation>
     </message>
     <message id="menu.readiness.fix">
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigir</translation>
     </message>
     <message id="menu.readiness.mic">
         <source>Allow Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir microfone</translation>
     </message>
     <message id="menu.readiness.ax">
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir acessibilidade</translation>
     </message>
     <message id="menu.stats.thisWeek">
         <source>THIS WEEK</source>
-        <translation type="unfinished"></translation>
+        <translation>ESTA SEMANA</translation>
     </message>
     <message id="menu.stats.dictations">
         <source>DICTATIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>DITADOS</translation>
     </message>
     <message id="onboarding.window.title">
         <source>Welcome to Orvinta</source>
-        <translation type="unfinished"></translation>
+        <translation>Bem-vindo ao Orvinta</translation>
     </message>
     <message id="onboarding.download.fileRow.name">
         <source>Speech model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de fala</translation>
     </message>
     <message id="onboarding.download.retry">
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message id="settings.sidebar.aiCleanup">
         <source>AI cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza com IA</translation>
     </message>
     <message id="settings.aiCleanup.subtitle">
         <source>Make transcripts send-ready automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixe as transcrições prontas a enviar, automaticamente.</translation>
     </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover bordões</translation>
     </message>
     <message id="settings.aiCleanup.fillerWords.subtitle">
         <source>Drop “um”, “uh”, “like”, and false starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina «hum», «pronto», «tipo» e falsos começos.</translation>
     </message>
     <message id="settings.aiCleanup.tone.title">
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom</translation>
     </message>
     <message id="settings.aiCleanup.tone.subtitle">
         <source>How much to polish. “Off” disables cleanup entirely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto polir o texto. «Desativado» desliga totalmente a limpeza.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.title">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza no seu computador</translation>
     </message>
     <message id="settings.aiCleanup.openSettings">
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Definições</translation>
     </message>
     <message id="settings.sidebar.general">
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message id="settings.general.subtitle">
         <source>Core behavior and startup options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamento base e opções de arranque.</translation>
     </message>
     <message id="settings.general.protectFocus.mode.reactivate">
         <source>Try to reactivate original app</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar reativar a aplicação original</translation>
     </message>
     <message id="settings.general.protectFocus.mode.clipboardOnly">
         <source>Always copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar sempre para a área de transferência</translation>
     </message>
     <message id="settings.general.displayLanguage.title">
         <source>Display language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma da interface</translation>
     </message>
     <message id="settings.general.displayLanguage.subtitle">
         <source>Language of the Orvinta interface. Restart required to apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma da interface do Orvinta. É preciso reiniciar para aplicar.</translation>
     </message>
     <message id="settings.general.language.restartBanner">
         <source>Restart Orvinta to apply the new language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie o Orvinta para aplicar o novo idioma.</translation>
     </message>
     <message id="settings.general.language.relaunchNow">
         <source>Relaunch now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar agora</translation>
     </message>
     <message id="settings.general.launchAtLogin.title">
         <source>Launch at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ao iniciar sessão</translation>
     </message>
     <message id="settings.general.launchAtLogin.subtitle">
         <source>Start Orvinta automatically when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie o Orvinta automaticamente ao iniciar sessão.</translation>
     </message>
     <message id="settings.general.showMenuBarIcon.title">
         <source>Show in tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar na bandeja</translation>
     </message>
     <message id="settings.general.showMenuBarIcon.subtitle">
         <source>Keep the Orvinta icon visible. Turn off for a cleaner tray — the hotkey still works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha o ícone do Orvinta visível. Desative para uma bandeja mais arrumada — a tecla de atalho continua a funcionar.</translation>
     </message>
     <message id="settings.general.soundOnStart.title">
         <source>Sound on start</source>
-        <translation type="unfinished"></translation>
+        <translation>Som ao iniciar</translation>
     </message>
     <message id="settings.general.soundOnStart.subtitle">
         <source>Chime when recording begins. Pick Off to disable, or any of our own sounds. Selecting plays a preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toca um som quando a gravação começa. Escolha Off para desativar, ou qualquer um dos nossos sons. Ao escolher, ouve uma pré-visualização.</translation>
     </message>
     <message id="settings.general.typewriterMode.title">
         <source>Typewriter on short recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Máquina de escrever em gravações curtas</translation>
     </message>
     <message id="settings.general.typewriterMode.subtitle">
         <source>On: short dictations are typed character by character; longer ones paste instantly. Off: everything pastes instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado: ditados curtos são escritos carácter a carácter; os mais longos são colados de imediato. Desativado: tudo é colado de imediato.</translation>
     </message>
     <message id="settings.general.typewriterThreshold.label">
         <source>Typewriter threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite da máquina de escrever</translation>
     </message>
     <message id="settings.general.typewriterThreshold.description">
         <source>Recordings shorter than this are typed; longer ones are pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravações mais curtas do que isto são escritas; as mais longas são coladas.</translation>
     </message>
     <message id="settings.general.protectFocus.title">
         <source>Protect focus target</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger a janela de destino</translation>
     </message>
     <message id="settings.general.protectFocus.subtitle">
         <source>If you switch apps while dictating, Orvinta brings the original app forward or copies the text to your clipboard instead of typing into the new window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se mudar de aplicação enquanto dita, o Orvinta traz a aplicação original para a frente ou copia o texto para a área de transferência em vez de escrever na nova janela.</translation>
     </message>
     <message id="settings.sidebar.hotkey">
         <source>Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla de atalho</translation>
     </message>
     <message id="settings.hotkey.subtitle">
         <source>Press and hold to record. Release to transcribe and paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha premida para gravar. Solte para transcrever e colar.</translation>
     </message>
     <message id="settings.hotkey.currentLabel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>TECLA DE ATALHO ATUAL</translation>
     </message>
     <message id="settings.hotkey.preset.defaultBadge">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PREDEFINIDA</translation>
     </message>
     <message id="settings.hotkey.fnWarning.banner">
         <source>Most PC keyboards never report Fn to the desktop, so Fn hold may do nothing there. If the desktop uses Fn for something else, turn that off in Settings → Keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>A maioria dos teclados de PC nunca comunica a tecla Fn ao ambiente de trabalho, pelo que manter Fn premida pode não fazer nada. Se o ambiente de trabalho usar Fn para outra coisa, desative-o em Definições → Teclado.</translation>
     </message>
     <message id="settings.hotkey.fnWarning.openSettings">
         <source>Open Keyboard Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir definições do teclado</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.title">
         <source>Tap to toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque para alternar</translation>
     </message>
     <message id="settings.hotkey.recorderHint">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Prima uma tecla com Ctrl, Alt, Shift ou Super, ou mantenha premida só Fn, Super direita, Alt direita ou Caps Lock. Escape para a gravação.</translation>
     </message>
     <message id="settings.sidebar.language">
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message id="settings.language.subtitle">
         <source>What language you&apos;re speaking, and how to output it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Que idioma está a falar e como o quer obter.</translation>
     </message>
     <message id="settings.language.sourceLanguage.title">
         <source>Source language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de origem</translation>
     </message>
     <message id="settings.language.sourceLanguage.subtitle">
         <source>Auto-detect works for 99+ languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>A deteção automática funciona com 99+ idiomas.</translation>
     </message>
     <message id="settings.language.translate.title">
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzir</translation>
     </message>
     <message id="settings.language.translate.subtitle">
         <source>Speak in one language, get the output in another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fale num idioma e obtenha o texto noutro.</translation>
     </message>
     <message id="settings.language.translateTo.title">
         <source>Translate to</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzir para</translation>
     </message>
     <message id="settings.language.translateTo.subtitle">
         <source>The local model handles most; others fall back to Whisper (English only).</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo local trata da maioria; os restantes recorrem ao Whisper (só inglês).</translation>
     </message>
     <message id="settings.language.translateToggle.title">
         <source>Translate shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalho de tradução</translation>
     </message>
     <message id="settings.language.translateToggle.subtitle">
         <source>Press to switch translation on or off. Click the field to record a new shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima para ativar ou desativar a tradução. Clique no campo para gravar um novo atalho.</translation>
     </message>
     <message id="settings.language.translateToggle.recordHint">
         <source>Click to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para gravar</translation>
     </message>
     <message id="settings.language.translateToggle.clear">
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message id="settings.sidebar.privacy">
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidade</translation>
     </message>
     <message id="settings.privacy.subtitle">
         <source>What leaves your computer (spoiler: nothing).</source>
-        <translation type="unfinished"></translation>
+        <translation>O que sai do seu computador (spoiler: nada).</translation>
     </message>
     <message id="settings.privacy.claim.audio">
         <source>Audio is never uploaded. It’s processed on-device.</source>
-        <translation type="unfinished"></translation>
+        <translation>O áudio nunca é enviado. É processado no seu computador.</translation>
     </message>
     <message id="settings.privacy.claim.transcripts">
         <source>Transcripts stay on your computer. We don’t see them.</source>
-        <translation type="unfinished"></translation>
+        <translation>As transcrições ficam no seu computador. Nós não as vemos.</translation>
     </message>
     <message id="settings.privacy.claim.analytics">
         <source>No analytics, no accounts required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem estatísticas de utilização, sem necessidade de conta.</translation>
     </message>
     <message id="settings.recorder.armed">
         <source>Press a shortcut…</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima um atalho…</translation>
     </message>
     <message id="settings.recorder.idle">
         <source>Click to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para gravar</translation>
     </message>
     <message id="hud.ai.answerCutOff">
         <source>Local model answer was cut off</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta do modelo local foi cortada</translation>
     </message>
     <message id="hud.ai.stoppedResponding">
         <source>Local model stopped responding</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo local deixou de responder</translation>
     </message>
     <message id="hud.ai.httpError">
         <source>Local model error (HTTP %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro do modelo local (HTTP %1)</translation>
     </message>
     <message id="hud.ai.connectionLost">
         <source>Lost connection to the local model</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdeu-se a ligação ao modelo local</translation>
     </message>
     <message id="settings.general.language.relaunchFailed">
         <source>Orvinta could not start again. Quit and reopen it to apply the language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível reiniciar o Orvinta. Feche-o e volte a abri-lo para aplicar o idioma.</translation>
     </message>
     <message id="menu.error.microphoneUnavailable">
         <source>Microphone unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone indisponível</translation>
     </message>
     <message id="menu.error.recordingNotSaved">
         <source>Couldn&apos;t save recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar a gravação</translation>
     </message>
     <message id="menu.error.transcriptionFailed">
         <source>Transcription failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na transcrição</translation>
     </message>
     <message id="hud.error.microphoneUnavailable">
         <source>Microphone unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone indisponível</translation>
     </message>
     <message id="hud.error.transcriptionFailed">
         <source>Transcription failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na transcrição</translation>
     </message>
     <message id="hud.notice.nothingRecognized">
         <source>Nothing recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi reconhecido</translation>
     </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tradução do Whisper — modelo local indisponível</translation>
     </message>
     <message id="hud.translate.untranslated">
         <source>Not translated — local model unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Não traduzido — modelo local indisponível</translation>
     </message>
     <message id="hud.translating.cleanup">
         <source>cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>limpeza</translation>
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo local não suporta o idioma falado — experimente traduzir para inglês</translation>
     </message>
     <message id="hud.ai.refused">
         <source>Blocked by content policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueado pela política de conteúdo</translation>
     </message>
     <message id="hud.ai.contextTooLong">
         <source>Dictation too long for AI — try shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditado demasiado longo para a IA — experimente um mais curto</translation>
     </message>
     <message id="hud.ai.rateLimited">
         <source>AI rate limited — try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de utilização da IA atingido — tente novamente daqui a pouco</translation>
     </message>
     <message id="hud.ai.stillLoading">
         <source>Local model still loading</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo local ainda está a carregar</translation>
     </message>
     <message id="hud.ai.off">
         <source>Local model is off</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo local está desativado</translation>
     </message>
     <message id="hud.ai.failedTextCopied">
         <source>%1 — original text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — texto original copiado para a área de transferência. Prima Ctrl+V para colar.</translation>
     </message>
     <message id="hud.ai.emptyAnswer">
         <source>Local model gave no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo local não deu nenhuma resposta</translation>
     </message>
     <message id="hud.focus.reactivated">
         <source>Pasted in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colado em %1</translation>
     </message>
     <message id="hud.focus.clipboard.originalApp">
         <source>The app</source>
-        <translation type="unfinished"></translation>
+        <translation>A aplicação</translation>
     </message>
     <message id="hud.focus.clipboard.originalGone">
         <source>%1 closed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fechou — texto copiado para a área de transferência. Prima Ctrl+V para colar.</translation>
     </message>
     <message id="hud.focus.clipboard.reactivateFailed">
         <source>Couldn&apos;t switch back to %1 — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível voltar a %1 — texto copiado para a área de transferência. Prima Ctrl+V para colar.</translation>
     </message>
     <message id="hud.focus.clipboard.byPreference">
         <source>Focus changed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>O foco mudou — texto copiado para a área de transferência. Prima Ctrl+V para colar.</translation>
     </message>
     <message id="hud.focus.clipboard.noTextField">
         <source>No text field focused — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum campo de texto em foco — texto copiado para a área de transferência. Prima Ctrl+V para colar.</translation>
     </message>
     <message id="menu.readiness.title.multi">
         <source>%1 things need your attention</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 itens precisam da sua atenção</translation>
     </message>
     <message id="menu.readiness.title.single">
         <source>Orvinta isn&apos;t fully set up</source>
-        <translation type="unfinished"></translation>
+        <translation>O Orvinta não está totalmente configurado</translation>
     </message>
     <message id="menu.accessibility.orb.recording">
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>A gravar</translation>
     </message>
     <message id="menu.accessibility.orb.transcribing">
         <source>Transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>A transcrever</translation>
     </message>
     <message id="menu.accessibility.orb.error">
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message id="menu.accessibility.orb.idle">
         <source>Idle, ready to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Em espera, pronto a gravar</translation>
     </message>
     <message id="menu.status.title.recording">
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>A ouvir…</translation>
     </message>
     <message id="menu.status.title.transcribing">
         <source>Transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>A transcrever</translation>
     </message>
     <message id="menu.status.title.idle">
         <source>Orvinta</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvinta</translation>
     </message>
     <message id="menu.status.idle.hold">
         <source>Hold to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha premida para ditar</translation>
     </message>
     <message id="menu.status.recording">
         <source>Release the hotkey to transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Solte a tecla de atalho para transcrever</translation>
     </message>
     <message id="menu.status.transcribing">
         <source>Turning your speech into text</source>
-        <translation type="unfinished"></translation>
+        <translation>A transformar a sua voz em texto</translation>
     </message>
     <message id="menu.status.error.fallback">
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo correu mal</translation>
     </message>
     <message id="menu.language.notInstalled">
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não instalado</translation>
     </message>
     <message id="menu.language.footer.addMore">
         <source>Add more languages in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione mais idiomas nas Definições</translation>
     </message>
     <message id="menu.aiOff.hint">
         <source>Local model requires this computer and the model to use the same language. Match them in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo local exige que este computador e o modelo usem o mesmo idioma. Faça-os coincidir nas Definições.</translation>
     </message>
     <message id="menu.aiCleanup.engine.local">
         <source>the local model</source>
-        <translation type="unfinished"></translation>
+        <translation>o modelo local</translation>
     </message>
     <message id="menu.aiCleanup.engine.unavailable">
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível</translation>
     </message>
     <message id="menu.aiCleanup.using">
         <source>Using %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A usar %1</translation>
     </message>
     <message id="models.download.mainChecksumMismatch">
         <source>Main model checksum mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>A soma de verificação do modelo principal não coincide</translation>
     </message>
     <message id="models.download.encoderChecksumMismatch">
         <source>Encoder checksum mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>A soma de verificação do codificador não coincide</translation>
     </message>
     <message id="models.download.extractFailed">
         <source>Extract failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao extrair: %1</translation>
     </message>
     <message id="models.download.unzipFailed">
         <source>unzip failed</source>
-        <translation type="unfinished"></translation>
+        <translation>falha do unzip</translation>
     </message>
     <message id="models.download.folderMissing">
         <source>the archive holds no folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo não contém a pasta %1</translation>
     </message>
     <message id="models.download.couldNotSave">
         <source>Could not save download: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar a transferência: %1</translation>
     </message>
     <message id="models.download.couldNotRead">
         <source>Could not read download: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a transferência: %1</translation>
     </message>
     <message id="models.download.couldNotInstall">
         <source>Could not install model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível instalar o modelo: %1</translation>
     </message>
     <message id="models.download.httpStatus">
         <source>The server answered with HTTP status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor respondeu com o estado HTTP %1</translation>
     </message>
     <message id="models.download.addressRefused">
         <source>Refused to download from %1: only HTTPS, or HTTP to this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência de %1 recusada: só HTTPS, ou HTTP para este computador</translation>
     </message>
     <message id="models.download.timedOut">
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pedido excedeu o tempo limite.</translation>
     </message>
     <message id="models.download.notReadyAfterInstall">
         <source>The model is not in place after installing it</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo não está no sítio depois da instalação</translation>
     </message>
     <message id="onboarding.demo.transcriptionFailed">
         <source>The transcription couldn’t be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível concluir a transcrição.</translation>
     </message>
     <message id="onboarding.demo.recordingNotSaved">
         <source>The recording couldn’t be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar a gravação.</translation>
     </message>
     <message id="onboarding.download.status.idle">
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>A preparar…</translation>
     </message>
     <message id="onboarding.download.status.downloading">
         <source>Downloading model</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferir o modelo</translation>
     </message>
     <message id="onboarding.download.status.verifying">
         <source>Verifying integrity</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificar a integridade</translation>
     </message>
     <message id="onboarding.download.status.extracting">
         <source>Installing model</source>
-        <translation type="unfinished"></translation>
+        <translation>A instalar o modelo</translation>
     </message>
     <message id="onboarding.download.status.done">
         <source>Model ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo pronto</translation>
     </message>
     <message id="onboarding.download.status.failed">
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na transferência</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.available">
         <source>Cleanup runs on-device via the local model. Nothing leaves your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>A limpeza corre no seu computador com o modelo local. Nada sai do seu computador.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.intelligenceOff">
         <source>The local model is off — enable it in Settings to use cleanup.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo local está desativado — ative-o nas Definições para usar a limpeza.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.deviceNotEligible">
         <source>The local model isn&apos;t available on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo local não está disponível neste computador.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.modelNotReady">
         <source>The local model is still getting ready. Try again in a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo local ainda está a ser preparado. Tente novamente dentro de alguns minutos.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.unsupportedOS">
         <source>Cleanup requires a newer version of Linux.</source>
-        <translation type="unfinished"></translation>
+        <translation>A limpeza requer uma versão mais recente do Linux.</translation>
     </message>
     <message id="settings.aiCleanup.tone.off">
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message id="settings.aiCleanup.tone.conversational">
         <source>Conversational</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversacional</translation>
     </message>
     <message id="settings.aiCleanup.tone.casual">
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Descontraído</translation>
     </message>
     <message id="settings.aiCleanup.tone.professional">
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Profissional</translation>
     </message>
     <message id="settings.general.language.system">
         <source>Follow system</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o do sistema</translation>
     </message>
     <message id="settings.general.typewriterThreshold.value">
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message id="settings.hotkey.preset.rcmd">
         <source>Right Super hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter Super direita</translation>
     </message>
     <message id="settings.hotkey.preset.fn">
         <source>Fn hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter Fn</translation>
     </message>
     <message id="settings.hotkey.preset.default">
         <source>Ctrl + Alt + Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl + Alt + Space</translation>
     </message>
     <message id="settings.hotkey.preset.caps">
         <source>Caps Lock hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter Caps Lock</translation>
     </message>
     <message id="settings.hotkey.customActive">
         <source>Custom: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado: %1</translation>
     </message>
     <message id="settings.hotkey.customEllipsis">
         <source>Custom…</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado…</translation>
     </message>
     <message id="settings.hotkey.fnWarning.tapToggleDisabled">
         <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível para Fn — um toque rápido pode mudar a fonte de entrada do ambiente de trabalho.</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado: mantenha a tecla de atalho premida enquanto fala. Ativado: toque uma vez para começar e outra para parar.</translation>
     </message>
     <message id="settings.language.translateToggle.disabled">
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Não definido</translation>
     </message>
     <message id="settings.recorder.chordTaken">
         <source>%1 is already used by another application. Pick another shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já está a ser usado por outra aplicação. Escolha outro atalho.</translation>
     </message>
     <message id="settings.window.title">
         <source>Orvinta Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições do Orvinta</translation>
     </message>
 </context>
 </TS>

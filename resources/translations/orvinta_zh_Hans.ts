@@ -5,671 +5,671 @@
     <name></name>
     <message id="hud.release">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>松开即转写</translation>
     </message>
     <message id="hud.transcribing">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>正在转写…</translation>
     </message>
     <message id="hud.translating">
         <source>Translating to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在翻译为 %1…</translation>
     </message>
     <message id="hud.permission.mic.title">
         <source>Microphone access needed</source>
-        <translation type="unfinished"></translation>
+        <translation>需要麦克风权限</translation>
     </message>
     <message id="hud.permission.ax.title">
         <source>Accessibility access needed</source>
-        <translation type="unfinished"></translation>
+        <translation>需要无障碍权限</translation>
     </message>
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
-        <translation type="unfinished"></translation>
+        <translation>点击打开设置并授予权限</translation>
     </message>
     <message id="hud.permission.cta">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>打开设置</translation>
     </message>
     <message id="hud.permission.dismiss">
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>忽略</translation>
     </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
-        <translation type="unfinished"></translation>
+        <translation>翻译为</translation>
     </message>
     <message id="menu.aiCleanup.title">
         <source>AI Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 整理</translation>
     </message>
     <message id="menu.aiCleanup.subtitle">
         <source>For stutter-heavy speech — leave off if Whisper output already looks clean</source>
-        <translation type="unfinished"></translation>
+        <translation>适合磕磕绊绊的语音——如果 Whisper 的输出已经很干净，请保持关闭</translation>
     </message>
     <message id="menu.aiOff.openSettings">
         <source>Local model is off — open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>本地模型已关闭——打开设置</translation>
     </message>
     <message id="menu.settings">
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>设置…</translation>
     </message>
     <message id="menu.checkForUpdates">
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新…</translation>
     </message>
     <message id="menu.quit">
         <source>Quit Orvinta</source>
-        <translation type="unfinished"></translation>
+        <translation>退出 Orvinta</translation>
     </message>
     <message id="menu.readiness.fix">
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>修复</translation>
     </message>
     <message id="menu.readiness.mic">
         <source>Allow Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>允许麦克风</translation>
     </message>
     <message id="menu.readiness.ax">
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>允许无障碍</translation>
     </message>
     <message id="menu.stats.thisWeek">
         <source>THIS WEEK</source>
-        <translation type="unfinished"></translation>
+        <translation>本周</translation>
     </message>
     <message id="menu.stats.dictations">
         <source>DICTATIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>听写次数</translation>
     </message>
     <message id="onboarding.window.title">
         <source>Welcome to Orvinta</source>
-        <translation type="unfinished"></translation>
+        <translation>欢迎使用 Orvinta</translation>
     </message>
     <message id="onboarding.download.fileRow.name">
         <source>Speech model</source>
-        <translation type="unfinished"></translation>
+        <translation>语音模型</translation>
     </message>
     <message id="onboarding.download.retry">
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
     <message id="settings.sidebar.aiCleanup">
         <source>AI cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 整理</translation>
     </message>
     <message id="settings.aiCleanup.subtitle">
         <source>Make transcripts send-ready automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>自动将转写文本整理为可直接发送的内容。</translation>
     </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
-        <translation type="unfinished"></translation>
+        <translation>去除语气词</translation>
     </message>
     <message id="settings.aiCleanup.fillerWords.subtitle">
         <source>Drop “um”, “uh”, “like”, and false starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除“嗯”“呃”“那个”等语气词以及说错重来的部分。</translation>
     </message>
     <message id="settings.aiCleanup.tone.title">
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>语气</translation>
     </message>
     <message id="settings.aiCleanup.tone.subtitle">
         <source>How much to polish. “Off” disables cleanup entirely.</source>
-        <translation type="unfinished"></translation>
+        <translation>润色的程度。选择“关闭”将完全停用整理。</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.title">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>本地整理</translation>
     </message>
     <message id="settings.aiCleanup.openSettings">
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>打开设置</translation>
     </message>
     <message id="settings.sidebar.general">
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message id="settings.general.subtitle">
         <source>Core behavior and startup options.</source>
-        <translation type="unfinished"></translation>
+        <translation>核心行为和启动选项。</translation>
     </message>
     <message id="settings.general.protectFocus.mode.reactivate">
         <source>Try to reactivate original app</source>
-        <translation type="unfinished"></translation>
+        <translation>尝试切回原应用</translation>
     </message>
     <message id="settings.general.protectFocus.mode.clipboardOnly">
         <source>Always copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>始终复制到剪贴板</translation>
     </message>
     <message id="settings.general.displayLanguage.title">
         <source>Display language</source>
-        <translation type="unfinished"></translation>
+        <translation>显示语言</translation>
     </message>
     <message id="settings.general.displayLanguage.subtitle">
         <source>Language of the Orvinta interface. Restart required to apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvinta 界面使用的语言。需要重启才能生效。</translation>
     </message>
     <message id="settings.general.language.restartBanner">
         <source>Restart Orvinta to apply the new language.</source>
-        <translation type="unfinished"></translation>
+        <translation>重启 Orvinta 以应用新语言。</translation>
     </message>
     <message id="settings.general.language.relaunchNow">
         <source>Relaunch now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即重启</translation>
     </message>
     <message id="settings.general.launchAtLogin.title">
         <source>Launch at login</source>
-        <translation type="unfinished"></translation>
+        <translation>登录时启动</translation>
     </message>
     <message id="settings.general.launchAtLogin.subtitle">
         <source>Start Orvinta automatically when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录时自动启动 Orvinta。</translation>
     </message>
     <message id="settings.general.showMenuBarIcon.title">
         <source>Show in tray</source>
-        <translation type="unfinished"></translation>
+        <translation>在托盘中显示</translation>
     </message>
     <message id="settings.general.showMenuBarIcon.subtitle">
         <source>Keep the Orvinta icon visible. Turn off for a cleaner tray — the hotkey still works.</source>
-        <translation type="unfinished"></translation>
+        <translation>保持 Orvinta 图标可见。关闭可让托盘更简洁——快捷键仍然有效。</translation>
     </message>
     <message id="settings.general.soundOnStart.title">
         <source>Sound on start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始提示音</translation>
     </message>
     <message id="settings.general.soundOnStart.subtitle">
         <source>Chime when recording begins. Pick Off to disable, or any of our own sounds. Selecting plays a preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始录音时播放提示音。选择“关闭”可停用，也可选择我们自带的任一音效。选中即播放预览。</translation>
     </message>
     <message id="settings.general.typewriterMode.title">
         <source>Typewriter on short recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>短录音使用打字机模式</translation>
     </message>
     <message id="settings.general.typewriterMode.subtitle">
         <source>On: short dictations are typed character by character; longer ones paste instantly. Off: everything pastes instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>开启：较短的听写逐字输入，较长的立即粘贴。关闭：全部立即粘贴。</translation>
     </message>
     <message id="settings.general.typewriterThreshold.label">
         <source>Typewriter threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>打字机模式阈值</translation>
     </message>
     <message id="settings.general.typewriterThreshold.description">
         <source>Recordings shorter than this are typed; longer ones are pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>短于此时长的录音逐字输入，较长的录音直接粘贴。</translation>
     </message>
     <message id="settings.general.protectFocus.title">
         <source>Protect focus target</source>
-        <translation type="unfinished"></translation>
+        <translation>保护焦点目标</translation>
     </message>
     <message id="settings.general.protectFocus.subtitle">
         <source>If you switch apps while dictating, Orvinta brings the original app forward or copies the text to your clipboard instead of typing into the new window.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果您在听写时切换了应用，Orvinta 会将原应用切回前台，或将文本复制到剪贴板，而不会输入到新窗口中。</translation>
     </message>
     <message id="settings.sidebar.hotkey">
         <source>Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>快捷键</translation>
     </message>
     <message id="settings.hotkey.subtitle">
         <source>Press and hold to record. Release to transcribe and paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>按住即开始录音，松开即转写并粘贴。</translation>
     </message>
     <message id="settings.hotkey.currentLabel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>当前快捷键</translation>
     </message>
     <message id="settings.hotkey.preset.defaultBadge">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message id="settings.hotkey.fnWarning.banner">
         <source>Most PC keyboards never report Fn to the desktop, so Fn hold may do nothing there. If the desktop uses Fn for something else, turn that off in Settings → Keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>大多数 PC 键盘不会向桌面报告 Fn 键，因此按住 Fn 可能没有反应。如果桌面将 Fn 用于其他功能，请在“设置 → 键盘”中将其关闭。</translation>
     </message>
     <message id="settings.hotkey.fnWarning.openSettings">
         <source>Open Keyboard Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>打开键盘设置</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.title">
         <source>Tap to toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>轻按切换</translation>
     </message>
     <message id="settings.hotkey.recorderHint">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>按下与 Ctrl、Alt、Shift 或 Super 组合的按键，或单独按住 Fn、右 Super、右 Alt 或 Caps Lock。按 Escape 停止录制。</translation>
     </message>
     <message id="settings.sidebar.language">
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message id="settings.language.subtitle">
         <source>What language you&apos;re speaking, and how to output it.</source>
-        <translation type="unfinished"></translation>
+        <translation>您说的是哪种语言，以及如何输出。</translation>
     </message>
     <message id="settings.language.sourceLanguage.title">
         <source>Source language</source>
-        <translation type="unfinished"></translation>
+        <translation>源语言</translation>
     </message>
     <message id="settings.language.sourceLanguage.subtitle">
         <source>Auto-detect works for 99+ languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>自动检测支持 99 种以上的语言。</translation>
     </message>
     <message id="settings.language.translate.title">
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>翻译</translation>
     </message>
     <message id="settings.language.translate.subtitle">
         <source>Speak in one language, get the output in another.</source>
-        <translation type="unfinished"></translation>
+        <translation>用一种语言说话，以另一种语言输出。</translation>
     </message>
     <message id="settings.language.translateTo.title">
         <source>Translate to</source>
-        <translation type="unfinished"></translation>
+        <translation>翻译为</translation>
     </message>
     <message id="settings.language.translateTo.subtitle">
         <source>The local model handles most; others fall back to Whisper (English only).</source>
-        <translation type="unfinished"></translation>
+        <translation>大多数语言由本地模型处理，其余改用 Whisper（仅限英语）。</translation>
     </message>
     <message id="settings.language.translateToggle.title">
         <source>Translate shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>翻译快捷键</translation>
     </message>
     <message id="settings.language.translateToggle.subtitle">
         <source>Press to switch translation on or off. Click the field to record a new shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>按下可开启或关闭翻译。点击该字段可录制新的快捷键。</translation>
     </message>
     <message id="settings.language.translateToggle.recordHint">
         <source>Click to record</source>
-        <translation type="unfinished"></translation>
+        <translation>点击录制</translation>
     </message>
     <message id="settings.language.translateToggle.clear">
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message id="settings.sidebar.privacy">
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>隐私</translation>
     </message>
     <message id="settings.privacy.subtitle">
         <source>What leaves your computer (spoiler: nothing).</source>
-        <translation type="unfinished"></translation>
+        <translation>哪些数据会离开您的电脑（剧透：没有）。</translation>
     </message>
     <message id="settings.privacy.claim.audio">
         <source>Audio is never uploaded. It’s processed on-device.</source>
-        <translation type="unfinished"></translation>
+        <translation>音频从不上传，全部在本机处理。</translation>
     </message>
     <message id="settings.privacy.claim.transcripts">
         <source>Transcripts stay on your computer. We don’t see them.</source>
-        <translation type="unfinished"></translation>
+        <translation>转写文本保留在您的电脑上，我们看不到。</translation>
     </message>
     <message id="settings.privacy.claim.analytics">
         <source>No analytics, no accounts required.</source>
-        <translation type="unfinished"></translation>
+        <translation>无数据分析，无需账户。</translation>
     </message>
     <message id="settings.recorder.armed">
         <source>Press a shortcut…</source>
-        <translation type="unfinished"></translation>
+        <translation>请按下快捷键…</translation>
     </message>
     <message id="settings.recorder.idle">
         <source>Click to record</source>
-        <translation type="unfinished"></translation>
+        <translation>点击录制</translation>
     </message>
     <message id="hud.ai.answerCutOff">
         <source>Local model answer was cut off</source>
-        <translation type="unfinished"></translation>
+        <translation>本地模型的回答被截断</translation>
     </message>
     <message id="hud.ai.stoppedResponding">
         <source>Local model stopped responding</source>
-        <translation type="unfinished"></translation>
+        <translation>本地模型停止响应</translation>
     </message>
     <message id="hud.ai.httpError">
         <source>Local model error (HTTP %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>本地模型出错（HTTP %1）</translation>
     </message>
     <message id="hud.ai.connectionLost">
         <source>Lost connection to the local model</source>
-        <translation type="unfinished"></translation>
+        <translation>与本地模型的连接已断开</translation>
     </message>
     <message id="settings.general.language.relaunchFailed">
         <source>Orvinta could not start again. Quit and reopen it to apply the language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvinta 无法重新启动。请退出并重新打开以应用语言。</translation>
     </message>
     <message id="menu.error.microphoneUnavailable">
         <source>Microphone unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风不可用</translation>
     </message>
     <message id="menu.error.recordingNotSaved">
         <source>Couldn&apos;t save recording</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存录音</translation>
     </message>
     <message id="menu.error.transcriptionFailed">
         <source>Transcription failed</source>
-        <translation type="unfinished"></translation>
+        <translation>转写失败</translation>
     </message>
     <message id="hud.error.microphoneUnavailable">
         <source>Microphone unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风不可用</translation>
     </message>
     <message id="hud.error.transcriptionFailed">
         <source>Transcription failed</source>
-        <translation type="unfinished"></translation>
+        <translation>转写失败</translation>
     </message>
     <message id="hud.notice.nothingRecognized">
         <source>Nothing recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>未识别到任何内容</translation>
     </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>已用 Whisper 翻译（本地模型不可用）</translation>
     </message>
     <message id="hud.translate.untranslated">
         <source>Not translated — local model unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>未翻译（本地模型不可用）</translation>
     </message>
     <message id="hud.translating.cleanup">
         <source>cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>整理后的文本</translation>
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
-        <translation type="unfinished"></translation>
+        <translation>本地模型不支持所说的语言，请尝试将目标语言设为英语</translation>
     </message>
     <message id="hud.ai.refused">
         <source>Blocked by content policy</source>
-        <translation type="unfinished"></translation>
+        <translation>已被内容政策拦截</translation>
     </message>
     <message id="hud.ai.contextTooLong">
         <source>Dictation too long for AI — try shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>听写内容过长，AI 无法处理，请缩短后重试</translation>
     </message>
     <message id="hud.ai.rateLimited">
         <source>AI rate limited — try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 请求受限，请稍后再试</translation>
     </message>
     <message id="hud.ai.stillLoading">
         <source>Local model still loading</source>
-        <translation type="unfinished"></translation>
+        <translation>本地模型仍在加载</translation>
     </message>
     <message id="hud.ai.off">
         <source>Local model is off</source>
-        <translation type="unfinished"></translation>
+        <translation>本地模型已关闭</translation>
     </message>
     <message id="hud.ai.failedTextCopied">
         <source>%1 — original text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，原文已复制到剪贴板。按 Ctrl+V 粘贴。</translation>
     </message>
     <message id="hud.ai.emptyAnswer">
         <source>Local model gave no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>本地模型未给出回答</translation>
     </message>
     <message id="hud.focus.reactivated">
         <source>Pasted in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已粘贴到 %1</translation>
     </message>
     <message id="hud.focus.clipboard.originalApp">
         <source>The app</source>
-        <translation type="unfinished"></translation>
+        <translation>原应用</translation>
     </message>
     <message id="hud.focus.clipboard.originalGone">
         <source>%1 closed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已关闭，文本已复制到剪贴板。按 Ctrl+V 粘贴。</translation>
     </message>
     <message id="hud.focus.clipboard.reactivateFailed">
         <source>Couldn&apos;t switch back to %1 — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法切回 %1，文本已复制到剪贴板。按 Ctrl+V 粘贴。</translation>
     </message>
     <message id="hud.focus.clipboard.byPreference">
         <source>Focus changed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>焦点已改变，文本已复制到剪贴板。按 Ctrl+V 粘贴。</translation>
     </message>
     <message id="hud.focus.clipboard.noTextField">
         <source>No text field focused — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>未聚焦到文本框，文本已复制到剪贴板。按 Ctrl+V 粘贴。</translation>
     </message>
     <message id="menu.readiness.title.multi">
         <source>%1 things need your attention</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 项需要您处理</translation>
     </message>
     <message id="menu.readiness.title.single">
         <source>Orvinta isn&apos;t fully set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvinta 尚未完成设置</translation>
     </message>
     <message id="menu.accessibility.orb.recording">
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>正在录音</translation>
     </message>
     <message id="menu.accessibility.orb.transcribing">
         <source>Transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在转写</translation>
     </message>
     <message id="menu.accessibility.orb.error">
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message id="menu.accessibility.orb.idle">
         <source>Idle, ready to record</source>
-        <translation type="unfinished"></translation>
+        <translation>空闲，可以录音</translation>
     </message>
     <message id="menu.status.title.recording">
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在聆听…</translation>
     </message>
     <message id="menu.status.title.transcribing">
         <source>Transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在转写</translation>
     </message>
     <message id="menu.status.title.idle">
         <source>Orvinta</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvinta</translation>
     </message>
     <message id="menu.status.idle.hold">
         <source>Hold to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>按住即可听写</translation>
     </message>
     <message id="menu.status.recording">
         <source>Release the hotkey to transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>松开快捷键即转写</translation>
     </message>
     <message id="menu.status.transcribing">
         <source>Turning your speech into text</source>
-        <translation type="unfinished"></translation>
+        <translation>正在将语音转为文字</translation>
     </message>
     <message id="menu.status.error.fallback">
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>出了点问题</translation>
     </message>
     <message id="menu.language.notInstalled">
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装</translation>
     </message>
     <message id="menu.language.footer.addMore">
         <source>Add more languages in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>在设置中添加更多语言</translation>
     </message>
     <message id="menu.aiOff.hint">
         <source>Local model requires this computer and the model to use the same language. Match them in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>本地模型要求此电脑与模型使用相同的语言。请在设置中将两者设为一致。</translation>
     </message>
     <message id="menu.aiCleanup.engine.local">
         <source>the local model</source>
-        <translation type="unfinished"></translation>
+        <translation>本地模型</translation>
     </message>
     <message id="menu.aiCleanup.engine.unavailable">
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>不可用</translation>
     </message>
     <message id="menu.aiCleanup.using">
         <source>Using %1</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 %1</translation>
     </message>
     <message id="models.download.mainChecksumMismatch">
         <source>Main model checksum mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>主模型校验和不匹配</translation>
     </message>
     <message id="models.download.encoderChecksumMismatch">
         <source>Encoder checksum mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>编码器校验和不匹配</translation>
     </message>
     <message id="models.download.extractFailed">
         <source>Extract failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>解压失败：%1</translation>
     </message>
     <message id="models.download.unzipFailed">
         <source>unzip failed</source>
-        <translation type="unfinished"></translation>
+        <translation>unzip 失败</translation>
     </message>
     <message id="models.download.folderMissing">
         <source>the archive holds no folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>归档中没有文件夹 %1</translation>
     </message>
     <message id="models.download.couldNotSave">
         <source>Could not save download: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存下载内容：%1</translation>
     </message>
     <message id="models.download.couldNotRead">
         <source>Could not read download: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取下载内容：%1</translation>
     </message>
     <message id="models.download.couldNotInstall">
         <source>Could not install model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法安装模型：%1</translation>
     </message>
     <message id="models.download.httpStatus">
         <source>The server answered with HTTP status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器返回了 HTTP 状态码 %1</translation>
     </message>
     <message id="models.download.addressRefused">
         <source>Refused to download from %1: only HTTPS, or HTTP to this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>拒绝从 %1 下载：仅允许 HTTPS，或指向本机的 HTTP</translation>
     </message>
     <message id="models.download.timedOut">
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>请求超时。</translation>
     </message>
     <message id="models.download.notReadyAfterInstall">
         <source>The model is not in place after installing it</source>
-        <translation type="unfinished"></translation>
+        <translation>安装后模型未就位</translation>
     </message>
     <message id="onboarding.demo.transcriptionFailed">
         <source>The transcription couldn’t be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法完成转写。</translation>
     </message>
     <message id="onboarding.demo.recordingNotSaved">
         <source>The recording couldn’t be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存录音。</translation>
     </message>
     <message id="onboarding.download.status.idle">
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备…</translation>
     </message>
     <message id="onboarding.download.status.downloading">
         <source>Downloading model</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载模型</translation>
     </message>
     <message id="onboarding.download.status.verifying">
         <source>Verifying integrity</source>
-        <translation type="unfinished"></translation>
+        <translation>正在校验完整性</translation>
     </message>
     <message id="onboarding.download.status.extracting">
         <source>Installing model</source>
-        <translation type="unfinished"></translation>
+        <translation>正在安装模型</translation>
     </message>
     <message id="onboarding.download.status.done">
         <source>Model ready</source>
-        <translation type="unfinished"></translation>
+        <translation>模型已就绪</translation>
     </message>
     <message id="onboarding.download.status.failed">
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>下载失败</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.available">
         <source>Cleanup runs on-device via the local model. Nothing leaves your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>整理由本地模型在本机完成，任何数据都不会离开您的电脑。</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.intelligenceOff">
         <source>The local model is off — enable it in Settings to use cleanup.</source>
-        <translation type="unfinished"></translation>
+        <translation>本地模型已关闭——请在设置中启用以使用整理功能。</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.deviceNotEligible">
         <source>The local model isn&apos;t available on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>本地模型在此电脑上不可用。</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.modelNotReady">
         <source>The local model is still getting ready. Try again in a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>本地模型仍在准备中，请几分钟后再试。</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.unsupportedOS">
         <source>Cleanup requires a newer version of Linux.</source>
-        <translation type="unfinished"></translation>
+        <translation>整理功能需要更新版本的 Linux。</translation>
     </message>
     <message id="settings.aiCleanup.tone.off">
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message id="settings.aiCleanup.tone.conversational">
         <source>Conversational</source>
-        <translation type="unfinished"></translation>
+        <translation>口语化</translation>
     </message>
     <message id="settings.aiCleanup.tone.casual">
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>随意</translation>
     </message>
     <message id="settings.aiCleanup.tone.professional">
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>专业</translation>
     </message>
     <message id="settings.general.language.system">
         <source>Follow system</source>
-        <translation type="unfinished"></translation>
+        <translation>跟随系统</translation>
     </message>
     <message id="settings.general.typewriterThreshold.value">
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒</translation>
     </message>
     <message id="settings.hotkey.preset.rcmd">
         <source>Right Super hold</source>
-        <translation type="unfinished"></translation>
+        <translation>按住右 Super</translation>
     </message>
     <message id="settings.hotkey.preset.fn">
         <source>Fn hold</source>
-        <translation type="unfinished"></translation>
+        <translation>按住 Fn</translation>
     </message>
     <message id="settings.hotkey.preset.default">
         <source>Ctrl + Alt + Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl + Alt + Space</translation>
     </message>
     <message id="settings.hotkey.preset.caps">
         <source>Caps Lock hold</source>
-        <translation type="unfinished"></translation>
+        <translation>按住 Caps Lock</translation>
     </message>
     <message id="settings.hotkey.customActive">
         <source>Custom: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义：%1</translation>
     </message>
     <message id="settings.hotkey.customEllipsis">
         <source>Custom…</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义…</translation>
     </message>
     <message id="settings.hotkey.fnWarning.tapToggleDisabled">
         <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
-        <translation type="unfinished"></translation>
+        <translation>不适用于 Fn——轻按可能会切换桌面的输入源。</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭：说话时按住快捷键。开启：轻按一次开始，再轻按一次停止。</translation>
     </message>
     <message id="settings.language.translateToggle.disabled">
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>未设置</translation>
     </message>
     <message id="settings.recorder.chordTaken">
         <source>%1 is already used by another application. Pick another shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已被其他应用程序占用。请选择其他快捷键。</translation>
     </message>
     <message id="settings.window.title">
         <source>Orvinta Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvinta 设置</translation>
     </message>
 </context>
 </TS>
