@@ -1,9 +1,12 @@
 #include "engine/app/StringCatalog.h"
 
+#include "engine/settings/Languages.h"
 #include "platform/Logging.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <memory>
@@ -13,7 +16,9 @@ namespace {
 struct Installed
 {
     std::unique_ptr<QTranslator> english;
+    std::unique_ptr<QTranslator> qt;
     std::unique_ptr<QTranslator> chosen;
+    QString language = QStringLiteral("en");
 };
 
 Installed &installed()
@@ -25,10 +30,17 @@ Installed &installed()
 std::unique_ptr<QTranslator> load(const QString &path)
 {
     auto translator = std::make_unique<QTranslator>();
-    if (!QFile::exists(path) || !translator->load(path))
+    if (path.isEmpty() || !QFile::exists(path) || !translator->load(path))
         return nullptr;
     QCoreApplication::installTranslator(translator.get());
     return translator;
+}
+
+void remove(std::unique_ptr<QTranslator> &translator)
+{
+    if (translator)
+        QCoreApplication::removeTranslator(translator.get());
+    translator.reset();
 }
 
 } // namespace
@@ -40,10 +52,27 @@ QString StringCatalog::resourcePath(const QString &languageCode)
     return QStringLiteral(":/i18n/orvinta_") + code + QStringLiteral(".qm");
 }
 
+QString StringCatalog::qtCatalogPath(const QString &languageCode)
+{
+    if (languageCode.isEmpty() || languageCode == QLatin1String("en"))
+        return {};
+    // Qt names its Simplified Chinese catalogs by the mainland region.
+    QString name = languageCode == QLatin1String("zh-Hans") ? QStringLiteral("zh_CN") : languageCode;
+    name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    // qt_<name>.qm pulls in qtbase, qtdeclarative, qtmultimedia and the other
+    // modules' catalogs of that language.
+    return QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(QStringLiteral("qt_") + name + QStringLiteral(".qm"));
+}
+
 void StringCatalog::ensureInstalled()
 {
     if (!installed().english)
         install();
+}
+
+QString StringCatalog::installedLanguage()
+{
+    return installed().language;
 }
 
 bool StringCatalog::install(const QString &languageCode)
@@ -51,9 +80,9 @@ bool StringCatalog::install(const QString &languageCode)
     Installed &state = installed();
     if (!QCoreApplication::instance())
         return false;
-    if (state.chosen)
-        QCoreApplication::removeTranslator(state.chosen.get());
-    state.chosen.reset();
+    remove(state.chosen);
+    remove(state.qt);
+    state.language = QStringLiteral("en");
     if (!state.english) {
         state.english = load(resourcePath(QStringLiteral("en")));
         if (!state.english)
@@ -61,9 +90,24 @@ bool StringCatalog::install(const QString &languageCode)
     }
     if (languageCode.isEmpty() || languageCode == QLatin1String("en"))
         return bool(state.english);
-    // Translators installed later are asked first.
+    // Translators installed later are asked first: ours, then Qt's, then English.
+    state.qt = load(qtCatalogPath(languageCode));
+    if (!state.qt)
+        qCInfo(lcHud) << "no Qt catalog for" << languageCode << "at" << qtCatalogPath(languageCode);
     state.chosen = load(resourcePath(languageCode));
-    if (!state.chosen)
-        state.chosen = load(resourcePath(languageCode.section(QLatin1Char('-'), 0, 0)));
-    return bool(state.chosen);
+    if (!state.chosen) {
+        remove(state.qt);
+        return false;
+    }
+    state.language = languageCode;
+    return true;
+}
+
+QString StringCatalog::installPreferred(const SettingsStore &store, const QProcessEnvironment &environment)
+{
+    const QString language = AppLanguage::startupLocalization(
+        AppLanguage::storedChoice(store), AppLanguage::desktopLanguages(environment), AppLanguage::availableLocalizations());
+    if (!install(language) && language != QLatin1String("en"))
+        qCWarning(lcHud) << "cannot load the catalog for" << language;
+    return installedLanguage();
 }
