@@ -21,11 +21,11 @@
     </message>
     <message id="hud.permission.ax.title">
         <source>Accessibility access needed</source>
-        <translation>Barrierefreiheitszugriff erforderlich</translation>
+        <translation>Barrierefreiheit erforderlich</translation>
     </message>
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
-        <translation>Klicken, um die Einstellungen zu öffnen und den Zugriff zu erlauben</translation>
+        <translation>In den Einstellungen erlauben</translation>
     </message>
     <message id="hud.permission.cta">
         <source></source>
@@ -181,7 +181,7 @@
     </message>
     <message id="settings.general.soundOnStart.subtitle">
         <source>Chime when recording begins. Pick Off to disable, or any of our own sounds. Selecting plays a preview.</source>
-        <translation>Signalton zu Beginn der Aufnahme. „Aus“ schaltet ihn ab, sonst einen unserer Töne wählen. Die Auswahl spielt eine Vorschau.</translation>
+        <translation>Signalton zu Beginn der Aufnahme. „Off“ schaltet ihn ab, sonst einen unserer Töne wählen. Die Auswahl spielt eine Vorschau.</translation>
     </message>
     <message id="settings.general.typewriterMode.title">
         <source>Typewriter on short recordings</source>
@@ -309,7 +309,7 @@
     </message>
     <message id="settings.recorder.armed">
         <source>Press a shortcut…</source>
-        <translation>Tastenkürzel drücken…</translation>
+        <translation>Kürzel drücken…</translation>
     </message>
     <message id="settings.recorder.idle">
         <source>Click to record</source>
@@ -429,7 +429,7 @@
     </message>
     <message id="menu.readiness.title.multi">
         <source>%1 things need your attention</source>
-        <translation>%1 Punkte brauchen Ihre Aufmerksamkeit</translation>
+        <translation>%1 Punkte zu erledigen</translation>
     </message>
     <message id="menu.readiness.title.single">
         <source>Orvinta isn&apos;t fully set up</source>

@@ -115,7 +115,8 @@ int main(int argc, char **argv)
     // The pictures show what the app draws, so with its renderer.
     QmlFoundation::preferSoftwareRenderer();
     QApplication app(argc, argv);
-    StringCatalog::install();
+    // ORVINTA_RENDER_LANGUAGE=de draws the texts in that interface language.
+    StringCatalog::install(qEnvironmentVariable("ORVINTA_RENDER_LANGUAGE"));
 
     QCommandLineParser parser;
     parser.addHelpOption();
