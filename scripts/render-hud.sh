@@ -5,17 +5,5 @@
 # language (e.g. de, ja, pt-BR) into build/hud-png-<language>.
 # Usage: scripts/render-hud.sh [--language CODE] [--scheme light|dark] [folder]
 set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="${ORVINTA_BUILD_DIR:-$ROOT/build}"
-[ -f "$BUILD/build.ninja" ] || bash "$ROOT/scripts/setup.sh"
-cmake --build "$BUILD" --target hud-render >/dev/null
-args=()
-out="$BUILD/hud-png"
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --scheme) args+=(--scheme "${2:?light or dark}"); shift 2 ;;
-    --language) export ORVINTA_RENDER_LANGUAGE="${2:?a language code}"; out="$BUILD/hud-png-$2"; shift 2 ;;
-    *) break ;;
-  esac
-done
-"$BUILD/tests/hud-render" "${args[@]}" "${1:-$out}"
+source "$(dirname "${BASH_SOURCE[0]}")/render-lib.sh"
+render_run hud-render hud-png "$@"

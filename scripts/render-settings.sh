@@ -5,14 +5,5 @@
 # interface language (e.g. de, ja, pt-BR) into build/settings-png-<language>.
 # Usage: scripts/render-settings.sh [--language CODE] [folder]
 set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="${ORVINTA_BUILD_DIR:-$ROOT/build}"
-[ -f "$BUILD/build.ninja" ] || bash "$ROOT/scripts/setup.sh"
-cmake --build "$BUILD" --target settings-render >/dev/null
-out="$BUILD/settings-png"
-if [ "${1:-}" = "--language" ]; then
-  export ORVINTA_RENDER_LANGUAGE="${2:?a language code}"
-  out="$BUILD/settings-png-$2"
-  shift 2
-fi
-QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$BUILD/tests/settings-render" "${1:-$out}"
+source "$(dirname "${BASH_SOURCE[0]}")/render-lib.sh"
+render_run settings-render settings-png "$@"
