@@ -373,7 +373,7 @@
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
-        <translation>Gesprochene Sprache vom lokalen Modell nicht unterstützt – Ziel Englisch versuchen</translation>
+        <translation>Gesprochene Sprache vom lokalen Modell nicht unterstützt – Zielsprache Englisch versuchen</translation>
     </message>
     <message id="hud.ai.refused">
         <source>Blocked by content policy</source>
@@ -565,7 +565,7 @@
     </message>
     <message id="onboarding.download.status.downloading">
         <source>Downloading model</source>
-        <translation>Modell wird geladen</translation>
+        <translation>Modell wird heruntergeladen</translation>
     </message>
     <message id="onboarding.download.status.verifying">
         <source>Verifying integrity</source>

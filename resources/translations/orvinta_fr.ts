@@ -373,7 +373,7 @@
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
-        <translation>Langue parlée non prise en charge par le modèle local — essayez la cible anglais</translation>
+        <translation>Langue parlée non prise en charge par le modèle local — essayez l’anglais comme cible</translation>
     </message>
     <message id="hud.ai.refused">
         <source>Blocked by content policy</source>
