@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -41,6 +44,33 @@ void remove(std::unique_ptr<QTranslator> &translator)
     if (translator)
         QCoreApplication::removeTranslator(translator.get());
     translator.reset();
+}
+
+// Han characters are drawn differently in Japanese and in Chinese, and the
+// desktop's font fallback chooses by the desktop's locale, not ours: for a
+// Japanese or Chinese interface the matching CJK font backs the usual one.
+void preferFontsFor(const QString &language)
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    static const QFont usual = QGuiApplication::font();
+    static bool changed = false;
+    QString cjk;
+    if (language == QLatin1String("ja"))
+        cjk = QStringLiteral("Noto Sans CJK JP");
+    else if (language == QLatin1String("zh-Hans"))
+        cjk = QStringLiteral("Noto Sans CJK SC");
+    if (!cjk.isEmpty() && QFontDatabase::hasFamily(cjk)) {
+        QFont font = usual;
+        // The family the usual font resolves to: an alias such as "Sans
+        // Serif" names no family, and Latin text would move to the CJK font.
+        font.setFamilies({QFontInfo(usual).family(), cjk});
+        QGuiApplication::setFont(font);
+        changed = true;
+    } else if (changed) {
+        QGuiApplication::setFont(usual);
+        changed = false;
+    }
 }
 
 } // namespace
@@ -83,6 +113,7 @@ bool StringCatalog::install(const QString &languageCode)
     remove(state.chosen);
     remove(state.qt);
     state.language = QStringLiteral("en");
+    preferFontsFor(state.language);
     if (!state.english) {
         state.english = load(resourcePath(QStringLiteral("en")));
         if (!state.english)
@@ -100,6 +131,7 @@ bool StringCatalog::install(const QString &languageCode)
         return false;
     }
     state.language = languageCode;
+    preferFontsFor(languageCode);
     return true;
 }
 

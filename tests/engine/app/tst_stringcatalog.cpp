@@ -5,6 +5,8 @@
 #include "engine/settings/SettingsStore.h"
 
 #include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
@@ -122,6 +124,19 @@ private slots:
         QVERIFY(StringCatalog::install("en"));
         QCOMPARE(cancelButtonText(), QStringLiteral("Cancel"));
         QCOMPARE(AppLanguage::currentBundleLocalization(), QStringLiteral("en"));
+    }
+
+    void hanTextDrawsWithTheInterfaceLanguagesFont()
+    {
+        const QFont usual = QGuiApplication::font();
+        const QList<std::pair<QString, QString>> cases{{"ja", "Noto Sans CJK JP"}, {"zh-Hans", "Noto Sans CJK SC"}};
+        for (const auto &[language, family] : cases) {
+            QVERIFY2(QFontDatabase::hasFamily(family), qPrintable(family + " is missing: run scripts/setup.sh"));
+            QVERIFY(StringCatalog::install(language));
+            QCOMPARE(QGuiApplication::font().families(), (QStringList{QFontInfo(usual).family(), family}));
+        }
+        QVERIFY(StringCatalog::install("de"));
+        QCOMPARE(QGuiApplication::font(), usual);
     }
 
     void unknownLanguageKeepsEnglish()
