@@ -127,7 +127,10 @@ void GeneralSectionModel::setShowMenuBarIcon(bool show)
 
 QStringList GeneralSectionModel::soundNames() const
 {
-    return StartSound::names();
+    QStringList names;
+    for (const QString &name : StartSound::names())
+        names << StartSound::localizedName(name);
+    return names;
 }
 
 int GeneralSectionModel::soundIndex() const

@@ -4,13 +4,123 @@
 #include "engine/settings/SettingsStore.h"
 
 #include <QDir>
+#include <QHash>
 #include <QProcessEnvironment>
 
 namespace {
 // Where qt_add_translations places the compiled catalogues.
 const QString translationsDir = QStringLiteral(":/i18n");
 const QString translationPrefix = QStringLiteral("orvinta_");
+
+// The rows' names in the interface language, by code; one key per code, as
+// both tables give a code the same English name.
+const char *nameKey(const QString &code)
+{
+    static const QHash<QString, const char *> keys = {
+        {QStringLiteral("off"),
+         //% "Off (keep source language)"
+         QT_TRID_NOOP("language.off")},
+        {QStringLiteral("auto"),
+         //% "Auto detect"
+         QT_TRID_NOOP("language.auto")},
+        {QStringLiteral("en"),
+         //% "English"
+         QT_TRID_NOOP("language.en")},
+        {QStringLiteral("es"),
+         //% "Spanish"
+         QT_TRID_NOOP("language.es")},
+        {QStringLiteral("fr"),
+         //% "French"
+         QT_TRID_NOOP("language.fr")},
+        {QStringLiteral("de"),
+         //% "German"
+         QT_TRID_NOOP("language.de")},
+        {QStringLiteral("it"),
+         //% "Italian"
+         QT_TRID_NOOP("language.it")},
+        {QStringLiteral("pt"),
+         //% "Portuguese"
+         QT_TRID_NOOP("language.pt")},
+        {QStringLiteral("pt-BR"),
+         //% "Portuguese (Brazil)"
+         QT_TRID_NOOP("language.pt-BR")},
+        {QStringLiteral("nl"),
+         //% "Dutch"
+         QT_TRID_NOOP("language.nl")},
+        {QStringLiteral("pl"),
+         //% "Polish"
+         QT_TRID_NOOP("language.pl")},
+        {QStringLiteral("da"),
+         //% "Danish"
+         QT_TRID_NOOP("language.da")},
+        {QStringLiteral("no"),
+         //% "Norwegian"
+         QT_TRID_NOOP("language.no")},
+        {QStringLiteral("sv"),
+         //% "Swedish"
+         QT_TRID_NOOP("language.sv")},
+        {QStringLiteral("tr"),
+         //% "Turkish"
+         QT_TRID_NOOP("language.tr")},
+        {QStringLiteral("cs"),
+         //% "Czech"
+         QT_TRID_NOOP("language.cs")},
+        {QStringLiteral("ru"),
+         //% "Russian"
+         QT_TRID_NOOP("language.ru")},
+        {QStringLiteral("uk"),
+         //% "Ukrainian"
+         QT_TRID_NOOP("language.uk")},
+        {QStringLiteral("zh"),
+         //% "Chinese"
+         QT_TRID_NOOP("language.zh")},
+        {QStringLiteral("zh-CN"),
+         //% "Chinese (Simplified)"
+         QT_TRID_NOOP("language.zh-CN")},
+        {QStringLiteral("zh-TW"),
+         //% "Chinese (Traditional)"
+         QT_TRID_NOOP("language.zh-TW")},
+        {QStringLiteral("ja"),
+         //% "Japanese"
+         QT_TRID_NOOP("language.ja")},
+        {QStringLiteral("ko"),
+         //% "Korean"
+         QT_TRID_NOOP("language.ko")},
+        {QStringLiteral("vi"),
+         //% "Vietnamese"
+         QT_TRID_NOOP("language.vi")},
+        {QStringLiteral("ar"),
+         //% "Arabic"
+         QT_TRID_NOOP("language.ar")},
+        {QStringLiteral("hi"),
+         //% "Hindi"
+         QT_TRID_NOOP("language.hi")},
+        {QStringLiteral("he"),
+         //% "Hebrew"
+         QT_TRID_NOOP("language.he")},
+    };
+    return keys.value(code, nullptr);
+}
+
+QString localized(const QString &code, const QString &english)
+{
+    const char *key = nameKey(code);
+    if (!key)
+        return english;
+    StringCatalog::ensureInstalled();
+    return StringCatalog::orDefault(qtTrId(key), key, english);
+}
 } // namespace
+
+QString TargetLanguage::localizedName() const
+{
+    return localized(code, displayName);
+}
+
+QString Language::localizedName() const
+{
+    return localized(code, displayName);
+}
 
 const QList<TargetLanguage> &TargetLanguage::all()
 {
@@ -238,4 +348,13 @@ const QStringList &StartSound::names()
 QString StartSound::validated(const QString &name)
 {
     return names().contains(name) ? name : QStringLiteral("Submarine");
+}
+
+QString StartSound::localizedName(const QString &name)
+{
+    if (name != QLatin1String("Off"))
+        return name;
+    StringCatalog::ensureInstalled();
+    //% "Off"
+    return StringCatalog::orDefault(qtTrId("settings.general.soundOnStart.off"), "settings.general.soundOnStart.off", name);
 }

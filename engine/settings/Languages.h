@@ -26,6 +26,10 @@ public:
         return code == o.code && displayName == o.displayName && requiresAI == o.requiresAI;
     }
 
+    // `displayName` in the interface language, for the views; `displayName`
+    // itself stays English (the local model's instructions name it).
+    QString localizedName() const;
+
     static const QList<TargetLanguage> &all();
     // Exact match of the code, else English.
     static TargetLanguage lookup(const QString &code);
@@ -44,6 +48,9 @@ public:
     QString displayName;
 
     bool operator==(const Language &o) const { return code == o.code && displayName == o.displayName; }
+
+    // `displayName` in the interface language, for the views.
+    QString localizedName() const;
 
     static const QList<Language> &all();
     // Exact match of the code, else "auto".
@@ -105,6 +112,9 @@ public:
     static const QStringList &names();
     // `name` when listed (exact, case-sensitive), else "Submarine".
     static QString validated(const QString &name);
+    // How a view shows `name`: "Off" in the interface language, the sounds'
+    // own names as they are.
+    static QString localizedName(const QString &name);
 };
 
 Q_DECLARE_METATYPE(TargetLanguage)

@@ -178,8 +178,12 @@ bool MenuPanelModel::aiAvailable() const
 
 QString MenuPanelModel::targetCurrent() const
 {
-    QString name = TargetLanguage::lookup(m_sources.settings->targetLanguageCode()).displayName;
-    return name.remove(QStringLiteral(" (keep source language)"));
+    const TargetLanguage target = TargetLanguage::lookup(m_sources.settings->targetLanguageCode());
+    if (target.code == QLatin1String("off")) {
+        //% "Off"
+        return qtTrId("menu.translateTo.off");
+    }
+    return target.localizedName();
 }
 
 QVariantList MenuPanelModel::targetItems() const
@@ -196,7 +200,7 @@ QVariantList MenuPanelModel::targetItems() const
             detail = qtTrId("menu.language.notInstalled");
         }
         items << QVariantMap{{QStringLiteral("code"), target.code},
-                             {QStringLiteral("name"), target.displayName},
+                             {QStringLiteral("name"), target.localizedName()},
                              {QStringLiteral("enabled"), enabled},
                              {QStringLiteral("selected"), target.code == current},
                              {QStringLiteral("detail"), detail},

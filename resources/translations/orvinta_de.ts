@@ -181,7 +181,7 @@
     </message>
     <message id="settings.general.soundOnStart.subtitle">
         <source>Chime when recording begins. Pick Off to disable, or any of our own sounds. Selecting plays a preview.</source>
-        <translation>Signalton zu Beginn der Aufnahme. „Off“ schaltet ihn ab, sonst einen unserer Töne wählen. Die Auswahl spielt eine Vorschau.</translation>
+        <translation>Signalton zu Beginn der Aufnahme. „Aus“ schaltet ihn ab, sonst einen unserer Töne wählen. Die Auswahl spielt eine Vorschau.</translation>
     </message>
     <message id="settings.general.typewriterMode.title">
         <source>Typewriter on short recordings</source>
@@ -670,6 +670,122 @@
     <message id="settings.window.title">
         <source>Orvinta Settings</source>
         <translation>Orvinta-Einstellungen</translation>
+    </message>
+    <message id="language.off">
+        <source>Off (keep source language)</source>
+        <translation>Aus (Ausgangssprache behalten)</translation>
+    </message>
+    <message id="language.auto">
+        <source>Auto detect</source>
+        <translation>Automatisch erkennen</translation>
+    </message>
+    <message id="language.en">
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message id="language.es">
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message id="language.fr">
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message id="language.de">
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message id="language.it">
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message id="language.pt">
+        <source>Portuguese</source>
+        <translation>Portugiesisch</translation>
+    </message>
+    <message id="language.pt-BR">
+        <source>Portuguese (Brazil)</source>
+        <translation>Portugiesisch (Brasilien)</translation>
+    </message>
+    <message id="language.nl">
+        <source>Dutch</source>
+        <translation>Niederländisch</translation>
+    </message>
+    <message id="language.pl">
+        <source>Polish</source>
+        <translation>Polnisch</translation>
+    </message>
+    <message id="language.da">
+        <source>Danish</source>
+        <translation>Dänisch</translation>
+    </message>
+    <message id="language.no">
+        <source>Norwegian</source>
+        <translation>Norwegisch</translation>
+    </message>
+    <message id="language.sv">
+        <source>Swedish</source>
+        <translation>Schwedisch</translation>
+    </message>
+    <message id="language.tr">
+        <source>Turkish</source>
+        <translation>Türkisch</translation>
+    </message>
+    <message id="language.cs">
+        <source>Czech</source>
+        <translation>Tschechisch</translation>
+    </message>
+    <message id="language.ru">
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message id="language.uk">
+        <source>Ukrainian</source>
+        <translation>Ukrainisch</translation>
+    </message>
+    <message id="language.zh">
+        <source>Chinese</source>
+        <translation>Chinesisch</translation>
+    </message>
+    <message id="language.zh-CN">
+        <source>Chinese (Simplified)</source>
+        <translation>Chinesisch (vereinfacht)</translation>
+    </message>
+    <message id="language.zh-TW">
+        <source>Chinese (Traditional)</source>
+        <translation>Chinesisch (traditionell)</translation>
+    </message>
+    <message id="language.ja">
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message id="language.ko">
+        <source>Korean</source>
+        <translation>Koreanisch</translation>
+    </message>
+    <message id="language.vi">
+        <source>Vietnamese</source>
+        <translation>Vietnamesisch</translation>
+    </message>
+    <message id="language.ar">
+        <source>Arabic</source>
+        <translation>Arabisch</translation>
+    </message>
+    <message id="language.hi">
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message id="language.he">
+        <source>Hebrew</source>
+        <translation>Hebräisch</translation>
+    </message>
+    <message id="settings.general.soundOnStart.off">
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message id="menu.translateTo.off">
+        <source>Off</source>
+        <translation>Aus</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     </message>
     <message id="hud.translating">
         <source>Translating to %1…</source>
-        <translation>Traduction en %1…</translation>
+        <translation>Traduction : %1…</translation>
     </message>
     <message id="hud.permission.mic.title">
         <source>Microphone access needed</source>
@@ -181,7 +181,7 @@
     </message>
     <message id="settings.general.soundOnStart.subtitle">
         <source>Chime when recording begins. Pick Off to disable, or any of our own sounds. Selecting plays a preview.</source>
-        <translation>Un carillon au début de l’enregistrement. Choisissez « Off » pour le couper, ou l’un de nos sons. La sélection en joue un aperçu.</translation>
+        <translation>Un carillon au début de l’enregistrement. Choisissez Désactivé pour le couper, ou l’un de nos sons. La sélection en joue un aperçu.</translation>
     </message>
     <message id="settings.general.typewriterMode.title">
         <source>Typewriter on short recordings</source>
@@ -369,7 +369,7 @@
     </message>
     <message id="hud.translating.cleanup">
         <source>cleanup</source>
-        <translation>version épurée</translation>
+        <translation>nettoyage</translation>
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
@@ -670,6 +670,122 @@
     <message id="settings.window.title">
         <source>Orvinta Settings</source>
         <translation>Paramètres d’Orvinta</translation>
+    </message>
+    <message id="language.off">
+        <source>Off (keep source language)</source>
+        <translation>Désactivé (garder la langue source)</translation>
+    </message>
+    <message id="language.auto">
+        <source>Auto detect</source>
+        <translation>Détection automatique</translation>
+    </message>
+    <message id="language.en">
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message id="language.es">
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message id="language.fr">
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message id="language.de">
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message id="language.it">
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message id="language.pt">
+        <source>Portuguese</source>
+        <translation>Portugais</translation>
+    </message>
+    <message id="language.pt-BR">
+        <source>Portuguese (Brazil)</source>
+        <translation>Portugais (Brésil)</translation>
+    </message>
+    <message id="language.nl">
+        <source>Dutch</source>
+        <translation>Néerlandais</translation>
+    </message>
+    <message id="language.pl">
+        <source>Polish</source>
+        <translation>Polonais</translation>
+    </message>
+    <message id="language.da">
+        <source>Danish</source>
+        <translation>Danois</translation>
+    </message>
+    <message id="language.no">
+        <source>Norwegian</source>
+        <translation>Norvégien</translation>
+    </message>
+    <message id="language.sv">
+        <source>Swedish</source>
+        <translation>Suédois</translation>
+    </message>
+    <message id="language.tr">
+        <source>Turkish</source>
+        <translation>Turc</translation>
+    </message>
+    <message id="language.cs">
+        <source>Czech</source>
+        <translation>Tchèque</translation>
+    </message>
+    <message id="language.ru">
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message id="language.uk">
+        <source>Ukrainian</source>
+        <translation>Ukrainien</translation>
+    </message>
+    <message id="language.zh">
+        <source>Chinese</source>
+        <translation>Chinois</translation>
+    </message>
+    <message id="language.zh-CN">
+        <source>Chinese (Simplified)</source>
+        <translation>Chinois (simplifié)</translation>
+    </message>
+    <message id="language.zh-TW">
+        <source>Chinese (Traditional)</source>
+        <translation>Chinois (traditionnel)</translation>
+    </message>
+    <message id="language.ja">
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message id="language.ko">
+        <source>Korean</source>
+        <translation>Coréen</translation>
+    </message>
+    <message id="language.vi">
+        <source>Vietnamese</source>
+        <translation>Vietnamien</translation>
+    </message>
+    <message id="language.ar">
+        <source>Arabic</source>
+        <translation>Arabe</translation>
+    </message>
+    <message id="language.hi">
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message id="language.he">
+        <source>Hebrew</source>
+        <translation>Hébreu</translation>
+    </message>
+    <message id="settings.general.soundOnStart.off">
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message id="menu.translateTo.off">
+        <source>Off</source>
+        <translation>Non</translation>
     </message>
 </context>
 </TS>

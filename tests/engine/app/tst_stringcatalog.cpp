@@ -139,6 +139,24 @@ private slots:
         QCOMPARE(QGuiApplication::font(), usual);
     }
 
+    void tableNamesFollowTheInterfaceLanguage()
+    {
+        QVERIFY(StringCatalog::install("de"));
+        const TargetLanguage french = TargetLanguage::lookup("fr");
+        QCOMPARE(french.localizedName(), QStringLiteral("Französisch"));
+        QCOMPARE(french.displayName, QStringLiteral("French"));
+        QCOMPARE(TargetLanguage::lookup("off").localizedName(), QStringLiteral("Aus (Ausgangssprache behalten)"));
+        QCOMPARE(Language::lookup("auto").localizedName(), QStringLiteral("Automatisch erkennen"));
+        QCOMPARE(StartSound::localizedName("Off"), QStringLiteral("Aus"));
+        QCOMPARE(StartSound::localizedName("Glass"), QStringLiteral("Glass"));
+        // Every row of both tables has its name in the catalog: German names
+        // them all differently but Hindi.
+        for (const TargetLanguage &row : TargetLanguage::all())
+            QVERIFY2(row.localizedName() != row.displayName, qPrintable(row.code));
+        for (const Language &row : Language::all())
+            QVERIFY2(row.localizedName() != row.displayName || row.code == QLatin1String("hi"), qPrintable(row.code));
+    }
+
     void unknownLanguageKeepsEnglish()
     {
         QVERIFY(StringCatalog::install("de"));
