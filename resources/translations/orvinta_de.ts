@@ -673,7 +673,7 @@
     </message>
     <message id="language.off">
         <source>Off (keep source language)</source>
-        <translation>Aus (Ausgangssprache behalten)</translation>
+        <translation>Aus (Sprache beibehalten)</translation>
     </message>
     <message id="language.auto">
         <source>Auto detect</source>

@@ -309,7 +309,7 @@
     </message>
     <message id="settings.recorder.armed">
         <source>Press a shortcut…</source>
-        <translation>Tapez un raccourci…</translation>
+        <translation>Saisie…</translation>
     </message>
     <message id="settings.recorder.idle">
         <source>Click to record</source>
@@ -673,7 +673,7 @@
     </message>
     <message id="language.off">
         <source>Off (keep source language)</source>
-        <translation>Désactivé (garder la langue source)</translation>
+        <translation>Aucune (langue d’origine)</translation>
     </message>
     <message id="language.auto">
         <source>Auto detect</source>

@@ -145,7 +145,7 @@ private slots:
         const TargetLanguage french = TargetLanguage::lookup("fr");
         QCOMPARE(french.localizedName(), QStringLiteral("Französisch"));
         QCOMPARE(french.displayName, QStringLiteral("French"));
-        QCOMPARE(TargetLanguage::lookup("off").localizedName(), QStringLiteral("Aus (Ausgangssprache behalten)"));
+        QCOMPARE(TargetLanguage::lookup("off").localizedName(), QStringLiteral("Aus (Sprache beibehalten)"));
         QCOMPARE(Language::lookup("auto").localizedName(), QStringLiteral("Automatisch erkennen"));
         QCOMPARE(StartSound::localizedName("Off"), QStringLiteral("Aus"));
         QCOMPARE(StartSound::localizedName("Glass"), QStringLiteral("Glass"));
