@@ -787,5 +787,41 @@
         <source>Off</source>
         <translation>Aus</translation>
     </message>
+    <message id="hotkey.hold.fn">
+        <source>Fn hold</source>
+        <translation>Fn halten</translation>
+    </message>
+    <message id="hotkey.hold.rightSuper">
+        <source>Right Super hold</source>
+        <translation>Rechte Super-Taste halten</translation>
+    </message>
+    <message id="hotkey.hold.rightAlt">
+        <source>Right Alt hold</source>
+        <translation>Rechte Alt-Taste halten</translation>
+    </message>
+    <message id="hotkey.hold.capsLock">
+        <source>Caps Lock hold</source>
+        <translation>Feststelltaste halten</translation>
+    </message>
+    <message id="hotkey.key.ctrl">
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message id="hotkey.key.return">
+        <source>Return</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message id="hotkey.key.space">
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message id="hotkey.key.backspace">
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message id="hotkey.key.esc">
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
 </context>
 </TS>

@@ -787,5 +787,41 @@
         <source>Off</source>
         <translation>Non</translation>
     </message>
+    <message id="hotkey.hold.fn">
+        <source>Fn hold</source>
+        <translation>Maintenir Fn</translation>
+    </message>
+    <message id="hotkey.hold.rightSuper">
+        <source>Right Super hold</source>
+        <translation>Maintenir Super droite</translation>
+    </message>
+    <message id="hotkey.hold.rightAlt">
+        <source>Right Alt hold</source>
+        <translation>Maintenir Alt droite</translation>
+    </message>
+    <message id="hotkey.hold.capsLock">
+        <source>Caps Lock hold</source>
+        <translation>Maintenir Verr. Maj.</translation>
+    </message>
+    <message id="hotkey.key.ctrl">
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="hotkey.key.return">
+        <source>Return</source>
+        <translation>Entrée</translation>
+    </message>
+    <message id="hotkey.key.space">
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message id="hotkey.key.backspace">
+        <source>Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message id="hotkey.key.esc">
+        <source>Esc</source>
+        <translation>Échap</translation>
+    </message>
 </context>
 </TS>

@@ -787,5 +787,41 @@
         <source>Off</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="hotkey.hold.fn">
+        <source>Fn hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hotkey.hold.rightSuper">
+        <source>Right Super hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hotkey.hold.rightAlt">
+        <source>Right Alt hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hotkey.hold.capsLock">
+        <source>Caps Lock hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hotkey.key.ctrl">
+        <source>Ctrl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hotkey.key.return">
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hotkey.key.space">
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hotkey.key.backspace">
+        <source>Backspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hotkey.key.esc">
+        <source>Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

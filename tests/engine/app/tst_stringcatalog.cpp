@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "engine/app/StringCatalog.h"
+#include "engine/hotkeys/HotkeyBinding.h"
 #include "engine/settings/Languages.h"
 #include "engine/settings/SettingsStore.h"
 
@@ -149,6 +150,10 @@ private slots:
         QCOMPARE(Language::lookup("auto").localizedName(), QStringLiteral("Automatisch erkennen"));
         QCOMPARE(StartSound::localizedName("Off"), QStringLiteral("Aus"));
         QCOMPARE(StartSound::localizedName("Glass"), QStringLiteral("Glass"));
+        // Shortcuts as German keyboards label the keys.
+        QCOMPARE(HotkeyBinding::chord(0xC0000, 49).displayName(), QStringLiteral("Strg+Alt+Leertaste"));
+        QCOMPARE(HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::RightOption).displayName(),
+                 QStringLiteral("Rechte Alt-Taste halten"));
         // Every row of both tables has its name in the catalog: German names
         // them all differently but Hindi.
         for (const TargetLanguage &row : TargetLanguage::all())
