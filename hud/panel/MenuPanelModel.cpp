@@ -35,12 +35,18 @@ MenuPanelModel::MenuPanelModel(Sources sources, QObject *parent)
 
 QString MenuPanelModel::formatDuration(qint64 seconds)
 {
-    if (seconds < 60)
-        return QString::number(seconds) + QLatin1Char('s');
-    if (seconds < 3600)
-        return QString::number(seconds / 60) + QLatin1Char('m');
-    return QString::number(seconds / 3600) + QStringLiteral("h ") + QString::number((seconds / 60) % 60) +
-           QLatin1Char('m');
+    // The unit letters are the interface language's ("min" in German, 分 in Japanese).
+    StringCatalog::ensureInstalled();
+    if (seconds < 60) {
+        //% "%1s"
+        return qtTrId("menu.stats.duration.seconds").arg(seconds);
+    }
+    if (seconds < 3600) {
+        //% "%1m"
+        return qtTrId("menu.stats.duration.minutes").arg(seconds / 60);
+    }
+    //% "%1h %2m"
+    return qtTrId("menu.stats.duration.hours").arg(seconds / 3600).arg((seconds / 60) % 60);
 }
 
 bool MenuPanelModel::isTargetEnabled(const TargetLanguage &target, bool aiAvailable, AIAvailabilityState stateNow,

@@ -823,5 +823,17 @@
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
+    <message id="menu.stats.duration.seconds">
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="menu.stats.duration.minutes">
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="menu.stats.duration.hours">
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
 </context>
 </TS>

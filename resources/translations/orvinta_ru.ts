@@ -823,5 +823,17 @@
         <source>Esc</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="menu.stats.duration.seconds">
+        <source>%1s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.stats.duration.minutes">
+        <source>%1m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.stats.duration.hours">
+        <source>%1h %2m</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
