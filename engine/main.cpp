@@ -4,7 +4,6 @@
 #include "engine/app/AppServices.h"
 #include "engine/app/StringCatalog.h"
 #include "engine/settings/AppSettings.h"
-#include "engine/settings/Languages.h"
 #include "hud/foundation/QmlFoundation.h"
 #include "platform/AppInstance.h"
 #include "platform/AppPaths.h"
@@ -36,7 +35,7 @@ int main(int argc, char **argv)
     AppServices services;
     // The interface language chosen in the settings takes effect at the start
     // after the choice, before anything is shown.
-    AppLanguage::installTranslation(&app, *services.settings()->store());
+    StringCatalog::installPreferred(*services.settings()->store());
     services.delegate()->installHotkeys();
     services.startBackgroundWork();
     return app.exec();

@@ -10,6 +10,11 @@ Item {
     signal openSettings()
 
     readonly property bool microphone: card.kind === DictationHUDState.Microphone
+    // The HUD window is 560 wide; the card stays inside it with its outline,
+    // so long translations give way in the texts, never in the buttons.
+    readonly property real maximumWidth: 540
+    readonly property real textRoom: card.maximumWidth - row.x - 10 - badge.width - spacer.width
+                                     - openButton.width - closeButton.width - row.spacing * 4
 
     width: row.width + 14 + 10
     height: row.height + 10 + 10
@@ -37,8 +42,12 @@ Item {
 
         Column {
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(Math.max(title.implicitWidth, subtitle.implicitWidth), card.textRoom)
             spacing: 2
             Text {
+                id: title
+                width: parent.width
+                elide: Text.ElideRight
                 text: card.microphone
                     //% "Microphone access needed"
                     ? qsTrId("hud.permission.mic.title")
@@ -50,16 +59,24 @@ Item {
                 color: HUDStyle.white(0.95)
             }
             Text {
+                id: subtitle
+                width: parent.width
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
                 //% "Click to open Settings and grant it"
                 text: qsTrId("hud.permission.subtitle")
-                maximumLineCount: 1
+                maximumLineCount: 2
                 font.pixelSize: 11
                 color: HUDStyle.white(0.6)
             }
         }
 
         // The spacer at its minimum length.
-        Item { width: 8; height: 1 }
+        Item {
+            id: spacer
+            width: 8
+            height: 1
+        }
 
         Item {
             id: openButton

@@ -6,7 +6,7 @@
 #include "platform/LoginItem.h"
 #include "platform/SoundPlayer.h"
 
-#include <QLocale>
+#include <QProcessEnvironment>
 
 namespace {
 
@@ -22,7 +22,8 @@ QString languageOf(const QString &code)
 
 GeneralSectionModel::LanguageContext GeneralSectionModel::LanguageContext::current()
 {
-    return {AppLanguage::currentBundleLocalization(), QLocale::system().uiLanguages(),
+    return {AppLanguage::currentBundleLocalization(),
+            AppLanguage::desktopLanguages(QProcessEnvironment::systemEnvironment()),
             AppLanguage::availableLocalizations()};
 }
 
@@ -53,8 +54,7 @@ bool GeneralSectionModel::needsRelaunch(const LanguageContext &languages, const 
     // What the next start would load: a choice without a catalog of its own,
     // or a desktop language without one, loads English, so comparing with the
     // wish itself would show a banner that no relaunch can take away.
-    const QStringList wanted = chosen == QLatin1String("system") ? languages.systemPreferred : QStringList{chosen};
-    const QString next = AppLanguage::bestLocalization(wanted, languages.available);
+    const QString next = AppLanguage::startupLocalization(chosen, languages.systemPreferred, languages.available);
     if (chosen == QLatin1String("system"))
         return languageOf(running) != languageOf(next);
     if (running == next)
@@ -127,7 +127,10 @@ void GeneralSectionModel::setShowMenuBarIcon(bool show)
 
 QStringList GeneralSectionModel::soundNames() const
 {
-    return StartSound::names();
+    QStringList names;
+    for (const QString &name : StartSound::names())
+        names << StartSound::localizedName(name);
+    return names;
 }
 
 int GeneralSectionModel::soundIndex() const

@@ -40,7 +40,7 @@ QList<HotkeySectionModel::Preset> HotkeySectionModel::makePresets()
         {QStringLiteral("rcmd"), {QStringLiteral("Right Super")}, rightSuper, true,
          HotkeyBinding::holdSpecial(Key::RightCommand)},
         {QStringLiteral("fn"), {QStringLiteral("Fn")}, fn, false, HotkeyBinding::holdSpecial(Key::Fn)},
-        {QStringLiteral("default"), {QStringLiteral("Ctrl"), QStringLiteral("Alt"), QStringLiteral("Space")},
+        {QStringLiteral("default"), {qtTrId("hotkey.key.ctrl"), QStringLiteral("Alt"), qtTrId("hotkey.key.space")},
          ctrlAltSpace, false, HotkeyBinding::chord(HotkeyBinding::controlMask | HotkeyBinding::optionMask, 49)},
         {QStringLiteral("caps"), {QStringLiteral("⇪")}, capsLock, false, HotkeyBinding::holdSpecial(Key::CapsLock)},
     };

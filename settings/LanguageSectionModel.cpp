@@ -35,7 +35,7 @@ QStringList LanguageSectionModel::sourceNames() const
 {
     QStringList names;
     for (const Language &language : Language::all())
-        names << language.displayName;
+        names << language.localizedName();
     return names;
 }
 
@@ -73,7 +73,7 @@ QStringList LanguageSectionModel::targetNames() const
 {
     QStringList names;
     for (const TargetLanguage &target : offeredTargets())
-        names << target.displayName;
+        names << target.localizedName();
     return names;
 }
 

@@ -15,6 +15,10 @@ HotkeyRecorder {
     }
     Text {
         anchors.centerIn: parent
+        // Narrow fields cut a long translation short rather than spill over.
+        width: Math.min(implicitWidth, field.width - 8)
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignHCenter
         text: field.armed
               //% "Press a shortcut…"
               ? qsTrId("settings.recorder.armed")

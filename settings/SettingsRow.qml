@@ -6,7 +6,12 @@ Item {
     required property string title
     property string subtitle: ""
     default property alias trailing: control.data
-    implicitHeight: Math.max(texts.implicitHeight, control.childrenRect.height) + 24
+    // A wide control (and long translated labels) would squeeze the texts
+    // into a narrow column: then the control goes below them.
+    readonly property real minimumTextWidth: 220
+    readonly property bool stacked: row.width - control.width - 16 < row.minimumTextWidth
+    implicitHeight: (row.stacked ? texts.implicitHeight + 10 + control.height
+                                 : Math.max(texts.implicitHeight, control.height)) + 24
     width: parent ? parent.width : 0
 
     Rectangle {
@@ -17,10 +22,9 @@ Item {
     }
     Column {
         id: texts
-        anchors.left: parent.left
-        anchors.right: control.left
-        anchors.rightMargin: 16
-        anchors.verticalCenter: parent.verticalCenter
+        x: 0
+        y: row.stacked ? 12 : (row.height - texts.height) / 2
+        width: row.stacked ? row.width : row.width - control.width - 16
         spacing: 3
         Text {
             width: texts.width
@@ -44,8 +48,8 @@ Item {
     }
     Item {
         id: control
-        anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
+        x: row.width - control.width
+        y: row.stacked ? texts.y + texts.implicitHeight + 10 : (row.height - control.height) / 2
         width: childrenRect.width
         height: childrenRect.height
     }

@@ -85,7 +85,7 @@ void RouteRunner::next(const RunPtr &run)
         });
         return;
     case RouteStep::EnglishForModel:
-        setHudTranslating(v.target.displayName);
+        setHudTranslating(v.target.localizedName());
         runTranscriber(run, WhisperMode::TranslateToEnglish, [this, run](const QString &english) {
             if (english.isEmpty()) {
                 // Nothing came of the first hop, but the speech was understood:
@@ -103,7 +103,7 @@ void RouteRunner::next(const RunPtr &run)
         streamModel(run, cleanupInstructions(m_services.settings->cleanupTone()), false);
         return;
     case RouteStep::TranslateWithModel:
-        setHudTranslating(v.target.displayName);
+        setHudTranslating(v.target.localizedName());
         streamModel(run, translateInstructions(v.target.displayName), !run->plan.ifModelCannotRead.isEmpty());
         return;
     case RouteStep::WhisperTranslation:

@@ -1,9 +1,15 @@
 #include "engine/app/StringCatalog.h"
 
+#include "engine/settings/Languages.h"
 #include "platform/Logging.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <memory>
@@ -13,7 +19,9 @@ namespace {
 struct Installed
 {
     std::unique_ptr<QTranslator> english;
+    std::unique_ptr<QTranslator> qt;
     std::unique_ptr<QTranslator> chosen;
+    QString language = QStringLiteral("en");
 };
 
 Installed &installed()
@@ -25,10 +33,44 @@ Installed &installed()
 std::unique_ptr<QTranslator> load(const QString &path)
 {
     auto translator = std::make_unique<QTranslator>();
-    if (!QFile::exists(path) || !translator->load(path))
+    if (path.isEmpty() || !QFile::exists(path) || !translator->load(path))
         return nullptr;
     QCoreApplication::installTranslator(translator.get());
     return translator;
+}
+
+void remove(std::unique_ptr<QTranslator> &translator)
+{
+    if (translator)
+        QCoreApplication::removeTranslator(translator.get());
+    translator.reset();
+}
+
+// Han characters are drawn differently in Japanese and in Chinese, and the
+// desktop's font fallback chooses by the desktop's locale, not ours: for a
+// Japanese or Chinese interface the matching CJK font backs the usual one.
+void preferFontsFor(const QString &language)
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    static const QFont usual = QGuiApplication::font();
+    static bool changed = false;
+    QString cjk;
+    if (language == QLatin1String("ja"))
+        cjk = QStringLiteral("Noto Sans CJK JP");
+    else if (language == QLatin1String("zh-Hans"))
+        cjk = QStringLiteral("Noto Sans CJK SC");
+    if (!cjk.isEmpty() && QFontDatabase::hasFamily(cjk)) {
+        QFont font = usual;
+        // The family the usual font resolves to: an alias such as "Sans
+        // Serif" names no family, and Latin text would move to the CJK font.
+        font.setFamilies({QFontInfo(usual).family(), cjk});
+        QGuiApplication::setFont(font);
+        changed = true;
+    } else if (changed) {
+        QGuiApplication::setFont(usual);
+        changed = false;
+    }
 }
 
 } // namespace
@@ -40,10 +82,27 @@ QString StringCatalog::resourcePath(const QString &languageCode)
     return QStringLiteral(":/i18n/orvinta_") + code + QStringLiteral(".qm");
 }
 
+QString StringCatalog::qtCatalogPath(const QString &languageCode)
+{
+    if (languageCode.isEmpty() || languageCode == QLatin1String("en"))
+        return {};
+    // Qt names its Simplified Chinese catalogs by the mainland region.
+    QString name = languageCode == QLatin1String("zh-Hans") ? QStringLiteral("zh_CN") : languageCode;
+    name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    // qt_<name>.qm pulls in qtbase, qtdeclarative, qtmultimedia and the other
+    // modules' catalogs of that language.
+    return QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(QStringLiteral("qt_") + name + QStringLiteral(".qm"));
+}
+
 void StringCatalog::ensureInstalled()
 {
     if (!installed().english)
         install();
+}
+
+QString StringCatalog::installedLanguage()
+{
+    return installed().language;
 }
 
 bool StringCatalog::install(const QString &languageCode)
@@ -51,9 +110,10 @@ bool StringCatalog::install(const QString &languageCode)
     Installed &state = installed();
     if (!QCoreApplication::instance())
         return false;
-    if (state.chosen)
-        QCoreApplication::removeTranslator(state.chosen.get());
-    state.chosen.reset();
+    remove(state.chosen);
+    remove(state.qt);
+    state.language = QStringLiteral("en");
+    preferFontsFor(state.language);
     if (!state.english) {
         state.english = load(resourcePath(QStringLiteral("en")));
         if (!state.english)
@@ -61,9 +121,25 @@ bool StringCatalog::install(const QString &languageCode)
     }
     if (languageCode.isEmpty() || languageCode == QLatin1String("en"))
         return bool(state.english);
-    // Translators installed later are asked first.
+    // Translators installed later are asked first: ours, then Qt's, then English.
+    state.qt = load(qtCatalogPath(languageCode));
+    if (!state.qt)
+        qCInfo(lcHud) << "no Qt catalog for" << languageCode << "at" << qtCatalogPath(languageCode);
     state.chosen = load(resourcePath(languageCode));
-    if (!state.chosen)
-        state.chosen = load(resourcePath(languageCode.section(QLatin1Char('-'), 0, 0)));
-    return bool(state.chosen);
+    if (!state.chosen) {
+        remove(state.qt);
+        return false;
+    }
+    state.language = languageCode;
+    preferFontsFor(languageCode);
+    return true;
+}
+
+QString StringCatalog::installPreferred(const SettingsStore &store, const QProcessEnvironment &environment)
+{
+    const QString language = AppLanguage::startupLocalization(
+        AppLanguage::storedChoice(store), AppLanguage::desktopLanguages(environment), AppLanguage::availableLocalizations());
+    if (!install(language) && language != QLatin1String("en"))
+        qCWarning(lcHud) << "cannot load the catalog for" << language;
+    return installedLanguage();
 }

@@ -1,18 +1,31 @@
 #pragma once
+#include <QProcessEnvironment>
 #include <QString>
+
+class SettingsStore;
 
 // The app's texts by their dotted keys ("hud.release"). English is always
 // loaded underneath, so a key another language lacks still reads in English.
+// Qt's own catalogs for the same language come with it, so texts Qt makes
+// (standard buttons, network errors) follow the interface language.
 class StringCatalog
 {
 public:
-    // Loads English and, when given and available, `languageCode` (e.g. "de",
-    // "pt-BR") on top. Returns false when the requested language has no
-    // catalog. Call again to switch.
+    // Loads English and, when given and available, `languageCode` (an
+    // interface language code such as "de", "pt-BR", "zh-Hans") on top.
+    // Returns false when the requested language has no catalog. Call again to
+    // switch.
     static bool install(const QString &languageCode = QString());
+    // At start-up: loads the interface language that the stored choice in
+    // `store` and the desktop's languages in `environment` ask for (see
+    // AppLanguage::startupLocalization). Returns the language loaded.
+    static QString installPreferred(const SettingsStore &store,
+                                    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
     // Loads English unless a catalog is loaded already; views call this so
     // they never show bare keys.
     static void ensureInstalled();
+    // The interface language whose catalog is loaded; "en" before any.
+    static QString installedLanguage();
     // `translated` as qtTrId(id) answered it, or `englishDefault` when no
     // catalog knew the key (qtTrId then answers the key itself).
     static QString orDefault(const QString &translated, const char *id, const QString &englishDefault)
@@ -21,4 +34,7 @@ public:
     }
     // The catalog files compiled into the app, e.g. ":/i18n/orvinta_en.qm".
     static QString resourcePath(const QString &languageCode);
+    // Qt's own catalog for an interface language in Qt's translations folder,
+    // e.g. ".../qt_zh_CN.qm" for "zh-Hans"; empty for English.
+    static QString qtCatalogPath(const QString &languageCode);
 };

@@ -1,5 +1,7 @@
 #include "engine/hotkeys/HotkeyBinding.h"
 
+#include "engine/app/StringCatalog.h"
+
 #include "platform/KeyMap.h"
 #include "platform/KeyboardLayout.h"
 
@@ -137,18 +139,31 @@ std::optional<HotkeyBinding> HotkeyBinding::tryFromJson(const QByteArray &json)
 
 QString HotkeyBinding::displayName() const
 {
+    // Key names as the interface language's keyboards print them (German
+    // "Strg"); most languages keep the Latin ones.
+    StringCatalog::ensureInstalled();
     if (!m_isChord) {
         switch (m_special) {
-        case SpecialKey::Fn: return QStringLiteral("Fn hold");
-        case SpecialKey::RightCommand: return QStringLiteral("Right Super hold");
-        case SpecialKey::RightOption: return QStringLiteral("Right Alt hold");
-        case SpecialKey::CapsLock: return QStringLiteral("Caps Lock hold");
+        case SpecialKey::Fn:
+            //% "Fn hold"
+            return qtTrId("hotkey.hold.fn");
+        case SpecialKey::RightCommand:
+            //% "Right Super hold"
+            return qtTrId("hotkey.hold.rightSuper");
+        case SpecialKey::RightOption:
+            //% "Right Alt hold"
+            return qtTrId("hotkey.hold.rightAlt");
+        case SpecialKey::CapsLock:
+            //% "Caps Lock hold"
+            return qtTrId("hotkey.hold.capsLock");
         }
     }
     // Always control, option, shift, command, whatever order they were pressed in.
     QStringList parts;
-    if (m_modifiers & controlMask)
-        parts << QStringLiteral("Ctrl");
+    if (m_modifiers & controlMask) {
+        //% "Ctrl"
+        parts << qtTrId("hotkey.key.ctrl");
+    }
     if (m_modifiers & optionMask)
         parts << QStringLiteral("Alt");
     if (m_modifiers & shiftMask)
@@ -161,12 +176,21 @@ QString HotkeyBinding::displayName() const
 
 QString HotkeyBinding::keyName(quint16 keyCode)
 {
+    StringCatalog::ensureInstalled();
     switch (keyCode) {
-    case 36: return QStringLiteral("Return");
+    case 36:
+        //% "Return"
+        return qtTrId("hotkey.key.return");
     case 48: return QStringLiteral("Tab");
-    case 49: return QStringLiteral("Space");
-    case 51: return QStringLiteral("Backspace");
-    case 53: return QStringLiteral("Esc");
+    case 49:
+        //% "Space"
+        return qtTrId("hotkey.key.space");
+    case 51:
+        //% "Backspace"
+        return qtTrId("hotkey.key.backspace");
+    case 53:
+        //% "Esc"
+        return qtTrId("hotkey.key.esc");
     case 123: return QStringLiteral("←");
     case 124: return QStringLiteral("→");
     case 125: return QStringLiteral("↓");

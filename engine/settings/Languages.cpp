@@ -1,19 +1,126 @@
 #include "engine/settings/Languages.h"
 
+#include "engine/app/StringCatalog.h"
 #include "engine/settings/SettingsStore.h"
-#include "platform/Logging.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QLocale>
-#include <QTranslator>
+#include <QHash>
+#include <QProcessEnvironment>
 
 namespace {
 // Where qt_add_translations places the compiled catalogues.
 const QString translationsDir = QStringLiteral(":/i18n");
 const QString translationPrefix = QStringLiteral("orvinta_");
-QString activeLocalization;
+
+// The rows' names in the interface language, by code; one key per code, as
+// both tables give a code the same English name.
+const char *nameKey(const QString &code)
+{
+    static const QHash<QString, const char *> keys = {
+        {QStringLiteral("off"),
+         //% "Off (keep source language)"
+         QT_TRID_NOOP("language.off")},
+        {QStringLiteral("auto"),
+         //% "Auto detect"
+         QT_TRID_NOOP("language.auto")},
+        {QStringLiteral("en"),
+         //% "English"
+         QT_TRID_NOOP("language.en")},
+        {QStringLiteral("es"),
+         //% "Spanish"
+         QT_TRID_NOOP("language.es")},
+        {QStringLiteral("fr"),
+         //% "French"
+         QT_TRID_NOOP("language.fr")},
+        {QStringLiteral("de"),
+         //% "German"
+         QT_TRID_NOOP("language.de")},
+        {QStringLiteral("it"),
+         //% "Italian"
+         QT_TRID_NOOP("language.it")},
+        {QStringLiteral("pt"),
+         //% "Portuguese"
+         QT_TRID_NOOP("language.pt")},
+        {QStringLiteral("pt-BR"),
+         //% "Portuguese (Brazil)"
+         QT_TRID_NOOP("language.pt-BR")},
+        {QStringLiteral("nl"),
+         //% "Dutch"
+         QT_TRID_NOOP("language.nl")},
+        {QStringLiteral("pl"),
+         //% "Polish"
+         QT_TRID_NOOP("language.pl")},
+        {QStringLiteral("da"),
+         //% "Danish"
+         QT_TRID_NOOP("language.da")},
+        {QStringLiteral("no"),
+         //% "Norwegian"
+         QT_TRID_NOOP("language.no")},
+        {QStringLiteral("sv"),
+         //% "Swedish"
+         QT_TRID_NOOP("language.sv")},
+        {QStringLiteral("tr"),
+         //% "Turkish"
+         QT_TRID_NOOP("language.tr")},
+        {QStringLiteral("cs"),
+         //% "Czech"
+         QT_TRID_NOOP("language.cs")},
+        {QStringLiteral("ru"),
+         //% "Russian"
+         QT_TRID_NOOP("language.ru")},
+        {QStringLiteral("uk"),
+         //% "Ukrainian"
+         QT_TRID_NOOP("language.uk")},
+        {QStringLiteral("zh"),
+         //% "Chinese"
+         QT_TRID_NOOP("language.zh")},
+        {QStringLiteral("zh-CN"),
+         //% "Chinese (Simplified)"
+         QT_TRID_NOOP("language.zh-CN")},
+        {QStringLiteral("zh-TW"),
+         //% "Chinese (Traditional)"
+         QT_TRID_NOOP("language.zh-TW")},
+        {QStringLiteral("ja"),
+         //% "Japanese"
+         QT_TRID_NOOP("language.ja")},
+        {QStringLiteral("ko"),
+         //% "Korean"
+         QT_TRID_NOOP("language.ko")},
+        {QStringLiteral("vi"),
+         //% "Vietnamese"
+         QT_TRID_NOOP("language.vi")},
+        {QStringLiteral("ar"),
+         //% "Arabic"
+         QT_TRID_NOOP("language.ar")},
+        {QStringLiteral("hi"),
+         //% "Hindi"
+         QT_TRID_NOOP("language.hi")},
+        {QStringLiteral("he"),
+         //% "Hebrew"
+         QT_TRID_NOOP("language.he")},
+    };
+    return keys.value(code, nullptr);
+}
+
+QString localized(const QString &code, const QString &english)
+{
+    const char *key = nameKey(code);
+    if (!key)
+        return english;
+    StringCatalog::ensureInstalled();
+    return StringCatalog::orDefault(qtTrId(key), key, english);
+}
 } // namespace
+
+QString TargetLanguage::localizedName() const
+{
+    return localized(code, displayName);
+}
+
+QString Language::localizedName() const
+{
+    return localized(code, displayName);
+}
 
 const QList<TargetLanguage> &TargetLanguage::all()
 {
@@ -117,55 +224,114 @@ AppLanguage AppLanguage::find(const QString &code)
     return all().first();
 }
 
-QStringList AppLanguage::preferredLanguages(const SettingsStore &store)
+QString AppLanguage::storedChoice(const SettingsStore &store)
 {
-    const QStringList chosen = store.value(QStringLiteral("AppleLanguages")).toStringList();
+    const QString chosen = store.value(QStringLiteral("appLanguage")).toString();
     if (!chosen.isEmpty())
         return chosen;
-    return QLocale::system().uiLanguages();
+    const QStringList written = store.value(QStringLiteral("AppleLanguages")).toStringList();
+    return written.isEmpty() ? QStringLiteral("system") : written.first();
 }
+
+QStringList AppLanguage::desktopLanguages(const QProcessEnvironment &environment)
+{
+    QStringList names = environment.value(QStringLiteral("LANGUAGE")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = environment.value(QString::fromLatin1(variable));
+        if (!value.isEmpty()) {
+            names << value;
+            break;
+        }
+    }
+    QStringList languages;
+    for (QString name : names) {
+        name = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0).trimmed();
+        name.replace(QLatin1Char('_'), QLatin1Char('-'));
+        if (name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX") || languages.contains(name))
+            continue;
+        languages << name;
+    }
+    return languages;
+}
+
+QString AppLanguage::startupLocalization(const QString &stored, const QStringList &desktop, const QStringList &available)
+{
+    if (!stored.isEmpty() && stored != QLatin1String("system"))
+        return bestLocalization({stored}, available);
+    return bestLocalization(desktop, available);
+}
+
+namespace {
+
+// The catalogs to try for one wanted language, best first.
+QStringList candidatesFor(const QString &wanted)
+{
+    QStringList parts = QString(wanted).replace(QLatin1Char('_'), QLatin1Char('-')).split(QLatin1Char('-'), Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return {};
+    const QString language = parts.takeFirst().toLower();
+    QString script;
+    QString region;
+    for (const QString &part : parts) {
+        if (part.size() == 4 && script.isEmpty())
+            script = part.left(1).toUpper() + part.mid(1).toLower();
+        else if ((part.size() == 2 || part.size() == 3) && region.isEmpty())
+            region = part.toUpper();
+    }
+    QStringList candidates{wanted};
+    if (language == QLatin1String("zh")) {
+        static const QStringList traditional{QStringLiteral("TW"), QStringLiteral("HK"), QStringLiteral("MO")};
+        const bool isTraditional =
+            script == QLatin1String("Hant") || (script.isEmpty() && traditional.contains(region));
+        // Traditional readers get no Simplified catalog: their next language.
+        if (!isTraditional)
+            candidates << QStringLiteral("zh-Hans");
+        return candidates;
+    }
+    if (language == QLatin1String("pt")) {
+        static const QStringList european{QStringLiteral("PT"), QStringLiteral("AO"), QStringLiteral("MZ"),
+                                          QStringLiteral("CV"), QStringLiteral("GW"), QStringLiteral("ST"),
+                                          QStringLiteral("TL")};
+        const QString own = european.contains(region) ? QStringLiteral("pt-PT") : QStringLiteral("pt-BR");
+        const QString other = own == QLatin1String("pt-PT") ? QStringLiteral("pt-BR") : QStringLiteral("pt-PT");
+        candidates << own << language << other;
+        return candidates;
+    }
+    if (!script.isEmpty())
+        candidates << language + QLatin1Char('-') + script;
+    candidates << language;
+    return candidates;
+}
+
+} // namespace
 
 QString AppLanguage::bestLocalization(const QStringList &preferred, const QStringList &available)
 {
     const auto normal = [](QString code) { return code.replace(QLatin1Char('_'), QLatin1Char('-')); };
-    for (const QString &wanted : preferred) {
-        const QString code = normal(wanted);
-        for (const QString &have : available)
-            if (normal(have).compare(code, Qt::CaseInsensitive) == 0)
-                return have;
-        const QString language = code.section(QLatin1Char('-'), 0, 0);
-        for (const QString &have : available)
-            if (normal(have).compare(language, Qt::CaseInsensitive) == 0)
-                return have;
-    }
+    for (const QString &wanted : preferred)
+        for (const QString &candidate : candidatesFor(wanted))
+            for (const QString &have : available)
+                if (normal(have).compare(normal(candidate), Qt::CaseInsensitive) == 0)
+                    return have;
     return QStringLiteral("en");
 }
 
 QString AppLanguage::currentBundleLocalization()
 {
-    return activeLocalization.isEmpty() ? QStringLiteral("en") : activeLocalization;
+    return StringCatalog::installedLanguage();
 }
 
 QStringList AppLanguage::availableLocalizations()
 {
     QStringList available{QStringLiteral("en")};
     const QStringList files = QDir(translationsDir).entryList({translationPrefix + QStringLiteral("*.qm")}, QDir::Files);
-    for (const QString &file : files)
-        available << file.mid(translationPrefix.size()).chopped(3);
-    return available;
-}
-
-QString AppLanguage::installTranslation(QCoreApplication *app, const SettingsStore &store)
-{
-    activeLocalization = bestLocalization(preferredLanguages(store), availableLocalizations());
-    if (activeLocalization != QLatin1String("en")) {
-        auto *translator = new QTranslator(app);
-        if (translator->load(translationPrefix + activeLocalization, translationsDir))
-            app->installTranslator(translator);
-        else
-            qCWarning(lcSettings) << "cannot load the translation for" << activeLocalization;
+    for (const QString &file : files) {
+        QString code = file.mid(translationPrefix.size()).chopped(3);
+        code.replace(QLatin1Char('_'), QLatin1Char('-'));
+        if (!available.contains(code))
+            available << code;
     }
-    return activeLocalization;
+    return available;
 }
 
 const QStringList &StartSound::names()
@@ -182,4 +348,13 @@ const QStringList &StartSound::names()
 QString StartSound::validated(const QString &name)
 {
     return names().contains(name) ? name : QStringLiteral("Submarine");
+}
+
+QString StartSound::localizedName(const QString &name)
+{
+    if (name != QLatin1String("Off"))
+        return name;
+    StringCatalog::ensureInstalled();
+    //% "Off"
+    return StringCatalog::orDefault(qtTrId("settings.general.soundOnStart.off"), "settings.general.soundOnStart.off", name);
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-class QCoreApplication;
+class QProcessEnvironment;
 class SettingsStore;
 
 // A translation target. "off" means no translation; "en" is the transcriber's
@@ -26,6 +26,10 @@ public:
         return code == o.code && displayName == o.displayName && requiresAI == o.requiresAI;
     }
 
+    // `displayName` in the interface language, for the views; `displayName`
+    // itself stays English (the local model's instructions name it).
+    QString localizedName() const;
+
     static const QList<TargetLanguage> &all();
     // Exact match of the code, else English.
     static TargetLanguage lookup(const QString &code);
@@ -44,6 +48,9 @@ public:
     QString displayName;
 
     bool operator==(const Language &o) const { return code == o.code && displayName == o.displayName; }
+
+    // `displayName` in the interface language, for the views.
+    QString localizedName() const;
 
     static const QList<Language> &all();
     // Exact match of the code, else "auto".
@@ -67,21 +74,33 @@ public:
     // Exact match of the code, else "system" with an empty name.
     static AppLanguage find(const QString &code);
 
-    // The interface languages to use, most wanted first: the one chosen in
-    // the settings (stored under "AppleLanguages" at the time of the choice),
-    // else the desktop's.
-    static QStringList preferredLanguages(const SettingsStore &store);
-    // The localisation of the running process: the first preferred language
-    // the application has a translation for, else "en".
-    static QString currentBundleLocalization();
-    // The localisations the app carries a catalog for; English always.
-    static QStringList availableLocalizations();
-    // At start-up: picks the localisation from `store` and loads its
-    // translation into `app`. Returns the localisation chosen.
-    static QString installTranslation(QCoreApplication *app, const SettingsStore &store);
-    // The first of `preferred` that `available` holds (exactly, else by its
-    // language part), or "en".
+    // The interface language stored in the settings: "appLanguage", else
+    // the one-language list written beside it ("AppleLanguages"), else
+    // "system".
+    static QString storedChoice(const SettingsStore &store);
+    // The desktop's interface languages, most wanted first, as gettext reads
+    // them: the colon list in LANGUAGE, then the messages locale (the first
+    // set of LC_ALL, LC_MESSAGES, LANG). Encodings and modifiers are dropped
+    // ("pt_PT.UTF-8" gives "pt-PT"); C and POSIX name no language.
+    static QStringList desktopLanguages(const QProcessEnvironment &environment);
+    // The interface language a start loads: `stored` when it is not
+    // "system" (English when it has no catalog), else the first of `desktop`
+    // with a catalog, else English.
+    static QString startupLocalization(const QString &stored, const QStringList &desktop,
+                                       const QStringList &available);
+    // The first of `preferred` that `available` holds, or "en". A code finds
+    // its exact catalog, else its language's: "de-AT" finds "de"; Portuguese
+    // finds "pt-PT" for Portugal and the African countries that write
+    // European Portuguese and "pt-BR" otherwise ("pt" alone included), then
+    // the other Portuguese before going on; Chinese finds "zh-Hans" unless it
+    // asks for Traditional script (zh-Hant, zh-TW, zh-HK, zh-MO), which has
+    // no catalog.
     static QString bestLocalization(const QStringList &preferred, const QStringList &available);
+    // The interface language whose catalog this process loaded, else "en".
+    static QString currentBundleLocalization();
+    // The interface languages the app carries a catalog for, as codes of
+    // `all()`; English always.
+    static QStringList availableLocalizations();
 };
 
 // The sound played when recording starts; "Off" is silence.
@@ -93,6 +112,9 @@ public:
     static const QStringList &names();
     // `name` when listed (exact, case-sensitive), else "Submarine".
     static QString validated(const QString &name);
+    // How a view shows `name`: "Off" in the interface language, the sounds'
+    // own names as they are.
+    static QString localizedName(const QString &name);
 };
 
 Q_DECLARE_METATYPE(TargetLanguage)

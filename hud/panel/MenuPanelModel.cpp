@@ -35,12 +35,18 @@ MenuPanelModel::MenuPanelModel(Sources sources, QObject *parent)
 
 QString MenuPanelModel::formatDuration(qint64 seconds)
 {
-    if (seconds < 60)
-        return QString::number(seconds) + QLatin1Char('s');
-    if (seconds < 3600)
-        return QString::number(seconds / 60) + QLatin1Char('m');
-    return QString::number(seconds / 3600) + QStringLiteral("h ") + QString::number((seconds / 60) % 60) +
-           QLatin1Char('m');
+    // The unit letters are the interface language's ("min" in German, 分 in Japanese).
+    StringCatalog::ensureInstalled();
+    if (seconds < 60) {
+        //% "%1s"
+        return qtTrId("menu.stats.duration.seconds").arg(seconds);
+    }
+    if (seconds < 3600) {
+        //% "%1m"
+        return qtTrId("menu.stats.duration.minutes").arg(seconds / 60);
+    }
+    //% "%1h %2m"
+    return qtTrId("menu.stats.duration.hours").arg(seconds / 3600).arg((seconds / 60) % 60);
 }
 
 bool MenuPanelModel::isTargetEnabled(const TargetLanguage &target, bool aiAvailable, AIAvailabilityState stateNow,
@@ -178,8 +184,12 @@ bool MenuPanelModel::aiAvailable() const
 
 QString MenuPanelModel::targetCurrent() const
 {
-    QString name = TargetLanguage::lookup(m_sources.settings->targetLanguageCode()).displayName;
-    return name.remove(QStringLiteral(" (keep source language)"));
+    const TargetLanguage target = TargetLanguage::lookup(m_sources.settings->targetLanguageCode());
+    if (target.code == QLatin1String("off")) {
+        //% "Off"
+        return qtTrId("menu.translateTo.off");
+    }
+    return target.localizedName();
 }
 
 QVariantList MenuPanelModel::targetItems() const
@@ -196,7 +206,7 @@ QVariantList MenuPanelModel::targetItems() const
             detail = qtTrId("menu.language.notInstalled");
         }
         items << QVariantMap{{QStringLiteral("code"), target.code},
-                             {QStringLiteral("name"), target.displayName},
+                             {QStringLiteral("name"), target.localizedName()},
                              {QStringLiteral("enabled"), enabled},
                              {QStringLiteral("selected"), target.code == current},
                              {QStringLiteral("detail"), detail},

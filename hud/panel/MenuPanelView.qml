@@ -219,7 +219,7 @@ Rectangle {
             systemIcon: "gearshape"
             //% "Settings…"
             label: qsTrId("menu.settings")
-            shortcut: "Ctrl+,"
+            shortcut: qsTrId("hotkey.key.ctrl") + "+,"
             onClicked: root.model.openSettings()
         }
         SimpleMenuItem {
@@ -237,7 +237,7 @@ Rectangle {
             systemIcon: "xmark"
             //% "Quit Orvinta"
             label: qsTrId("menu.quit")
-            shortcut: "Ctrl+Q"
+            shortcut: qsTrId("hotkey.key.ctrl") + "+Q"
             muted: true
             onClicked: root.model.quit()
         }

@@ -5,671 +5,835 @@
     <name></name>
     <message id="hud.release">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Relâchez pour transcrire</translation>
     </message>
     <message id="hud.transcribing">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription…</translation>
     </message>
     <message id="hud.translating">
         <source>Translating to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduction : %1…</translation>
     </message>
     <message id="hud.permission.mic.title">
         <source>Microphone access needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au micro requis</translation>
     </message>
     <message id="hud.permission.ax.title">
         <source>Accessibility access needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessibilité requise</translation>
     </message>
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
-        <translation type="unfinished"></translation>
+        <translation>À autoriser dans les Paramètres</translation>
     </message>
     <message id="hud.permission.cta">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les Paramètres</translation>
     </message>
     <message id="hud.permission.dismiss">
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduire en</translation>
     </message>
     <message id="menu.aiCleanup.title">
         <source>AI Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage IA</translation>
     </message>
     <message id="menu.aiCleanup.subtitle">
         <source>For stutter-heavy speech — leave off if Whisper output already looks clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour une parole hésitante — laissez désactivé si le texte de Whisper est déjà propre</translation>
     </message>
     <message id="menu.aiOff.openSettings">
         <source>Local model is off — open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle local désactivé — ouvrir les Paramètres</translation>
     </message>
     <message id="menu.settings">
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres…</translation>
     </message>
     <message id="menu.checkForUpdates">
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour…</translation>
     </message>
     <message id="menu.quit">
         <source>Quit Orvinta</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Orvinta</translation>
     </message>
     <message id="menu.readiness.fix">
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger</translation>
     </message>
     <message id="menu.readiness.mic">
         <source>Allow Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser le micro</translation>
     </message>
     <message id="menu.readiness.ax">
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser l’accessibilité</translation>
     </message>
     <message id="menu.stats.thisWeek">
         <source>THIS WEEK</source>
-        <translation type="unfinished"></translation>
+        <translation>CETTE SEMAINE</translation>
     </message>
     <message id="menu.stats.dictations">
         <source>DICTATIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>DICTÉES</translation>
     </message>
     <message id="onboarding.window.title">
         <source>Welcome to Orvinta</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Orvinta</translation>
     </message>
     <message id="onboarding.download.fileRow.name">
         <source>Speech model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle vocal</translation>
     </message>
     <message id="onboarding.download.retry">
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message id="settings.sidebar.aiCleanup">
         <source>AI cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage IA</translation>
     </message>
     <message id="settings.aiCleanup.subtitle">
         <source>Make transcripts send-ready automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des transcriptions prêtes à envoyer, automatiquement.</translation>
     </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les mots parasites</translation>
     </message>
     <message id="settings.aiCleanup.fillerWords.subtitle">
         <source>Drop “um”, “uh”, “like”, and false starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire « euh », « hum », « genre » et les faux départs.</translation>
     </message>
     <message id="settings.aiCleanup.tone.title">
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message id="settings.aiCleanup.tone.subtitle">
         <source>How much to polish. “Off” disables cleanup entirely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Degré de retouche. « Désactivé » coupe entièrement le nettoyage.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.title">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage sur l’appareil</translation>
     </message>
     <message id="settings.aiCleanup.openSettings">
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les Paramètres</translation>
     </message>
     <message id="settings.sidebar.general">
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message id="settings.general.subtitle">
         <source>Core behavior and startup options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportement de base et options de démarrage.</translation>
     </message>
     <message id="settings.general.protectFocus.mode.reactivate">
         <source>Try to reactivate original app</source>
-        <translation type="unfinished"></translation>
+        <translation>Réactiver l’application d’origine</translation>
     </message>
     <message id="settings.general.protectFocus.mode.clipboardOnly">
         <source>Always copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours copier dans le presse-papiers</translation>
     </message>
     <message id="settings.general.displayLanguage.title">
         <source>Display language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue d’affichage</translation>
     </message>
     <message id="settings.general.displayLanguage.subtitle">
         <source>Language of the Orvinta interface. Restart required to apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de l’interface d’Orvinta. Redémarrage requis pour l’appliquer.</translation>
     </message>
     <message id="settings.general.language.restartBanner">
         <source>Restart Orvinta to apply the new language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrez Orvinta pour appliquer la nouvelle langue.</translation>
     </message>
     <message id="settings.general.language.relaunchNow">
         <source>Relaunch now</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer</translation>
     </message>
     <message id="settings.general.launchAtLogin.title">
         <source>Launch at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer à l’ouverture de session</translation>
     </message>
     <message id="settings.general.launchAtLogin.subtitle">
         <source>Start Orvinta automatically when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer Orvinta automatiquement à l’ouverture de session.</translation>
     </message>
     <message id="settings.general.showMenuBarIcon.title">
         <source>Show in tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans la zone de notification</translation>
     </message>
     <message id="settings.general.showMenuBarIcon.subtitle">
         <source>Keep the Orvinta icon visible. Turn off for a cleaner tray — the hotkey still works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder l’icône d’Orvinta visible. Désactivez-la pour alléger la zone de notification — le raccourci fonctionne toujours.</translation>
     </message>
     <message id="settings.general.soundOnStart.title">
         <source>Sound on start</source>
-        <translation type="unfinished"></translation>
+        <translation>Son au démarrage</translation>
     </message>
     <message id="settings.general.soundOnStart.subtitle">
         <source>Chime when recording begins. Pick Off to disable, or any of our own sounds. Selecting plays a preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un carillon au début de l’enregistrement. Choisissez Désactivé pour le couper, ou l’un de nos sons. La sélection en joue un aperçu.</translation>
     </message>
     <message id="settings.general.typewriterMode.title">
         <source>Typewriter on short recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine à écrire pour les prises courtes</translation>
     </message>
     <message id="settings.general.typewriterMode.subtitle">
         <source>On: short dictations are typed character by character; longer ones paste instantly. Off: everything pastes instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé : les dictées courtes sont tapées caractère par caractère, les longues collées d’un coup. Désactivé : tout est collé d’un coup.</translation>
     </message>
     <message id="settings.general.typewriterThreshold.label">
         <source>Typewriter threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil machine à écrire</translation>
     </message>
     <message id="settings.general.typewriterThreshold.description">
         <source>Recordings shorter than this are typed; longer ones are pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les enregistrements plus courts sont tapés, les plus longs collés.</translation>
     </message>
     <message id="settings.general.protectFocus.title">
         <source>Protect focus target</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéger la cible du focus</translation>
     </message>
     <message id="settings.general.protectFocus.subtitle">
         <source>If you switch apps while dictating, Orvinta brings the original app forward or copies the text to your clipboard instead of typing into the new window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous changez d’application pendant la dictée, Orvinta ramène l’application d’origine au premier plan ou copie le texte dans le presse-papiers au lieu de l’écrire dans la nouvelle fenêtre.</translation>
     </message>
     <message id="settings.sidebar.hotkey">
         <source>Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci</translation>
     </message>
     <message id="settings.hotkey.subtitle">
         <source>Press and hold to record. Release to transcribe and paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez pour enregistrer. Relâchez pour transcrire et coller.</translation>
     </message>
     <message id="settings.hotkey.currentLabel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>RACCOURCI ACTUEL</translation>
     </message>
     <message id="settings.hotkey.preset.defaultBadge">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PAR DÉFAUT</translation>
     </message>
     <message id="settings.hotkey.fnWarning.banner">
         <source>Most PC keyboards never report Fn to the desktop, so Fn hold may do nothing there. If the desktop uses Fn for something else, turn that off in Settings → Keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plupart des claviers de PC ne signalent jamais Fn au bureau : le maintien de Fn peut donc rester sans effet. Si le bureau utilise Fn pour autre chose, désactivez-le dans Paramètres → Clavier.</translation>
     </message>
     <message id="settings.hotkey.fnWarning.openSettings">
         <source>Open Keyboard Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les paramètres du clavier</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.title">
         <source>Tap to toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyer pour basculer</translation>
     </message>
     <message id="settings.hotkey.recorderHint">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur une touche avec Ctrl, Alt, Shift ou Super, ou maintenez seule Fn, Super droite, Alt droite ou Verr. Maj. Échap arrête l’enregistrement.</translation>
     </message>
     <message id="settings.sidebar.language">
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message id="settings.language.subtitle">
         <source>What language you&apos;re speaking, and how to output it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue que vous parlez, et comment la restituer.</translation>
     </message>
     <message id="settings.language.sourceLanguage.title">
         <source>Source language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue source</translation>
     </message>
     <message id="settings.language.sourceLanguage.subtitle">
         <source>Auto-detect works for 99+ languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>La détection automatique reconnaît plus de 99 langues.</translation>
     </message>
     <message id="settings.language.translate.title">
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduire</translation>
     </message>
     <message id="settings.language.translate.subtitle">
         <source>Speak in one language, get the output in another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlez dans une langue, obtenez le texte dans une autre.</translation>
     </message>
     <message id="settings.language.translateTo.title">
         <source>Translate to</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduire en</translation>
     </message>
     <message id="settings.language.translateTo.subtitle">
         <source>The local model handles most; others fall back to Whisper (English only).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle local gère la plupart des langues ; sinon Whisper prend le relais (anglais seulement).</translation>
     </message>
     <message id="settings.language.translateToggle.title">
         <source>Translate shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci de traduction</translation>
     </message>
     <message id="settings.language.translateToggle.subtitle">
         <source>Press to switch translation on or off. Click the field to record a new shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez pour activer ou désactiver la traduction. Cliquez dans le champ pour enregistrer un nouveau raccourci.</translation>
     </message>
     <message id="settings.language.translateToggle.recordHint">
         <source>Click to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour saisir</translation>
     </message>
     <message id="settings.language.translateToggle.clear">
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message id="settings.sidebar.privacy">
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité</translation>
     </message>
     <message id="settings.privacy.subtitle">
         <source>What leaves your computer (spoiler: nothing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui quitte votre ordinateur (divulgâchis : rien).</translation>
     </message>
     <message id="settings.privacy.claim.audio">
         <source>Audio is never uploaded. It’s processed on-device.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’audio n’est jamais envoyé. Il est traité sur l’appareil.</translation>
     </message>
     <message id="settings.privacy.claim.transcripts">
         <source>Transcripts stay on your computer. We don’t see them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les transcriptions restent sur votre ordinateur. Nous ne les voyons pas.</translation>
     </message>
     <message id="settings.privacy.claim.analytics">
         <source>No analytics, no accounts required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune statistique d’usage, aucun compte requis.</translation>
     </message>
     <message id="settings.recorder.armed">
         <source>Press a shortcut…</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie…</translation>
     </message>
     <message id="settings.recorder.idle">
         <source>Click to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour saisir</translation>
     </message>
     <message id="hud.ai.answerCutOff">
         <source>Local model answer was cut off</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du modèle local a été tronquée</translation>
     </message>
     <message id="hud.ai.stoppedResponding">
         <source>Local model stopped responding</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle local ne répond plus</translation>
     </message>
     <message id="hud.ai.httpError">
         <source>Local model error (HTTP %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du modèle local (HTTP %1)</translation>
     </message>
     <message id="hud.ai.connectionLost">
         <source>Lost connection to the local model</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au modèle local perdue</translation>
     </message>
     <message id="settings.general.language.relaunchFailed">
         <source>Orvinta could not start again. Quit and reopen it to apply the language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvinta n’a pas pu redémarrer. Quittez-le puis rouvrez-le pour appliquer la langue.</translation>
     </message>
     <message id="menu.error.microphoneUnavailable">
         <source>Microphone unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro indisponible</translation>
     </message>
     <message id="menu.error.recordingNotSaved">
         <source>Couldn&apos;t save recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement non sauvegardé</translation>
     </message>
     <message id="menu.error.transcriptionFailed">
         <source>Transcription failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la transcription</translation>
     </message>
     <message id="hud.error.microphoneUnavailable">
         <source>Microphone unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro indisponible</translation>
     </message>
     <message id="hud.error.transcriptionFailed">
         <source>Transcription failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la transcription</translation>
     </message>
     <message id="hud.notice.nothingRecognized">
         <source>Nothing recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été reconnu</translation>
     </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduction par Whisper — modèle local indisponible</translation>
     </message>
     <message id="hud.translate.untranslated">
         <source>Not translated — local model unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non traduit — modèle local indisponible</translation>
     </message>
     <message id="hud.translating.cleanup">
         <source>cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>nettoyage</translation>
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue parlée non prise en charge par le modèle local — essayez l’anglais comme cible</translation>
     </message>
     <message id="hud.ai.refused">
         <source>Blocked by content policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqué par la politique de contenu</translation>
     </message>
     <message id="hud.ai.contextTooLong">
         <source>Dictation too long for AI — try shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée trop longue pour l’IA — faites plus court</translation>
     </message>
     <message id="hud.ai.rateLimited">
         <source>AI rate limited — try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de requêtes IA atteinte — réessayez dans un instant</translation>
     </message>
     <message id="hud.ai.stillLoading">
         <source>Local model still loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle local se charge encore</translation>
     </message>
     <message id="hud.ai.off">
         <source>Local model is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle local est désactivé</translation>
     </message>
     <message id="hud.ai.failedTextCopied">
         <source>%1 — original text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — texte original copié dans le presse-papiers. Appuyez sur Ctrl+V pour coller.</translation>
     </message>
     <message id="hud.ai.emptyAnswer">
         <source>Local model gave no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle local n’a rien répondu</translation>
     </message>
     <message id="hud.focus.reactivated">
         <source>Pasted in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Collé dans %1</translation>
     </message>
     <message id="hud.focus.clipboard.originalApp">
         <source>The app</source>
-        <translation type="unfinished"></translation>
+        <translation>L’application</translation>
     </message>
     <message id="hud.focus.clipboard.originalGone">
         <source>%1 closed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est plus là — texte copié dans le presse-papiers. Appuyez sur Ctrl+V pour coller.</translation>
     </message>
     <message id="hud.focus.clipboard.reactivateFailed">
         <source>Couldn&apos;t switch back to %1 — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de revenir à %1 — texte copié dans le presse-papiers. Appuyez sur Ctrl+V pour coller.</translation>
     </message>
     <message id="hud.focus.clipboard.byPreference">
         <source>Focus changed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus changé — texte copié dans le presse-papiers. Appuyez sur Ctrl+V pour coller.</translation>
     </message>
     <message id="hud.focus.clipboard.noTextField">
         <source>No text field focused — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun champ de texte actif — texte copié dans le presse-papiers. Appuyez sur Ctrl+V pour coller.</translation>
     </message>
     <message id="menu.readiness.title.multi">
         <source>%1 things need your attention</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 points à régler</translation>
     </message>
     <message id="menu.readiness.title.single">
         <source>Orvinta isn&apos;t fully set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvinta n’est pas entièrement configuré</translation>
     </message>
     <message id="menu.accessibility.orb.recording">
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message id="menu.accessibility.orb.transcribing">
         <source>Transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription</translation>
     </message>
     <message id="menu.accessibility.orb.error">
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message id="menu.accessibility.orb.idle">
         <source>Idle, ready to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactif, prêt à enregistrer</translation>
     </message>
     <message id="menu.status.title.recording">
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’écoute…</translation>
     </message>
     <message id="menu.status.title.transcribing">
         <source>Transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription</translation>
     </message>
     <message id="menu.status.title.idle">
         <source>Orvinta</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvinta</translation>
     </message>
     <message id="menu.status.idle.hold">
         <source>Hold to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez pour dicter</translation>
     </message>
     <message id="menu.status.recording">
         <source>Release the hotkey to transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Relâchez le raccourci pour transcrire</translation>
     </message>
     <message id="menu.status.transcribing">
         <source>Turning your speech into text</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre voix devient du texte</translation>
     </message>
     <message id="menu.status.error.fallback">
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s’est produite</translation>
     </message>
     <message id="menu.language.notInstalled">
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non installée</translation>
     </message>
     <message id="menu.language.footer.addMore">
         <source>Add more languages in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des langues dans les Paramètres</translation>
     </message>
     <message id="menu.aiOff.hint">
         <source>Local model requires this computer and the model to use the same language. Match them in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle local exige que cet ordinateur et le modèle utilisent la même langue. Accordez-les dans les Paramètres.</translation>
     </message>
     <message id="menu.aiCleanup.engine.local">
         <source>the local model</source>
-        <translation type="unfinished"></translation>
+        <translation>le modèle local</translation>
     </message>
     <message id="menu.aiCleanup.engine.unavailable">
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
     <message id="menu.aiCleanup.using">
         <source>Using %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec %1</translation>
     </message>
     <message id="models.download.mainChecksumMismatch">
         <source>Main model checksum mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme de contrôle du modèle principal incorrecte</translation>
     </message>
     <message id="models.download.encoderChecksumMismatch">
         <source>Encoder checksum mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme de contrôle de l’encodeur incorrecte</translation>
     </message>
     <message id="models.download.extractFailed">
         <source>Extract failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’extraction : %1</translation>
     </message>
     <message id="models.download.unzipFailed">
         <source>unzip failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échec d’unzip</translation>
     </message>
     <message id="models.download.folderMissing">
         <source>the archive holds no folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l’archive ne contient aucun dossier %1</translation>
     </message>
     <message id="models.download.couldNotSave">
         <source>Could not save download: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer le téléchargement : %1</translation>
     </message>
     <message id="models.download.couldNotRead">
         <source>Could not read download: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le téléchargement : %1</translation>
     </message>
     <message id="models.download.couldNotInstall">
         <source>Could not install model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’installer le modèle : %1</translation>
     </message>
     <message id="models.download.httpStatus">
         <source>The server answered with HTTP status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a répondu avec le statut HTTP %1</translation>
     </message>
     <message id="models.download.addressRefused">
         <source>Refused to download from %1: only HTTPS, or HTTP to this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement depuis %1 refusé : HTTPS uniquement, ou HTTP vers cet ordinateur</translation>
     </message>
     <message id="models.download.timedOut">
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête a expiré.</translation>
     </message>
     <message id="models.download.notReadyAfterInstall">
         <source>The model is not in place after installing it</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle est introuvable après son installation</translation>
     </message>
     <message id="onboarding.demo.transcriptionFailed">
         <source>The transcription couldn’t be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transcription n’a pas pu aboutir.</translation>
     </message>
     <message id="onboarding.demo.recordingNotSaved">
         <source>The recording couldn’t be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement n’a pas pu être sauvegardé.</translation>
     </message>
     <message id="onboarding.download.status.idle">
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation…</translation>
     </message>
     <message id="onboarding.download.status.downloading">
         <source>Downloading model</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement du modèle</translation>
     </message>
     <message id="onboarding.download.status.verifying">
         <source>Verifying integrity</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de l’intégrité</translation>
     </message>
     <message id="onboarding.download.status.extracting">
         <source>Installing model</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation du modèle</translation>
     </message>
     <message id="onboarding.download.status.done">
         <source>Model ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle prêt</translation>
     </message>
     <message id="onboarding.download.status.failed">
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du téléchargement</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.available">
         <source>Cleanup runs on-device via the local model. Nothing leaves your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nettoyage s’effectue sur l’appareil avec le modèle local. Rien ne quitte votre ordinateur.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.intelligenceOff">
         <source>The local model is off — enable it in Settings to use cleanup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle local est désactivé — activez-le dans les Paramètres pour utiliser le nettoyage.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.deviceNotEligible">
         <source>The local model isn&apos;t available on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle local n’est pas disponible sur cet ordinateur.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.modelNotReady">
         <source>The local model is still getting ready. Try again in a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle local se prépare encore. Réessayez dans quelques minutes.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.unsupportedOS">
         <source>Cleanup requires a newer version of Linux.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nettoyage nécessite une version plus récente de Linux.</translation>
     </message>
     <message id="settings.aiCleanup.tone.off">
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message id="settings.aiCleanup.tone.conversational">
         <source>Conversational</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversation</translation>
     </message>
     <message id="settings.aiCleanup.tone.casual">
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Décontracté</translation>
     </message>
     <message id="settings.aiCleanup.tone.professional">
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionnel</translation>
     </message>
     <message id="settings.general.language.system">
         <source>Follow system</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message id="settings.general.typewriterThreshold.value">
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message id="settings.hotkey.preset.rcmd">
         <source>Right Super hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenir Super droite</translation>
     </message>
     <message id="settings.hotkey.preset.fn">
         <source>Fn hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenir Fn</translation>
     </message>
     <message id="settings.hotkey.preset.default">
         <source>Ctrl + Alt + Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl + Alt + Espace</translation>
     </message>
     <message id="settings.hotkey.preset.caps">
         <source>Caps Lock hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenir Verr. Maj.</translation>
     </message>
     <message id="settings.hotkey.customActive">
         <source>Custom: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé : %1</translation>
     </message>
     <message id="settings.hotkey.customEllipsis">
         <source>Custom…</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé…</translation>
     </message>
     <message id="settings.hotkey.fnWarning.tapToggleDisabled">
         <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible avec Fn — un appui bref peut changer la source de saisie du bureau.</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé : maintenez le raccourci pendant que vous parlez. Activé : un appui pour démarrer, un autre pour arrêter.</translation>
     </message>
     <message id="settings.language.translateToggle.disabled">
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Non défini</translation>
     </message>
     <message id="settings.recorder.chordTaken">
         <source>%1 is already used by another application. Pick another shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà utilisé par une autre application. Choisissez un autre raccourci.</translation>
     </message>
     <message id="settings.window.title">
         <source>Orvinta Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres d’Orvinta</translation>
+    </message>
+    <message id="language.off">
+        <source>Off (keep source language)</source>
+        <translation>Aucune (langue d’origine)</translation>
+    </message>
+    <message id="language.auto">
+        <source>Auto detect</source>
+        <translation>Détection automatique</translation>
+    </message>
+    <message id="language.en">
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message id="language.es">
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message id="language.fr">
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message id="language.de">
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message id="language.it">
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message id="language.pt">
+        <source>Portuguese</source>
+        <translation>Portugais</translation>
+    </message>
+    <message id="language.pt-BR">
+        <source>Portuguese (Brazil)</source>
+        <translation>Portugais (Brésil)</translation>
+    </message>
+    <message id="language.nl">
+        <source>Dutch</source>
+        <translation>Néerlandais</translation>
+    </message>
+    <message id="language.pl">
+        <source>Polish</source>
+        <translation>Polonais</translation>
+    </message>
+    <message id="language.da">
+        <source>Danish</source>
+        <translation>Danois</translation>
+    </message>
+    <message id="language.no">
+        <source>Norwegian</source>
+        <translation>Norvégien</translation>
+    </message>
+    <message id="language.sv">
+        <source>Swedish</source>
+        <translation>Suédois</translation>
+    </message>
+    <message id="language.tr">
+        <source>Turkish</source>
+        <translation>Turc</translation>
+    </message>
+    <message id="language.cs">
+        <source>Czech</source>
+        <translation>Tchèque</translation>
+    </message>
+    <message id="language.ru">
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message id="language.uk">
+        <source>Ukrainian</source>
+        <translation>Ukrainien</translation>
+    </message>
+    <message id="language.zh">
+        <source>Chinese</source>
+        <translation>Chinois</translation>
+    </message>
+    <message id="language.zh-CN">
+        <source>Chinese (Simplified)</source>
+        <translation>Chinois (simplifié)</translation>
+    </message>
+    <message id="language.zh-TW">
+        <source>Chinese (Traditional)</source>
+        <translation>Chinois (traditionnel)</translation>
+    </message>
+    <message id="language.ja">
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message id="language.ko">
+        <source>Korean</source>
+        <translation>Coréen</translation>
+    </message>
+    <message id="language.vi">
+        <source>Vietnamese</source>
+        <translation>Vietnamien</translation>
+    </message>
+    <message id="language.ar">
+        <source>Arabic</source>
+        <translation>Arabe</translation>
+    </message>
+    <message id="language.hi">
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message id="language.he">
+        <source>Hebrew</source>
+        <translation>Hébreu</translation>
+    </message>
+    <message id="settings.general.soundOnStart.off">
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message id="menu.translateTo.off">
+        <source>Off</source>
+        <translation>Non</translation>
+    </message>
+    <message id="hotkey.hold.fn">
+        <source>Fn hold</source>
+        <translation>Maintenir Fn</translation>
+    </message>
+    <message id="hotkey.hold.rightSuper">
+        <source>Right Super hold</source>
+        <translation>Maintenir Super droite</translation>
+    </message>
+    <message id="hotkey.hold.rightAlt">
+        <source>Right Alt hold</source>
+        <translation>Maintenir Alt droite</translation>
+    </message>
+    <message id="hotkey.hold.capsLock">
+        <source>Caps Lock hold</source>
+        <translation>Maintenir Verr. Maj.</translation>
+    </message>
+    <message id="hotkey.key.ctrl">
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="hotkey.key.return">
+        <source>Return</source>
+        <translation>Entrée</translation>
+    </message>
+    <message id="hotkey.key.space">
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message id="hotkey.key.backspace">
+        <source>Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message id="hotkey.key.esc">
+        <source>Esc</source>
+        <translation>Échap</translation>
+    </message>
+    <message id="menu.stats.duration.seconds">
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="menu.stats.duration.minutes">
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="menu.stats.duration.hours">
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
     </message>
 </context>
 </TS>

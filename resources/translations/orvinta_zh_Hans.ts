@@ -671,5 +671,169 @@
         <source>Orvinta Settings</source>
         <translation>Orvinta 设置</translation>
     </message>
+    <message id="language.off">
+        <source>Off (keep source language)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.auto">
+        <source>Auto detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.en">
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.es">
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.fr">
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.de">
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.it">
+        <source>Italian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.pt">
+        <source>Portuguese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.pt-BR">
+        <source>Portuguese (Brazil)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.nl">
+        <source>Dutch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.pl">
+        <source>Polish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.da">
+        <source>Danish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.no">
+        <source>Norwegian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.sv">
+        <source>Swedish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.tr">
+        <source>Turkish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.cs">
+        <source>Czech</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.ru">
+        <source>Russian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.uk">
+        <source>Ukrainian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.zh">
+        <source>Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.zh-CN">
+        <source>Chinese (Simplified)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.zh-TW">
+        <source>Chinese (Traditional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.ja">
+        <source>Japanese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.ko">
+        <source>Korean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.vi">
+        <source>Vietnamese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.ar">
+        <source>Arabic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.hi">
+        <source>Hindi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language.he">
+        <source>Hebrew</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="settings.general.soundOnStart.off">
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.translateTo.off">
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hotkey.hold.fn">
+        <source>Fn hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hotkey.hold.rightSuper">
+        <source>Right Super hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hotkey.hold.rightAlt">
+        <source>Right Alt hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hotkey.hold.capsLock">
+        <source>Caps Lock hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hotkey.key.ctrl">
+        <source>Ctrl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hotkey.key.return">
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hotkey.key.space">
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hotkey.key.backspace">
+        <source>Backspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hotkey.key.esc">
+        <source>Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.stats.duration.seconds">
+        <source>%1s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.stats.duration.minutes">
+        <source>%1m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.stats.duration.hours">
+        <source>%1h %2m</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

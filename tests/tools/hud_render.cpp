@@ -8,6 +8,7 @@
 
 #include "hud/DictationHUDController.h"
 #include "engine/app/StringCatalog.h"
+#include "engine/settings/Languages.h"
 #include "hud/foundation/QmlFoundation.h"
 
 #include "DesktopPalette.h"
@@ -115,7 +116,8 @@ int main(int argc, char **argv)
     // The pictures show what the app draws, so with its renderer.
     QmlFoundation::preferSoftwareRenderer();
     QApplication app(argc, argv);
-    StringCatalog::install();
+    // ORVINTA_RENDER_LANGUAGE=de draws the texts in that interface language.
+    StringCatalog::install(qEnvironmentVariable("ORVINTA_RENDER_LANGUAGE"));
 
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -155,7 +157,7 @@ int main(int argc, char **argv)
          }},
         {"translating", [&](DictationHUDController &c) {
              c.show(DictationHUDState::listening(now));
-             c.update(DictationHUDState::translating(QStringLiteral("German")));
+             c.update(DictationHUDState::translating(TargetLanguage::lookup(QStringLiteral("de")).localizedName()));
          }},
         {"notice-info", [&](DictationHUDController &c) {
              c.showNotice(QStringLiteral("Copied to clipboard"), Tone::Info, 60);

@@ -49,7 +49,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    StringCatalog::ensureInstalled();
+    // ORVINTA_RENDER_LANGUAGE=de draws the texts in that interface language.
+    StringCatalog::install(qEnvironmentVariable("ORVINTA_RENDER_LANGUAGE"));
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(PANEL_RENDER_DEFAULT_DIR);
     using Mic = MicrophoneAccess::Status;
     using State = MenuBarController::State;

@@ -3,6 +3,7 @@
 // folders "light" and "dark". Exits non-zero when a page did not draw.
 #include "../settings/SettingsRig.h"
 
+#include "engine/app/StringCatalog.h"
 #include "settings/HotkeySectionModel.h"
 #include "settings/LanguageSectionModel.h"
 #include "settings/SettingsWindowModel.h"
@@ -104,6 +105,8 @@ int render(const QString &dir, bool dark)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // ORVINTA_RENDER_LANGUAGE=de draws the texts in that interface language.
+    StringCatalog::install(qEnvironmentVariable("ORVINTA_RENDER_LANGUAGE"));
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(SETTINGS_RENDER_DEFAULT_DIR);
     int failures = render(QDir(out).filePath(QStringLiteral("light")), false);
     failures += render(QDir(out).filePath(QStringLiteral("dark")), true);

@@ -1,5 +1,6 @@
 #include "DictationRig.h"
 
+#include "engine/app/StringCatalog.h"
 #include "engine/transcription/TranscriptionCancel.h"
 #include "hud/StateHolder.h"
 
@@ -146,6 +147,34 @@ private slots:
         if (notice.isEmpty())
             QTRY_COMPARE(rig.hud.stateHolder()->state().kind(), HudKind::Hidden);
         QCOMPARE(TestSupport::filesIn(AppPaths::temporaryDir()), QStringList());
+    }
+
+    // The HUD names the target in the interface language; the local model is
+    // told it in English.
+    void targetNamedForEachReader()
+    {
+        QVERIFY(StringCatalog::install(QStringLiteral("de")));
+        const auto english = qScopeGuard([] { StringCatalog::install(); });
+        Rig rig(true);
+        QVERIFY(rig.waitForModel(AIAvailabilityState::Available));
+        rig.settings.setTargetLanguageCode(QStringLiteral("es"));
+        rig.settings.setSourceLanguageCode(QStringLiteral("de"));
+        rig.settings.setInsertionMode(InsertionMode::Paste);
+        rig.whisper.set(QStringLiteral("1.txt"), "Guten Tag");
+        rig.server.scripts["/v1/chat/completions"] = FakeModelServer::answer({"Buenos", " días"});
+        QStringList shown;
+        connect(rig.hud.stateHolder(), &StateHolder::stateChanged, this, [&] {
+            if (rig.hud.stateHolder()->state().kind() == HudKind::Translating)
+                shown << rig.hud.stateHolder()->state().targetDisplayName();
+        });
+
+        QVERIFY(rig.dictate(1.0));
+        QCOMPARE(rig.delivered(), QStringLiteral("Buenos días"));
+        QCOMPARE(shown, QStringList{QStringLiteral("Spanisch")});
+        const int chat = int(rig.server.paths.indexOf("/v1/chat/completions"));
+        QVERIFY(chat >= 0);
+        QVERIFY2(rig.server.bodies.at(chat).contains("Spanish"), rig.server.bodies.at(chat).constData());
+        QVERIFY(!rig.server.bodies.at(chat).contains("Spanisch"));
     }
 
     void modelFailureAfterFirstPieceLosesNoText_data()

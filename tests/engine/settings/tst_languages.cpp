@@ -77,6 +77,17 @@ private slots:
         QTest::newRow("first wanted that exists") << QStringList{"fr", "zh-Hans", "de"} << shipped << "zh-Hans";
         QTest::newRow("nothing matches") << QStringList{"fr"} << shipped << "en";
         QTest::newRow("no translations at all") << QStringList{"de"} << QStringList{"en"} << "en";
+        const QStringList portuguese{"en", "pt-BR", "pt-PT"};
+        QTest::newRow("pt alone is Brazilian") << QStringList{"pt"} << portuguese << "pt-BR";
+        QTest::newRow("pt of Portugal") << QStringList{"pt-PT"} << portuguese << "pt-PT";
+        QTest::newRow("pt of Angola writes European") << QStringList{"pt-AO"} << portuguese << "pt-PT";
+        QTest::newRow("pt of Portugal, only Brazilian shipped") << QStringList{"pt-PT"} << shipped << "pt-BR";
+        QTest::newRow("Chinese of the mainland") << QStringList{"zh-CN"} << shipped << "zh-Hans";
+        QTest::newRow("Chinese of Singapore") << QStringList{"zh-SG"} << shipped << "zh-Hans";
+        QTest::newRow("Simplified script with region") << QStringList{"zh-Hans-HK"} << shipped << "zh-Hans";
+        QTest::newRow("Traditional of Taiwan has none") << QStringList{"zh-TW"} << shipped << "en";
+        QTest::newRow("Traditional script has none") << QStringList{"zh-Hant", "de"} << shipped << "de";
+        QTest::newRow("English asked first wins") << QStringList{"en-GB", "de"} << shipped << "en";
     }
     void interfaceLanguageChoice()
     {
@@ -86,13 +97,43 @@ private slots:
         QCOMPARE(AppLanguage::bestLocalization(preferred, available), chosen);
     }
 
-    void storedChoiceIsPreferred()
+    void storedChoice()
     {
         QTemporaryDir dir;
         SettingsStore store(dir.filePath("settings.json"));
-        QCOMPARE(AppLanguage::preferredLanguages(store), QLocale::system().uiLanguages());
+        QCOMPARE(AppLanguage::storedChoice(store), QStringLiteral("system"));
         store.setValue("AppleLanguages", QStringList{"uk"});
-        QCOMPARE(AppLanguage::preferredLanguages(SettingsStore(dir.filePath("settings.json"))), QStringList{"uk"});
+        QCOMPARE(AppLanguage::storedChoice(SettingsStore(dir.filePath("settings.json"))), QStringLiteral("uk"));
+        store.setValue("appLanguage", QStringLiteral("system"));
+        QCOMPARE(AppLanguage::storedChoice(store), QStringLiteral("system"));
+        store.setValue("appLanguage", QStringLiteral("pt-PT"));
+        QCOMPARE(AppLanguage::storedChoice(store), QStringLiteral("pt-PT"));
+    }
+
+    void desktopLanguages_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QStringList>("languages");
+        QTest::newRow("nothing set") << QStringList{} << QStringList{};
+        QTest::newRow("LANG with encoding") << QStringList{"LANG=pt_PT.UTF-8"} << QStringList{"pt-PT"};
+        QTest::newRow("modifier dropped") << QStringList{"LANG=de_AT.UTF-8@euro"} << QStringList{"de-AT"};
+        QTest::newRow("LANGUAGE list before the locale")
+            << QStringList{"LANGUAGE=fr_CA:fr::de", "LANG=ja_JP.UTF-8"} << QStringList{"fr-CA", "fr", "de", "ja-JP"};
+        QTest::newRow("LC_ALL over LC_MESSAGES over LANG")
+            << QStringList{"LC_ALL=uk_UA.UTF-8", "LC_MESSAGES=ru_RU", "LANG=pl_PL"} << QStringList{"uk-UA"};
+        QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LC_MESSAGES=ru_RU", "LANG=pl_PL"} << QStringList{"ru-RU"};
+        QTest::newRow("C names no language") << QStringList{"LC_ALL=C", "LANG=de_DE.UTF-8"} << QStringList{};
+        QTest::newRow("C.UTF-8 and POSIX too") << QStringList{"LANGUAGE=POSIX", "LANG=C.UTF-8"} << QStringList{};
+        QTest::newRow("repeats once") << QStringList{"LANGUAGE=de_DE", "LANG=de_DE.UTF-8"} << QStringList{"de-DE"};
+    }
+    void desktopLanguages()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QStringList, languages);
+        QProcessEnvironment env;
+        for (const QString &pair : environment)
+            env.insert(pair.section('=', 0, 0), pair.section('=', 1));
+        QCOMPARE(AppLanguage::desktopLanguages(env), languages);
     }
 };
 
