@@ -100,6 +100,12 @@ private slots:
         QCOMPARE(QDir(QDir(data).filePath(QStringLiteral("downloads"))).entryList(QDir::Files), QStringList());
         QCOMPARE(whisper.calls(), 1);
 
+        // A user without the model sees the guide at start; the dictation goes
+        // to the window the user brings to the front.
+        QProcess activate;
+        activate.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Target$", "windowactivate", "--sync"});
+        QVERIFY(activate.waitForFinished(10000) && activate.exitCode() == 0);
+
         // The default hotkey held while speech plays into the virtual
         // microphone, then released, dictates into the window in front.
         const QString speech = work.filePath(QStringLiteral("speech.wav"));
