@@ -1,9 +1,9 @@
 #include "LoopbackHttpServer.h"
+#include "ModelPieces.h"
 #include "TestSupport.h"
 
 #include "models/ModelStore.h"
 
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -27,10 +27,6 @@ class FirstRunDesktopTest : public QObject
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static QString sha256(const QByteArray &bytes)
-    {
-        return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
     }
     static QString run(const QString &program, const QStringList &args)
     {
@@ -64,26 +60,12 @@ private slots:
     void walkedFromFirstStepToFinish()
     {
         QTemporaryDir work;
-        // The pieces: a model file and a zip of the encoder folder.
-        const QString model = work.filePath(QStringLiteral("model.bin"));
-        QVERIFY(TestSupport::makeTestModel(model));
-        QVERIFY(QDir().mkpath(work.filePath(ModelStore::encoderFolderName + QStringLiteral("/weights"))));
-        QFile weight(work.filePath(ModelStore::encoderFolderName + QStringLiteral("/weights/weight.bin")));
-        QVERIFY(weight.open(QIODevice::WriteOnly));
-        weight.write(QByteArray(50000, 'w'));
-        weight.close();
-        QProcess zip;
-        zip.setWorkingDirectory(work.path());
-        zip.start(QStringLiteral("/usr/bin/zip"), {"-q", "-r", "encoder.zip", ModelStore::encoderFolderName});
-        QVERIFY(zip.waitForFinished() && zip.exitCode() == 0);
-        const QByteArray main = readAll(model);
-        const QByteArray encoder = readAll(work.filePath(QStringLiteral("encoder.zip")));
-
+        ModelPieces pieces;
+        QVERIFY(pieces.make(QByteArray(70000, 'm')));
         LoopbackHttpServer server;
         QVERIFY(server.listen());
-        server.routes["/main.bin"] = {200, main, {}, {}, LoopbackHttpServer::Route::Mode::Whole};
         // The encoder waits until the guide has shown that it waits for it.
-        server.routes["/encoder.zip"] = {200, encoder, {}, {}, LoopbackHttpServer::Route::Mode::Held};
+        pieces.serve(server, LoopbackHttpServer::Route::Mode::Held);
 
         TestSupport::FakeWhisper whisper;
         const QString resources = work.filePath(QStringLiteral("res"));
@@ -95,20 +77,18 @@ private slots:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), work.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), work.filePath(QStringLiteral("data")));
         env.insert(QStringLiteral("ORVINTA_RESOURCES_DIR"), resources);
-        env.insert(QStringLiteral("ORVINTA_MODEL_URL"), server.url("/main.bin").toString());
-        env.insert(QStringLiteral("ORVINTA_MODEL_SHA256"), sha256(main));
-        env.insert(QStringLiteral("ORVINTA_MODEL_SIZE"), QString::number(main.size()));
-        env.insert(QStringLiteral("ORVINTA_ENCODER_URL"), server.url("/encoder.zip").toString());
-        env.insert(QStringLiteral("ORVINTA_ENCODER_SHA256"), sha256(encoder));
-        env.insert(QStringLiteral("ORVINTA_ENCODER_SIZE"), QString::number(encoder.size()));
+        pieces.addTo(env, server);
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("orvinta.onboarding.info=true"));
         const QString settingsFile = work.filePath(QStringLiteral("config/Orvinta/settings.json"));
 
+        auto start = [&env](QProcess &process) {
+            process.setProcessEnvironment(env);
+            process.setProcessChannelMode(QProcess::MergedChannels);
+            process.start(QStringLiteral(ORVINTA_TEST_BINARY_DIR "/../orvinta"));
+            return process.waitForStarted();
+        };
         QProcess app;
-        app.setProcessEnvironment(env);
-        app.setProcessChannelMode(QProcess::MergedChannels);
-        app.start(QStringLiteral(ORVINTA_TEST_BINARY_DIR "/../orvinta"));
-        QVERIFY(app.waitForStarted());
+        QVERIFY(start(app));
         QByteArray log;
         auto logged = [&](const QByteArray &line) {
             log += app.readAll();
@@ -156,10 +136,7 @@ private slots:
 
         // The next start: onboarded and the model in place, so no guide.
         QProcess again;
-        again.setProcessEnvironment(env);
-        again.setProcessChannelMode(QProcess::MergedChannels);
-        again.start(QStringLiteral(ORVINTA_TEST_BINARY_DIR "/../orvinta"));
-        QVERIFY(again.waitForStarted());
+        QVERIFY(start(again));
         QByteArray second;
         QTRY_VERIFY_WITH_TIMEOUT((second += again.readAll()).contains("[warmup] whisper ready in"), 30000);
         QTest::qWait(500);
