@@ -2,124 +2,181 @@ import QtQuick
 import Orvinta.Foundation
 import Orvinta.Onboarding
 
-// The onboarding window's content until the guide's steps arrive: the
-// welcome title and the model download as it stands.
+// The frame around the guide's steps: the progress dots, the step of the
+// moment (made anew each time it is entered) and the navigation bar, plus the
+// question asked before leaving the permissions step without them. What it
+// shows and when the user may go on is the navigation's business.
 Rectangle {
     id: root
 
     required property OnboardingController controller
     required property QtObject settings
+    required property StepModels models
+    required property OnboardingNavigation navigation
 
     implicitWidth: 760
     implicitHeight: 580
-    color: system.window
+    color: OnboardingTone.windowBackground
 
-    SystemPalette { id: system }
+    function loadStep() {
+        const files = ["WelcomeStep.qml", "EverywhereStep.qml", "PermissionsStep.qml",
+                       "DownloadStep.qml", "HotkeyStep.qml", "DemoStep.qml"]
+        const file = files[root.controller.step]
+        if (file === undefined)
+            stepLoader.source = ""
+        else
+            stepLoader.setSource("steps/" + file, { controller: root.controller, models: root.models })
+    }
+    Component.onCompleted: root.loadStep()
+    Connections {
+        target: root.controller
+        function onStepChanged() { root.loadStep() }
+    }
 
-    Column {
-        anchors.centerIn: parent
-        width: 360
-        spacing: 14
-
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            //% "Welcome to Orvinta"
-            text: qsTrId("onboarding.window.title")
-            color: system.windowText
-            font.pixelSize: 28
-            font.weight: Font.DemiBold
-        }
-
-        Item { width: 1; height: 14 }
-
-        Row {
-            width: parent.width
-            Text {
-                width: parent.width / 2
-                //% "Speech model"
-                text: qsTrId("onboarding.download.fileRow.name")
-                color: system.windowText
-                font.pixelSize: 13
-            }
-            Text {
-                objectName: "sizeLabel"
-                width: parent.width / 2
-                horizontalAlignment: Text.AlignRight
-                text: root.controller.downloadSizeLabel
-                textFormat: Text.PlainText
-                color: system.windowText
-                opacity: 0.7
-                font.pixelSize: 13
-            }
-        }
-
-        Rectangle {
-            width: parent.width
-            height: 6
-            radius: 3
-            color: Color.accentSoft
+    Row {
+        id: dots
+        objectName: "progressDots"
+        y: (44 - height) / 2
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 6
+        Repeater {
+            model: root.navigation.dots
             Rectangle {
-                width: parent.width * Math.max(0, Math.min(1, root.controller.downloadProgress))
-                height: parent.height
+                required property int modelData
+                width: modelData === OnboardingNavigation.Current ? 20 : 6
+                height: 6
                 radius: 3
-                color: Color.accent
+                color: modelData === OnboardingNavigation.Ahead ? OnboardingTone.controlFill : Color.accent
+                Behavior on width { NumberAnimation { duration: 240; easing.type: Easing.OutQuad } }
+                Behavior on color { ColorAnimation { duration: 240; easing.type: Easing.OutQuad } }
             }
+        }
+    }
+    Rectangle {
+        y: 44
+        width: root.width
+        height: 1
+        color: OnboardingTone.hairline
+        opacity: 0.6
+    }
+
+    Loader {
+        id: stepLoader
+        objectName: "step"
+        x: 56
+        y: 45 + 24
+        width: root.width - 112
+        height: root.height - 45 - 65 - 48
+    }
+
+    Rectangle {
+        y: root.height - 65
+        width: root.width
+        height: 1
+        color: OnboardingTone.hairline
+        opacity: 0.6
+    }
+    Rectangle {
+        id: bar
+        y: root.height - 64
+        width: root.width
+        height: 64
+        color: OnboardingTone.cardFill
+
+        Item {
+            id: back
+            objectName: "backButton"
+            visible: root.navigation.showBack
+            x: 24
+            width: backRow.implicitWidth
+            height: bar.height
+            Row {
+                id: backRow
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+                SymbolIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "arrow.left"
+                    pointSize: 13
+                    color: OnboardingTone.secondaryText
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    //% "Back"
+                    text: qsTrId("onboarding.nav.back")
+                    color: OnboardingTone.secondaryText
+                    font.pixelSize: 13
+                    font.weight: Font.Medium
+                }
+            }
+            TapHandler { onTapped: root.navigation.back() }
         }
 
         Row {
-            width: parent.width
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            height: bar.height
+
             Text {
-                objectName: "statusText"
-                width: parent.width / 2
-                text: root.controller.downloadStatusText
+                objectName: "hint"
+                visible: text !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.navigation.hint
                 textFormat: Text.PlainText
-                color: system.windowText
-                font.pixelSize: 13
+                color: OnboardingTone.tertiaryText
+                font.pixelSize: 11
             }
+            Item { width: 10; height: 1; visible: root.navigation.hint !== "" }
             Text {
-                objectName: "progressLabel"
-                width: parent.width / 2
-                horizontalAlignment: Text.AlignRight
-                text: root.controller.downloadProgressLabel
+                objectName: "stepCounter"
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.navigation.stepCounterText
                 textFormat: Text.PlainText
-                color: system.windowText
-                opacity: 0.7
-                font.pixelSize: 12
+                color: OnboardingTone.tertiaryText
+                font.pixelSize: 11
+            }
+            Item { width: 16; height: 1 }
+            Rectangle {
+                id: primary
+                objectName: "primaryButton"
+                readonly property bool enabled: root.navigation.canContinue
+                anchors.verticalCenter: parent.verticalCenter
+                width: primaryRow.implicitWidth + 36
+                height: 36
+                radius: 18
+                color: enabled ? Color.accent : OnboardingTone.controlFill
+                Row {
+                    id: primaryRow
+                    anchors.centerIn: parent
+                    spacing: 6
+                    Text {
+                        objectName: "primaryTitle"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.navigation.primaryTitle
+                        textFormat: Text.PlainText
+                        color: primary.enabled ? OnboardingTone.inkOnAccent : OnboardingTone.tertiaryText
+                        font.pixelSize: 14
+                        font.weight: Font.DemiBold
+                    }
+                    SymbolIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "arrow.right"
+                        pointSize: 14
+                        color: primary.enabled ? OnboardingTone.inkOnAccent : OnboardingTone.tertiaryText
+                    }
+                }
+                TapHandler {
+                    enabled: primary.enabled
+                    onTapped: root.navigation.primary()
+                }
             }
         }
+    }
 
-        Text {
-            objectName: "failureText"
-            visible: root.controller.downloadFailed
-            width: parent.width
-            wrapMode: Text.Wrap
-            text: root.controller.downloadFailureMessage
-            textFormat: Text.PlainText
-            color: Color.warn
-            font.pixelSize: 12
-        }
-
-        Rectangle {
-            objectName: "retryButton"
-            visible: root.controller.downloadFailed
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: retryText.implicitWidth + 32
-            height: 30
-            radius: 6
-            color: Color.accent
-
-            Text {
-                id: retryText
-                anchors.centerIn: parent
-                //% "Retry"
-                text: qsTrId("onboarding.download.retry")
-                color: "white"
-                font.pixelSize: 13
-                font.weight: Font.DemiBold
-            }
-            TapHandler {
-                onTapped: root.controller.retryDownload()
-            }
-        }
+    SkipConfirmDialog {
+        objectName: "skipConfirm"
+        anchors.fill: parent
+        visible: root.navigation.skipConfirmVisible
+        navigation: root.navigation
     }
 }

@@ -53,7 +53,11 @@ private:
 
     OnboardingController *m_controller;
     AppSettings *m_settings;
+    Scheduler m_scheduler;
     QQmlEngine *m_engine = nullptr;
     QPointer<QQuickView> m_window;
+    QList<QPointer<QQuickView>> m_closed;
     PendingCall m_pendingReactivate;
+    // Set while the guide's end closes the window, which is no early close.
+    bool m_finishing = false;
 };

@@ -35,6 +35,11 @@ const QHash<QString, QString> &table()
         {QStringLiteral("arrow.clockwise.circle.fill"), QStringLiteral("change_circle-fill")},
         {QStringLiteral("arrow.up.forward.app"), QStringLiteral("open_in_new")},
         {QStringLiteral("square.and.pencil"), QStringLiteral("edit_square")},
+        // The guide's navigation, permissions and download.
+        {QStringLiteral("arrow.left"), QStringLiteral("arrow_back")},
+        {QStringLiteral("arrow.right"), QStringLiteral("arrow_forward")},
+        {QStringLiteral("lock.shield.fill"), QStringLiteral("shield_lock-fill")},
+        {QStringLiteral("arrow.up.forward"), QStringLiteral("arrow_outward")},
     };
     return map;
 }

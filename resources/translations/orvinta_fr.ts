@@ -13,7 +13,7 @@
     </message>
     <message id="hud.translating">
         <source>Translating to %1…</source>
-        <translation>Traduction : %1…</translation>
+        <translation>Traduction&#xa0;: %1…</translation>
     </message>
     <message id="hud.permission.mic.title">
         <source>Microphone access needed</source>
@@ -109,7 +109,7 @@
     </message>
     <message id="settings.aiCleanup.fillerWords.subtitle">
         <source>Drop “um”, “uh”, “like”, and false starts.</source>
-        <translation>Retire « euh », « hum », « genre » et les faux départs.</translation>
+        <translation>Retire «&#xa0;euh&#xa0;», «&#xa0;hum&#xa0;», «&#xa0;genre&#xa0;» et les faux départs.</translation>
     </message>
     <message id="settings.aiCleanup.tone.title">
         <source>Tone</source>
@@ -117,7 +117,7 @@
     </message>
     <message id="settings.aiCleanup.tone.subtitle">
         <source>How much to polish. “Off” disables cleanup entirely.</source>
-        <translation>Degré de retouche. « Désactivé » coupe entièrement le nettoyage.</translation>
+        <translation>Degré de retouche. «&#xa0;Désactivé&#xa0;» coupe entièrement le nettoyage.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.title">
         <source></source>
@@ -189,7 +189,7 @@
     </message>
     <message id="settings.general.typewriterMode.subtitle">
         <source>On: short dictations are typed character by character; longer ones paste instantly. Off: everything pastes instantly.</source>
-        <translation>Activé : les dictées courtes sont tapées caractère par caractère, les longues collées d’un coup. Désactivé : tout est collé d’un coup.</translation>
+        <translation>Activé&#xa0;: les dictées courtes sont tapées caractère par caractère, les longues collées d’un coup. Désactivé&#xa0;: tout est collé d’un coup.</translation>
     </message>
     <message id="settings.general.typewriterThreshold.label">
         <source>Typewriter threshold</source>
@@ -225,7 +225,7 @@
     </message>
     <message id="settings.hotkey.fnWarning.banner">
         <source>Most PC keyboards never report Fn to the desktop, so Fn hold may do nothing there. If the desktop uses Fn for something else, turn that off in Settings → Keyboard.</source>
-        <translation>La plupart des claviers de PC ne signalent jamais Fn au bureau : le maintien de Fn peut donc rester sans effet. Si le bureau utilise Fn pour autre chose, désactivez-le dans Paramètres → Clavier.</translation>
+        <translation>La plupart des claviers de PC ne signalent jamais Fn au bureau&#xa0;: le maintien de Fn peut donc rester sans effet. Si le bureau utilise Fn pour autre chose, désactivez-le dans Paramètres → Clavier.</translation>
     </message>
     <message id="settings.hotkey.fnWarning.openSettings">
         <source>Open Keyboard Settings</source>
@@ -269,7 +269,7 @@
     </message>
     <message id="settings.language.translateTo.subtitle">
         <source>The local model handles most; others fall back to Whisper (English only).</source>
-        <translation>Le modèle local gère la plupart des langues ; sinon Whisper prend le relais (anglais seulement).</translation>
+        <translation>Le modèle local gère la plupart des langues&#xa0;; sinon Whisper prend le relais (anglais seulement).</translation>
     </message>
     <message id="settings.language.translateToggle.title">
         <source>Translate shortcut</source>
@@ -293,7 +293,7 @@
     </message>
     <message id="settings.privacy.subtitle">
         <source>What leaves your computer (spoiler: nothing).</source>
-        <translation>Ce qui quitte votre ordinateur (divulgâchis : rien).</translation>
+        <translation>Ce qui quitte votre ordinateur (divulgâchis&#xa0;: rien).</translation>
     </message>
     <message id="settings.privacy.claim.audio">
         <source>Audio is never uploaded. It’s processed on-device.</source>
@@ -513,7 +513,7 @@
     </message>
     <message id="models.download.extractFailed">
         <source>Extract failed: %1</source>
-        <translation>Échec de l’extraction : %1</translation>
+        <translation>Échec de l’extraction&#xa0;: %1</translation>
     </message>
     <message id="models.download.unzipFailed">
         <source>unzip failed</source>
@@ -525,15 +525,15 @@
     </message>
     <message id="models.download.couldNotSave">
         <source>Could not save download: %1</source>
-        <translation>Impossible d’enregistrer le téléchargement : %1</translation>
+        <translation>Impossible d’enregistrer le téléchargement&#xa0;: %1</translation>
     </message>
     <message id="models.download.couldNotRead">
         <source>Could not read download: %1</source>
-        <translation>Impossible de lire le téléchargement : %1</translation>
+        <translation>Impossible de lire le téléchargement&#xa0;: %1</translation>
     </message>
     <message id="models.download.couldNotInstall">
         <source>Could not install model: %1</source>
-        <translation>Impossible d’installer le modèle : %1</translation>
+        <translation>Impossible d’installer le modèle&#xa0;: %1</translation>
     </message>
     <message id="models.download.httpStatus">
         <source>The server answered with HTTP status %1</source>
@@ -541,7 +541,7 @@
     </message>
     <message id="models.download.addressRefused">
         <source>Refused to download from %1: only HTTPS, or HTTP to this computer</source>
-        <translation>Téléchargement depuis %1 refusé : HTTPS uniquement, ou HTTP vers cet ordinateur</translation>
+        <translation>Téléchargement depuis %1 refusé&#xa0;: HTTPS uniquement, ou HTTP vers cet ordinateur</translation>
     </message>
     <message id="models.download.timedOut">
         <source>The request timed out.</source>
@@ -645,7 +645,7 @@
     </message>
     <message id="settings.hotkey.customActive">
         <source>Custom: %1</source>
-        <translation>Personnalisé : %1</translation>
+        <translation>Personnalisé&#xa0;: %1</translation>
     </message>
     <message id="settings.hotkey.customEllipsis">
         <source>Custom…</source>
@@ -657,7 +657,7 @@
     </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
-        <translation>Désactivé : maintenez le raccourci pendant que vous parlez. Activé : un appui pour démarrer, un autre pour arrêter.</translation>
+        <translation>Désactivé&#xa0;: maintenez le raccourci pendant que vous parlez. Activé&#xa0;: un appui pour démarrer, un autre pour arrêter.</translation>
     </message>
     <message id="settings.language.translateToggle.disabled">
         <source>Not set</source>
@@ -834,6 +834,119 @@
     <message id="menu.stats.duration.hours">
         <source>%1h %2m</source>
         <translation>%1 h %2 min</translation>
+    </message>
+    <message id="onboarding.nav.back">
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.title">
+        <source>Continue without permissions?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.message">
+        <source>Orvinta won&apos;t be able to record or type text until you grant these. You can finish setup from the tray later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.openSettings">
+        <source>Open Settings</source>
+        <translation type="unfinished">Ouvrir les Paramètres</translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.cta">
+        <source>Continue anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.cancel">
+        <source>Go back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.allow">
+        <source>Allow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.denied.openSettings">
+        <source>Open Settings</source>
+        <translation type="unfinished">Ouvrir les Paramètres</translation>
+    </message>
+    <message id="onboarding.demo.title">
+        <source>Try it now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.download.title">
+        <source>Download the speech model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.download.body">
+        <source>Orvinta transcribes on your computer with a Whisper speech model. It downloads once; your audio never leaves this computer.</source>
+        <oldsource>Orvinta transcribes on your computer with a Whisper model. It downloads once and never leaves this computer.</oldsource>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.everywhere.title">
+        <source>Works in every app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.title">
+        <source>Pick your push-to-talk key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.pill.v2">
+        <source>Required — two quick grants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.title.v2">
+        <source>Give Orvinta a few powers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.body.v2">
+        <source>Two quick grants unlock everything. All processing stays on your computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.mic.benefit">
+        <source>Hear what you say</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.mic.why">
+        <source>Orvinta listens only when you hold your hotkey. Audio stays on your computer and is deleted the moment transcription finishes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.ax.benefit">
+        <source>Type into any app and listen for your hotkey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.ax.why">
+        <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.skipWarning">
+        <source>Without these, Orvinta can&apos;t record or type for you. You can grant them later from the tray.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.allSet">
+        <source>You&apos;re all set — Orvinta can listen and type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.nav.stepOf">
+        <source>Step %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.nav.getStarted">
+        <source>Get started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.nav.finish">
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.nav.continue">
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.nav.hint.downloadFailed">
+        <source>Download failed — retry to continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.nav.hint.waitingDownload">
+        <source>Waiting for model download…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -781,19 +781,19 @@
     </message>
     <message id="settings.general.soundOnStart.off">
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Выкл.</translation>
     </message>
     <message id="menu.translateTo.off">
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Выкл.</translation>
     </message>
     <message id="hotkey.hold.fn">
         <source>Fn hold</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Удерживать Fn</translation>
     </message>
     <message id="hotkey.hold.rightSuper">
         <source>Right Super hold</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Удерживать правый Super</translation>
     </message>
     <message id="hotkey.hold.rightAlt">
         <source>Right Alt hold</source>
@@ -801,7 +801,7 @@
     </message>
     <message id="hotkey.hold.capsLock">
         <source>Caps Lock hold</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Удерживать Caps Lock</translation>
     </message>
     <message id="hotkey.key.ctrl">
         <source>Ctrl</source>
@@ -825,14 +825,127 @@
     </message>
     <message id="menu.stats.duration.seconds">
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 с</translation>
     </message>
     <message id="menu.stats.duration.minutes">
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 с {1m?}</translation>
     </message>
     <message id="menu.stats.duration.hours">
         <source>%1h %2m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.nav.back">
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.title">
+        <source>Continue without permissions?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.message">
+        <source>Orvinta won&apos;t be able to record or type text until you grant these. You can finish setup from the tray later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.openSettings">
+        <source>Open Settings</source>
+        <translation type="unfinished">Открыть настройки</translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.cta">
+        <source>Continue anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.cancel">
+        <source>Go back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.allow">
+        <source>Allow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.denied.openSettings">
+        <source>Open Settings</source>
+        <translation type="unfinished">Открыть настройки</translation>
+    </message>
+    <message id="onboarding.demo.title">
+        <source>Try it now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.download.title">
+        <source>Download the speech model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.download.body">
+        <source>Orvinta transcribes on your computer with a Whisper speech model. It downloads once; your audio never leaves this computer.</source>
+        <oldsource>Orvinta transcribes on your computer with a Whisper model. It downloads once and never leaves this computer.</oldsource>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.everywhere.title">
+        <source>Works in every app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.title">
+        <source>Pick your push-to-talk key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.pill.v2">
+        <source>Required — two quick grants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.title.v2">
+        <source>Give Orvinta a few powers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.body.v2">
+        <source>Two quick grants unlock everything. All processing stays on your computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.mic.benefit">
+        <source>Hear what you say</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.mic.why">
+        <source>Orvinta listens only when you hold your hotkey. Audio stays on your computer and is deleted the moment transcription finishes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.ax.benefit">
+        <source>Type into any app and listen for your hotkey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.ax.why">
+        <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.skipWarning">
+        <source>Without these, Orvinta can&apos;t record or type for you. You can grant them later from the tray.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.allSet">
+        <source>You&apos;re all set — Orvinta can listen and type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.nav.stepOf">
+        <source>Step %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.nav.getStarted">
+        <source>Get started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.nav.finish">
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.nav.continue">
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.nav.hint.downloadFailed">
+        <source>Download failed — retry to continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.nav.hint.waitingDownload">
+        <source>Waiting for model download…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
