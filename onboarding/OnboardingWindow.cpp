@@ -3,6 +3,7 @@
 #include "engine/settings/AppSettings.h"
 #include "hud/foundation/QmlFoundation.h"
 #include "onboarding/OnboardingController.h"
+#include "onboarding/steps/StepModels.h"
 #include "platform/Logging.h"
 
 #include <QEvent>
@@ -14,7 +15,8 @@ OnboardingWindow::OnboardingWindow(OnboardingController *controller, AppSettings
     : QObject(parent)
     , m_controller(controller)
     , m_settings(settings)
-    , m_pendingReactivate(scheduler ? std::move(scheduler) : timerScheduler(this))
+    , m_scheduler(scheduler ? std::move(scheduler) : timerScheduler(this))
+    , m_pendingReactivate(m_scheduler)
 {
     if (!m_controller || !m_settings)
         qFatal("OnboardingWindow: controller and settings are required");
@@ -69,16 +71,20 @@ void OnboardingWindow::build()
         QmlFoundation::configureEngine(*m_engine);
     }
     const QSize size(windowWidth, windowHeight);
+    // The steps' models live as long as the view that shows them.
+    auto *models = new StepModels(m_controller, m_settings, m_scheduler, this);
     //% "Welcome to Orvinta"
     QQuickView *view = QmlFoundation::fixedSizeView(
         m_engine, size, qtTrId("onboarding.window.title"),
         {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(m_controller)},
-         {QStringLiteral("settings"), QVariant::fromValue<QObject *>(m_settings)}},
+         {QStringLiteral("settings"), QVariant::fromValue<QObject *>(m_settings)},
+         {QStringLiteral("models"), QVariant::fromValue<QObject *>(models)}},
         QmlFoundation::moduleUrl(QStringLiteral("Orvinta.Onboarding"), QStringLiteral("OnboardingView.qml")));
     if (view->status() != QQuickView::Ready) {
         for (const auto &error : view->errors())
             qCWarning(lcOnboarding) << "onboarding view failed to load:" << error.toString();
     }
+    models->setParent(view);
     view->installEventFilter(this);
     m_window = view;
 }

@@ -53,6 +53,7 @@ private:
 
     OnboardingController *m_controller;
     AppSettings *m_settings;
+    Scheduler m_scheduler;
     QQmlEngine *m_engine = nullptr;
     QPointer<QQuickView> m_window;
     PendingCall m_pendingReactivate;

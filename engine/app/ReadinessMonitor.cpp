@@ -108,6 +108,16 @@ void ReadinessMonitor::openAccessibilitySettings()
     m_sources.settingsLinks->open(SystemSettingsLinks::accessibilityPrivacy);
 }
 
+bool ReadinessMonitor::hasMicrophoneSettings() const
+{
+    return m_sources.settingsLinks->hasPage(SystemSettingsLinks::microphonePrivacy);
+}
+
+bool ReadinessMonitor::hasAccessibilitySettings() const
+{
+    return m_sources.settingsLinks->hasPage(SystemSettingsLinks::accessibilityPrivacy);
+}
+
 QFuture<bool> ReadinessMonitor::request()
 {
     return m_sources.microphone->request();

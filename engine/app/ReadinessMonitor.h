@@ -62,6 +62,9 @@ public:
 
     void openMicrophoneSettings();
     void openAccessibilitySettings();
+    // Whether this desktop has a page the two calls above would open.
+    bool hasMicrophoneSettings() const;
+    bool hasAccessibilitySettings() const;
     // Asks for microphone access; resolves with whether it was granted. The
     // published status follows at the next refresh.
     QFuture<bool> request();

@@ -106,6 +106,16 @@ double AudioRecorder::stop(const QString &destination)
     return double(trimmed.size()) / targetSampleRate;
 }
 
+void AudioRecorder::discard()
+{
+    if (m_isRecording) {
+        m_input->stop();
+        m_isRecording = false;
+    }
+    QMutexLocker locker(&m_samplesLock);
+    m_samples.clear();
+}
+
 double AudioRecorder::recordedSeconds() const
 {
     QMutexLocker locker(&m_samplesLock);

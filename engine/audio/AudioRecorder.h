@@ -45,6 +45,9 @@ public:
     // recorder is stopped either way and keeps its samples until the next start.
     double stop(const QString &destination);
 
+    // Stops without writing anything and forgets what was recorded.
+    void discard();
+
     bool isRecording() const { return m_isRecording; }
     // How much has been recorded so far (or was, until the next start).
     double recordedSeconds() const;

@@ -48,13 +48,7 @@ class DesktopSettingsLinks final : public SystemSettingsLinks
 public:
     bool open(const QString &link) override
     {
-        QList<SettingsCommand> commands = commandsFor(link);
-        // The running desktop's own settings first, then whatever is installed.
-        const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
-        std::stable_partition(commands.begin(), commands.end(), [&](const SettingsCommand &c) {
-            return !c.desktop.isEmpty() && desktops.contains(c.desktop, Qt::CaseInsensitive);
-        });
-        for (const SettingsCommand &command : commands) {
+        for (const SettingsCommand &command : ordered(link)) {
             const QString program = QStandardPaths::findExecutable(command.program);
             if (program.isEmpty())
                 continue;
@@ -63,6 +57,26 @@ public:
             qCWarning(lcPlatform) << "could not start" << program;
         }
         return false;
+    }
+
+    bool hasPage(const QString &link) const override
+    {
+        const QList<SettingsCommand> commands = commandsFor(link);
+        return std::any_of(commands.begin(), commands.end(), [](const SettingsCommand &c) {
+            return !QStandardPaths::findExecutable(c.program).isEmpty();
+        });
+    }
+
+private:
+    // The running desktop's own settings first, then whatever is installed.
+    static QList<SettingsCommand> ordered(const QString &link)
+    {
+        QList<SettingsCommand> commands = commandsFor(link);
+        const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        std::stable_partition(commands.begin(), commands.end(), [&](const SettingsCommand &c) {
+            return !c.desktop.isEmpty() && desktops.contains(c.desktop, Qt::CaseInsensitive);
+        });
+        return commands;
     }
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/app/Scheduler.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class AppSettings;
+class OnboardingController;
+
+// The models of the guide's steps that hold more than the controller does,
+// handed to every step next to the controller. The window makes one for each
+// view it builds.
+class StepModels : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the onboarding window")
+
+public:
+    // `controller` and `settings` must outlive the models; `scheduler` times
+    // what the steps animate or wait for.
+    StepModels(OnboardingController *controller, AppSettings *settings, Scheduler scheduler,
+               QObject *parent = nullptr);
+    ~StepModels() override;
+
+private:
+    OnboardingController *m_controller;
+    AppSettings *m_settings;
+    Scheduler m_scheduler;
+};
