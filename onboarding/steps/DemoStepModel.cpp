@@ -17,6 +17,11 @@ DemoStepModel::DemoStepModel(OnboardingController *controller, AppSettings *sett
     connect(m_settings, &AppSettings::hotkeyBindingChanged, this, &DemoStepModel::changed);
 }
 
+DemoStepModel::~DemoStepModel()
+{
+    release();
+}
+
 DemoStepModel::Output DemoStepModel::output() const
 {
     switch (m_controller->demoPhase()) {

@@ -30,6 +30,8 @@ public:
     Q_ENUM(Output)
 
     DemoStepModel(OnboardingController *controller, AppSettings *settings, QObject *parent = nullptr);
+    // Going with a press of the button still held ends that press.
+    ~DemoStepModel() override;
 
     Output output() const;
     // The transcript (or the empty-result text) when done, the failure line

@@ -59,6 +59,7 @@ public:
     // The custom row opens the recorder.
     Q_INVOKABLE void recordCustom();
     Q_INVOKABLE void openKeyboardSettings();
+    void setSettingsLinks(SystemSettingsLinks *links) { m_links = links; }
     // The step comes into view with the recorder closed, and goes.
     Q_INVOKABLE void enter();
     Q_INVOKABLE void leave();

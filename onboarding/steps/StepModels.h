@@ -5,7 +5,11 @@
 #include <QtQml/qqmlregistration.h>
 
 class AppSettings;
+class DemoStepModel;
+class EverywhereStepModel;
+class HotkeyStepModel;
 class OnboardingController;
+class SystemSettingsLinks;
 
 // The models of the guide's steps that hold more than the controller does,
 // handed to every step next to the controller. The window makes one for each
@@ -15,6 +19,9 @@ class StepModels : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the onboarding window")
+    Q_PROPERTY(EverywhereStepModel *everywhere READ everywhere CONSTANT)
+    Q_PROPERTY(HotkeyStepModel *hotkey READ hotkey CONSTANT)
+    Q_PROPERTY(DemoStepModel *demo READ demo CONSTANT)
 
 public:
     // `controller` and `settings` must outlive the models; `scheduler` times
@@ -23,8 +30,19 @@ public:
                QObject *parent = nullptr);
     ~StepModels() override;
 
+    EverywhereStepModel *everywhere() const { return m_everywhere; }
+    HotkeyStepModel *hotkey() const { return m_hotkey; }
+    DemoStepModel *demo() const { return m_demo; }
+
+    // Where the hotkey step's Fn warning sends the user (none: nowhere);
+    // must outlive the models.
+    void setSettingsLinks(SystemSettingsLinks *links);
+
 private:
     OnboardingController *m_controller;
     AppSettings *m_settings;
     Scheduler m_scheduler;
+    EverywhereStepModel *m_everywhere;
+    HotkeyStepModel *m_hotkey;
+    DemoStepModel *m_demo;
 };

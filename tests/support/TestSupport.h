@@ -77,6 +77,8 @@ bool xtestKey(const char *keysym, bool press);
 bool xtestTap(const char *keysym);
 // Moves the pointer to (x, y) on the screen and clicks the left button.
 bool xtestClick(int x, int y);
+// Presses or releases the left button at (x, y) on the screen.
+bool xtestButton(int x, int y, bool press);
 } // namespace TestSupport
 
 namespace TestSupport {
