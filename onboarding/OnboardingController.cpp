@@ -1,12 +1,15 @@
 #include "onboarding/OnboardingController.h"
 
 #include "engine/app/DomainError.h"
+#include "engine/app/ReadinessMonitor.h"
 #include "engine/app/OnBackground.h"
 #include "engine/app/StringCatalog.h"
 #include "engine/app/Warmup.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/settings/AppSettings.h"
 #include "models/ModelDownloader.h"
+#include "onboarding/steps/DownloadStepModel.h"
+#include "onboarding/steps/PermissionsModel.h"
 #include "platform/AppPaths.h"
 #include "platform/Logging.h"
 
@@ -51,93 +54,102 @@ QString OnboardingController::recordingNotSavedText()
 
 OnboardingController::OnboardingController(AppSettings *settings, std::unique_ptr<AudioInput> input,
                                            RunnerFactory makeRunner, std::unique_ptr<ModelDownloader> downloader,
-                                           Warmup *warmup, QObject *parent)
+                                           Warmup *warmup, ReadinessMonitor *readiness, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_recorder(std::make_unique<AudioRecorder>(std::move(input)))
     , m_makeRunner(std::move(makeRunner))
     , m_downloader(std::move(downloader))
     , m_warmup(warmup)
+    , m_readiness(readiness)
 {
     if (!m_settings || !m_makeRunner)
         qFatal("OnboardingController: settings and transcriber are required");
-    if (!m_downloader)
-        return;
-    ModelDownloader *models = m_downloader.get();
-    connect(models, &ModelDownloader::phaseChanged, this, &OnboardingController::downloadChanged);
-    connect(models, &ModelDownloader::progressChanged, this, &OnboardingController::downloadChanged);
-    // A first-run user still gets the warm-up once the model exists.
-    connect(models, &ModelDownloader::phaseChanged, this, [this, models] {
-        if (models->phase() == ModelDownloader::Phase::Done && m_warmup)
-            m_warmup->kickWhisperOnce(m_makeRunner());
-    });
-    // The download starts with the controller, shown or not.
-    models->start();
-}
+    m_permissions = new PermissionsModel(this, this);
+    m_download = new DownloadStepModel(m_downloader.get(), this);
 
-QString OnboardingController::downloadStatusText() const
-{
-    StringCatalog::ensureInstalled();
-    switch (m_downloader ? m_downloader->phase() : ModelDownloader::Phase::Idle) {
-    case ModelDownloader::Phase::Idle:
-        //% "Preparing…"
-        return qtTrId("onboarding.download.status.idle");
-    case ModelDownloader::Phase::Downloading:
-        //% "Downloading model"
-        return qtTrId("onboarding.download.status.downloading");
-    case ModelDownloader::Phase::Verifying:
-        //% "Verifying integrity"
-        return qtTrId("onboarding.download.status.verifying");
-    case ModelDownloader::Phase::Extracting:
-        //% "Installing model"
-        return qtTrId("onboarding.download.status.extracting");
-    case ModelDownloader::Phase::Done:
-        //% "Model ready"
-        return qtTrId("onboarding.download.status.done");
-    case ModelDownloader::Phase::Failed:
-        break;
+    if (m_warmup) {
+        m_didWhisperWarmup = m_warmup->didWhisperWarmup();
+        connect(m_warmup, &Warmup::didWhisperWarmupChanged, this,
+                [this] { setDidWhisperWarmup(m_warmup->didWhisperWarmup()); });
     }
-    //% "Download failed"
-    return qtTrId("onboarding.download.status.failed");
+    if (m_downloader) {
+        ModelDownloader *models = m_downloader.get();
+        // A first-run user still gets the warm-up once the model exists.
+        connect(models, &ModelDownloader::phaseChanged, this, [this, models] {
+            if (models->phase() == ModelDownloader::Phase::Done && m_warmup)
+                m_warmup->kickWhisperOnce(m_makeRunner());
+        });
+        // The download starts with the controller, shown or not.
+        models->start();
+    }
+    if (m_readiness) {
+        mirrorReadiness();
+        connect(m_readiness, &ReadinessMonitor::micStatusChanged, this, &OnboardingController::mirrorReadiness);
+        connect(m_readiness, &ReadinessMonitor::axTrustedChanged, this, &OnboardingController::mirrorReadiness);
+        connect(m_readiness, &ReadinessMonitor::inputMonitoringGrantedChanged, this,
+                &OnboardingController::mirrorReadiness);
+    }
 }
 
-QString OnboardingController::downloadProgressLabel() const
+void OnboardingController::mirrorReadiness()
 {
-    if (!m_downloader)
-        return QStringLiteral("0%");
-    const int percent = int(m_downloader->progress() * 100.0);
-    const double total = double(m_downloader->bytesTotal()) / 1048576.0;
-    if (total <= 0.0)
-        return QStringLiteral("%1%").arg(percent);
-    const double written = double(m_downloader->bytesWritten()) / 1048576.0;
-    return QString::asprintf("%.0f / %.0f MB  \u00b7  %d%%", written, total, percent);
+    setMicStatus(m_readiness->micStatus());
+    setAxTrusted(m_readiness->axTrusted());
+    setInputMonitoringGranted(m_readiness->inputMonitoringGranted());
 }
 
-double OnboardingController::downloadProgress() const
+bool OnboardingController::permissionsGranted() const
 {
-    return m_downloader ? m_downloader->progress() : 0.0;
+    return m_micStatus == MicrophoneAccess::Status::Authorized && m_axTrusted;
 }
 
-bool OnboardingController::downloadFailed() const
+void OnboardingController::setMicStatus(MicrophoneAccess::Status status)
 {
-    return m_downloader && m_downloader->phase() == ModelDownloader::Phase::Failed;
+    if (status == m_micStatus)
+        return;
+    m_micStatus = status;
+    emit micStatusChanged();
+    emit permissionsChanged();
 }
 
-QString OnboardingController::downloadFailureMessage() const
+void OnboardingController::setAxTrusted(bool trusted)
 {
-    return m_downloader ? m_downloader->failureMessage() : QString();
+    if (trusted == m_axTrusted)
+        return;
+    m_axTrusted = trusted;
+    emit axTrustedChanged();
+    emit permissionsChanged();
 }
 
-void OnboardingController::retryDownload()
+void OnboardingController::setInputMonitoringGranted(bool granted)
 {
-    if (m_downloader)
-        m_downloader->retry();
+    if (granted == m_inputMonitoringGranted)
+        return;
+    m_inputMonitoringGranted = granted;
+    emit inputMonitoringGrantedChanged();
 }
 
-QString OnboardingController::downloadSizeLabel() const
+void OnboardingController::setDidWhisperWarmup(bool warm)
 {
-    const qint64 bytes = m_downloader ? m_downloader->sources().totalSize() : 0;
-    return QString::asprintf("%.0f MB", double(bytes) / 1048576.0);
+    if (warm == m_didWhisperWarmup)
+        return;
+    m_didWhisperWarmup = warm;
+    emit didWhisperWarmupChanged();
+}
+
+void OnboardingController::requestMic()
+{
+    if (!m_readiness) {
+        emit micRequestAnswered();
+        return;
+    }
+    // The answer itself tells nothing the fresh status does not.
+    m_readiness->request().then(this, [this](bool) {
+        m_readiness->refresh();
+        setMicStatus(m_readiness->micStatus());
+        emit micRequestAnswered();
+    });
 }
 
 OnboardingController::~OnboardingController() = default;
@@ -147,7 +159,10 @@ void OnboardingController::setStep(int step)
     step = std::clamp(step, 0, stepCount - 1);
     if (step == m_step)
         return;
+    if (m_step == demoStep)
+        discardDemo();
     m_step = step;
+    qCInfo(lcOnboarding) << "step" << m_step + 1 << "of" << stepCount;
     emit stepChanged(m_step);
 }
 
@@ -170,13 +185,31 @@ void OnboardingController::setCaptureHotkey(bool capture)
 void OnboardingController::next()
 {
     if (m_step >= stepCount - 1) {
+        discardDemo();
         setCaptureHotkey(false);
         m_settings->setHasOnboarded(true);
+        qCInfo(lcOnboarding) << "onboarding finished";
         emit finished();
         return;
     }
     setStep(m_step + 1);
     stepEntered();
+}
+
+void OnboardingController::discardDemo()
+{
+    if (m_demoPhase != DemoPhase::Recording)
+        return;
+    m_recorder->discard();
+    QFile::remove(m_demoWav);
+    setDemoPhase(DemoPhase::Idle);
+}
+
+void OnboardingController::guideClosed()
+{
+    discardDemo();
+    setCaptureHotkey(false);
+    setSuspendHotkey(false);
 }
 
 void OnboardingController::stepEntered()
@@ -281,6 +314,11 @@ void OnboardingController::stopDemoRecording()
                 const QString text = run.result();
                 self->setDemoTranscript(text);
                 self->setDemoPhase(DemoPhase::Done);
+                // A demo that transcribed has warmed the transcriber as well.
+                if (self->m_warmup)
+                    self->m_warmup->markWhisperWarm();
+                else
+                    self->setDidWhisperWarmup(true);
             } catch (...) {
                 const QString failure = failureText(std::current_exception());
                 qCWarning(lcOnboarding) << "demo transcription failed:" << failure;

@@ -1,7 +1,10 @@
 #pragma once
 #include "engine/transcription/WhisperRunner.h"
 #include "models/ModelDownloader.h"
+#include "onboarding/steps/DownloadStepModel.h"
+#include "onboarding/steps/PermissionsModel.h"
 #include "platform/AudioInput.h"
+#include "platform/MicrophoneAccess.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -12,6 +15,7 @@
 
 class AppSettings;
 class AudioRecorder;
+class ReadinessMonitor;
 class Warmup;
 
 // The model of the first-run guide: the step on screen, the two flags through
@@ -31,12 +35,14 @@ class OnboardingController : public QObject
     Q_PROPERTY(DemoPhase demoPhase READ demoPhase NOTIFY demoPhaseChanged)
     Q_PROPERTY(QString demoErrorMessage READ demoErrorMessage NOTIFY demoPhaseChanged)
     Q_PROPERTY(QString demoTranscript READ demoTranscript NOTIFY demoTranscriptChanged)
-    Q_PROPERTY(double downloadProgress READ downloadProgress NOTIFY downloadChanged)
-    Q_PROPERTY(bool downloadFailed READ downloadFailed NOTIFY downloadChanged)
-    Q_PROPERTY(QString downloadFailureMessage READ downloadFailureMessage NOTIFY downloadChanged)
-    Q_PROPERTY(QString downloadStatusText READ downloadStatusText NOTIFY downloadChanged)
-    Q_PROPERTY(QString downloadProgressLabel READ downloadProgressLabel NOTIFY downloadChanged)
-    Q_PROPERTY(QString downloadSizeLabel READ downloadSizeLabel NOTIFY downloadChanged)
+    Q_PROPERTY(int stepCount READ stepCountValue CONSTANT)
+    Q_PROPERTY(MicrophoneAccess::Status micStatus READ micStatus NOTIFY micStatusChanged)
+    Q_PROPERTY(bool axTrusted READ axTrusted NOTIFY axTrustedChanged)
+    Q_PROPERTY(bool inputMonitoringGranted READ inputMonitoringGranted NOTIFY inputMonitoringGrantedChanged)
+    Q_PROPERTY(bool permissionsGranted READ permissionsGranted NOTIFY permissionsChanged)
+    Q_PROPERTY(bool didWhisperWarmup READ didWhisperWarmup NOTIFY didWhisperWarmupChanged)
+    Q_PROPERTY(PermissionsModel *permissions READ permissions CONSTANT)
+    Q_PROPERTY(DownloadStepModel *download READ download CONSTANT)
 
 public:
     // Idle: nothing recorded, or the last recording was too short to use.
@@ -49,6 +55,7 @@ public:
 
     // Steps: 0 welcome, 1 everywhere, 2 permissions, 3 download, 4 hotkey, 5 demo.
     static constexpr int stepCount = 6;
+    static constexpr int permissionsStep = 2;
     static constexpr int downloadStep = 3;
     static constexpr int demoStep = 5;
     // Shorter recordings are a slip of the key, not speech worth transcribing.
@@ -66,16 +73,35 @@ public:
     // transcriber for each demo. `downloader`: the model download, started
     // at once (null: none, as in tests of the other steps). `warmup` (which
     // must outlive the controller, may be null): warmed once the download is
-    // done.
+    // done, and mirrored. `readiness` (which must outlive the controller, may
+    // be null: both permissions count as granted): the permissions mirrored
+    // for the steps, the microphone request and the settings pages.
     OnboardingController(AppSettings *settings, std::unique_ptr<AudioInput> input, RunnerFactory makeRunner,
                          std::unique_ptr<ModelDownloader> downloader = nullptr, Warmup *warmup = nullptr,
-                         QObject *parent = nullptr);
+                         ReadinessMonitor *readiness = nullptr, QObject *parent = nullptr);
     ~OnboardingController() override;
 
     int step() const { return m_step; }
+    int stepCountValue() const { return stepCount; }
     // Moves to a step without entering it (the Back button): the hotkey
-    // flags stay as they are.
+    // flags stay as they are. Leaving the demo step drops a recording under
+    // way, so the microphone never stays open behind another step.
     void setStep(int step);
+
+    // Mirrors of the readiness monitor, announced only when they change.
+    MicrophoneAccess::Status micStatus() const { return m_micStatus; }
+    bool axTrusted() const { return m_axTrusted; }
+    bool inputMonitoringGranted() const { return m_inputMonitoringGranted; }
+    // The microphone and Accessibility both granted.
+    bool permissionsGranted() const;
+    bool didWhisperWarmup() const { return m_didWhisperWarmup; }
+    // Asks for microphone access whatever the status, then reads the status
+    // again and asks for the guide's window in front (micRequestAnswered).
+    Q_INVOKABLE void requestMic();
+    ReadinessMonitor *readiness() const { return m_readiness; }
+
+    PermissionsModel *permissions() const { return m_permissions; }
+    DownloadStepModel *download() const { return m_download; }
 
     bool suspendHotkey() const { return m_suspendHotkey; }
     // Owned by the hotkey step while it records a custom shortcut.
@@ -91,21 +117,18 @@ public:
     QString demoWav() const { return m_demoWav; }
 
     ModelDownloader *downloader() const { return m_downloader.get(); }
-    // The download's status line, progress label ("12 / 1056 MB  ·  1%") and
-    // the size of the whole model, all following the configured sizes.
-    QString downloadStatusText() const;
-    QString downloadProgressLabel() const;
-    QString downloadSizeLabel() const;
-    double downloadProgress() const;
-    bool downloadFailed() const;
-    QString downloadFailureMessage() const;
-    // The download step's Retry.
-    Q_INVOKABLE void retryDownload();
 
     // Forward one step and enter it; on the last step, finish the guide:
-    // release the hotkey, remember that the user has onboarded and announce
-    // `finished` (the window closes).
+    // drop a demo recording under way, release the hotkey, remember that the
+    // user has onboarded and announce `finished` (the window closes).
     Q_INVOKABLE void next();
+
+    // Stops a demo recording under way without transcribing it and deletes
+    // its file; the phase goes back to idle. Anything else is left alone.
+    Q_INVOKABLE void discardDemo();
+    // The guide's window was closed before the end: the hotkey goes back to
+    // dictation and a demo recording under way is dropped.
+    void guideClosed();
 
     // The dictation hotkey's press and release while the demo owns it. Both
     // return at once; a press while busy and a release while not recording
@@ -120,19 +143,37 @@ signals:
     void demoPhaseChanged();
     void demoTranscriptChanged(const QString &transcript);
     void finished();
-    void downloadChanged();
+    void micStatusChanged();
+    void axTrustedChanged();
+    void inputMonitoringGrantedChanged();
+    void permissionsChanged();
+    void didWhisperWarmupChanged();
+    // The microphone request was answered; the guide's window comes forward.
+    void micRequestAnswered();
 
 private:
     void stepEntered();
     void setDemoPhase(DemoPhase phase, const QString &errorMessage = {});
     void setDemoTranscript(const QString &transcript);
+    void setMicStatus(MicrophoneAccess::Status status);
+    void setAxTrusted(bool trusted);
+    void setInputMonitoringGranted(bool granted);
+    void setDidWhisperWarmup(bool warm);
+    void mirrorReadiness();
 
     AppSettings *m_settings;
     std::unique_ptr<AudioRecorder> m_recorder;
     RunnerFactory m_makeRunner;
     std::unique_ptr<ModelDownloader> m_downloader;
     Warmup *m_warmup;
+    ReadinessMonitor *m_readiness;
+    PermissionsModel *m_permissions = nullptr;
+    DownloadStepModel *m_download = nullptr;
     int m_step = 0;
+    MicrophoneAccess::Status m_micStatus = MicrophoneAccess::Status::Authorized;
+    bool m_axTrusted = true;
+    bool m_inputMonitoringGranted = true;
+    bool m_didWhisperWarmup = false;
     bool m_suspendHotkey = false;
     bool m_captureHotkey = false;
     DemoPhase m_demoPhase = DemoPhase::Idle;

@@ -3,30 +3,26 @@ import Orvinta.Foundation
 import Orvinta.Onboarding
 
 // The frame around the guide's steps: the progress dots, the step of the
-// moment (made anew each time it is entered) and the navigation bar.
+// moment (made anew each time it is entered) and the navigation bar, plus the
+// question asked before leaving the permissions step without them. What it
+// shows and when the user may go on is the navigation's business.
 Rectangle {
     id: root
 
     required property OnboardingController controller
     required property QtObject settings
     required property StepModels models
+    required property OnboardingNavigation navigation
 
     implicitWidth: 760
     implicitHeight: 580
-    color: Color.dark ? Qt.rgba(0.039, 0.039, 0.047, 1) : Qt.rgba(0.98, 0.98, 0.972, 1)
-
-    function dotStates(step: int): var {
-        let states = []
-        for (let i = 0; i < 6; ++i)
-            states.push(i === step ? 2 : i < step ? 1 : 0)
-        return states
-    }
+    color: OnboardingTone.windowBackground
 
     function loadStep() {
         const files = ["WelcomeStep.qml", "EverywhereStep.qml", "PermissionsStep.qml",
                        "DownloadStep.qml", "HotkeyStep.qml", "DemoStep.qml"]
         const file = files[root.controller.step]
-        if (file === undefined || file === "PermissionsStep.qml" || file === "DownloadStep.qml")
+        if (file === undefined)
             stepLoader.source = ""
         else
             stepLoader.setSource("steps/" + file, { controller: root.controller, models: root.models })
@@ -37,71 +33,150 @@ Rectangle {
         function onStepChanged() { root.loadStep() }
     }
 
-    Column {
-        anchors.fill: parent
+    Row {
+        id: dots
+        objectName: "progressDots"
+        y: (44 - height) / 2
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 6
+        Repeater {
+            model: root.navigation.dots
+            Rectangle {
+                required property int modelData
+                width: modelData === OnboardingNavigation.Current ? 20 : 6
+                height: 6
+                radius: 3
+                color: modelData === OnboardingNavigation.Ahead ? OnboardingTone.controlFill : Color.accent
+                Behavior on width { NumberAnimation { duration: 240; easing.type: Easing.OutQuad } }
+                Behavior on color { ColorAnimation { duration: 240; easing.type: Easing.OutQuad } }
+            }
+        }
+    }
+    Rectangle {
+        y: 44
+        width: root.width
+        height: 1
+        color: OnboardingTone.hairline
+        opacity: 0.6
+    }
+
+    Loader {
+        id: stepLoader
+        objectName: "step"
+        x: 56
+        y: 45 + 24
+        width: root.width - 112
+        height: root.height - 45 - 65 - 48
+    }
+
+    Rectangle {
+        y: root.height - 65
+        width: root.width
+        height: 1
+        color: OnboardingTone.hairline
+        opacity: 0.6
+    }
+    Rectangle {
+        id: bar
+        y: root.height - 64
+        width: root.width
+        height: 64
+        color: OnboardingTone.cardFill
+
+        Item {
+            id: back
+            objectName: "backButton"
+            visible: root.navigation.showBack
+            x: 24
+            width: backRow.implicitWidth
+            height: bar.height
+            Row {
+                id: backRow
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+                SymbolIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "arrow.left"
+                    pointSize: 13
+                    color: OnboardingTone.secondaryText
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    //% "Back"
+                    text: qsTrId("onboarding.nav.back")
+                    color: OnboardingTone.secondaryText
+                    font.pixelSize: 13
+                    font.weight: Font.Medium
+                }
+            }
+            TapHandler { onTapped: root.navigation.back() }
+        }
 
         Row {
-            id: dots
-            height: 44
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 6
-            Repeater {
-                // Per dot: 2 the current step, 1 a step passed, 0 one ahead.
-                model: root.dotStates(root.controller.step)
-                Rectangle {
-                    required property int modelData
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: modelData === 2 ? 20 : 6
-                    height: 6
-                    radius: 3
-                    color: modelData > 0 ? Color.accent : Color.controlFill
-                }
-            }
-        }
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            height: bar.height
 
-        Loader {
-            id: stepLoader
-            objectName: "step"
-            x: 56
-            width: root.width - 112
-            height: root.height - 44 - 64
-        }
-
-        Rectangle {
-            width: root.width
-            height: 64
-            color: Color.dark ? Qt.rgba(0.075, 0.075, 0.086, 1) : "white"
             Text {
-                objectName: "backButton"
-                visible: root.controller.step >= 1
+                objectName: "hint"
+                visible: text !== ""
                 anchors.verticalCenter: parent.verticalCenter
-                x: 24
-                //% "Back"
-                text: qsTrId("onboarding.nav.back")
-                color: Color.secondaryText
-                font.pixelSize: 13
-                TapHandler { onTapped: root.controller.step = root.controller.step - 1 }
+                text: root.navigation.hint
+                textFormat: Text.PlainText
+                color: OnboardingTone.tertiaryText
+                font.pixelSize: 11
             }
-            Rectangle {
-                objectName: "primaryButton"
+            Item { width: 10; height: 1; visible: root.navigation.hint !== "" }
+            Text {
+                objectName: "stepCounter"
                 anchors.verticalCenter: parent.verticalCenter
-                anchors.right: parent.right
-                anchors.rightMargin: 24
-                width: 120
+                text: root.navigation.stepCounterText
+                textFormat: Text.PlainText
+                color: OnboardingTone.tertiaryText
+                font.pixelSize: 11
+            }
+            Item { width: 16; height: 1 }
+            Rectangle {
+                id: primary
+                objectName: "primaryButton"
+                readonly property bool enabled: root.navigation.canContinue
+                anchors.verticalCenter: parent.verticalCenter
+                width: primaryRow.implicitWidth + 36
                 height: 36
                 radius: 18
-                color: Color.accent
-                Text {
+                color: enabled ? Color.accent : OnboardingTone.controlFill
+                Row {
+                    id: primaryRow
                     anchors.centerIn: parent
-                    //% "Finish"
-                    readonly property string finish: qsTrId("onboarding.nav.finish")
-                    //% "Continue"
-                    readonly property string proceed: qsTrId("onboarding.nav.continue")
-                    text: root.controller.step === 5 ? finish : proceed
-                    font.pixelSize: 14
+                    spacing: 6
+                    Text {
+                        objectName: "primaryTitle"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.navigation.primaryTitle
+                        textFormat: Text.PlainText
+                        color: primary.enabled ? OnboardingTone.inkOnAccent : OnboardingTone.tertiaryText
+                        font.pixelSize: 14
+                        font.weight: Font.DemiBold
+                    }
+                    SymbolIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "arrow.right"
+                        pointSize: 14
+                        color: primary.enabled ? OnboardingTone.inkOnAccent : OnboardingTone.tertiaryText
+                    }
                 }
-                TapHandler { onTapped: root.controller.next() }
+                TapHandler {
+                    enabled: primary.enabled
+                    onTapped: root.navigation.primary()
+                }
             }
         }
+    }
+
+    SkipConfirmDialog {
+        objectName: "skipConfirm"
+        anchors.fill: parent
+        visible: root.navigation.skipConfirmVisible
+        navigation: root.navigation
     }
 }

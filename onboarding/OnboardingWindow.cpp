@@ -3,6 +3,7 @@
 #include "engine/settings/AppSettings.h"
 #include "hud/foundation/QmlFoundation.h"
 #include "onboarding/OnboardingController.h"
+#include "onboarding/OnboardingNavigation.h"
 #include "onboarding/steps/StepModels.h"
 #include "platform/Logging.h"
 
@@ -22,13 +23,21 @@ OnboardingWindow::OnboardingWindow(OnboardingController *controller, AppSettings
         qFatal("OnboardingWindow: controller and settings are required");
     // The guide's last step closes its window.
     connect(m_controller, &OnboardingController::finished, this, [this] {
-        if (m_window)
-            m_window->close();
+        if (!m_window)
+            return;
+        m_finishing = true;
+        m_window->close();
+        m_finishing = false;
     });
+    // The answer to a microphone request may have left another window in front.
+    connect(m_controller, &OnboardingController::micRequestAnswered, this, &OnboardingWindow::bringToFront);
 }
 
 OnboardingWindow::~OnboardingWindow()
 {
+    // Views closed but not yet deleted go first: their engine goes with us.
+    for (const QPointer<QQuickView> &closed : std::as_const(m_closed))
+        delete closed.data();
     delete m_window;
 }
 
@@ -73,18 +82,21 @@ void OnboardingWindow::build()
     const QSize size(windowWidth, windowHeight);
     // The steps' models live as long as the view that shows them.
     auto *models = new StepModels(m_controller, m_settings, m_scheduler, this);
+    auto *navigation = new OnboardingNavigation(m_controller, this);
     //% "Welcome to Orvinta"
     QQuickView *view = QmlFoundation::fixedSizeView(
         m_engine, size, qtTrId("onboarding.window.title"),
         {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(m_controller)},
          {QStringLiteral("settings"), QVariant::fromValue<QObject *>(m_settings)},
-         {QStringLiteral("models"), QVariant::fromValue<QObject *>(models)}},
+         {QStringLiteral("models"), QVariant::fromValue<QObject *>(models)},
+         {QStringLiteral("navigation"), QVariant::fromValue<QObject *>(navigation)}},
         QmlFoundation::moduleUrl(QStringLiteral("Orvinta.Onboarding"), QStringLiteral("OnboardingView.qml")));
     if (view->status() != QQuickView::Ready) {
         for (const auto &error : view->errors())
             qCWarning(lcOnboarding) << "onboarding view failed to load:" << error.toString();
     }
     models->setParent(view);
+    navigation->setParent(view);
     view->installEventFilter(this);
     m_window = view;
 }
@@ -92,9 +104,14 @@ void OnboardingWindow::build()
 bool OnboardingWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Close && watched == m_window) {
-        // Closing drops the window; the controller and its demo carry on.
+        // Closing drops the window; the controller and its download carry
+        // on, but the hotkey goes back to dictation and the microphone closes.
+        if (!m_finishing)
+            m_controller->guideClosed();
         m_window->removeEventFilter(this);
         m_window->deleteLater();
+        m_closed.removeAll(nullptr);
+        m_closed << m_window;
         m_window = nullptr;
     }
     return QObject::eventFilter(watched, event);

@@ -56,5 +56,8 @@ private:
     Scheduler m_scheduler;
     QQmlEngine *m_engine = nullptr;
     QPointer<QQuickView> m_window;
+    QList<QPointer<QQuickView>> m_closed;
     PendingCall m_pendingReactivate;
+    // Set while the guide's end closes the window, which is no early close.
+    bool m_finishing = false;
 };

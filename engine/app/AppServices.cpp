@@ -127,7 +127,7 @@ OnboardingController *AppServices::onboardingController()
     if (!m_onboardingController)
         m_onboardingController = std::make_unique<OnboardingController>(
             m_settings.get(), nullptr, [this] { return makeRunner(); },
-            std::make_unique<ModelDownloader>(m_models.get()), m_warmup.get());
+            std::make_unique<ModelDownloader>(m_models.get()), m_warmup.get(), m_readiness.get());
     return m_onboardingController.get();
 }
 

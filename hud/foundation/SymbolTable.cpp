@@ -45,6 +45,11 @@ const QHash<QString, QString> &table()
         {QStringLiteral("paintpalette.fill"), QStringLiteral("palette-fill")},
         {QStringLiteral("chevron.left.forwardslash.chevron.right"), QStringLiteral("code")},
         {QStringLiteral("plus"), QStringLiteral("add")},
+        // The guide's navigation, permissions and download.
+        {QStringLiteral("arrow.left"), QStringLiteral("arrow_back")},
+        {QStringLiteral("arrow.right"), QStringLiteral("arrow_forward")},
+        {QStringLiteral("lock.shield.fill"), QStringLiteral("shield_lock-fill")},
+        {QStringLiteral("arrow.up.forward"), QStringLiteral("arrow_outward")},
     };
     return map;
 }

@@ -671,148 +671,116 @@
         <source>Orvinta Settings</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.demo.button.recording">
-        <source>Listening…</source>
+    <message id="onboarding.nav.back">
+        <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.demo.button.tryAgain">
-        <source>Try again</source>
+    <message id="onboarding.permissions.skipConfirm.title">
+        <source>Continue without permissions?</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.demo.button.hold">
-        <source>Hold to talk</source>
+    <message id="onboarding.permissions.skipConfirm.message">
+        <source>Orvinta won&apos;t be able to record or type text until you grant these. You can finish setup from the tray later.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.everywhere.recording">
-        <source>Listening</source>
+    <message id="onboarding.permissions.skipConfirm.openSettings">
+        <source>Open Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.cta">
+        <source>Continue anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.cancel">
+        <source>Go back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.allow">
+        <source>Allow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.denied.openSettings">
+        <source>Open Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.demo.title">
-        <source>Try it out</source>
+        <source>Try it now</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.demo.output.idle">
-        <source>Your words will appear here.</source>
+    <message id="onboarding.download.title">
+        <source>Download the speech model</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.demo.output.recording">
-        <source>Listening… release to transcribe.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.demo.output.transcribing">
-        <source>Transcribing…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.demo.output.warmup">
-        <source>The first transcription also loads the speech model, so it takes a little longer.</source>
+    <message id="onboarding.download.body">
+        <source>Orvinta transcribes on your computer with a Whisper model. It downloads once and never leaves this computer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.everywhere.title">
         <source>Works in every app</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.everywhere.body">
-        <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.hotkey.fnWarning.banner">
-        <source>The desktop may claim Fn for its own shortcuts, and many PC keyboards never report Fn at all. For best results, make sure Settings → Keyboard gives Fn no other job.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="onboarding.hotkey.title">
         <source>Pick your push-to-talk key</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.hotkey.body">
-        <source>Hold it while you speak and let go to insert the text. You can change it later in Settings.</source>
+    <message id="onboarding.permissions.pill.v2">
+        <source>Required — two quick grants</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.hotkey.preset.recommended">
-        <source>Recommended</source>
+    <message id="onboarding.permissions.title.v2">
+        <source>Give Orvinta a few powers</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.welcome.pill">
-        <source>Voice-to-text, everywhere on your computer</source>
+    <message id="onboarding.permissions.body.v2">
+        <source>Two quick grants unlock everything. All processing stays on your computer.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.welcome.headline.speak">
-        <source>Speak.</source>
+    <message id="onboarding.permissions.mic.benefit">
+        <source>Hear what you say</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.welcome.headline.type">
-        <source>It types.</source>
+    <message id="onboarding.permissions.mic.why">
+        <source>Orvinta listens only when you hold your hotkey. Audio stays on your computer and is deleted the moment transcription finishes.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.welcome.body">
-        <source>Hold a key, say what you mean, and Orvinta types it wherever your cursor is. Everything runs on this computer.</source>
+    <message id="onboarding.permissions.ax.benefit">
+        <source>Type into any app and listen for your hotkey</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.welcome.feature.faster">
-        <source>3× faster than typing</source>
+    <message id="onboarding.permissions.ax.why">
+        <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.welcome.feature.onDevice">
-        <source>100% on-device</source>
+    <message id="onboarding.permissions.skipWarning">
+        <source>Without these, Orvinta can&apos;t record or type for you. You can grant them later from the tray.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.welcome.feature.languages">
-        <source>99+ languages</source>
+    <message id="onboarding.permissions.allSet">
+        <source>You&apos;re all set — Orvinta can listen and type.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.demo.body.before">
-        <source>Press and hold </source>
+    <message id="onboarding.nav.stepOf">
+        <source>Step %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.demo.body.after">
-        <source> anywhere on your keyboard, or hold the button below. Speak, release, and your words land right here.</source>
+    <message id="onboarding.nav.getStarted">
+        <source>Get started</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.demo.output.empty">
-        <source>(nothing recognized — try again)</source>
+    <message id="onboarding.nav.finish">
+        <source>Finish</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.demo.output.error">
-        <source>Error: %1</source>
+    <message id="onboarding.nav.continue">
+        <source>Continue</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.hotkey.preset.rcmd.label">
-        <source>Right Super</source>
+    <message id="onboarding.nav.hint.downloadFailed">
+        <source>Download failed — retry to continue</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.hotkey.preset.rcmd.desc">
-        <source>Hold right Super. Free on most desktops, but many laptops have no right Super key.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.hotkey.preset.fn.label">
-        <source>Fn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.hotkey.preset.fn.desc">
-        <source>Hold the Fn key. One hand, no conflicts.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.hotkey.preset.default.label">
-        <source>Ctrl + Alt + Space</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.hotkey.preset.default.desc">
-        <source>Classic chord. Press and hold.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.hotkey.preset.caps.label">
-        <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.hotkey.preset.caps.desc">
-        <source>Repurposes caps lock.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.hotkey.custom.current">
-        <source>Custom chord (current)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.hotkey.custom.record">
-        <source>Record a custom chord</source>
+    <message id="onboarding.nav.hint.waitingDownload">
+        <source>Waiting for model download…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -295,6 +295,98 @@ private slots:
         QVERIFY(controller().captureHotkey());
     }
 
+    // Every way of leaving the demo while it records closes the microphone
+    // and drops the recording untranscribed; the close also hands the
+    // hotkey back to dictation.
+    void leavingTheDemoDropsItsRecording_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("stepAfter");
+        QTest::addColumn<bool>("captureAfter");
+        QTest::addColumn<bool>("suspendAfter");
+        QTest::addColumn<bool>("onboarded");
+
+        QTest::newRow("discardDemo") << "discard" << 5 << true << true << false;
+        QTest::newRow("Back") << "back" << 4 << true << true << false;
+        QTest::newRow("Finish") << "finish" << 5 << false << true << true;
+        QTest::newRow("window closed") << "close" << 5 << false << false << false;
+    }
+
+    void leavingTheDemoDropsItsRecording()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, stepAfter);
+        QFETCH(bool, captureAfter);
+        QFETCH(bool, suspendAfter);
+        QFETCH(bool, onboarded);
+
+        for (int i = 0; i < 5; ++i)
+            controller().next();
+        controller().setSuspendHotkey(true);
+        controller().startDemoRecording();
+        speak(0.8);
+        QVERIFY(m_input->capturing());
+        const QString wav = controller().demoWav();
+
+        if (how == QLatin1String("discard"))
+            controller().discardDemo();
+        else if (how == QLatin1String("back"))
+            controller().setStep(4);
+        else if (how == QLatin1String("finish"))
+            controller().next();
+        else
+            controller().guideClosed();
+
+        QCOMPARE(controller().demoPhase(), Phase::Idle);
+        QVERIFY(!m_input->capturing());
+        QVERIFY(!QFile::exists(wav));
+        QCOMPARE(controller().step(), stepAfter);
+        QCOMPARE(controller().captureHotkey(), captureAfter);
+        QCOMPARE(controller().suspendHotkey(), suspendAfter);
+        QCOMPARE(m_settings->hasOnboarded(), onboarded);
+        // The release that follows finds nothing to stop.
+        controller().stopDemoRecording();
+        QTest::qWait(50);
+        QCOMPARE(m_whisper->calls(), 0);
+        QCOMPARE(controller().demoPhase(), Phase::Idle);
+
+        // The next press records afresh.
+        recordAndStop(0.5);
+        QTRY_COMPARE(controller().demoPhase(), Phase::Done);
+    }
+
+    // Only a recording is dropped: a transcription under way still reports.
+    void discardLeavesATranscriptionAlone()
+    {
+        m_whisper->set(QStringLiteral("mode"), "hang");
+        m_timeLimitMs = 400;
+        recordAndStop(0.5);
+        QCOMPARE(controller().demoPhase(), Phase::Transcribing);
+        controller().discardDemo();
+        controller().guideClosed();
+        QCOMPARE(controller().demoPhase(), Phase::Transcribing);
+        QTRY_COMPARE(controller().demoPhase(), Phase::Error);
+        QCOMPARE(controller().demoErrorMessage(), OnboardingController::transcriptionFailedText());
+    }
+
+    // A demo that transcribed counts as the transcriber's warm-up.
+    void aTranscribedDemoWarms()
+    {
+        QVERIFY(!controller().didWhisperWarmup());
+        QSignalSpy warm(&controller(), &OnboardingController::didWhisperWarmupChanged);
+        m_whisper->set(QStringLiteral("mode"), "fail");
+        recordAndStop(0.5);
+        QTRY_COMPARE(controller().demoPhase(), Phase::Error);
+        QVERIFY(!controller().didWhisperWarmup());
+        m_whisper->set(QStringLiteral("mode"), "text");
+        recordAndStop(0.5);
+        QTRY_COMPARE(controller().demoPhase(), Phase::Done);
+        QVERIFY(controller().didWhisperWarmup());
+        recordAndStop(0.5);
+        QTRY_COMPARE(controller().demoPhase(), Phase::Done);
+        QCOMPARE(warm.count(), 1);
+    }
+
     void finishing()
     {
         controller().setStep(5);

@@ -29,6 +29,17 @@ LoopbackHttpServer::LoopbackHttpServer()
     connect(&m_server, &QTcpServer::newConnection, this, &LoopbackHttpServer::accept);
 }
 
+LoopbackHttpServer::~LoopbackHttpServer()
+{
+    // Connections still open say goodbye as they go, which must not reach a
+    // client table already destroyed.
+    const QList<QTcpSocket *> open = m_clients.keys();
+    for (QTcpSocket *socket : open) {
+        disconnect(socket, nullptr, this, nullptr);
+        delete socket;
+    }
+}
+
 bool LoopbackHttpServer::listen(quint16 port)
 {
     return m_server.listen(QHostAddress::LocalHost, port);

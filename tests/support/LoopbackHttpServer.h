@@ -37,6 +37,7 @@ public:
     QList<Request> requests;
 
     LoopbackHttpServer();
+    ~LoopbackHttpServer() override;
     bool listen(quint16 port = 0);
     quint16 port() const { return m_server.serverPort(); }
     QUrl url(const QByteArray &path) const;

@@ -1,0 +1,52 @@
+import QtQuick
+import Orvinta.Foundation
+import Orvinta.Onboarding
+
+// One line naming the file being fetched: its state icon, its name and its
+// size at the right edge.
+Rectangle {
+    id: row
+
+    // Both shown literally.
+    property string name
+    property string sizeLabel
+    property bool done
+
+    implicitWidth: 360
+    implicitHeight: Math.max(icon.height, nameText.implicitHeight, sizeText.implicitHeight) + 16
+    radius: 8
+    color: OnboardingTone.cardFill
+    border.width: 1
+    border.color: OnboardingTone.hairline
+
+    SymbolIcon {
+        id: icon
+        objectName: "fileIcon"
+        x: 12
+        anchors.verticalCenter: parent.verticalCenter
+        name: row.done ? "checkmark.circle.fill" : "arrow.down.circle"
+        pointSize: 14
+        color: row.done ? Color.accent : OnboardingTone.tertiaryText
+    }
+    Text {
+        id: nameText
+        x: icon.x + icon.width + 10
+        width: sizeText.x - 10 - x
+        anchors.verticalCenter: parent.verticalCenter
+        text: row.name
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        color: OnboardingTone.secondaryText
+        font.pixelSize: 12
+        font.family: "monospace"
+    }
+    Text {
+        id: sizeText
+        x: row.width - 12 - width
+        anchors.verticalCenter: parent.verticalCenter
+        text: row.sizeLabel
+        textFormat: Text.PlainText
+        color: OnboardingTone.tertiaryText
+        font.pixelSize: 11
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import Orvinta.Foundation
+import Orvinta.Onboarding
+
+// The download's large indicator: a grey track, an accent arc that grows
+// with the download and, in its centre, the whole percentage, which turns
+// into a checkmark once the model is installed. It fills the square its
+// caller gives it.
+Item {
+    id: ring
+
+    property real progress
+    property bool done
+    // The percentage as the caller words it ("63%").
+    property string percentText
+
+    ProgressArc {
+        anchors.fill: parent
+        lineWidth: 6
+        trackColor: OnboardingTone.controlFill
+        arcColor: Color.accent
+        fraction: ring.progress
+        Behavior on fraction { NumberAnimation { duration: 300; easing.type: Easing.OutQuad } }
+    }
+
+    Text {
+        objectName: "percent"
+        anchors.centerIn: parent
+        text: ring.percentText
+        textFormat: Text.PlainText
+        color: OnboardingTone.primaryText
+        font.pixelSize: 26
+        font.weight: Font.DemiBold
+        opacity: ring.done ? 0 : 1
+        scale: ring.done ? 0.00001 : 1
+        Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
+        Behavior on scale { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
+    }
+    SymbolIcon {
+        objectName: "checkmark"
+        anchors.centerIn: parent
+        name: "checkmark"
+        pointSize: 44
+        color: Color.accent
+        opacity: ring.done ? 1 : 0
+        scale: ring.done ? 1 : 0.00001
+        Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
+        Behavior on scale { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
+    }
+}

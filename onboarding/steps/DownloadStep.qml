@@ -1,0 +1,122 @@
+import QtQuick
+import Orvinta.Foundation
+import Orvinta.Onboarding
+
+// The speech model's download as the guide's own downloader reports it: the
+// ring, the status line, the byte counter, the file card and, after a
+// failure, its message with Retry. Showing the step starts a download that
+// stopped.
+Item {
+    id: root
+
+    required property OnboardingController controller
+    required property StepModels models
+
+    readonly property DownloadStepModel download: root.controller.download
+
+    Component.onCompleted: root.download.shown()
+
+    Column {
+        id: column
+        anchors.centerIn: parent
+        width: Math.min(520, root.width)
+
+        Text {
+            width: column.width
+            horizontalAlignment: Text.AlignHCenter
+            //% "Download the speech model"
+            text: qsTrId("onboarding.download.title")
+            wrapMode: Text.Wrap
+            color: OnboardingTone.primaryText
+            font.pixelSize: 30
+            font.bold: true
+            font.letterSpacing: -0.6
+        }
+        Item { width: 1; height: 10 }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(460, column.width)
+            horizontalAlignment: Text.AlignHCenter
+            //% "Orvinta transcribes on your computer with a Whisper model. It downloads once and never leaves this computer."
+            text: qsTrId("onboarding.download.body")
+            wrapMode: Text.Wrap
+            color: OnboardingTone.secondaryText
+            font.pixelSize: 14
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 19
+        }
+        Item { width: 1; height: 28 }
+        ProgressRing {
+            objectName: "ring"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 140
+            height: 140
+            progress: root.download.progress
+            done: root.download.done
+            percentText: root.download.percentText
+        }
+        Item { width: 1; height: 20 }
+        Text {
+            objectName: "status"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: root.download.statusText
+            textFormat: Text.PlainText
+            color: OnboardingTone.primaryText
+            font.pixelSize: 13
+            font.weight: Font.Medium
+        }
+        Item { width: 1; height: 4 }
+        Text {
+            objectName: "bytes"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: root.download.progressLabel
+            textFormat: Text.PlainText
+            color: OnboardingTone.tertiaryText
+            font.pixelSize: 11
+            font.family: "monospace"
+        }
+        Item { width: 1; height: 24 }
+        FileRow {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(360, column.width)
+            //% "Speech model"
+            name: qsTrId("onboarding.download.fileRow.name")
+            sizeLabel: root.download.sizeLabel
+            done: root.download.done
+        }
+
+        Item { width: 1; height: 16; visible: root.download.failed }
+        Text {
+            objectName: "failure"
+            visible: root.download.failed
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(360, column.width)
+            horizontalAlignment: Text.AlignHCenter
+            text: root.download.failureMessage
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Color.warn
+            font.pixelSize: 12
+        }
+        Item { width: 1; height: 10; visible: root.download.failed }
+        Rectangle {
+            objectName: "retry"
+            visible: root.download.failed
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: retryText.implicitWidth + 28
+            height: 28
+            radius: 6
+            color: Color.accent
+            Text {
+                id: retryText
+                anchors.centerIn: parent
+                //% "Retry"
+                text: qsTrId("onboarding.download.retry")
+                color: OnboardingTone.inkOnAccent
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+            }
+            TapHandler { onTapped: root.download.retry() }
+        }
+    }
+}

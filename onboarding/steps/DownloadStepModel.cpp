@@ -1,0 +1,105 @@
+#include "onboarding/steps/DownloadStepModel.h"
+
+#include "engine/app/StringCatalog.h"
+#include "models/ModelDownloader.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double mebibyte = 1048576.0;
+
+} // namespace
+
+DownloadStepModel::DownloadStepModel(ModelDownloader *downloader, QObject *parent)
+    : QObject(parent)
+    , m_downloader(downloader)
+{
+    if (!m_downloader)
+        return;
+    connect(m_downloader, &ModelDownloader::phaseChanged, this, &DownloadStepModel::changed);
+    connect(m_downloader, &ModelDownloader::progressChanged, this, &DownloadStepModel::changed);
+}
+
+QString DownloadStepModel::statusText() const
+{
+    StringCatalog::ensureInstalled();
+    switch (m_downloader ? m_downloader->phase() : ModelDownloader::Phase::Idle) {
+    case ModelDownloader::Phase::Idle:
+        //% "Preparing…"
+        return qtTrId("onboarding.download.status.idle");
+    case ModelDownloader::Phase::Downloading:
+        //% "Downloading model"
+        return qtTrId("onboarding.download.status.downloading");
+    case ModelDownloader::Phase::Verifying:
+        //% "Verifying integrity"
+        return qtTrId("onboarding.download.status.verifying");
+    case ModelDownloader::Phase::Extracting:
+        //% "Installing model"
+        return qtTrId("onboarding.download.status.extracting");
+    case ModelDownloader::Phase::Done:
+        //% "Model ready"
+        return qtTrId("onboarding.download.status.done");
+    case ModelDownloader::Phase::Failed:
+        break;
+    }
+    //% "Download failed"
+    return qtTrId("onboarding.download.status.failed");
+}
+
+int DownloadStepModel::percent() const
+{
+    return int(std::trunc(progress() * 100.0));
+}
+
+QString DownloadStepModel::percentText() const
+{
+    return QStringLiteral("%1%").arg(percent());
+}
+
+QString DownloadStepModel::progressLabel() const
+{
+    const double total = m_downloader ? double(m_downloader->bytesTotal()) / mebibyte : 0.0;
+    if (total <= 0.0)
+        return percentText();
+    const double written = double(m_downloader->bytesWritten()) / mebibyte;
+    return QString::asprintf("%.0f / %.0f MB  \u00b7  %d%%", written, total, percent());
+}
+
+double DownloadStepModel::progress() const
+{
+    return m_downloader ? m_downloader->progress() : 0.0;
+}
+
+bool DownloadStepModel::done() const
+{
+    return m_downloader && m_downloader->phase() == ModelDownloader::Phase::Done;
+}
+
+bool DownloadStepModel::failed() const
+{
+    return m_downloader && m_downloader->phase() == ModelDownloader::Phase::Failed;
+}
+
+QString DownloadStepModel::failureMessage() const
+{
+    return failed() ? m_downloader->failureMessage() : QString();
+}
+
+QString DownloadStepModel::sizeLabel() const
+{
+    const qint64 bytes = m_downloader ? m_downloader->sources().totalSize() : 0;
+    return QString::asprintf("%.0f MB", double(bytes) / mebibyte);
+}
+
+void DownloadStepModel::shown()
+{
+    if (m_downloader)
+        m_downloader->start();
+}
+
+void DownloadStepModel::retry()
+{
+    if (m_downloader)
+        m_downloader->retry();
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class OnboardingController;
+
+// The two permissions as the guide's cards show them: each card's state from
+// the controller's mirrors, and the actions behind the cards' buttons. On
+// this desktop "Accessibility" is an X display that lets the app listen for
+// keys and type; the microphone has no prompt of its own. A button whose
+// settings page this desktop lacks is not offered.
+class PermissionsModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by the onboarding controller")
+    Q_PROPERTY(CardState micCardState READ micCardState NOTIFY changed)
+    Q_PROPERTY(CardState axCardState READ axCardState NOTIFY changed)
+    Q_PROPERTY(bool anyMissing READ anyMissing NOTIFY changed)
+    Q_PROPERTY(bool micSettingsAvailable READ micSettingsAvailable CONSTANT)
+    Q_PROPERTY(bool accessibilitySettingsAvailable READ accessibilitySettingsAvailable CONSTANT)
+
+public:
+    enum CardState { NotRequested, Granted, Denied };
+    Q_ENUM(CardState)
+
+    // `controller` owns the model and supplies the mirrors and the request.
+    explicit PermissionsModel(OnboardingController *controller, QObject *parent = nullptr);
+
+    CardState micCardState() const;
+    // Never denied: the check has no answer the user could have refused.
+    CardState axCardState() const;
+    bool anyMissing() const;
+    bool micSettingsAvailable() const;
+    bool accessibilitySettingsAvailable() const;
+
+    // The microphone card's "Allow".
+    Q_INVOKABLE void allowMicrophone();
+    Q_INVOKABLE void openMicrophoneSettings();
+    // Both buttons of the Accessibility card.
+    Q_INVOKABLE void openAccessibilitySettings();
+    // The permissions step came on screen: a microphone never asked for is
+    // asked for once per visit.
+    Q_INVOKABLE void stepShown();
+
+signals:
+    void changed();
+
+private:
+    OnboardingController *m_controller;
+};

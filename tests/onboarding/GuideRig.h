@@ -1,0 +1,168 @@
+#pragma once
+#include "LoopbackHttpServer.h"
+#include "ManualClock.h"
+
+#include "engine/app/ReadinessMonitor.h"
+#include "engine/settings/AppSettings.h"
+#include "engine/settings/SettingsStore.h"
+#include "models/ModelDownloader.h"
+#include "models/ModelStore.h"
+#include "onboarding/OnboardingController.h"
+#include "onboarding/OnboardingNavigation.h"
+#include "onboarding/OnboardingWindow.h"
+#include "platform/fake/FakeAudioInput.h"
+#include "platform/fake/FakePermissions.h"
+#include "platform/fake/FakeSystemSettingsLinks.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The two pieces of a small model as a loopback server serves them: a file
+// and a zip of an encoder folder, with their digests.
+struct ModelPieces
+{
+    QByteArray main;
+    QByteArray zip;
+
+    static QString sha256(const QByteArray &bytes)
+    {
+        return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    }
+
+    // False when Debian's zip could not make the archive.
+    bool make(int mainSize = 300000)
+    {
+        main = QByteArray(mainSize, 'm');
+        QTemporaryDir dir;
+        const QString folder = ModelStore::encoderFolderName;
+        QDir(dir.path()).mkpath(folder + QStringLiteral("/weights"));
+        QFile weight(dir.filePath(folder + QStringLiteral("/weights/weight.bin")));
+        if (!weight.open(QIODevice::WriteOnly))
+            return false;
+        weight.write(QByteArray(100000, 'w'));
+        weight.close();
+        QProcess zipper;
+        zipper.setWorkingDirectory(dir.path());
+        zipper.start(QStringLiteral("/usr/bin/zip"), {QStringLiteral("-q"), QStringLiteral("-r"), QStringLiteral("e.zip"), folder});
+        if (!zipper.waitForFinished() || zipper.exitCode() != 0)
+            return false;
+        QFile out(dir.filePath(QStringLiteral("e.zip")));
+        if (!out.open(QIODevice::ReadOnly))
+            return false;
+        zip = out.readAll();
+        return true;
+    }
+
+    // Both pieces whole and correct at /main.bin and /encoder.zip.
+    void serve(LoopbackHttpServer &server) const
+    {
+        using Mode = LoopbackHttpServer::Route::Mode;
+        server.routes["/main.bin"] = {200, main, {}, {}, Mode::Whole};
+        server.routes["/encoder.zip"] = {200, zip, {}, {}, Mode::Whole};
+    }
+
+    ModelDownloader::Options options(const LoopbackHttpServer &server) const
+    {
+        ModelDownloader::Options options;
+        options.sources.main = {server.url("/main.bin"), sha256(main), main.size()};
+        options.sources.encoder = {server.url("/encoder.zip"), sha256(zip), zip.size()};
+        return options;
+    }
+};
+
+// The guide over fakes: its own settings file and model folder, permissions
+// the test sets, a microphone it feeds, settings pages it records, and a
+// clock for the window's second raise. With `download` the controller owns a
+// downloader over `options`, which starts at once.
+struct GuideRig
+{
+    QTemporaryDir dir;
+    std::unique_ptr<SettingsStore> store;
+    std::unique_ptr<AppSettings> settings;
+    std::unique_ptr<ModelStore> models;
+    FakeMicrophoneAccess *mic = nullptr;
+    FakeAccessibilityTrust *ax = nullptr;
+    FakeSystemSettingsLinks *links = nullptr;
+    FakeAudioInput *input = nullptr;
+    std::unique_ptr<ReadinessMonitor> readiness;
+    std::unique_ptr<OnboardingController> controller;
+    ManualClock clock;
+    std::unique_ptr<OnboardingWindow> window;
+
+    explicit GuideRig(std::optional<ModelDownloader::Options> download = std::nullopt)
+    {
+        store = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.json")));
+        settings = std::make_unique<AppSettings>(store.get());
+        models = std::make_unique<ModelStore>(dir.filePath(QStringLiteral("support")));
+        auto micAccess = std::make_unique<FakeMicrophoneAccess>();
+        auto axTrust = std::make_unique<FakeAccessibilityTrust>();
+        auto settingsLinks = std::make_unique<FakeSystemSettingsLinks>();
+        mic = micAccess.get();
+        ax = axTrust.get();
+        links = settingsLinks.get();
+        readiness = std::make_unique<ReadinessMonitor>(ReadinessMonitor::Sources{
+            std::move(micAccess), std::move(axTrust), std::make_unique<FakeInputMonitoringAccess>(),
+            [] { return AIAvailabilityState::Available; }, std::move(settingsLinks)});
+        auto audio = std::make_unique<FakeAudioInput>();
+        input = audio.get();
+        std::unique_ptr<ModelDownloader> downloader;
+        if (download)
+            downloader = std::make_unique<ModelDownloader>(models.get(), *download);
+        controller = std::make_unique<OnboardingController>(
+            settings.get(), std::move(audio), [] { return WhisperRunner(QString(), QString()); },
+            std::move(downloader), nullptr, readiness.get());
+        window = std::make_unique<OnboardingWindow>(controller.get(), settings.get(), clock.scheduler());
+    }
+
+    ~GuideRig()
+    {
+        if (QQuickWindow *open = window->window())
+            open->close();
+        window.reset();
+        controller.reset();
+    }
+
+    void setPermissions(MicrophoneAccess::Status micStatus, bool trusted)
+    {
+        mic->value = micStatus;
+        ax->value = trusted;
+        readiness->refresh();
+    }
+
+    QQuickItem *root() const
+    {
+        auto *view = qobject_cast<QQuickView *>(window->window());
+        return view ? view->rootObject() : nullptr;
+    }
+    // The open window's navigation.
+    OnboardingNavigation *navigation() const
+    {
+        return root() ? root()->property("navigation").value<OnboardingNavigation *>() : nullptr;
+    }
+
+    // The open window's item of `name`, or null.
+    QQuickItem *item(const char *name) const
+    {
+        auto *view = qobject_cast<QQuickView *>(window->window());
+        if (!view || !view->rootObject())
+            return nullptr;
+        return view->rootObject()->findChild<QQuickItem *>(QLatin1String(name));
+    }
+    // An item's text, or a null string when it is missing or hidden.
+    QString shownText(const char *name) const
+    {
+        QQuickItem *found = item(name);
+        return found && found->isVisible() ? found->property("text").toString() : QString();
+    }
+    bool shown(const char *name) const
+    {
+        QQuickItem *found = item(name);
+        return found && found->isVisible();
+    }
+};

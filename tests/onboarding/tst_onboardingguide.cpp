@@ -1,0 +1,466 @@
+#include "GuideRig.h"
+#include "TestSupport.h"
+
+#include "onboarding/steps/DownloadStepModel.h"
+#include "onboarding/steps/PermissionsModel.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+using Status = MicrophoneAccess::Status;
+using Card = PermissionsModel::CardState;
+using Phase = ModelDownloader::Phase;
+using Mode = LoopbackHttpServer::Route::Mode;
+
+// The guide in its window over fake permissions, settings pages and a
+// loopback model server: the frame's navigation, the permissions step, the
+// download step in every phase, and closing the window from each step.
+class OnboardingGuideTest : public QObject
+{
+    Q_OBJECT
+
+    ModelPieces m_pieces;
+
+    static void click(GuideRig &rig, const char *name)
+    {
+        QQuickItem *item = rig.item(name);
+        QVERIFY2(item && item->isVisible(), name);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(rig.window->window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_pieces.make()); }
+
+    // The mirrors follow the readiness monitor and announce only changes.
+    void permissionMirrors()
+    {
+        GuideRig rig;
+        OnboardingController &controller = *rig.controller;
+        QCOMPARE(controller.micStatus(), Status::Authorized);
+        QVERIFY(controller.axTrusted());
+        QSignalSpy mic(&controller, &OnboardingController::micStatusChanged);
+        QSignalSpy ax(&controller, &OnboardingController::axTrustedChanged);
+        QSignalSpy both(&controller, &OnboardingController::permissionsChanged);
+
+        rig.setPermissions(Status::Denied, true);
+        QCOMPARE(controller.micStatus(), Status::Denied);
+        QCOMPARE(mic.count(), 1);
+        QCOMPARE(ax.count(), 0);
+        rig.setPermissions(Status::Denied, false);
+        QVERIFY(!controller.axTrusted());
+        QCOMPARE(ax.count(), 1);
+        rig.readiness->refresh(); // nothing changed
+        QCOMPARE(mic.count() + ax.count(), 2);
+        QCOMPARE(both.count(), 2);
+        QVERIFY(!controller.permissionsGranted());
+        rig.setPermissions(Status::Authorized, true);
+        QVERIFY(controller.permissionsGranted());
+    }
+
+    // The request is made whatever the status; its answer is read back from
+    // the system and the window comes to the front now and once more later.
+    void microphoneRequest()
+    {
+        GuideRig rig;
+        rig.window->show();
+        rig.setPermissions(Status::NotDetermined, true);
+        QSignalSpy fronts(rig.window.get(), &OnboardingWindow::orderedFront);
+        rig.mic->value = Status::Denied; // the user answers the prompt
+        rig.controller->requestMic();
+        QTRY_COMPARE(rig.controller->micStatus(), Status::Denied);
+        QCOMPARE(rig.mic->requests, 1);
+        QCOMPARE(fronts.count(), 1);
+        rig.clock.advanceBy(OnboardingWindow::reactivateDelayMs);
+        QCOMPARE(fronts.count(), 2);
+
+        // Already answered: asked again all the same, nothing changes.
+        rig.controller->requestMic();
+        QTRY_COMPARE(fronts.count(), 3);
+        QCOMPARE(rig.mic->requests, 2);
+        QCOMPARE(rig.controller->micStatus(), Status::Denied);
+    }
+
+    void frameByStep_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("counter");
+        QTest::addColumn<bool>("canContinue");
+        QTest::addColumn<QString>("hint");
+
+        QTest::newRow("welcome") << 0 << false << "Get started" << "Step 1 of 6" << true << "";
+        QTest::newRow("everywhere") << 1 << true << "Continue" << "Step 2 of 6" << true << "";
+        QTest::newRow("permissions") << 2 << true << "Continue" << "Step 3 of 6" << true << "";
+        QTest::newRow("download waiting") << 3 << true << "Continue" << "Step 4 of 6" << false
+                                          << "Waiting for model download…";
+        QTest::newRow("hotkey") << 4 << true << "Continue" << "Step 5 of 6" << true << "";
+        QTest::newRow("demo") << 5 << true << "Finish" << "Step 6 of 6" << true << "";
+    }
+
+    void frameByStep()
+    {
+        QFETCH(int, step);
+        QFETCH(bool, back);
+        QFETCH(QString, title);
+        QFETCH(QString, counter);
+        QFETCH(bool, canContinue);
+        QFETCH(QString, hint);
+
+        GuideRig rig;
+        rig.window->show();
+        rig.controller->setStep(step);
+        QCOMPARE(rig.shown("backButton"), back);
+        QCOMPARE(rig.shownText("primaryTitle"), title);
+        QCOMPARE(rig.shownText("stepCounter"), counter);
+        QCOMPARE(rig.navigation()->canContinue(), canContinue);
+        QCOMPARE(rig.shownText("hint"), hint.isEmpty() ? QString() : hint);
+        QList<int> dots;
+        for (const QVariant &dot : rig.navigation()->dots())
+            dots << dot.toInt();
+        QCOMPARE(dots.count(), 6);
+        QCOMPARE(dots.indexOf(OnboardingNavigation::Current), step);
+        QCOMPARE(dots.count(OnboardingNavigation::Passed), step);
+
+        // A disabled primary button does nothing when clicked.
+        const int before = rig.controller->step();
+        click(rig, "primaryButton");
+        QCOMPARE(rig.controller->step(), canContinue ? std::min(before + 1, 5) : before);
+    }
+
+    // Back moves without the step's entry effects; the first step has none.
+    void backRunsNoEntryEffects()
+    {
+        GuideRig rig;
+        rig.window->show();
+        rig.controller->setStep(5);
+        rig.controller->setCaptureHotkey(true);
+        click(rig, "backButton");
+        QCOMPARE(rig.controller->step(), 4);
+        QVERIFY(rig.controller->captureHotkey());
+        rig.controller->setStep(1);
+        click(rig, "backButton");
+        QCOMPARE(rig.controller->step(), 0);
+        QVERIFY(rig.controller->captureHotkey());
+        QVERIFY(!rig.shown("backButton"));
+    }
+
+    void skipQuestion_data()
+    {
+        QTest::addColumn<Status>("mic");
+        QTest::addColumn<bool>("ax");
+        QTest::addColumn<QStringList>("missingPages");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("opens"); // by the question's settings button; empty: no button
+
+        const QString axPage = SystemSettingsLinks::accessibilityPrivacy;
+        const QString micPage = SystemSettingsLinks::microphonePrivacy;
+        QTest::newRow("both granted: on at once") << Status::Authorized << true << QStringList() << false << "";
+        QTest::newRow("Accessibility missing") << Status::Authorized << false << QStringList() << true << axPage;
+        QTest::newRow("both missing: Accessibility first") << Status::Denied << false << QStringList() << true << axPage;
+        QTest::newRow("microphone missing") << Status::NotDetermined << true << QStringList() << true << micPage;
+        QTest::newRow("restricted microphone") << Status::Restricted << true << QStringList() << true << micPage;
+        QTest::newRow("no Accessibility page") << Status::Denied << false << QStringList{axPage} << true << "";
+        QTest::newRow("no microphone page") << Status::Denied << true << QStringList{micPage} << true << "";
+    }
+
+    void skipQuestion()
+    {
+        QFETCH(Status, mic);
+        QFETCH(bool, ax);
+        QFETCH(QStringList, missingPages);
+        QFETCH(bool, asked);
+        QFETCH(QString, opens);
+
+        GuideRig rig;
+        rig.links->missing = missingPages;
+        rig.window->show();
+        rig.setPermissions(mic, ax);
+        rig.controller->setStep(2);
+        rig.links->opened.clear();
+        click(rig, "primaryButton");
+        if (!asked) {
+            QCOMPARE(rig.controller->step(), 3);
+            QVERIFY(!rig.shown("skipConfirm"));
+            return;
+        }
+        QCOMPARE(rig.controller->step(), 2);
+        QVERIFY(rig.shown("skipConfirm"));
+        QCOMPARE(rig.shown("skipOpenSettings"), !opens.isEmpty());
+
+        // "Go back" stays; the settings button opens one page and stays.
+        click(rig, "skipCancel");
+        QVERIFY(!rig.shown("skipConfirm"));
+        QCOMPARE(rig.controller->step(), 2);
+        if (!opens.isEmpty()) {
+            click(rig, "primaryButton");
+            click(rig, "skipOpenSettings");
+            QCOMPARE(rig.links->opened, QStringList{opens});
+            QVERIFY(!rig.shown("skipConfirm"));
+            QCOMPARE(rig.controller->step(), 2);
+        }
+        // "Continue anyway" moves on to the download.
+        click(rig, "primaryButton");
+        click(rig, "skipContinue");
+        QVERIFY(!rig.shown("skipConfirm"));
+        QCOMPARE(rig.controller->step(), 3);
+    }
+
+    void permissionCards_data()
+    {
+        QTest::addColumn<Status>("mic");
+        QTest::addColumn<bool>("ax");
+        QTest::addColumn<Card>("micCard");
+        QTest::addColumn<Card>("axCard");
+
+        QTest::newRow("never asked") << Status::NotDetermined << false << Card::NotRequested << Card::NotRequested;
+        QTest::newRow("refused") << Status::Denied << false << Card::Denied << Card::NotRequested;
+        QTest::newRow("restricted") << Status::Restricted << true << Card::Denied << Card::Granted;
+        QTest::newRow("granted") << Status::Authorized << true << Card::Granted << Card::Granted;
+    }
+
+    void permissionCards()
+    {
+        QFETCH(Status, mic);
+        QFETCH(bool, ax);
+        QFETCH(Card, micCard);
+        QFETCH(Card, axCard);
+
+        GuideRig rig;
+        rig.setPermissions(mic, ax);
+        rig.window->show();
+        rig.controller->setStep(2);
+        PermissionsModel *permissions = rig.controller->permissions();
+        QCOMPARE(permissions->micCardState(), micCard);
+        QCOMPARE(permissions->axCardState(), axCard);
+        auto card = [&](const char *name) { return rig.item(name)->property("cardState").toInt(); };
+        QCOMPARE(card("micCard"), int(micCard));
+        QCOMPARE(card("axCard"), int(axCard));
+        const bool missing = micCard != Card::Granted || axCard != Card::Granted;
+        QCOMPARE(rig.shown("skipWarning"), missing);
+        QCOMPARE(rig.shown("allSet"), !missing);
+
+        // Each card offers the one action its state has, and it works.
+        auto button = [&](const char *card, const char *name) {
+            return rig.item(card)->findChild<QQuickItem *>(QLatin1String(name));
+        };
+        QCOMPARE(button("micCard", "allowButton")->isVisible(), micCard == Card::NotRequested);
+        QCOMPARE(button("micCard", "openSettingsButton")->isVisible(), micCard == Card::Denied);
+        QCOMPARE(button("axCard", "allowButton")->isVisible(), axCard == Card::NotRequested);
+        QVERIFY(!button("axCard", "openSettingsButton")->isVisible());
+        rig.links->opened.clear();
+        if (micCard == Card::Denied) {
+            permissions->openMicrophoneSettings();
+            QCOMPARE(rig.links->opened, QStringList{SystemSettingsLinks::microphonePrivacy});
+        }
+        if (axCard == Card::NotRequested) {
+            rig.links->opened.clear();
+            permissions->openAccessibilitySettings();
+            QCOMPARE(rig.links->opened, QStringList{SystemSettingsLinks::accessibilityPrivacy});
+        }
+    }
+
+    // A desktop without the page gets no button that would open nothing.
+    void noPageNoButton()
+    {
+        GuideRig rig;
+        rig.links->missing = {SystemSettingsLinks::microphonePrivacy, SystemSettingsLinks::accessibilityPrivacy};
+        rig.setPermissions(Status::Denied, false);
+        rig.window->show();
+        rig.controller->setStep(2);
+        for (const char *card : {"micCard", "axCard"}) {
+            for (const char *name : {"allowButton", "openSettingsButton"})
+                QVERIFY(!rig.item(card)->findChild<QQuickItem *>(QLatin1String(name))->isVisible());
+        }
+    }
+
+    // A microphone never asked for is asked for once per visit of the step.
+    void automaticMicrophoneRequest()
+    {
+        GuideRig rig;
+        rig.setPermissions(Status::NotDetermined, true);
+        rig.window->show();
+        rig.controller->setStep(2);
+        QTRY_COMPARE(rig.mic->requests, 1);
+        rig.readiness->refresh();
+        QTest::qWait(20);
+        QCOMPARE(rig.mic->requests, 1);
+        rig.controller->setStep(1);
+        rig.controller->setStep(2);
+        QTRY_COMPARE(rig.mic->requests, 2);
+        // Answered: no more automatic requests.
+        rig.setPermissions(Status::Denied, true);
+        rig.controller->setStep(1);
+        rig.controller->setStep(2);
+        QTest::qWait(20);
+        QCOMPARE(rig.mic->requests, 2);
+    }
+
+    // What the download step and the frame show in each phase the downloader
+    // announces, against a loopback server.
+    void downloadPhases_data()
+    {
+        QTest::addColumn<bool>("wrongDigest");
+        QTest::addColumn<int>("missingPiece"); // answered 404: 0 none, 1 main
+        QTest::addColumn<QString>("lastStatus");
+        QTest::addColumn<QString>("failure");
+
+        QTest::newRow("installed") << false << 0 << "Model ready" << "";
+        QTest::newRow("checksum") << true << 0 << "Download failed" << "Main model checksum mismatch";
+        QTest::newRow("not found") << false << 1 << "Download failed" << "";
+    }
+
+    void downloadPhases()
+    {
+        QFETCH(bool, wrongDigest);
+        QFETCH(int, missingPiece);
+        QFETCH(QString, lastStatus);
+        QFETCH(QString, failure);
+
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        m_pieces.serve(server);
+        if (missingPiece == 1)
+            server.routes.remove("/main.bin");
+        ModelDownloader::Options options = m_pieces.options(server);
+        if (wrongDigest)
+            options.sources.main.sha256 = QString(64, QLatin1Char('0'));
+
+        GuideRig rig(options);
+        rig.window->show();
+        rig.controller->setStep(3);
+        struct Seen { Phase phase; QString status; QString bytes; QString hint; bool retry; };
+        QList<Seen> seen;
+        QObject watching;
+        connect(rig.controller->downloader(), &ModelDownloader::phaseChanged, &watching, [&] {
+            seen << Seen{rig.controller->downloader()->phase(), rig.shownText("status"), rig.shownText("bytes"),
+                         rig.shownText("hint"), rig.shown("retry")};
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controller->downloader()->phase() == Phase::Done
+                                     || rig.controller->downloader()->phase() == Phase::Failed, 20000);
+
+        const QHash<Phase, QString> texts{
+            {Phase::Idle, "Preparing…"}, {Phase::Downloading, "Downloading model"},
+            {Phase::Verifying, "Verifying integrity"}, {Phase::Extracting, "Installing model"},
+            {Phase::Done, "Model ready"}, {Phase::Failed, "Download failed"}};
+        QVERIFY(!seen.isEmpty());
+        for (const Seen &s : seen) {
+            QCOMPARE(s.status, texts.value(s.phase));
+            QCOMPARE(s.retry, s.phase == Phase::Failed);
+            QCOMPARE(s.hint, s.phase == Phase::Done ? QString()
+                             : s.phase == Phase::Failed ? QStringLiteral("Download failed — retry to continue")
+                                                        : QStringLiteral("Waiting for model download…"));
+            QVERIFY2(s.bytes.contains(QStringLiteral(" MB  ·  ")), qPrintable(s.bytes));
+        }
+        QCOMPARE(rig.shownText("status"), lastStatus);
+        const bool done = lastStatus == QLatin1String("Model ready");
+        QCOMPARE(rig.navigation()->canContinue(), done);
+        QCOMPARE(rig.item("ring")->property("done").toBool(), done);
+        if (done) {
+            // Never "done" without a usable model.
+            QVERIFY(rig.models->isReady());
+            QCOMPARE(rig.shownText("bytes"), QStringLiteral("0 / 0 MB  ·  100%"));
+            return;
+        }
+        QVERIFY(!rig.models->isReady());
+        if (!failure.isEmpty())
+            QCOMPARE(rig.shownText("failure"), failure);
+        else
+            QVERIFY(!rig.shownText("failure").isEmpty());
+
+        // Retry against a server that now answers well installs the model.
+        m_pieces.serve(server);
+        if (wrongDigest) {
+            // The digest is the downloader's configuration: this attempt fails again.
+            click(rig, "retry");
+            QTRY_COMPARE_WITH_TIMEOUT(rig.controller->downloader()->phase(), Phase::Failed, 20000);
+            return;
+        }
+        click(rig, "retry");
+        QTRY_COMPARE_WITH_TIMEOUT(rig.shownText("status"), QStringLiteral("Model ready"), 20000);
+        QVERIFY(rig.navigation()->canContinue());
+        QVERIFY(!rig.shown("retry"));
+        QVERIFY(rig.models->isReady());
+    }
+
+    // The byte counter and ring while one piece is half in and the next held.
+    void downloadInFlight()
+    {
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        m_pieces.serve(server);
+        server.routes["/main.bin"].mode = Mode::StallMidBody;
+        server.routes["/encoder.zip"].mode = Mode::Held;
+        GuideRig rig(m_pieces.options(server));
+        rig.window->show();
+        rig.controller->setStep(3);
+        DownloadStepModel *download = rig.controller->download();
+        QTRY_VERIFY(download->progress() > 0.1);
+        QCOMPARE(rig.shownText("status"), QStringLiteral("Downloading model"));
+        QCOMPARE(download->percentText(), QStringLiteral("%1%").arg(int(download->progress() * 100)));
+        QVERIFY(!rig.navigation()->canContinue());
+        QVERIFY(!rig.shown("retry"));
+        // Showing the step again while the download runs starts nothing new.
+        const int requests = server.requests.size();
+        rig.controller->setStep(2);
+        rig.controller->next();
+        QTest::qWait(50);
+        QCOMPARE(server.requests.size(), requests);
+    }
+
+    // Closing the window early from any step hands the hotkey back and
+    // closes the microphone; the download and the step survive.
+    void closingFromEachStep_data()
+    {
+        QTest::addColumn<int>("step");
+        for (int step = 0; step < OnboardingController::stepCount; ++step)
+            QTest::addRow("step %d", step) << step;
+    }
+
+    void closingFromEachStep()
+    {
+        QFETCH(int, step);
+        GuideRig rig;
+        rig.window->show();
+        for (int i = 0; i < step; ++i)
+            rig.controller->next();
+        rig.controller->setCaptureHotkey(true);
+        rig.controller->setSuspendHotkey(true);
+        rig.controller->startDemoRecording();
+        QVERIFY(rig.input->capturing());
+
+        rig.window->window()->close();
+        QCOMPARE(rig.window->window(), nullptr);
+        QVERIFY(!rig.controller->captureHotkey());
+        QVERIFY(!rig.controller->suspendHotkey());
+        QCOMPARE(rig.controller->demoPhase(), OnboardingController::DemoPhase::Idle);
+        QVERIFY(!rig.input->capturing());
+        QVERIFY(!QFile::exists(rig.controller->demoWav()));
+        QVERIFY(!rig.settings->hasOnboarded());
+
+        rig.window->show();
+        QCOMPARE(rig.controller->step(), step);
+        QVERIFY(!rig.shown("skipConfirm"));
+    }
+
+    // Finish closes the window as the guide's end, not as an early close.
+    void finishThroughTheView()
+    {
+        GuideRig rig;
+        rig.window->show();
+        rig.controller->setStep(5);
+        rig.controller->setSuspendHotkey(true);
+        QPointer<QQuickWindow> window = rig.window->window();
+        click(rig, "primaryButton");
+        QVERIFY(rig.settings->hasOnboarded());
+        QCOMPARE(rig.window->window(), nullptr);
+        QVERIFY(!rig.controller->captureHotkey());
+        QVERIFY(rig.controller->suspendHotkey());
+        QTRY_VERIFY(!window);
+    }
+};
+
+ORVINTA_TEST_MAIN(OnboardingGuideTest)
+#include "tst_onboardingguide.moc"

@@ -1,0 +1,161 @@
+// Renders every step of the first-run guide, each download phase and the
+// permission cases to PNG files, so a person can look at them:
+// onboarding-render [output folder]. Both schemes, into the folders "light"
+// and "dark". Exits non-zero when a scene did not draw.
+#include "../onboarding/GuideRig.h"
+
+#include "DesktopPalette.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <functional>
+#include <optional>
+
+#ifndef ONBOARDING_RENDER_DEFAULT_DIR
+#define ONBOARDING_RENDER_DEFAULT_DIR "onboarding-png"
+#endif
+
+namespace {
+
+using Phase = ModelDownloader::Phase;
+using Mode = LoopbackHttpServer::Route::Mode;
+using Status = MicrophoneAccess::Status;
+
+struct Scene
+{
+    const char *name;
+    int step;
+    std::function<void(GuideRig &)> enter = [](GuideRig &) {};
+    // How the loopback server answers, for the download's scenes; none: the
+    // guide has no downloader and stays idle.
+    std::optional<Mode> serve = std::nullopt;
+    // The picture is taken the moment the download enters this phase.
+    std::optional<Phase> at = std::nullopt;
+    bool wrongDigest = false;
+};
+
+const QList<Scene> &scenes()
+{
+    static const QList<Scene> list{
+        {"0-welcome", 0},
+        {"1-everywhere", 1},
+        {"2-permissions-granted", 2},
+        {"2-permissions-missing", 2, [](GuideRig &rig) { rig.setPermissions(Status::NotDetermined, false); }},
+        {"2-permissions-denied", 2, [](GuideRig &rig) { rig.setPermissions(Status::Denied, false); }},
+        {"2-permissions-no-settings-pages", 2,
+         [](GuideRig &rig) {
+             rig.links->missing = {SystemSettingsLinks::microphonePrivacy, SystemSettingsLinks::accessibilityPrivacy};
+             rig.setPermissions(Status::Denied, false);
+             // The step asks which pages there are as it is made.
+             rig.controller->setStep(1);
+             rig.controller->setStep(2);
+         }},
+        {"2-permissions-skip-question", 2,
+         [](GuideRig &rig) {
+             rig.setPermissions(Status::Authorized, false);
+             rig.navigation()->primary();
+         }},
+        {"3-download-idle", 3},
+        {"3-download-downloading", 3, {}, Mode::StallMidBody, Phase::Downloading},
+        {"3-download-verifying", 3, {}, Mode::Whole, Phase::Verifying},
+        {"3-download-extracting", 3, {}, Mode::Whole, Phase::Extracting},
+        {"3-download-done", 3, {}, Mode::Whole, Phase::Done},
+        {"3-download-failed", 3, {}, Mode::Whole, Phase::Failed, true},
+        {"4-hotkey", 4},
+        {"5-demo", 5},
+    };
+    return list;
+}
+
+bool save(const QImage &image, const QString &dir, const char *name)
+{
+    const QString file = QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+    if (image.isNull() || !image.save(file)) {
+        qCritical("%s did not draw", name);
+        return false;
+    }
+    return true;
+}
+
+int render(const QString &dir, bool dark, const ModelPieces &pieces)
+{
+    QDir().mkpath(dir);
+    QGuiApplication::setPalette(desktopPalette(dark));
+    QCoreApplication::processEvents();
+    int failures = 0;
+    for (const Scene &scene : scenes()) {
+        LoopbackHttpServer server;
+        std::optional<ModelDownloader::Options> options;
+        if (scene.serve) {
+            server.listen();
+            pieces.serve(server);
+            // Downloading: half of the main piece, then nothing more.
+            server.routes["/main.bin"].mode = *scene.serve;
+            options = pieces.options(server);
+            if (scene.wrongDigest)
+                options->sources.main.sha256 = QString(64, QLatin1Char('0'));
+        }
+        GuideRig rig(options);
+        rig.window->show();
+        rig.controller->setStep(scene.step);
+        if (scene.enter)
+            scene.enter(rig);
+        QQuickWindow *window = rig.window->window();
+        QImage image;
+        if (scene.at) {
+            ModelDownloader *downloader = rig.controller->downloader();
+            const Phase wanted = *scene.at;
+            // The passing phases are taken as they are announced; the others
+            // once the views have settled.
+            bool reached = false;
+            QObject watching; // the watch ends with this block
+            QObject::connect(downloader, &ModelDownloader::phaseChanged, &watching, [&] {
+                if (!reached && downloader->phase() == wanted) {
+                    reached = true;
+                    if (wanted == Phase::Verifying || wanted == Phase::Extracting)
+                        image = window->grabWindow();
+                }
+            });
+            QObject::connect(downloader, &ModelDownloader::progressChanged, &watching, [&] {
+                if (wanted == Phase::Downloading && downloader->progress() > 0.2)
+                    reached = true;
+            });
+            if (!QTest::qWaitFor([&] { return reached; }, 20000)) {
+                qCritical("%s: the download never reached its phase", scene.name);
+                ++failures;
+                continue;
+            }
+            if (image.isNull()) {
+                QTest::qWait(400); // the ring's arc and checkmark ease in
+                image = window->grabWindow();
+            }
+        } else {
+            QTest::qWait(400); // the cards' and dots' transitions
+            image = window->grabWindow();
+        }
+        if (!save(image, dir, scene.name))
+            ++failures;
+    }
+    return failures;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ONBOARDING_RENDER_DEFAULT_DIR);
+    ModelPieces pieces;
+    // Big enough for the byte counter to count whole megabytes.
+    if (!pieces.make(24 * 1024 * 1024)) {
+        qCritical("could not make the model pieces (is zip installed?)");
+        return 1;
+    }
+    int failures = render(QDir(out).filePath(QStringLiteral("light")), false, pieces);
+    failures += render(QDir(out).filePath(QStringLiteral("dark")), true, pieces);
+    return failures == 0 ? 0 : 1;
+}
