@@ -14,6 +14,7 @@ DemoStepModel::DemoStepModel(OnboardingController *controller, AppSettings *sett
 {
     connect(m_controller, &OnboardingController::demoPhaseChanged, this, &DemoStepModel::changed);
     connect(m_controller, &OnboardingController::demoTranscriptChanged, this, &DemoStepModel::changed);
+    connect(m_controller, &OnboardingController::didWhisperWarmupChanged, this, &DemoStepModel::changed);
     connect(m_settings, &AppSettings::hotkeyBindingChanged, this, &DemoStepModel::changed);
 }
 
@@ -50,7 +51,8 @@ QString DemoStepModel::outputText() const
 
 bool DemoStepModel::showsWarmup() const
 {
-    return output() == Output::Transcribing;
+    // Only the process's first transcriber run is slow.
+    return output() == Output::Transcribing && !m_controller->didWhisperWarmup();
 }
 
 bool DemoStepModel::buttonRecording() const

@@ -114,6 +114,11 @@ void HotkeyStepModel::recordCustom()
     setRecording(true);
 }
 
+bool HotkeyStepModel::keyboardSettingsAvailable() const
+{
+    return m_links && m_links->hasPage(SystemSettingsLinks::keyboard);
+}
+
 void HotkeyStepModel::openKeyboardSettings()
 {
     if (m_links)

@@ -26,6 +26,7 @@ class HotkeyStepModel : public RecorderHost
     Q_PROPERTY(bool fnWarningShown READ fnWarningShown NOTIFY changed)
     Q_PROPERTY(bool customSelected READ customSelected NOTIFY changed)
     Q_PROPERTY(QString customText READ customText NOTIFY changed)
+    Q_PROPERTY(bool keyboardSettingsAvailable READ keyboardSettingsAvailable CONSTANT)
 
 public:
     struct Preset
@@ -53,13 +54,14 @@ public:
     bool fnWarningShown() const;
     bool customSelected() const;
     QString customText() const;
+    // Whether this desktop has a keyboard page for the Fn warning's button.
+    bool keyboardSettingsAvailable() const;
 
     // A preset row: its binding is stored; an open recorder stays open.
     Q_INVOKABLE void select(int index);
     // The custom row opens the recorder.
     Q_INVOKABLE void recordCustom();
     Q_INVOKABLE void openKeyboardSettings();
-    void setSettingsLinks(SystemSettingsLinks *links) { m_links = links; }
     // The step comes into view with the recorder closed, and goes.
     Q_INVOKABLE void enter();
     Q_INVOKABLE void leave();

@@ -1,5 +1,6 @@
 #include "onboarding/steps/StepModels.h"
 
+#include "engine/app/ReadinessMonitor.h"
 #include "onboarding/OnboardingController.h"
 #include "onboarding/steps/DemoStepModel.h"
 #include "onboarding/steps/EverywhereStepModel.h"
@@ -12,14 +13,11 @@ StepModels::StepModels(OnboardingController *controller, AppSettings *settings, 
     , m_settings(settings)
     , m_scheduler(std::move(scheduler))
     , m_everywhere(new EverywhereStepModel(m_scheduler, this))
-    , m_hotkey(new HotkeyStepModel(m_controller, m_settings, nullptr, this))
+    , m_hotkey(new HotkeyStepModel(m_controller, m_settings,
+                                   m_controller->readiness() ? m_controller->readiness()->settingsLinks() : nullptr,
+                                   this))
     , m_demo(new DemoStepModel(m_controller, m_settings, this))
 {
 }
 
 StepModels::~StepModels() = default;
-
-void StepModels::setSettingsLinks(SystemSettingsLinks *links)
-{
-    m_hotkey->setSettingsLinks(links);
-}

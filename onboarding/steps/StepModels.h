@@ -9,7 +9,6 @@ class DemoStepModel;
 class EverywhereStepModel;
 class HotkeyStepModel;
 class OnboardingController;
-class SystemSettingsLinks;
 
 // The models of the guide's steps that hold more than the controller does,
 // handed to every step next to the controller. The window makes one for each
@@ -33,10 +32,6 @@ public:
     EverywhereStepModel *everywhere() const { return m_everywhere; }
     HotkeyStepModel *hotkey() const { return m_hotkey; }
     DemoStepModel *demo() const { return m_demo; }
-
-    // Where the hotkey step's Fn warning sends the user (none: nowhere);
-    // must outlive the models.
-    void setSettingsLinks(SystemSettingsLinks *links);
 
 private:
     OnboardingController *m_controller;

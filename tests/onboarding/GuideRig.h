@@ -21,6 +21,7 @@
 #include <QQuickView>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // The two pieces of a small model as a loopback server serves them: a file
@@ -94,6 +95,8 @@ struct GuideRig
     std::unique_ptr<OnboardingController> controller;
     ManualClock clock;
     std::unique_ptr<OnboardingWindow> window;
+    // The demo's transcriber; by default none, so a demo run fails.
+    std::function<WhisperRunner()> makeRunner = [] { return WhisperRunner(QString(), QString()); };
 
     explicit GuideRig(std::optional<ModelDownloader::Options> download = std::nullopt)
     {
@@ -115,7 +118,7 @@ struct GuideRig
         if (download)
             downloader = std::make_unique<ModelDownloader>(models.get(), *download);
         controller = std::make_unique<OnboardingController>(
-            settings.get(), std::move(audio), [] { return WhisperRunner(QString(), QString()); },
+            settings.get(), std::move(audio), [this] { return makeRunner(); },
             std::move(downloader), nullptr, readiness.get());
         window = std::make_unique<OnboardingWindow>(controller.get(), settings.get(), clock.scheduler());
     }
