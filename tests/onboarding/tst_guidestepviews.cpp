@@ -1,6 +1,8 @@
 #include "GuideRig.h"
 #include "TestSupport.h"
 
+#include "onboarding/components/TypewriterModel.h"
+#include "onboarding/components/WaveBarsMotion.h"
 #include "onboarding/steps/EverywhereStepModel.h"
 #include "onboarding/steps/HotkeyStepModel.h"
 #include "onboarding/steps/StepModels.h"
@@ -147,9 +149,24 @@ private slots:
         rig.clock.advanceBy(EverywhereStepModel::cycleMs);
         QCOMPARE(step->active(), 1);
 
-        // Hidden, then left: nothing advances any more.
+        // Hidden, then left: nothing advances or moves any more.
+        const auto moving = [&rig] {
+            QStringList running;
+            for (WaveBarsMotion *bars : rig.root()->findChildren<WaveBarsMotion *>())
+                if (bars->isRunning())
+                    running << QStringLiteral("bars");
+            for (TypewriterModel *typer : rig.root()->findChildren<TypewriterModel *>())
+                if (typer->isActive())
+                    running << QStringLiteral("typewriter");
+            for (CaretBlink *caret : rig.root()->findChildren<CaretBlink *>())
+                if (caret->isActive())
+                    running << QStringLiteral("caret");
+            return running;
+        };
+        QCOMPARE(moving(), (QStringList{"bars", "typewriter", "caret"}));
         rig.window->window()->hide();
         QVERIFY(!step->isCycling());
+        QCOMPARE(moving(), QStringList());
         rig.window->show();
         QVERIFY(step->isCycling());
         rig.controller->next();
