@@ -1,8 +1,7 @@
+#include "GuideRig.h"
 #include "ManualClock.h"
 #include "TestSupport.h"
 
-#include "engine/settings/AppSettings.h"
-#include "engine/settings/SettingsStore.h"
 #include "engine/transcription/WhisperRunner.h"
 #include "onboarding/OnboardingController.h"
 #include "onboarding/steps/DemoStepModel.h"
@@ -14,11 +13,9 @@
 #include "platform/fake/FakeSystemSettingsLinks.h"
 #include "settings/HotkeyRecorder.h"
 
-#include <QDir>
 #include <QKeyEvent>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QtEndian>
 
 using Key = HotkeyBinding::SpecialKey;
 using Output = DemoStepModel::Output;
@@ -40,26 +37,14 @@ class GuideStepsTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_work;
-    QString m_model;
-    std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<AppSettings> m_settings;
     std::unique_ptr<TestSupport::FakeWhisper> m_whisper;
-    FakeAudioInput *m_input = nullptr; // owned by the controller's recorder
-    std::unique_ptr<OnboardingController> m_controller;
+    std::unique_ptr<GuideRig> m_rig;
+    OnboardingController *m_controller = nullptr;
+    AppSettings *m_settings = nullptr;
+    FakeAudioInput *m_input = nullptr;
     int m_timeLimitMs = 0;
 
-    // `seconds` of loud 16 kHz audio.
-    void speak(double seconds)
-    {
-        const auto count = qsizetype(seconds * 16000);
-        if (count == 0)
-            return;
-        std::vector<qint16> samples(size_t(count), qint16(12000));
-        QByteArray bytes(count * 2, Qt::Uninitialized);
-        qToLittleEndian<qint16>(samples.data(), count, bytes.data());
-        QVERIFY(m_input->deliver(bytes));
-    }
+    void speak(double seconds) { QVERIFY(m_input->deliver(TestSupport::loudSamples(seconds))); }
 
     static QStringList demoFiles()
     {
@@ -74,36 +59,27 @@ class GuideStepsTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_work.isValid());
-        m_model = QDir(m_work.path()).filePath(QStringLiteral("model.bin"));
-        QVERIFY(TestSupport::makeTestModel(m_model));
-    }
-
     void init()
     {
         m_whisper = std::make_unique<TestSupport::FakeWhisper>();
-        auto input = std::make_unique<FakeAudioInput>();
-        m_input = input.get();
-        QFile::remove(QDir(m_work.path()).filePath(QStringLiteral("settings.json")));
-        m_store = std::make_unique<SettingsStore>(QDir(m_work.path()).filePath(QStringLiteral("settings.json")));
-        m_settings = std::make_unique<AppSettings>(m_store.get());
         m_timeLimitMs = 0;
-        m_controller = std::make_unique<OnboardingController>(m_settings.get(), std::move(input), [this] {
-            WhisperRunner runner(m_whisper->binary(), m_model);
+        m_rig = std::make_unique<GuideRig>();
+        m_rig->makeRunner = [this] {
+            // The fake reads no model; any existing file will do.
+            WhisperRunner runner(m_whisper->binary(), m_whisper->binary());
             if (m_timeLimitMs > 0)
                 runner.setTimeLimitOverrideMs(m_timeLimitMs);
             return runner;
-        });
+        };
+        m_controller = m_rig->controller.get();
+        m_settings = m_rig->settings.get();
+        m_input = m_rig->input;
     }
 
     void cleanup()
     {
         QTRY_VERIFY(m_controller->demoPhase() != OnboardingController::DemoPhase::Transcribing);
-        m_controller.reset();
-        m_settings.reset();
-        m_store.reset();
+        m_rig.reset();
         m_whisper.reset();
         QCOMPARE(demoFiles(), QStringList());
     }
@@ -162,7 +138,7 @@ private slots:
         QFETCH(bool, fnWarning);
         QFETCH(QString, customText);
 
-        HotkeyStepModel step(m_controller.get(), m_settings.get());
+        HotkeyStepModel step(m_controller, m_settings);
         m_settings->setHotkeyBinding(binding);
         QCOMPARE(step.selectedPresetId(), selected);
         QCOMPARE(step.fnWarningShown(), fnWarning);
@@ -208,7 +184,7 @@ private slots:
         QFETCH(QString, selected);
 
         m_settings->setHotkeyBinding(ctrlAltSpace);
-        HotkeyStepModel step(m_controller.get(), m_settings.get());
+        HotkeyStepModel step(m_controller, m_settings);
         QQuickWindow window;
         auto *field = new HotkeyRecorder(window.contentItem());
         field->setHost(&step);
@@ -231,7 +207,7 @@ private slots:
 
     void hotkeySuspension()
     {
-        auto step = std::make_unique<HotkeyStepModel>(m_controller.get(), m_settings.get());
+        auto step = std::make_unique<HotkeyStepModel>(m_controller, m_settings);
         step->enter();
         QVERIFY(!m_controller->suspendHotkey());
 
@@ -267,7 +243,7 @@ private slots:
     void hotkeyKeyboardSettings()
     {
         FakeSystemSettingsLinks links;
-        HotkeyStepModel step(m_controller.get(), m_settings.get(), &links);
+        HotkeyStepModel step(m_controller, m_settings, &links);
         step.openKeyboardSettings();
         QCOMPARE(links.opened, QStringList{SystemSettingsLinks::keyboard});
     }
@@ -361,7 +337,7 @@ private slots:
         m_whisper->set(QStringLiteral("mode"), whisperMode);
         if (!whisperText.isNull())
             m_whisper->set(QStringLiteral("text"), whisperText);
-        DemoStepModel demo(m_controller.get(), m_settings.get());
+        DemoStepModel demo(m_controller, m_settings);
         QCOMPARE(demo.output(), Output::Idle);
         QCOMPARE(demo.outputText(), QString());
 
@@ -390,7 +366,7 @@ private slots:
     {
         m_whisper->set(QStringLiteral("mode"), "hang");
         m_timeLimitMs = 400;
-        DemoStepModel demo(m_controller.get(), m_settings.get());
+        DemoStepModel demo(m_controller, m_settings);
         demo.press();
         demo.press(); // the same press reported twice starts nothing more
         speak(0.5);
@@ -413,7 +389,7 @@ private slots:
 
     void demoStepLeftMidPress()
     {
-        DemoStepModel demo(m_controller.get(), m_settings.get());
+        DemoStepModel demo(m_controller, m_settings);
         demo.press();
         QVERIFY(m_input->capturing());
         demo.leave();
@@ -427,7 +403,7 @@ private slots:
 
     void demoHotkeyLabel()
     {
-        DemoStepModel demo(m_controller.get(), m_settings.get());
+        DemoStepModel demo(m_controller, m_settings);
         QSignalSpy changed(&demo, &DemoStepModel::changed);
         m_settings->setHotkeyBinding(ctrlAltSpace);
         QCOMPARE(demo.hotkeyLabel(), QStringLiteral("Ctrl+Alt+Space"));

@@ -50,6 +50,10 @@ bool desktopAvailable();
 // Files in `dir` (not recursive), for checking that nothing was left behind.
 QStringList filesIn(const QString &dir);
 
+// `seconds` of loud 16 kHz mono 16-bit samples, so nothing is trimmed as
+// trailing silence.
+QByteArray loudSamples(double seconds);
+
 } // namespace TestSupport
 
 #define ORVINTA_TEST_MAIN(TestClass)                                          \
