@@ -6,6 +6,8 @@
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/Languages.h"
 #include "hud/foundation/QmlFoundation.h"
+#include "models/ModelStore.h"
+#include "onboarding/OnboardingWindow.h"
 #include "platform/AppInstance.h"
 #include "platform/AppPaths.h"
 #include "platform/ProcessLifetime.h"
@@ -39,5 +41,8 @@ int main(int argc, char **argv)
     AppLanguage::installTranslation(&app, *services.settings()->store());
     services.delegate()->installHotkeys();
     services.startBackgroundWork();
+    // The guide opens for a user who has not finished it or has no model.
+    if (!services.settings()->hasOnboarded() || !services.models()->isReady())
+        services.onboardingWindow()->show();
     return app.exec();
 }

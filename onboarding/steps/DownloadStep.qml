@@ -37,7 +37,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(460, column.width)
             horizontalAlignment: Text.AlignHCenter
-            //% "Orvinta transcribes on your computer with a Whisper model. It downloads once and never leaves this computer."
+            //% "Orvinta transcribes on your computer with a Whisper speech model. It downloads once; your audio never leaves this computer."
             text: qsTrId("onboarding.download.body")
             wrapMode: Text.Wrap
             color: OnboardingTone.secondaryText

@@ -88,7 +88,7 @@ QString DownloadStepModel::failureMessage() const
 
 QString DownloadStepModel::sizeLabel() const
 {
-    const qint64 bytes = m_downloader ? m_downloader->sources().totalSize() : 0;
+    const qint64 bytes = (m_downloader ? m_downloader->sources() : ModelSources::defaults()).totalSize();
     return QString::asprintf("%.0f MB", double(bytes) / mebibyte);
 }
 

@@ -713,7 +713,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.download.body">
-        <source>Orvinta transcribes on your computer with a Whisper model. It downloads once and never leaves this computer.</source>
+        <source>Orvinta transcribes on your computer with a Whisper speech model. It downloads once; your audio never leaves this computer.</source>
+        <oldsource>Orvinta transcribes on your computer with a Whisper model. It downloads once and never leaves this computer.</oldsource>
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.everywhere.title">

@@ -1,6 +1,7 @@
 #pragma once
 #include "LoopbackHttpServer.h"
 #include "ManualClock.h"
+#include "ModelPieces.h"
 
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/settings/AppSettings.h"
@@ -14,68 +15,12 @@
 #include "platform/fake/FakePermissions.h"
 #include "platform/fake/FakeSystemSettingsLinks.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QProcess>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
-
-// The two pieces of a small model as a loopback server serves them: a file
-// and a zip of an encoder folder, with their digests.
-struct ModelPieces
-{
-    QByteArray main;
-    QByteArray zip;
-
-    static QString sha256(const QByteArray &bytes)
-    {
-        return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-    }
-
-    // False when Debian's zip could not make the archive.
-    bool make(int mainSize = 300000)
-    {
-        main = QByteArray(mainSize, 'm');
-        QTemporaryDir dir;
-        const QString folder = ModelStore::encoderFolderName;
-        QDir(dir.path()).mkpath(folder + QStringLiteral("/weights"));
-        QFile weight(dir.filePath(folder + QStringLiteral("/weights/weight.bin")));
-        if (!weight.open(QIODevice::WriteOnly))
-            return false;
-        weight.write(QByteArray(100000, 'w'));
-        weight.close();
-        QProcess zipper;
-        zipper.setWorkingDirectory(dir.path());
-        zipper.start(QStringLiteral("/usr/bin/zip"), {QStringLiteral("-q"), QStringLiteral("-r"), QStringLiteral("e.zip"), folder});
-        if (!zipper.waitForFinished() || zipper.exitCode() != 0)
-            return false;
-        QFile out(dir.filePath(QStringLiteral("e.zip")));
-        if (!out.open(QIODevice::ReadOnly))
-            return false;
-        zip = out.readAll();
-        return true;
-    }
-
-    // Both pieces whole and correct at /main.bin and /encoder.zip.
-    void serve(LoopbackHttpServer &server) const
-    {
-        using Mode = LoopbackHttpServer::Route::Mode;
-        server.routes["/main.bin"] = {200, main, {}, {}, Mode::Whole};
-        server.routes["/encoder.zip"] = {200, zip, {}, {}, Mode::Whole};
-    }
-
-    ModelDownloader::Options options(const LoopbackHttpServer &server) const
-    {
-        ModelDownloader::Options options;
-        options.sources.main = {server.url("/main.bin"), sha256(main), main.size()};
-        options.sources.encoder = {server.url("/encoder.zip"), sha256(zip), zip.size()};
-        return options;
-    }
-};
 
 // The guide over fakes: its own settings file and model folder, permissions
 // the test sets, a microphone it feeds, settings pages it records, and a

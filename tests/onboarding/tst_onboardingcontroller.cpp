@@ -1,8 +1,11 @@
 #include "TestSupport.h"
 
+#include "engine/ai/LocalLanguageModel.h"
+#include "engine/app/Warmup.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/transcription/WhisperRunner.h"
+#include "models/ModelStore.h"
 #include "onboarding/OnboardingController.h"
 #include "platform/AppPaths.h"
 #include "platform/fake/FakeAudioInput.h"
@@ -375,6 +378,32 @@ private slots:
         recordAndStop(0.5);
         QTRY_COMPARE(controller().demoPhase(), Phase::Done);
         QCOMPARE(warm.count(), 1);
+    }
+
+    // The warm-up's flag is mirrored, and a demo that transcribed sets it
+    // there, so the engine knows the transcriber is warm too.
+    void warmupMirror()
+    {
+        ModelStore store(m_work.filePath(QStringLiteral("support")));
+        LocalLanguageModel languageModel{LanguageModelConfig()};
+        Warmup warmup(&store, &languageModel, [](const QString &) {});
+        auto input = std::make_unique<FakeAudioInput>();
+        FakeAudioInput *mic = input.get();
+        OnboardingController guide(m_settings.get(), std::move(input), [this] {
+            return WhisperRunner(m_whisper->binary(), m_model);
+        }, nullptr, &warmup);
+        QSignalSpy mirrored(&guide, &OnboardingController::didWhisperWarmupChanged);
+        QVERIFY(!guide.didWhisperWarmup());
+
+        guide.startDemoRecording();
+        std::vector<qint16> samples(8000, qint16(12000));
+        QVERIFY(mic->deliver(QByteArray(reinterpret_cast<const char *>(samples.data()), qsizetype(samples.size() * 2))));
+        guide.stopDemoRecording();
+        QTRY_COMPARE(guide.demoPhase(), Phase::Done);
+        QVERIFY(warmup.didWhisperWarmup());
+        QVERIFY(guide.didWhisperWarmup());
+        warmup.markWhisperWarm(); // no change, no announcement
+        QCOMPARE(mirrored.count(), 1);
     }
 
     void finishing()

@@ -31,7 +31,7 @@ class OnboardingGuideTest : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_pieces.make()); }
+    void initTestCase() { QVERIFY(m_pieces.make(QByteArray(300000, 'm'))); }
 
     // The mirrors follow the readiness monitor and announce only changes.
     void permissionMirrors()

@@ -79,6 +79,40 @@ private slots:
         QTRY_COMPARE(argsOf(QStringLiteral("gnome-control-center")), QStringLiteral("keyboard"));
     }
 
+    // A page exists exactly when a program that opens it is installed,
+    // whatever the running desktop; asking starts nothing.
+    void hasPage_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<bool>("microphone");
+        QTest::addColumn<bool>("accessibility");
+        QTest::addColumn<bool>("keyboard");
+
+        QTest::newRow("nothing") << QStringList() << false << false << false;
+        QTest::newRow("pavucontrol") << QStringList{"pavucontrol"} << true << false << false;
+        QTest::newRow("GNOME") << QStringList{"gnome-control-center"} << true << true << true;
+        QTest::newRow("KDE") << QStringList{"systemsettings"} << true << true << true;
+    }
+
+    void hasPage()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(bool, microphone);
+        QFETCH(bool, accessibility);
+        QFETCH(bool, keyboard);
+
+        for (const QString &program : installed)
+            install(program);
+        qputenv("XDG_CURRENT_DESKTOP", "Openbox");
+        const auto links = SystemSettingsLinks::create();
+        QCOMPARE(links->hasPage(SystemSettingsLinks::microphonePrivacy), microphone);
+        QCOMPARE(links->hasPage(SystemSettingsLinks::accessibilityPrivacy), accessibility);
+        QCOMPARE(links->hasPage(SystemSettingsLinks::keyboard), keyboard);
+        QVERIFY(!links->hasPage(QStringLiteral("x-apple.systempreferences:unknown")));
+        for (const QString &program : installed)
+            QVERIFY(!started(program));
+    }
+
     void nothingToOpenDoesNothing()
     {
         install(QStringLiteral("pavucontrol"));

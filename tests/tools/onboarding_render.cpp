@@ -212,7 +212,7 @@ int main(int argc, char **argv)
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ONBOARDING_RENDER_DEFAULT_DIR);
     ModelPieces pieces;
     // Big enough for the byte counter to count whole megabytes.
-    if (!pieces.make(24 * 1024 * 1024)) {
+    if (!pieces.make(QByteArray(24 * 1024 * 1024, 'm'))) {
         qCritical("could not make the model pieces (is zip installed?)");
         return 1;
     }

@@ -1,10 +1,10 @@
 #include "LoopbackHttpServer.h"
+#include "ModelPieces.h"
 #include "TestSupport.h"
 #include "TextTarget.h"
 
 #include "models/ModelStore.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -22,10 +22,6 @@ class ModelDownloadDesktopTest : public QObject
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    static QString sha256(const QByteArray &bytes)
-    {
-        return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-    }
 
 private slots:
     void init() { ORVINTA_REQUIRE_DESKTOP(); }
@@ -36,22 +32,13 @@ private slots:
         // The pieces: a model file and a zip of the encoder folder.
         const QString model = work.filePath(QStringLiteral("model.bin"));
         QVERIFY(TestSupport::makeTestModel(model));
-        QVERIFY(QDir().mkpath(work.filePath(ModelStore::encoderFolderName + QStringLiteral("/weights"))));
-        QFile weight(work.filePath(ModelStore::encoderFolderName + QStringLiteral("/weights/weight.bin")));
-        QVERIFY(weight.open(QIODevice::WriteOnly));
-        weight.write(QByteArray(50000, 'w'));
-        weight.close();
-        QProcess zip;
-        zip.setWorkingDirectory(work.path());
-        zip.start(QStringLiteral("/usr/bin/zip"), {"-q", "-r", "encoder.zip", ModelStore::encoderFolderName});
-        QVERIFY(zip.waitForFinished() && zip.exitCode() == 0);
-        const QByteArray main = readAll(model);
-        const QByteArray encoder = readAll(work.filePath(QStringLiteral("encoder.zip")));
+        ModelPieces pieces;
+        QVERIFY(pieces.make(readAll(model)));
+        const QByteArray main = pieces.main;
 
         LoopbackHttpServer server;
         QVERIFY(server.listen());
-        server.routes["/ggml-medium-q5_0.bin"] = {200, main, {}, {}, LoopbackHttpServer::Route::Mode::Whole};
-        server.routes["/ggml-medium-encoder.mlmodelc.zip"] = {200, encoder, {}, {}, LoopbackHttpServer::Route::Mode::Whole};
+        pieces.serve(server);
 
         // The stand-in transcriber in the resources folder, as the app finds it.
         TestSupport::FakeWhisper whisper;
@@ -74,12 +61,7 @@ private slots:
         QProcess app;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("ORVINTA_RESOURCES_DIR"), resources);
-        env.insert(QStringLiteral("ORVINTA_MODEL_URL"), server.url("/ggml-medium-q5_0.bin").toString());
-        env.insert(QStringLiteral("ORVINTA_MODEL_SHA256"), sha256(main));
-        env.insert(QStringLiteral("ORVINTA_MODEL_SIZE"), QString::number(main.size()));
-        env.insert(QStringLiteral("ORVINTA_ENCODER_URL"), server.url("/ggml-medium-encoder.mlmodelc.zip").toString());
-        env.insert(QStringLiteral("ORVINTA_ENCODER_SHA256"), sha256(encoder));
-        env.insert(QStringLiteral("ORVINTA_ENCODER_SIZE"), QString::number(encoder.size()));
+        pieces.addTo(env, server);
         app.setProcessEnvironment(env);
         app.setProcessChannelMode(QProcess::MergedChannels);
         app.start(QStringLiteral(ORVINTA_TEST_BINARY_DIR "/../orvinta"));
@@ -99,6 +81,12 @@ private slots:
             QDir(data).filePath(QStringLiteral("models/") + ModelStore::encoderFolderName + QStringLiteral("/weights/weight.bin"))));
         QCOMPARE(QDir(QDir(data).filePath(QStringLiteral("downloads"))).entryList(QDir::Files), QStringList());
         QCOMPARE(whisper.calls(), 1);
+
+        // A user without the model sees the guide at start; the dictation goes
+        // to the window the user brings to the front.
+        QProcess activate;
+        activate.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Target$", "windowactivate", "--sync"});
+        QVERIFY(activate.waitForFinished(10000) && activate.exitCode() == 0);
 
         // The default hotkey held while speech plays into the virtual
         // microphone, then released, dictates into the window in front.
