@@ -83,15 +83,17 @@ Item {
         Item {
             width: parent.width
             height: pill.height + 20
-            Rectangle {
+            // Rounded at the window's bottom corners only: the top corners
+            // are cut off.
+            Item {
                 anchors.fill: parent
-                radius: 12
-                color: Qt.rgba(0, 0, 0, 0.25)
-                // Square at the top, where it meets the text area.
+                clip: true
                 Rectangle {
+                    y: -radius
                     width: parent.width
-                    height: parent.radius
-                    color: parent.color
+                    height: parent.height + radius
+                    radius: 12
+                    color: Qt.rgba(0, 0, 0, 0.25)
                 }
             }
             Rectangle {

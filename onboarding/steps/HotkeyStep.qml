@@ -64,7 +64,7 @@ Item {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: parent.width
-                //% "Hold it while you speak and let go to insert the text. You can change it later in Settings."
+                //% "Hold it while you speak, and let go to insert the text."
                 text: qsTrId("onboarding.hotkey.body")
                 color: OnboardingTone.secondaryText
                 font.pixelSize: 14

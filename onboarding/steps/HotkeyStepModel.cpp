@@ -39,7 +39,7 @@ QList<HotkeyStepModel::Preset> HotkeyStepModel::makePresets()
         if (preset.id == QLatin1String("rcmd")) {
             //% "Right Super"
             preset.label = qtTrId("onboarding.hotkey.preset.rcmd.label");
-            //% "Hold right Super. Free on most desktops, but many laptops have no right Super key."
+            //% "Hold right Super. Many laptops lack it."
             preset.description = qtTrId("onboarding.hotkey.preset.rcmd.desc");
         } else if (preset.id == QLatin1String("fn")) {
             //% "Fn"

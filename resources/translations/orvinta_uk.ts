@@ -846,7 +846,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.hotkey.body">
-        <source>Hold it while you speak and let go to insert the text. You can change it later in Settings.</source>
+        <source>Hold it while you speak, and let go to insert the text.</source>
+        <oldsource>Hold it while you speak and let go to insert the text. You can change it later in Settings.</oldsource>
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.hotkey.preset.recommended">
@@ -902,7 +903,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.hotkey.preset.rcmd.desc">
-        <source>Hold right Super. Free on most desktops, but many laptops have no right Super key.</source>
+        <source>Hold right Super. Many laptops lack it.</source>
+        <oldsource>Hold right Super. Free on most desktops, but many laptops have no right Super key.</oldsource>
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.hotkey.preset.fn.label">

@@ -103,7 +103,7 @@ private slots:
             QVERIFY(!presets.at(i).description.isEmpty());
         }
         // PC keyboards: the right Super row says that many laptops lack the key.
-        QVERIFY(presets.at(0).description.contains(QStringLiteral("laptops have no right Super")));
+        QVERIFY(presets.at(0).description.contains(QStringLiteral("Many laptops lack it")));
         // No Mac words left in any row.
         for (const HotkeyStepModel::Preset &preset : presets)
             for (const char *word : {"\u2318", "\u2325", "\u2303", "Command", "Option", "Globe", "Apple", "Mac"})
