@@ -65,6 +65,8 @@ public:
     // Whether this desktop has a page the two calls above would open.
     bool hasMicrophoneSettings() const;
     bool hasAccessibilitySettings() const;
+    // The desktop's settings pages, for the other pages the guide opens.
+    SystemSettingsLinks *settingsLinks() const { return m_sources.settingsLinks.get(); }
     // Asks for microphone access; resolves with whether it was granted. The
     // published status follows at the next refresh.
     QFuture<bool> request();

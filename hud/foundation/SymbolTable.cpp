@@ -35,6 +35,16 @@ const QHash<QString, QString> &table()
         {QStringLiteral("arrow.clockwise.circle.fill"), QStringLiteral("change_circle-fill")},
         {QStringLiteral("arrow.up.forward.app"), QStringLiteral("open_in_new")},
         {QStringLiteral("square.and.pencil"), QStringLiteral("edit_square")},
+        // The guide's welcome bullets, sample applications and custom row.
+        {QStringLiteral("bolt.fill"), QStringLiteral("bolt-fill")},
+        {QStringLiteral("lock.fill"), QStringLiteral("lock-fill")},
+        {QStringLiteral("terminal"), QStringLiteral("terminal")},
+        {QStringLiteral("bubble.left.and.bubble.right.fill"), QStringLiteral("forum-fill")},
+        {QStringLiteral("envelope.fill"), QStringLiteral("mail-fill")},
+        {QStringLiteral("note.text"), QStringLiteral("sticky_note_2")},
+        {QStringLiteral("paintpalette.fill"), QStringLiteral("palette-fill")},
+        {QStringLiteral("chevron.left.forwardslash.chevron.right"), QStringLiteral("code")},
+        {QStringLiteral("plus"), QStringLiteral("add")},
         // The guide's navigation, permissions and download.
         {QStringLiteral("arrow.left"), QStringLiteral("arrow_back")},
         {QStringLiteral("arrow.right"), QStringLiteral("arrow_forward")},

@@ -1,23 +1,257 @@
 import QtQuick
+import QtQuick.Shapes
 import Orvinta.Foundation
 import Orvinta.Onboarding
 
-// Until this step is built: a page with its title, so the guide can be
-// walked from the first step to the last.
+// The live demo: hold the hotkey anywhere, or the button below, speak and
+// let go; the words show up in the card. The step only shows the demo and
+// forwards the button's press and release; the controller records.
 Item {
     id: root
 
     required property OnboardingController controller
     required property StepModels models
 
-    Text {
-        objectName: "stepTitle"
+    readonly property DemoStepModel demo: root.models.demo
+    readonly property PermissionsModel permissions: root.controller.permissions
+    // Without the microphone or Accessibility the demo cannot run: cards
+    // instead, until both are granted.
+    readonly property bool locked: root.permissions.anyMissing
+
+    // A press of the button still held as the step goes ends with it.
+    Component.onDestruction: root.demo.leave()
+
+    Column {
         anchors.centerIn: parent
-        //% "Try it now"
-        text: qsTrId("onboarding.demo.title")
-        color: Color.primaryText
-        font.pixelSize: 30
-        font.bold: true
-        font.letterSpacing: -0.6
+        width: Math.min(root.width, 560)
+        spacing: 0
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            //% "Try it out"
+            text: qsTrId("onboarding.demo.title")
+            color: OnboardingTone.primaryText
+            font.pixelSize: 30
+            font.bold: true
+            font.letterSpacing: -0.6
+        }
+        Item { width: 1; height: 10 }
+
+        Column {
+            objectName: "permissionBlock"
+            visible: root.locked
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width
+            topPadding: 4
+            spacing: 14
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, 460)
+                bottomPadding: 10
+                //% "Orvinta needs a couple of permissions before the demo can run. Grant them and the demo unlocks automatically."
+                text: qsTrId("onboarding.demo.missing.body")
+                color: OnboardingTone.secondaryText
+                font.pixelSize: 14
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 19
+            }
+            Column {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, 520)
+                spacing: 10
+                PermissionCard {
+                    objectName: "demoMicCard"
+                    visible: root.permissions.micCardState !== PermissionsModel.Granted
+                    width: parent.width
+                    icon: "mic.fill"
+                    //% "Microphone access"
+                    benefit: qsTrId("onboarding.demo.missing.mic.title")
+                    //% "Needed to capture what you say while you hold the hotkey."
+                    why: qsTrId("onboarding.demo.missing.mic.subtitle")
+                    cardState: root.permissions.micCardState
+                    openSettingsAvailable: root.permissions.micSettingsAvailable
+                    onAllow: root.permissions.allowMicrophone()
+                    onOpenSettings: root.permissions.openMicrophoneSettings()
+                }
+                PermissionCard {
+                    objectName: "demoAxCard"
+                    visible: root.permissions.axCardState !== PermissionsModel.Granted
+                    width: parent.width
+                    icon: "cursorarrow.and.square.on.square.dashed"
+                    //% "Accessibility access"
+                    benefit: qsTrId("onboarding.demo.missing.ax.title")
+                    //% "Needed so the hotkey works anywhere and your text lands at the cursor."
+                    why: qsTrId("onboarding.demo.missing.ax.subtitle")
+                    cardState: PermissionsModel.NotRequested
+                    allowAvailable: root.permissions.accessibilitySettingsAvailable
+                    openSettingsAvailable: root.permissions.accessibilitySettingsAvailable
+                    onAllow: root.permissions.openAccessibilitySettings()
+                    onOpenSettings: root.permissions.openAccessibilitySettings()
+                }
+            }
+        }
+
+        // The demo itself, once both permissions are there.
+        Column {
+            objectName: "demoBlock"
+            visible: !root.locked
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width
+            spacing: 0
+
+            Text {
+                objectName: "instruction"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, 460)
+                text: root.demo.instructionMarkup
+                textFormat: Text.StyledText
+                color: OnboardingTone.secondaryText
+                font.pixelSize: 14
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 19
+            }
+            Item { width: 1; height: 24 }
+
+            // The output card, only as tall as its content, in a reserve of 140.
+            Item {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, 520)
+                height: Math.max(140, card.height)
+
+                Rectangle {
+                    id: card
+                    objectName: "outputCard"
+                    width: parent.width
+                    height: content.height + 32
+                    radius: 10
+                    color: OnboardingTone.cardFill
+                    border.width: 1
+                    border.color: OnboardingTone.hairline
+
+                    Item {
+                        id: content
+                        x: 16
+                        y: 16
+                        width: card.width - 32
+                        height: childrenRect.height
+
+                        Text {
+                            visible: root.demo.output === DemoStepModel.Idle
+                            //% "Your words will appear here."
+                            text: qsTrId("onboarding.demo.output.idle")
+                            color: OnboardingTone.tertiaryText
+                            font.pixelSize: 14
+                            font.italic: true
+                        }
+                        Row {
+                            visible: root.demo.output === DemoStepModel.Recording
+                            spacing: 10
+                            Loader {
+                                anchors.verticalCenter: parent.verticalCenter
+                                active: root.demo.output === DemoStepModel.Recording
+                                sourceComponent: LiveDot {}
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                //% "Listening… release to transcribe."
+                                text: qsTrId("onboarding.demo.output.recording")
+                                color: OnboardingTone.secondaryText
+                                font.pixelSize: 14
+                            }
+                        }
+                        Column {
+                            visible: root.demo.output === DemoStepModel.Transcribing
+                            spacing: 6
+                            Row {
+                                spacing: 10
+                                Spinner {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    color: OnboardingTone.secondaryText
+                                }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    //% "Transcribing…"
+                                    text: qsTrId("onboarding.demo.output.transcribing")
+                                    color: OnboardingTone.secondaryText
+                                    font.pixelSize: 14
+                                }
+                            }
+                            Text {
+                                visible: root.demo.showsWarmup
+                                width: content.width
+                                //% "The first transcription also loads the speech model, so it takes a little longer."
+                                text: qsTrId("onboarding.demo.output.warmup")
+                                wrapMode: Text.Wrap
+                                color: OnboardingTone.tertiaryText
+                                font.pixelSize: 11
+                            }
+                        }
+                        TextEdit {
+                            objectName: "transcript"
+                            visible: root.demo.output === DemoStepModel.Done
+                            width: content.width
+                            readOnly: true
+                            selectByMouse: true
+                            text: root.demo.output === DemoStepModel.Done ? root.demo.outputText : ""
+                            textFormat: TextEdit.PlainText
+                            wrapMode: TextEdit.Wrap
+                            color: OnboardingTone.primaryText
+                            selectionColor: OnboardingTone.tinted(Color.accent, 0.35)
+                            selectedTextColor: OnboardingTone.primaryText
+                            font.pixelSize: 14
+                        }
+                        Text {
+                            objectName: "errorText"
+                            visible: root.demo.output === DemoStepModel.Error
+                            width: content.width
+                            text: root.demo.output === DemoStepModel.Error ? root.demo.outputText : ""
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            color: Color.warn
+                            font.pixelSize: 13
+                        }
+                    }
+                }
+            }
+            Item { width: 1; height: 22 }
+
+            HoldButton {
+                objectName: "holdButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                recording: root.demo.buttonRecording
+                done: root.demo.buttonDone
+                hotkeyLabel: root.demo.hotkeyLabel
+                onPressStarted: root.demo.press()
+                onPressEnded: root.demo.release()
+            }
+        }
+    }
+
+    // The small spinning indicator of the transcribing line.
+    component Spinner: Shape {
+        id: spinner
+        property color color: "grey"
+        width: 14
+        height: 14
+        OnScreen { id: spinnerScreen }
+        RotationAnimator on rotation {
+            running: spinnerScreen.shown
+            from: 0
+            to: 360
+            duration: 900
+            loops: Animation.Infinite
+        }
+        ShapePath {
+            strokeColor: spinner.color
+            strokeWidth: 2
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+            startX: 7; startY: 1
+            PathArc { x: 1; y: 7; radiusX: 6; radiusY: 6; useLargeArc: true }
+        }
     }
 }

@@ -1,23 +1,131 @@
 import QtQuick
-import Orvinta.Foundation
 import Orvinta.Onboarding
+import Orvinta.Settings
 
-// Until this step is built: a page with its title, so the guide can be
-// walked from the first step to the last.
+// The push-to-talk key: four ready-made hotkeys, or a custom one recorded
+// from the keyboard. A choice is stored at once; the Fn row warns that the
+// key may not reach the desktop.
 Item {
     id: root
 
     required property OnboardingController controller
     required property StepModels models
 
-    Text {
-        objectName: "stepTitle"
-        anchors.centerIn: parent
-        //% "Pick your push-to-talk key"
-        text: qsTrId("onboarding.hotkey.title")
-        color: Color.primaryText
-        font.pixelSize: 30
-        font.bold: true
-        font.letterSpacing: -0.6
+    readonly property HotkeyStepModel hotkey: root.models.hotkey
+    // The rows' entries: the preset and the model, so each row reads its own
+    // selection and takes its click from inside its delegate.
+    readonly property var presetEntries: {
+        const list = []
+        const presets = root.hotkey.presets
+        for (let i = 0; i < presets.length; ++i)
+            list.push({ index: i, preset: presets[i], owner: root.hotkey })
+        return list
+    }
+
+    Component.onCompleted: root.hotkey.enter()
+    Component.onDestruction: root.hotkey.leave()
+
+    // Centred while it fits; with the Fn warning or the recorder open it may
+    // not, and then it scrolls from its top.
+    Flickable {
+        id: scroller
+        objectName: "hotkeyScroller"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, content.height)
+        interactive: content.height > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        // An opened recorder is scrolled into view, once the list has grown.
+        function revealRecorder() {
+            if (root.hotkey.recording)
+                scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height)
+        }
+        onContentHeightChanged: scroller.revealRecorder()
+
+        Column {
+            id: content
+            x: (scroller.width - width) / 2
+            y: Math.max(0, (scroller.height - height) / 2)
+            width: Math.min(scroller.width, 520)
+            spacing: 0
+
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                //% "Pick your push-to-talk key"
+                text: qsTrId("onboarding.hotkey.title")
+                color: OnboardingTone.primaryText
+                font.pixelSize: 30
+                font.bold: true
+                font.letterSpacing: -0.6
+            }
+            Item { width: 1; height: 10 }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
+                //% "Hold it while you speak, and let go to insert the text."
+                text: qsTrId("onboarding.hotkey.body")
+                color: OnboardingTone.secondaryText
+                font.pixelSize: 14
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 19
+            }
+            Item { width: 1; height: 24 }
+
+            Column {
+                id: choices
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, 460)
+                spacing: 8
+
+                Repeater {
+                    model: root.presetEntries
+                    Column {
+                        id: presetItem
+                        required property var modelData
+                        width: parent ? parent.width : 0
+                        spacing: 8
+                        PresetRow {
+                            width: presetItem.width
+                            preset: presetItem.modelData.preset
+                            selected: presetItem.modelData.owner.selectedPresetId === presetItem.modelData.preset.id
+                            onChosen: presetItem.modelData.owner.select(presetItem.modelData.index)
+                        }
+                        FnWarningBanner {
+                            width: presetItem.width
+                            visible: presetItem.modelData.preset.id === "fn" && presetItem.modelData.owner.fnWarningShown
+                            settingsAvailable: presetItem.modelData.owner.keyboardSettingsAvailable
+                            onOpenSettings: presetItem.modelData.owner.openKeyboardSettings()
+                        }
+                    }
+                }
+
+                CustomRow {
+                    objectName: "customRow"
+                    width: choices.width
+                    text: root.hotkey.customText
+                    onChosen: root.hotkey.recordCustom()
+                }
+
+                Rectangle {
+                    objectName: "recorderBox"
+                    visible: root.hotkey.recording
+                    width: choices.width
+                    height: 50 + 20
+                    radius: 10
+                    color: OnboardingTone.controlFill
+                    RecorderField {
+                        x: 14
+                        y: 10
+                        width: parent.width - 28
+                        height: 50
+                        host: root.hotkey
+                    }
+                }
+            }
+        }
     }
 }

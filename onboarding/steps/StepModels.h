@@ -5,6 +5,9 @@
 #include <QtQml/qqmlregistration.h>
 
 class AppSettings;
+class DemoStepModel;
+class EverywhereStepModel;
+class HotkeyStepModel;
 class OnboardingController;
 
 // The models of the guide's steps that hold more than the controller does,
@@ -15,6 +18,9 @@ class StepModels : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the onboarding window")
+    Q_PROPERTY(EverywhereStepModel *everywhere READ everywhere CONSTANT)
+    Q_PROPERTY(HotkeyStepModel *hotkey READ hotkey CONSTANT)
+    Q_PROPERTY(DemoStepModel *demo READ demo CONSTANT)
 
 public:
     // `controller` and `settings` must outlive the models; `scheduler` times
@@ -23,8 +29,15 @@ public:
                QObject *parent = nullptr);
     ~StepModels() override;
 
+    EverywhereStepModel *everywhere() const { return m_everywhere; }
+    HotkeyStepModel *hotkey() const { return m_hotkey; }
+    DemoStepModel *demo() const { return m_demo; }
+
 private:
     OnboardingController *m_controller;
     AppSettings *m_settings;
     Scheduler m_scheduler;
+    EverywhereStepModel *m_everywhere;
+    HotkeyStepModel *m_hotkey;
+    DemoStepModel *m_demo;
 };

@@ -868,7 +868,8 @@
         <translation type="unfinished">Abrir Definições</translation>
     </message>
     <message id="onboarding.demo.title">
-        <source>Try it now</source>
+        <source>Try it out</source>
+        <oldsource>Try it now</oldsource>
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.download.title">
@@ -946,6 +947,160 @@
     </message>
     <message id="onboarding.nav.hint.waitingDownload">
         <source>Waiting for model download…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.button.recording">
+        <source>Listening…</source>
+        <translation type="unfinished">A ouvir…</translation>
+    </message>
+    <message id="onboarding.demo.button.tryAgain">
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.button.hold">
+        <source>Hold to talk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.everywhere.recording">
+        <source>Listening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.missing.body">
+        <source>Orvinta needs a couple of permissions before the demo can run. Grant them and the demo unlocks automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.missing.mic.title">
+        <source>Microphone access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.missing.mic.subtitle">
+        <source>Needed to capture what you say while you hold the hotkey.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.missing.ax.title">
+        <source>Accessibility access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.missing.ax.subtitle">
+        <source>Needed so the hotkey works anywhere and your text lands at the cursor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.output.idle">
+        <source>Your words will appear here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.output.recording">
+        <source>Listening… release to transcribe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.output.transcribing">
+        <source>Transcribing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.output.warmup">
+        <source>The first transcription also loads the speech model, so it takes a little longer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.everywhere.body">
+        <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.fnWarning.banner">
+        <source>The desktop may claim Fn for its own shortcuts, and many PC keyboards never report Fn at all. For best results, make sure Settings → Keyboard gives Fn no other job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.body">
+        <source>Hold it while you speak, and let go to insert the text.</source>
+        <oldsource>Hold it while you speak and let go to insert the text. You can change it later in Settings.</oldsource>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.preset.recommended">
+        <source>Recommended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.welcome.pill">
+        <source>Voice-to-text, everywhere on your computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.welcome.headline.speak">
+        <source>Speak.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.welcome.headline.type">
+        <source>It types.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.welcome.body">
+        <source>Hold a key, say what you mean, and Orvinta types it wherever your cursor is. Everything runs on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.welcome.feature.faster">
+        <source>3× faster than typing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.welcome.feature.onDevice">
+        <source>100% on-device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.welcome.feature.languages">
+        <source>99+ languages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.body.before">
+        <source>Press and hold </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.body.after">
+        <source> anywhere on your keyboard, or hold the button below. Speak, release, and your words land right here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.output.empty">
+        <source>(nothing recognized — try again)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.output.error">
+        <source>Error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.preset.rcmd.label">
+        <source>Right Super</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.preset.rcmd.desc">
+        <source>Hold right Super. Many laptops lack it.</source>
+        <oldsource>Hold right Super. Free on most desktops, but many laptops have no right Super key.</oldsource>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.preset.fn.label">
+        <source>Fn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.preset.fn.desc">
+        <source>Hold the Fn key. One hand, no conflicts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.preset.default.label">
+        <source>Ctrl + Alt + Space</source>
+        <translation type="unfinished">Ctrl + Alt + Space</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.default.desc">
+        <source>Classic chord. Press and hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.preset.caps.label">
+        <source>Caps Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.preset.caps.desc">
+        <source>Repurposes caps lock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.custom.current">
+        <source>Custom chord (current)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.custom.record">
+        <source>Record a custom chord</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -19,6 +19,7 @@
 #include <QQuickView>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // The guide over fakes: its own settings file and model folder, permissions
@@ -39,6 +40,8 @@ struct GuideRig
     std::unique_ptr<OnboardingController> controller;
     ManualClock clock;
     std::unique_ptr<OnboardingWindow> window;
+    // The demo's transcriber; by default none, so a demo run fails.
+    std::function<WhisperRunner()> makeRunner = [] { return WhisperRunner(QString(), QString()); };
 
     explicit GuideRig(std::optional<ModelDownloader::Options> download = std::nullopt)
     {
@@ -60,7 +63,7 @@ struct GuideRig
         if (download)
             downloader = std::make_unique<ModelDownloader>(models.get(), *download);
         controller = std::make_unique<OnboardingController>(
-            settings.get(), std::move(audio), [] { return WhisperRunner(QString(), QString()); },
+            settings.get(), std::move(audio), [this] { return makeRunner(); },
             std::move(downloader), nullptr, readiness.get());
         window = std::make_unique<OnboardingWindow>(controller.get(), settings.get(), clock.scheduler());
     }

@@ -34,17 +34,7 @@ class OnboardingControllerTest : public QObject
 
     OnboardingController &controller() { return *m_controller; }
 
-    // `seconds` of loud 16 kHz audio, so nothing is trimmed as trailing silence.
-    void speak(double seconds)
-    {
-        const auto count = qsizetype(seconds * 16000);
-        std::vector<qint16> samples(size_t(count), qint16(12000));
-        QByteArray bytes(count * 2, Qt::Uninitialized);
-        // No samples, no conversion: an empty vector's data() may be null.
-        if (count > 0)
-            qToLittleEndian<qint16>(samples.data(), count, bytes.data());
-        QVERIFY(m_input->deliver(bytes));
-    }
+    void speak(double seconds) { QVERIFY(m_input->deliver(TestSupport::loudSamples(seconds))); }
 
     static QStringList demoFiles()
     {

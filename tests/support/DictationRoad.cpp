@@ -17,14 +17,17 @@
 
 namespace TestSupport {
 
-DictationRoad::DictationRoad(const QString &whisperCli, const QString &model)
+DictationRoad::DictationRoad(const QString &whisperCli, const QString &model, AppDelegate::Onboarding guide)
     : paster(KeyTyper::system(), Clipboard::system())
     , inserter(paster, FocusProbe::system(), focusSettings(), &hud)
 {
     AppDelegate::Services s = services(inserter, whisperCli, model);
-    // The guide takes the hotkey only for start()'s probe.
-    s.onboarding = AppDelegate::Onboarding{[this] { return m_probing; }, [] { return false; }, [] { return false; },
-                                           [] {}, [] {}, [] {}};
+    if (!guide.suspendHotkey)
+        guide = AppDelegate::Onboarding{[] { return false; }, [] { return false; }, [] { return false; },
+                                        [] {}, [] {}, [] {}};
+    // start()'s probe suspends the hotkey, so its taps reach nothing.
+    guide.suspendHotkey = [this, suspend = guide.suspendHotkey] { return m_probing || suspend(); };
+    s.onboarding = std::move(guide);
     delegate = std::make_unique<AppDelegate>(std::move(s));
 }
 

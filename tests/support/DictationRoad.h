@@ -22,7 +22,9 @@ struct DictationRoad : DictationParts {
     TextInserter inserter;
     std::unique_ptr<AppDelegate> delegate;
 
-    DictationRoad(const QString &whisperCli, const QString &model);
+    // `guide`: what the first-run guide decides about the hotkey (none: the
+    // guide never takes it).
+    DictationRoad(const QString &whisperCli, const QString &model, AppDelegate::Onboarding guide = {});
     ~DictationRoad();
 
     // Installs the hotkeys and waits until a tap of the right Super key

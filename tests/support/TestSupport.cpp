@@ -5,8 +5,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
+#include <QtEndian>
 
 #include <signal.h>
+
+#include <vector>
 #include <sys/stat.h>
 
 namespace TestSupport {
@@ -123,6 +126,17 @@ bool FakeWhisper::exists(int call) const
 bool desktopAvailable()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") && qgetenv("QT_QPA_PLATFORM") != "offscreen";
+}
+
+QByteArray loudSamples(double seconds)
+{
+    const auto count = qsizetype(seconds * 16000);
+    std::vector<qint16> samples(size_t(count), qint16(12000));
+    QByteArray bytes(count * 2, Qt::Uninitialized);
+    // No samples, no conversion: an empty vector's data() may be null.
+    if (count > 0)
+        qToLittleEndian<qint16>(samples.data(), count, bytes.data());
+    return bytes;
 }
 
 QStringList filesIn(const QString &dir)

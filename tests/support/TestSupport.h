@@ -50,6 +50,10 @@ bool desktopAvailable();
 // Files in `dir` (not recursive), for checking that nothing was left behind.
 QStringList filesIn(const QString &dir);
 
+// `seconds` of loud 16 kHz mono 16-bit samples, so nothing is trimmed as
+// trailing silence.
+QByteArray loudSamples(double seconds);
+
 } // namespace TestSupport
 
 #define ORVINTA_TEST_MAIN(TestClass)                                          \
@@ -77,6 +81,8 @@ bool xtestKey(const char *keysym, bool press);
 bool xtestTap(const char *keysym);
 // Moves the pointer to (x, y) on the screen and clicks the left button.
 bool xtestClick(int x, int y);
+// Presses or releases the left button at (x, y) on the screen.
+bool xtestButton(int x, int y, bool press);
 } // namespace TestSupport
 
 namespace TestSupport {

@@ -20,6 +20,11 @@ bool xtestClick(int x, int y)
     return X11Testing::click(QPoint(x, y));
 }
 
+bool xtestButton(int x, int y, bool press)
+{
+    return X11Testing::button(QPoint(x, y), press);
+}
+
 qint32 activeWindowPid()
 {
     const std::optional<X11Testing::Window> window = X11Testing::focusedWindow();

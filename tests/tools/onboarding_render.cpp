@@ -6,6 +6,11 @@
 #include "../onboarding/GuideRig.h"
 
 #include "DesktopPalette.h"
+#include "TestSupport.h"
+
+#include "onboarding/steps/EverywhereStepModel.h"
+#include "onboarding/steps/HotkeyStepModel.h"
+#include "onboarding/steps/StepModels.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,8 +44,40 @@ struct Scene
     bool wrongDigest = false;
 };
 
+// The transcriber of the demo's scenes, for the life of the tool.
+TestSupport::FakeWhisper &fakeWhisper()
+{
+    static TestSupport::FakeWhisper whisper;
+    return whisper;
+}
+
+StepModels *stepModels(GuideRig &rig)
+{
+    return rig.root() ? rig.root()->property("models").value<StepModels *>() : nullptr;
+}
+
+// A demo recording of a second, stopped, with the fake transcriber in
+// `mode` answering `text`; waits until the run reaches `phase`.
+void demoRun(GuideRig &rig, const QByteArray &mode, const QByteArray &text, OnboardingController::DemoPhase phase)
+{
+    fakeWhisper().set(QStringLiteral("mode"), mode);
+    fakeWhisper().set(QStringLiteral("text"), text);
+    rig.makeRunner = [] {
+        WhisperRunner runner(fakeWhisper().binary(), fakeWhisper().binary());
+        // A hanging run ends soon after its picture.
+        runner.setTimeLimitOverrideMs(1500);
+        return runner;
+    };
+    rig.controller->startDemoRecording();
+    rig.input->deliver(QByteArray(32000, '\x20'));
+    rig.controller->stopDemoRecording();
+    if (!QTest::qWaitFor([&] { return rig.controller->demoPhase() == phase; }, 10000))
+        qCritical("the demo never reached its phase");
+}
+
 const QList<Scene> &scenes()
 {
+    using DemoPhase = OnboardingController::DemoPhase;
     static const QList<Scene> list{
         {"0-welcome", 0},
         {"1-everywhere", 1},
@@ -66,8 +103,32 @@ const QList<Scene> &scenes()
         {"3-download-extracting", 3, {}, Mode::Whole, Phase::Extracting},
         {"3-download-done", 3, {}, Mode::Whole, Phase::Done},
         {"3-download-failed", 3, {}, Mode::Whole, Phase::Failed, true},
+        {"1-everywhere-mail", 1,
+         [](GuideRig &rig) {
+             stepModels(rig)->everywhere()->select(2);
+             QTest::qWait(1200);
+         }},
         {"4-hotkey", 4},
+        {"4-hotkey-fn", 4, [](GuideRig &rig) { stepModels(rig)->hotkey()->select(1); }},
+        {"4-hotkey-custom-recording", 4,
+         [](GuideRig &rig) {
+             rig.settings->setHotkeyBinding(HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::RightOption));
+             stepModels(rig)->hotkey()->recordCustom();
+         }},
         {"5-demo", 5},
+        {"5-demo-recording", 5, [](GuideRig &rig) { rig.controller->startDemoRecording(); }},
+        {"5-demo-transcribing", 5, [](GuideRig &rig) { demoRun(rig, "hang", "", DemoPhase::Transcribing); }},
+        {"5-demo-done", 5,
+         [](GuideRig &rig) {
+             rig.settings->setHotkeyBinding(
+                 HotkeyBinding::chord(HotkeyBinding::controlMask | HotkeyBinding::optionMask, 49));
+             demoRun(rig, "text", "Let's move the sync to Thursday and send the notes to everyone before noon.",
+                     DemoPhase::Done);
+         }},
+        {"5-demo-empty", 5, [](GuideRig &rig) { demoRun(rig, "text", "", DemoPhase::Done); }},
+        {"5-demo-error", 5, [](GuideRig &rig) { demoRun(rig, "fail", "", DemoPhase::Error); }},
+        {"5-demo-locked", 5, [](GuideRig &rig) { rig.setPermissions(Status::Denied, false); }},
+        {"5-demo-locked-accessibility", 5, [](GuideRig &rig) { rig.setPermissions(Status::Authorized, false); }},
     };
     return list;
 }

@@ -78,6 +78,17 @@ bool click(QPoint screenPos)
     return true;
 }
 
+bool button(QPoint screenPos, bool press)
+{
+    Display *d = display();
+    if (!d)
+        return false;
+    XTestFakeMotionEvent(d, -1, screenPos.x(), screenPos.y(), CurrentTime);
+    XTestFakeButtonEvent(d, 1, press ? True : False, CurrentTime);
+    XSync(d, False);
+    return true;
+}
+
 bool isKeyDown(const QString &keysym)
 {
     Display *d = display();

@@ -23,6 +23,8 @@ bool key(const QString &keysym, bool press);
 bool tap(const QString &keysym);
 // Moves the pointer to `screenPos` and clicks the left button.
 bool click(QPoint screenPos);
+// Moves the pointer to `screenPos` and presses or releases the left button.
+bool button(QPoint screenPos, bool press);
 
 // Whether the server has the key that types `keysym` down now.
 bool isKeyDown(const QString &keysym);

@@ -1,0 +1,66 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class AppSettings;
+class OnboardingController;
+
+// What the demo step shows of the controller's demo, and the on-screen
+// button's press and release. The recording itself is the controller's; the
+// step only reads it and forwards one start per press and one stop per
+// release, the stop also when the button's press was cut short or the step
+// went away mid-press.
+class DemoStepModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made with the guide's step models")
+    Q_PROPERTY(Output output READ output NOTIFY changed)
+    Q_PROPERTY(QString outputText READ outputText NOTIFY changed)
+    Q_PROPERTY(bool showsWarmup READ showsWarmup NOTIFY changed)
+    Q_PROPERTY(bool buttonRecording READ buttonRecording NOTIFY changed)
+    Q_PROPERTY(bool buttonDone READ buttonDone NOTIFY changed)
+    Q_PROPERTY(QString hotkeyLabel READ hotkeyLabel NOTIFY changed)
+    Q_PROPERTY(QString instructionMarkup READ instructionMarkup NOTIFY changed)
+
+public:
+    // The output card's content.
+    enum class Output { Idle, Recording, Transcribing, Done, Error };
+    Q_ENUM(Output)
+
+    DemoStepModel(OnboardingController *controller, AppSettings *settings, QObject *parent = nullptr);
+    // Going with a press of the button still held ends that press.
+    ~DemoStepModel() override;
+
+    Output output() const;
+    // The transcript (or the empty-result text) when done, the failure line
+    // on an error, otherwise empty.
+    QString outputText() const;
+    bool showsWarmup() const;
+    bool buttonRecording() const;
+    bool buttonDone() const;
+    // The hotkey in force, as its key cap reads.
+    QString hotkeyLabel() const;
+
+    // The instruction as styled text: the hotkey's name in the accent
+    // colour, everything else escaped.
+    QString instructionMarkup() const;
+
+    static QString emptyResultText();
+    static QString errorText(const QString &message);
+
+    // The hold button.
+    Q_INVOKABLE void press();
+    Q_INVOKABLE void release();
+    // The step goes: a press of the button still held ends here.
+    Q_INVOKABLE void leave();
+
+signals:
+    void changed();
+
+private:
+    OnboardingController *m_controller;
+    AppSettings *m_settings;
+    bool m_buttonHeld = false;
+};

@@ -1,0 +1,153 @@
+#include "onboarding/steps/HotkeyStepModel.h"
+
+#include "engine/app/StringCatalog.h"
+#include "engine/settings/AppSettings.h"
+#include "onboarding/OnboardingController.h"
+#include "platform/SystemSettingsLinks.h"
+#include "settings/HotkeySectionModel.h"
+
+#include <QVariantMap>
+
+HotkeyStepModel::HotkeyStepModel(OnboardingController *controller, AppSettings *settings, SystemSettingsLinks *links,
+                                 QObject *parent)
+    : RecorderHost(parent)
+    , m_controller(controller)
+    , m_settings(settings)
+    , m_links(links)
+    , m_presets(makePresets())
+{
+    connect(m_settings, &AppSettings::hotkeyBindingChanged, this, &HotkeyStepModel::changed);
+    connect(this, &RecorderHost::recordingChanged, this, &HotkeyStepModel::followRecording);
+}
+
+HotkeyStepModel::~HotkeyStepModel()
+{
+    // A step torn down with its window while recording must not leave
+    // dictation dead.
+    if (m_shown)
+        m_controller->setSuspendHotkey(false);
+}
+
+QList<HotkeyStepModel::Preset> HotkeyStepModel::makePresets()
+{
+    StringCatalog::ensureInstalled();
+    // The same four hotkeys as the settings page, with the guide's texts.
+    QList<Preset> presets;
+    for (const HotkeySectionModel::Preset &preset : HotkeySectionModel::makePresets())
+        presets << Preset{preset.id, preset.keys, QString(), QString(), preset.recommended, preset.binding};
+    for (Preset &preset : presets) {
+        if (preset.id == QLatin1String("rcmd")) {
+            //% "Right Super"
+            preset.label = qtTrId("onboarding.hotkey.preset.rcmd.label");
+            //% "Hold right Super. Many laptops lack it."
+            preset.description = qtTrId("onboarding.hotkey.preset.rcmd.desc");
+        } else if (preset.id == QLatin1String("fn")) {
+            //% "Fn"
+            preset.label = qtTrId("onboarding.hotkey.preset.fn.label");
+            //% "Hold the Fn key. One hand, no conflicts."
+            preset.description = qtTrId("onboarding.hotkey.preset.fn.desc");
+        } else if (preset.id == QLatin1String("default")) {
+            //% "Ctrl + Alt + Space"
+            preset.label = qtTrId("onboarding.hotkey.preset.default.label");
+            //% "Classic chord. Press and hold."
+            preset.description = qtTrId("onboarding.hotkey.preset.default.desc");
+        } else if (preset.id == QLatin1String("caps")) {
+            //% "Caps Lock"
+            preset.label = qtTrId("onboarding.hotkey.preset.caps.label");
+            //% "Repurposes caps lock."
+            preset.description = qtTrId("onboarding.hotkey.preset.caps.desc");
+        }
+    }
+    return presets;
+}
+
+QVariantList HotkeyStepModel::presets() const
+{
+    QVariantList list;
+    for (const Preset &preset : m_presets) {
+        list << QVariantMap{{QStringLiteral("id"), preset.id},
+                            {QStringLiteral("keys"), preset.keys},
+                            {QStringLiteral("label"), preset.label},
+                            {QStringLiteral("description"), preset.description},
+                            {QStringLiteral("recommended"), preset.recommended}};
+    }
+    return list;
+}
+
+QString HotkeyStepModel::selectedPresetId() const
+{
+    // The first match in display order.
+    for (const Preset &preset : m_presets)
+        if (preset.binding == m_settings->hotkeyBinding())
+            return preset.id;
+    return QStringLiteral("custom");
+}
+
+bool HotkeyStepModel::fnWarningShown() const
+{
+    return selectedPresetId() == QLatin1String("fn");
+}
+
+bool HotkeyStepModel::customSelected() const
+{
+    return selectedPresetId() == QLatin1String("custom");
+}
+
+QString HotkeyStepModel::customText() const
+{
+    if (customSelected()) {
+        //% "Custom chord (current)"
+        return qtTrId("onboarding.hotkey.custom.current");
+    }
+    //% "Record a custom chord"
+    return qtTrId("onboarding.hotkey.custom.record");
+}
+
+void HotkeyStepModel::select(int index)
+{
+    if (index >= 0 && index < m_presets.size())
+        m_settings->setHotkeyBinding(m_presets.at(index).binding);
+}
+
+void HotkeyStepModel::recordCustom()
+{
+    setRecording(true);
+}
+
+bool HotkeyStepModel::keyboardSettingsAvailable() const
+{
+    return m_links && m_links->hasPage(SystemSettingsLinks::keyboard);
+}
+
+void HotkeyStepModel::openKeyboardSettings()
+{
+    if (m_links)
+        m_links->open(SystemSettingsLinks::keyboard);
+}
+
+void HotkeyStepModel::enter()
+{
+    // The recorder of an earlier visit is forgotten; the hotkey flag is left
+    // as it is until the user opens the recorder.
+    m_shown = false;
+    setRecording(false);
+    m_shown = true;
+}
+
+void HotkeyStepModel::leave()
+{
+    m_shown = false;
+    setRecording(false);
+    m_controller->setSuspendHotkey(false);
+}
+
+void HotkeyStepModel::onCapture(const HotkeyBinding &binding)
+{
+    m_settings->setHotkeyBinding(binding);
+}
+
+void HotkeyStepModel::followRecording()
+{
+    if (m_shown)
+        m_controller->setSuspendHotkey(recording());
+}

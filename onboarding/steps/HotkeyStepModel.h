@@ -1,0 +1,82 @@
+#pragma once
+#include "settings/RecorderHost.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class AppSettings;
+class OnboardingController;
+class SystemSettingsLinks;
+
+// The guide's hotkey step: four ready-made hotkeys and a custom one recorded
+// from the keyboard. A choice is stored at once. While the recorder is open
+// on the shown step the dictation hotkey is suspended, so pressing the old
+// hotkey to try a new one starts no dictation; leaving the step (or the step
+// going with its window) always gives the hotkey back.
+class HotkeyStepModel : public RecorderHost
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made with the guide's step models")
+    Q_PROPERTY(QVariantList presets READ presets CONSTANT)
+    Q_PROPERTY(QString selectedPresetId READ selectedPresetId NOTIFY changed)
+    Q_PROPERTY(bool fnWarningShown READ fnWarningShown NOTIFY changed)
+    Q_PROPERTY(bool customSelected READ customSelected NOTIFY changed)
+    Q_PROPERTY(QString customText READ customText NOTIFY changed)
+    Q_PROPERTY(bool keyboardSettingsAvailable READ keyboardSettingsAvailable CONSTANT)
+
+public:
+    struct Preset
+    {
+        QString id;
+        QStringList keys;
+        QString label;
+        QString description;
+        bool recommended = false;
+        HotkeyBinding binding;
+    };
+
+    // `links` may be null: the Fn warning's button then opens nothing.
+    HotkeyStepModel(OnboardingController *controller, AppSettings *settings, SystemSettingsLinks *links = nullptr,
+                    QObject *parent = nullptr);
+    ~HotkeyStepModel() override;
+
+    // In display order, with the texts of the current language.
+    static QList<Preset> makePresets();
+
+    // Per preset: {id, keys, label, description, recommended}; which one is
+    // chosen is selectedPresetId.
+    QVariantList presets() const;
+    QString selectedPresetId() const;
+    bool fnWarningShown() const;
+    bool customSelected() const;
+    QString customText() const;
+    // Whether this desktop has a keyboard page for the Fn warning's button.
+    bool keyboardSettingsAvailable() const;
+
+    // A preset row: its binding is stored; an open recorder stays open.
+    Q_INVOKABLE void select(int index);
+    // The custom row opens the recorder.
+    Q_INVOKABLE void recordCustom();
+    Q_INVOKABLE void openKeyboardSettings();
+    // The step comes into view with the recorder closed, and goes.
+    Q_INVOKABLE void enter();
+    Q_INVOKABLE void leave();
+
+    void onCapture(const HotkeyBinding &binding) override;
+
+signals:
+    void changed();
+
+private:
+    void followRecording();
+
+    OnboardingController *m_controller;
+    AppSettings *m_settings;
+    SystemSettingsLinks *m_links;
+    QList<Preset> m_presets;
+    bool m_shown = false;
+};

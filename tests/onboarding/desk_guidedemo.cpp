@@ -1,0 +1,144 @@
+#include "DictationRoad.h"
+#include "TestSupport.h"
+#include "TextTarget.h"
+
+#include "engine/app/MenuBarController.h"
+#include "engine/transcription/WhisperRunner.h"
+#include "onboarding/OnboardingController.h"
+#include "onboarding/OnboardingWindow.h"
+#include "platform/AppPaths.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickView>
+
+using Phase = OnboardingController::DemoPhase;
+using TestSupport::DictationRoad;
+using TestSupport::TextTarget;
+
+// The guide's live demo on the headless desktop: the real window on its demo
+// step, the engine's real hotkey listening, speech played into the virtual
+// microphone and the fake transcriber's text coming back into the demo's
+// card, while another application in front receives nothing.
+class GuideDemoDesktopTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_speech;
+    QString m_fakeModel;
+
+    static QQuickItem *item(OnboardingWindow &window, const char *name)
+    {
+        auto *view = qobject_cast<QQuickView *>(window.window());
+        return view && view->rootObject() ? view->rootObject()->findChild<QQuickItem *>(QLatin1String(name))
+                                          : nullptr;
+    }
+
+    static QString shownTranscript(OnboardingWindow &window)
+    {
+        QQuickItem *transcript = item(window, "transcript");
+        return transcript && transcript->isVisible() ? transcript->property("text").toString() : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ORVINTA_REQUIRE_DESKTOP();
+        m_speech = QDir(m_dir.path()).filePath(QStringLiteral("speech.wav"));
+        QVERIFY(TestSupport::makeSpeechWav(QStringLiteral("Trying the demo of the guide."), m_speech));
+        m_fakeModel = QDir(m_dir.path()).filePath(QStringLiteral("model.bin"));
+        QVERIFY(QFile(m_fakeModel).open(QIODevice::WriteOnly));
+        // Once, outside the checks: a fresh sound server is slow to start.
+        QVERIFY(TestSupport::waitForFirstSamples(m_dir.path()));
+    }
+
+    void init() { ORVINTA_REQUIRE_DESKTOP(); }
+
+    void demoShowsTheWordsAndTypesNothing_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("hotkey held") << "hold";
+        QTest::newRow("hotkey tapped on and off") << "tap";
+        QTest::newRow("on-screen button held") << "button";
+    }
+
+    void demoShowsTheWordsAndTypesNothing()
+    {
+        QFETCH(QString, input);
+        const QString transcript = QStringLiteral("The demo heard every word.");
+        TestSupport::FakeWhisper whisper;
+        whisper.set(QStringLiteral("text"), transcript.toUtf8());
+
+        // The engine reads the guide's flags on every press, as start-up wires it.
+        std::unique_ptr<OnboardingController> guide;
+        DictationRoad road(whisper.binary(), m_fakeModel,
+                           AppDelegate::Onboarding{
+                               [&guide] { return guide->suspendHotkey(); },
+                               [&guide] { return guide->captureHotkey(); },
+                               [&guide] { return guide->demoPhase() == Phase::Recording; },
+                               [&guide] { guide->startDemoRecording(); },
+                               [&guide] { guide->stopDemoRecording(); },
+                               [] {},
+                           });
+        road.settings.setHotkeyTapToToggle(input == QLatin1String("tap"));
+        guide = std::make_unique<OnboardingController>(
+            &road.settings, nullptr, [&] { return WhisperRunner(whisper.binary(), m_fakeModel); }, nullptr, nullptr,
+            road.readiness.get());
+        OnboardingWindow window(guide.get(), &road.settings);
+        guide->setStep(OnboardingController::demoStep - 1);
+        guide->next();
+        QVERIFY(guide->captureHotkey());
+
+        // Another application is open; for the hotkey it is the one in
+        // front, for the button the guide is.
+        TextTarget target;
+        const bool button = input == QLatin1String("button");
+        if (button)
+            QVERIFY(target.start());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.window()));
+        if (button)
+            QTRY_VERIFY(window.window()->isActive());
+        else
+            QVERIFY(target.start());
+        QVERIFY(road.start());
+        QTRY_VERIFY(item(window, "holdButton"));
+        QCOMPARE(shownTranscript(window), QString());
+
+        if (button) {
+            QQuickItem *holdButton = item(window, "holdButton");
+            const QPoint centre =
+                holdButton->mapToGlobal(QPointF(holdButton->width() / 2, holdButton->height() / 2)).toPoint();
+            QVERIFY(TestSupport::xtestButton(centre.x(), centre.y(), true));
+            QTRY_COMPARE(guide->demoPhase(), Phase::Recording);
+            QVERIFY(DictationRoad::speak(m_speech));
+            QVERIFY(TestSupport::xtestButton(centre.x(), centre.y(), false));
+        } else if (input == QLatin1String("tap")) {
+            QVERIFY(TestSupport::xtestTap("Super_R"));
+            QTRY_COMPARE(guide->demoPhase(), Phase::Recording);
+            QVERIFY(DictationRoad::speak(m_speech));
+            QCOMPARE(guide->demoPhase(), Phase::Recording);
+            QVERIFY(TestSupport::xtestTap("Super_R"));
+        } else {
+            QVERIFY(TestSupport::xtestKey("Super_R", true));
+            QTRY_COMPARE(guide->demoPhase(), Phase::Recording);
+            const bool spoken = DictationRoad::speak(m_speech);
+            QVERIFY(TestSupport::xtestKey("Super_R", false));
+            QVERIFY(spoken);
+        }
+
+        QTRY_COMPARE_WITH_TIMEOUT(shownTranscript(window), transcript, 20000);
+        QCOMPARE(guide->demoPhase(), Phase::Done);
+        QCOMPARE(whisper.calls(), 1);
+        // Nothing dictated: no text anywhere else, no dictation recorded.
+        QVERIFY(road.deliveryDone());
+        QCOMPARE(target.text(), QString());
+        QCOMPARE(road.delegate->menuBar()->state(), MenuBarController::State::Idle);
+        QCOMPARE(road.stats.lastWeekStats().count, 0);
+        QCOMPARE(TestSupport::filesIn(AppPaths::temporaryDir()), QStringList());
+    }
+};
+
+ORVINTA_TEST_MAIN(GuideDemoDesktopTest)
+#include "desk_guidedemo.moc"

@@ -1,0 +1,417 @@
+#include "GuideRig.h"
+#include "ManualClock.h"
+#include "TestSupport.h"
+
+#include "engine/transcription/WhisperRunner.h"
+#include "onboarding/OnboardingController.h"
+#include "onboarding/steps/DemoStepModel.h"
+#include "onboarding/steps/EverywhereStepModel.h"
+#include "onboarding/steps/HotkeyStepModel.h"
+#include "platform/AppPaths.h"
+#include "platform/KeyMap.h"
+#include "platform/fake/FakeAudioInput.h"
+#include "platform/fake/FakeSystemSettingsLinks.h"
+#include "settings/HotkeyRecorder.h"
+
+#include <QKeyEvent>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+using Key = HotkeyBinding::SpecialKey;
+using Output = DemoStepModel::Output;
+
+namespace {
+// X keycodes (evdev + 8) and X modifier bits as Xvfb's default map has them.
+constexpr quint32 xK = 45, xEscape = 9, xSpace = 65, xAltR = 108, xSuperR = 134, xCaps = 66;
+constexpr quint32 shift = 0x01, control = 0x04, alt = 0x08;
+
+const HotkeyBinding ctrlAltSpace = HotkeyBinding::chord(HotkeyBinding::controlMask | HotkeyBinding::optionMask, 49);
+} // namespace
+
+// The guide's hotkey, everywhere and demo steps as their views see them:
+// the preset table and what a choice or a captured shortcut stores, when the
+// dictation hotkey is suspended, the sample applications' rhythm on a clock
+// the test moves, and the demo's output through a real recording cycle with
+// a scriptable microphone and the fake transcriber.
+class GuideStepsTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestSupport::FakeWhisper> m_whisper;
+    std::unique_ptr<GuideRig> m_rig;
+    OnboardingController *m_controller = nullptr;
+    AppSettings *m_settings = nullptr;
+    FakeAudioInput *m_input = nullptr;
+    int m_timeLimitMs = 0;
+
+    void speak(double seconds) { QVERIFY(m_input->deliver(TestSupport::loudSamples(seconds))); }
+
+    static QStringList demoFiles()
+    {
+        return TestSupport::filesIn(AppPaths::temporaryDir()).filter(QStringLiteral("orvinta-demo-"));
+    }
+
+    // A key press as X delivers it to the recorder field.
+    static void pressKey(HotkeyRecorder *field, quint32 keycode, quint32 state, bool isFn = false)
+    {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, keycode, isFn ? KeyMap::fnKeysym : 0, state);
+        QCoreApplication::sendEvent(field, &press);
+    }
+
+private slots:
+    void init()
+    {
+        m_whisper = std::make_unique<TestSupport::FakeWhisper>();
+        m_timeLimitMs = 0;
+        m_rig = std::make_unique<GuideRig>();
+        m_rig->makeRunner = [this] {
+            // The fake reads no model; any existing file will do.
+            WhisperRunner runner(m_whisper->binary(), m_whisper->binary());
+            if (m_timeLimitMs > 0)
+                runner.setTimeLimitOverrideMs(m_timeLimitMs);
+            return runner;
+        };
+        m_controller = m_rig->controller.get();
+        m_settings = m_rig->settings.get();
+        m_input = m_rig->input;
+    }
+
+    void cleanup()
+    {
+        QTRY_VERIFY(m_controller->demoPhase() != OnboardingController::DemoPhase::Transcribing);
+        m_rig.reset();
+        m_whisper.reset();
+        QCOMPARE(demoFiles(), QStringList());
+    }
+
+    void hotkeyPresets()
+    {
+        const QList<HotkeyStepModel::Preset> presets = HotkeyStepModel::makePresets();
+        QCOMPARE(presets.size(), 4);
+        const QList<HotkeyBinding> bindings{HotkeyBinding::holdSpecial(Key::RightCommand),
+                                            HotkeyBinding::holdSpecial(Key::Fn), ctrlAltSpace,
+                                            HotkeyBinding::holdSpecial(Key::CapsLock)};
+        const QStringList ids{"rcmd", "fn", "default", "caps"};
+        const QList<QStringList> keys{{"Right Super"}, {"Fn"}, {"Ctrl", "Alt", "Space"}, {"\u21EA"}};
+        const QStringList labels{"Right Super", "Fn", "Ctrl + Alt + Space", "Caps Lock"};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(presets.at(i).id, ids.at(i));
+            QCOMPARE(presets.at(i).keys, keys.at(i));
+            QCOMPARE(presets.at(i).label, labels.at(i));
+            QCOMPARE(presets.at(i).binding, bindings.at(i));
+            QCOMPARE(presets.at(i).recommended, i == 0);
+            QVERIFY(!presets.at(i).description.isEmpty());
+        }
+        // PC keyboards: the right Super row says that many laptops lack the key.
+        QVERIFY(presets.at(0).description.contains(QStringLiteral("Many laptops lack it")));
+        // No Mac words left in any row.
+        for (const HotkeyStepModel::Preset &preset : presets)
+            for (const char *word : {"\u2318", "\u2325", "\u2303", "Command", "Option", "Globe", "Apple", "Mac"})
+                QVERIFY2(!(preset.label + preset.description + preset.keys.join(' ')).contains(QString::fromUtf8(word)),
+                         qPrintable(preset.id + " says " + QString::fromUtf8(word)));
+    }
+
+    void hotkeySelection_data()
+    {
+        QTest::addColumn<HotkeyBinding>("binding");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<bool>("fnWarning");
+        QTest::addColumn<QString>("customText");
+        QTest::newRow("right Super, the first start's hotkey")
+            << HotkeyBinding::holdSpecial(Key::RightCommand) << "rcmd" << false << "Record a custom chord";
+        QTest::newRow("Fn") << HotkeyBinding::holdSpecial(Key::Fn) << "fn" << true << "Record a custom chord";
+        QTest::newRow("Ctrl+Alt+Space") << ctrlAltSpace << "default" << false << "Record a custom chord";
+        QTest::newRow("Caps Lock") << HotkeyBinding::holdSpecial(Key::CapsLock) << "caps" << false
+                                   << "Record a custom chord";
+        QTest::newRow("right Alt") << HotkeyBinding::holdSpecial(Key::RightOption) << "custom" << false
+                                   << "Custom chord (current)";
+        QTest::newRow("Ctrl+Shift+D") << HotkeyBinding::chord(0x60000, 2) << "custom" << false
+                                      << "Custom chord (current)";
+        QTest::newRow("Ctrl+Alt+Shift+Space") << HotkeyBinding::chord(0xE0000, 49) << "custom" << false
+                                              << "Custom chord (current)";
+    }
+
+    void hotkeySelection()
+    {
+        QFETCH(HotkeyBinding, binding);
+        QFETCH(QString, selected);
+        QFETCH(bool, fnWarning);
+        QFETCH(QString, customText);
+
+        HotkeyStepModel step(m_controller, m_settings);
+        m_settings->setHotkeyBinding(binding);
+        QCOMPARE(step.selectedPresetId(), selected);
+        QCOMPARE(step.fnWarningShown(), fnWarning);
+        QCOMPARE(step.customSelected(), selected == QLatin1String("custom"));
+        QCOMPARE(step.customText(), customText);
+
+        // Choosing each row stores its binding.
+        for (int i = 0; i < 4; ++i) {
+            step.select(i);
+            QCOMPARE(m_settings->hotkeyBinding(), HotkeyStepModel::makePresets().at(i).binding);
+        }
+    }
+
+    void hotkeyCapture_data()
+    {
+        QTest::addColumn<quint32>("keycode");
+        QTest::addColumn<quint32>("state");
+        QTest::addColumn<bool>("isFn");
+        QTest::addColumn<std::optional<HotkeyBinding>>("stored");
+        QTest::addColumn<QString>("selected");
+        const std::optional<HotkeyBinding> unchanged;
+        QTest::newRow("right Super held") << xSuperR << 0u << false
+                                          << std::optional(HotkeyBinding::holdSpecial(Key::RightCommand)) << "rcmd";
+        QTest::newRow("Fn held") << 0u << 0u << true << std::optional(HotkeyBinding::holdSpecial(Key::Fn)) << "fn";
+        QTest::newRow("Caps Lock held") << xCaps << 0u << false
+                                        << std::optional(HotkeyBinding::holdSpecial(Key::CapsLock)) << "caps";
+        QTest::newRow("right Alt held") << xAltR << 0u << false
+                                        << std::optional(HotkeyBinding::holdSpecial(Key::RightOption)) << "custom";
+        QTest::newRow("Ctrl+Alt+Space") << xSpace << (control | alt) << false << std::optional(ctrlAltSpace)
+                                        << "default";
+        QTest::newRow("Ctrl+Shift+K") << xK << (control | shift) << false
+                                      << std::optional(HotkeyBinding::chord(0x60000, 40)) << "custom";
+        QTest::newRow("K alone is refused") << xK << 0u << false << unchanged << "default";
+        QTest::newRow("Escape disarms only") << xEscape << 0u << false << unchanged << "default";
+    }
+
+    void hotkeyCapture()
+    {
+        QFETCH(quint32, keycode);
+        QFETCH(quint32, state);
+        QFETCH(bool, isFn);
+        QFETCH(std::optional<HotkeyBinding>, stored);
+        QFETCH(QString, selected);
+
+        m_settings->setHotkeyBinding(ctrlAltSpace);
+        HotkeyStepModel step(m_controller, m_settings);
+        QQuickWindow window;
+        auto *field = new HotkeyRecorder(window.contentItem());
+        field->setHost(&step);
+        window.show();
+
+        step.enter();
+        step.recordCustom();
+        QVERIFY(field->isArmed());
+        QVERIFY(m_controller->suspendHotkey());
+
+        pressKey(field, keycode, state, isFn);
+        QCOMPARE(m_settings->hotkeyBinding(), stored.value_or(ctrlAltSpace));
+        QCOMPARE(step.selectedPresetId(), selected);
+        // A capture closes the recorder and gives the hotkey back; a refused
+        // key or Escape leaves both as they were.
+        QCOMPARE(step.recording(), !stored.has_value());
+        QCOMPARE(m_controller->suspendHotkey(), !stored.has_value());
+        QCOMPARE(field->isArmed(), !stored.has_value() && keycode != xEscape);
+    }
+
+    void hotkeySuspension()
+    {
+        auto step = std::make_unique<HotkeyStepModel>(m_controller, m_settings);
+        step->enter();
+        QVERIFY(!m_controller->suspendHotkey());
+
+        // Open recorder: suspended, also across a preset chosen meanwhile.
+        step->recordCustom();
+        QVERIFY(m_controller->suspendHotkey());
+        step->select(2);
+        QCOMPARE(m_settings->hotkeyBinding(), ctrlAltSpace);
+        QVERIFY(step->recording());
+        QVERIFY(m_controller->suspendHotkey());
+
+        // Leaving the step while recording gives the hotkey back.
+        step->leave();
+        QVERIFY(!step->recording());
+        QVERIFY(!m_controller->suspendHotkey());
+
+        // Coming back shows the recorder closed and leaves the flag alone.
+        step->setRecording(true); // an earlier visit's recorder, unseen
+        QVERIFY(!m_controller->suspendHotkey());
+        m_controller->setSuspendHotkey(true);
+        step->enter();
+        QVERIFY(!step->recording());
+        QVERIFY(m_controller->suspendHotkey());
+        m_controller->setSuspendHotkey(false);
+
+        // A step torn down with its window mid-recording gives it back too.
+        step->recordCustom();
+        QVERIFY(m_controller->suspendHotkey());
+        step.reset();
+        QVERIFY(!m_controller->suspendHotkey());
+    }
+
+    void hotkeyKeyboardSettings()
+    {
+        FakeSystemSettingsLinks links;
+        HotkeyStepModel step(m_controller, m_settings, &links);
+        step.openKeyboardSettings();
+        QCOMPARE(links.opened, QStringList{SystemSettingsLinks::keyboard});
+    }
+
+    void everywhereSamples()
+    {
+        const QList<EverywhereStepModel::Sample> &samples = EverywhereStepModel::samples();
+        QStringList names;
+        QList<bool> mono;
+        for (const EverywhereStepModel::Sample &sample : samples) {
+            names << sample.name;
+            mono << sample.monospaced;
+            QVERIFY(!sample.text.isEmpty());
+        }
+        QCOMPARE(names, (QStringList{"Terminal", "Slack", "Mail", "Notes", "Figma", "VS Code"}));
+        QCOMPARE(mono, (QList<bool>{true, false, false, false, false, true}));
+        QCOMPARE(samples.at(0).text.size(), 59);
+        for (int i : {2, 3, 4})
+            QVERIFY(samples.at(i).text.contains(QChar(0x2014)));
+    }
+
+    void everywhereCycles()
+    {
+        ManualClock clock;
+        EverywhereStepModel step(clock.scheduler());
+        step.reset();
+        QCOMPARE(step.active(), 0);
+
+        // Nothing moves until the step is on screen.
+        clock.advanceTo(10000);
+        QCOMPARE(step.active(), 0);
+        step.setCycling(true);
+        QList<int> seen;
+        for (int i = 0; i < 7; ++i) {
+            clock.advanceBy(EverywhereStepModel::cycleMs);
+            seen << step.active();
+        }
+        QCOMPARE(seen, (QList<int>{1, 2, 3, 4, 5, 0, 1}));
+        QCOMPARE(step.current().value(QStringLiteral("name")).toString(), QStringLiteral("Slack"));
+
+        // A click switches at once and keeps the rhythm: the next advance
+        // comes at the next tick and moves on from the clicked tile.
+        const qint64 lastTick = clock.now;
+        clock.advanceBy(1000);
+        QSignalSpy changed(&step, &EverywhereStepModel::activeChanged);
+        step.select(1); // the active tile: no change at all
+        QCOMPARE(changed.count(), 0);
+        step.select(4);
+        QCOMPARE(step.active(), 4);
+        clock.advanceTo(lastTick + EverywhereStepModel::cycleMs - 1);
+        QCOMPARE(step.active(), 4);
+        clock.advanceTo(lastTick + EverywhereStepModel::cycleMs);
+        QCOMPARE(step.active(), 5);
+
+        // Off screen the samples stand still.
+        step.setCycling(false);
+        clock.advanceBy(60000);
+        QCOMPARE(step.active(), 5);
+        QCOMPARE(clock.pending(), 0);
+    }
+
+    void demoOutput_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QByteArray>("whisperMode");
+        QTest::addColumn<QByteArray>("whisperText");
+        QTest::addColumn<Output>("output");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("whisperCalls");
+        QTest::newRow("0.3 s transcribed") << 0.3 << QByteArray("text") << QByteArray("Hello there.")
+                                           << Output::Done << "Hello there." << 1;
+        QTest::newRow("0.2 s back to idle") << 0.2 << QByteArray("text") << QByteArray("unused") << Output::Idle
+                                            << "" << 0;
+        QTest::newRow("empty result") << 1.0 << QByteArray("text") << QByteArray("") << Output::Done
+                                      << "(nothing recognized \u2014 try again)" << 1;
+        QTest::newRow("transcriber fails") << 1.0 << QByteArray("fail") << QByteArray() << Output::Error
+                                           << "Error: " + OnboardingController::transcriptionFailedText() << 1;
+        QTest::newRow("a text like a key") << 0.5 << QByteArray("text") << QByteArray("onboarding.demo.title")
+                                           << Output::Done << "onboarding.demo.title" << 1;
+    }
+
+    void demoOutput()
+    {
+        QFETCH(double, seconds);
+        QFETCH(QByteArray, whisperMode);
+        QFETCH(QByteArray, whisperText);
+        QFETCH(Output, output);
+        QFETCH(QString, text);
+        QFETCH(int, whisperCalls);
+
+        m_whisper->set(QStringLiteral("mode"), whisperMode);
+        if (!whisperText.isNull())
+            m_whisper->set(QStringLiteral("text"), whisperText);
+        DemoStepModel demo(m_controller, m_settings);
+        QCOMPARE(demo.output(), Output::Idle);
+        QCOMPARE(demo.outputText(), QString());
+
+        demo.press();
+        QCOMPARE(demo.output(), Output::Recording);
+        QVERIFY(demo.buttonRecording());
+        QVERIFY(!demo.buttonDone());
+        speak(seconds);
+        demo.release();
+        QCOMPARE(m_input->stops(), 1);
+        if (whisperCalls > 0) {
+            QCOMPARE(demo.output(), Output::Transcribing);
+            QVERIFY(demo.showsWarmup());
+            QVERIFY(!demo.buttonRecording());
+        }
+        QTRY_COMPARE(demo.output(), output);
+        QCOMPARE(demo.outputText(), text);
+        QVERIFY(!demo.showsWarmup());
+        QCOMPARE(demo.buttonDone(), output == Output::Done);
+        QVERIFY(!demo.buttonRecording());
+        QCOMPARE(m_whisper->calls(), whisperCalls);
+        QCOMPARE(demoFiles(), QStringList());
+    }
+
+    void demoButtonWhileBusy()
+    {
+        m_whisper->set(QStringLiteral("mode"), "hang");
+        m_timeLimitMs = 400;
+        DemoStepModel demo(m_controller, m_settings);
+        demo.press();
+        demo.press(); // the same press reported twice starts nothing more
+        speak(0.5);
+        demo.release();
+        demo.release();
+        QCOMPARE(m_input->starts(), 1);
+        QCOMPARE(m_input->stops(), 1);
+        QCOMPARE(demo.output(), Output::Transcribing);
+
+        // A press while transcribing is ignored; its release stops nothing.
+        demo.press();
+        demo.release();
+        QCOMPARE(m_input->starts(), 1);
+        QCOMPARE(demo.output(), Output::Transcribing);
+        // The run under way still reports: the hanging transcriber times out.
+        QTRY_COMPARE(demo.output(), Output::Error);
+        QVERIFY(demo.outputText().startsWith(QStringLiteral("Error: ")));
+        QCOMPARE(m_whisper->calls(), 1);
+    }
+
+    void demoStepLeftMidPress()
+    {
+        DemoStepModel demo(m_controller, m_settings);
+        demo.press();
+        QVERIFY(m_input->capturing());
+        demo.leave();
+        // The microphone is closed: a press never stays recording.
+        QVERIFY(!m_input->capturing());
+        QCOMPARE(m_input->stops(), 1);
+        QVERIFY(demo.output() != Output::Recording);
+        demo.leave();
+        QCOMPARE(m_input->stops(), 1);
+    }
+
+    void demoHotkeyLabel()
+    {
+        DemoStepModel demo(m_controller, m_settings);
+        QSignalSpy changed(&demo, &DemoStepModel::changed);
+        m_settings->setHotkeyBinding(ctrlAltSpace);
+        QCOMPARE(demo.hotkeyLabel(), QStringLiteral("Ctrl+Alt+Space"));
+        QVERIFY(changed.count() > 0);
+        m_settings->setHotkeyBinding(HotkeyBinding::holdSpecial(Key::RightCommand));
+        QCOMPARE(demo.hotkeyLabel(), QStringLiteral("Right Super hold"));
+    }
+};
+
+ORVINTA_TEST_MAIN(GuideStepsTest)
+#include "tst_guidesteps.moc"

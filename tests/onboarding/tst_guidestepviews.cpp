@@ -1,0 +1,186 @@
+#include "GuideRig.h"
+#include "TestSupport.h"
+
+#include "onboarding/components/TypewriterModel.h"
+#include "onboarding/components/WaveBarsMotion.h"
+#include "onboarding/steps/EverywhereStepModel.h"
+#include "onboarding/steps/HotkeyStepModel.h"
+#include "onboarding/steps/StepModels.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using Phase = OnboardingController::DemoPhase;
+
+// The welcome, everywhere, hotkey and demo steps in the guide's real window:
+// each step gives back what it took when it goes (the hotkey, the
+// microphone, its timers), however it goes.
+class GuideStepViewsTest : public QObject
+{
+    Q_OBJECT
+
+    static QPoint centreOf(GuideRig &rig, const char *name)
+    {
+        QQuickItem *item = rig.item(name);
+        if (!item || !item->isVisible())
+            return QPoint(-1, -1);
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+    static StepModels *models(GuideRig &rig)
+    {
+        return rig.root() ? rig.root()->property("models").value<StepModels *>() : nullptr;
+    }
+
+    // Every way of leaving a step while the guide is open or closing.
+    static void leave(GuideRig &rig, const QString &how)
+    {
+        if (how == QLatin1String("continue"))
+            rig.controller->next();
+        else if (how == QLatin1String("back"))
+            rig.controller->setStep(rig.controller->step() - 1);
+        else
+            rig.window->window()->close();
+    }
+
+    static void addLeavingRows()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("continue") << "continue";
+        QTest::newRow("back") << "back";
+        QTest::newRow("window closed") << "close";
+    }
+
+private slots:
+    void everyStepLoadsCleanly_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("probe");
+        QTest::newRow("welcome") << 0 << "emblemGlow";
+        QTest::newRow("everywhere") << 1 << "mockTypewriter";
+        QTest::newRow("hotkey") << 4 << "customRow";
+        QTest::newRow("demo") << 5 << "holdButton";
+    }
+
+    void everyStepLoadsCleanly()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, probe);
+        // Any binding or type error of a step's view fails the test.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/Orvinta/Onboarding/")));
+        GuideRig rig;
+        rig.window->show();
+        rig.controller->setStep(step);
+        QTRY_VERIFY(rig.shown(probe.toLatin1().constData()));
+        // Its models are the window's.
+        QVERIFY(models(rig) && models(rig)->everywhere() && models(rig)->hotkey() && models(rig)->demo());
+    }
+
+    void hotkeyStepGivesTheHotkeyBack_data() { addLeavingRows(); }
+
+    void hotkeyStepGivesTheHotkeyBack()
+    {
+        QFETCH(QString, how);
+        GuideRig rig;
+        rig.window->show();
+        rig.controller->setStep(4);
+        QTRY_VERIFY(rig.shown("customRow"));
+
+        QTest::mouseClick(rig.window->window(), Qt::LeftButton, {}, centreOf(rig, "customRow"));
+        QTRY_VERIFY(rig.shown("recorderBox"));
+        QVERIFY(rig.controller->suspendHotkey());
+
+        leave(rig, how);
+        QVERIFY(!rig.controller->suspendHotkey());
+        // Back on the step, the recorder is closed and the hotkey stays live.
+        if (!rig.window->window())
+            rig.window->show();
+        rig.controller->setStep(4);
+        QTRY_VERIFY(rig.shown("customRow"));
+        QVERIFY(!rig.shown("recorderBox"));
+        QVERIFY(!rig.controller->suspendHotkey());
+    }
+
+    void demoButtonPressEndsWithTheStep_data() { addLeavingRows(); }
+
+    // However the step goes mid-press, the microphone closes: the press ends
+    // there, or the guide's own leaving drops the recording first.
+    void demoButtonPressEndsWithTheStep()
+    {
+        QFETCH(QString, how);
+        GuideRig rig;
+        rig.window->show();
+        rig.controller->setStep(4);
+        rig.controller->next();
+        QTRY_VERIFY(rig.shown("holdButton"));
+
+        QTest::mousePress(rig.window->window(), Qt::LeftButton, {}, centreOf(rig, "holdButton"));
+        QCOMPARE(rig.controller->demoPhase(), Phase::Recording);
+        QVERIFY(rig.input->capturing());
+        leave(rig, how);
+        QVERIFY(!rig.input->capturing());
+        QVERIFY(rig.controller->demoPhase() != Phase::Recording);
+    }
+
+    void demoButtonPressCutShortByHiding()
+    {
+        GuideRig rig;
+        rig.window->show();
+        rig.controller->setStep(5);
+        QTRY_VERIFY(rig.shown("holdButton"));
+        QTest::mousePress(rig.window->window(), Qt::LeftButton, {}, centreOf(rig, "holdButton"));
+        QCOMPARE(rig.controller->demoPhase(), Phase::Recording);
+
+        // The window goes away without a release ever coming.
+        rig.window->window()->hide();
+        QVERIFY(!rig.input->capturing());
+        QCOMPARE(rig.input->stops(), 1);
+        QCOMPARE(rig.controller->demoPhase(), Phase::Idle); // nothing was heard
+    }
+
+    void everywhereCyclesOnlyWhileShown()
+    {
+        GuideRig rig;
+        rig.window->show();
+        rig.controller->setStep(1);
+        QTRY_VERIFY(rig.shown("mockTypewriter"));
+        EverywhereStepModel *step = models(rig)->everywhere();
+        QVERIFY(step->isCycling());
+        rig.clock.advanceBy(EverywhereStepModel::cycleMs);
+        QCOMPARE(step->active(), 1);
+
+        // Hidden, then left: nothing advances or moves any more.
+        const auto moving = [&rig] {
+            QStringList running;
+            for (WaveBarsMotion *bars : rig.root()->findChildren<WaveBarsMotion *>())
+                if (bars->isRunning())
+                    running << QStringLiteral("bars");
+            for (TypewriterModel *typer : rig.root()->findChildren<TypewriterModel *>())
+                if (typer->isActive())
+                    running << QStringLiteral("typewriter");
+            for (CaretBlink *caret : rig.root()->findChildren<CaretBlink *>())
+                if (caret->isActive())
+                    running << QStringLiteral("caret");
+            return running;
+        };
+        QCOMPARE(moving(), (QStringList{"bars", "typewriter", "caret"}));
+        rig.window->window()->hide();
+        QVERIFY(!step->isCycling());
+        QCOMPARE(moving(), QStringList());
+        rig.window->show();
+        QVERIFY(step->isCycling());
+        rig.controller->next();
+        QVERIFY(!step->isCycling());
+        rig.clock.advanceBy(10 * EverywhereStepModel::cycleMs);
+        QCOMPARE(step->active(), 1);
+
+        // Coming back starts again at the first application.
+        rig.controller->setStep(1);
+        QTRY_VERIFY(rig.shown("mockTypewriter"));
+        QCOMPARE(step->active(), 0);
+        QVERIFY(step->isCycling());
+    }
+};
+
+ORVINTA_TEST_MAIN(GuideStepViewsTest)
+#include "tst_guidestepviews.moc"
