@@ -671,5 +671,9 @@
         <source>Orvinta Settings</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="menu.updates.fromPackageManager">
+        <source>Updates for Orvinta come from the package manager that installed it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
