@@ -29,10 +29,12 @@
 #include "platform/PopupDismissal.h"
 #include "platform/SoundPlayer.h"
 #include "platform/SystemSettingsLinks.h"
+#include "platform/WindowActivation.h"
 #include "settings/SettingsWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QQuickWindow>
 
 AppServices::AppServices()
     : m_policy(std::make_unique<ActivationPolicy>())
@@ -92,7 +94,12 @@ AppServices::AppServices()
         [this] { return onboardingController()->demoPhase() == OnboardingController::DemoPhase::Recording; },
         [this] { onboardingController()->startDemoRecording(); },
         [this] { onboardingController()->stopDemoRecording(); },
-        [this] { onboardingWindow()->show(); },
+        // Raised in answer to the hotkey, with its time, so the window
+        // manager lets the window have the focus.
+        [this] {
+            onboardingWindow()->show();
+            WindowActivation::activate(onboardingWindow()->window(), m_delegate->hotkey()->lastEventTime());
+        },
     };
     m_delegate = std::make_unique<AppDelegate>(std::move(services));
 
