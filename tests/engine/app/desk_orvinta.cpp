@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 
 #include <memory>
@@ -47,15 +48,20 @@ bool listedInTaskBar(const QString &window)
 class App
 {
 public:
-    explicit App(const QStringList &arguments = {})
+    // `workingDir` and `environment` as a user's shell might give them.
+    explicit App(const QString &workingDir = {}, const QMap<QString, QString> &environment = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (auto it = environment.begin(); it != environment.end(); ++it)
+            env.insert(it.key(), it.value());
+        if (!workingDir.isEmpty())
+            m_process.setWorkingDirectory(workingDir);
         env.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("orvinta.*.debug=true"));
         // What the README's command leaves to Qt.
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         m_process.setProcessEnvironment(env);
-        m_process.start(QStringLiteral(ORVINTA_TEST_APP), arguments);
+        m_process.start(QStringLiteral(ORVINTA_TEST_APP), {});
     }
     ~App()
     {
@@ -171,7 +177,8 @@ private slots:
         installModel(true);
         const int callsBefore = m_whisper->calls();
 
-        App app;
+        // The resources folder named relative to where the app was started.
+        App app(m_dir.path(), {{QStringLiteral("ORVINTA_RESOURCES_DIR"), QStringLiteral("resources")}});
         QVERIFY2(app.waitUntilArmed(), app.log().constData());
         QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(app.pid()).isEmpty(), 10000);
         QVERIFY(windowsOf(app.pid(), QStringLiteral("Welcome to Orvinta")).isEmpty());
@@ -234,11 +241,20 @@ private slots:
     }
 
     // With no X display the app says so in one line and exits 1.
+    void needsAnX11Session_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::newRow("no DISPLAY") << QString();
+        QTest::newRow("no server there") << QStringLiteral(":4711");
+    }
     void needsAnX11Session()
     {
+        QFETCH(QString, display);
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
+        if (!display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), display);
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(ORVINTA_TEST_APP), {});
