@@ -36,3 +36,30 @@ inline std::optional<TranscriberBenchArgs> transcriberBenchArgs(const QCoreAppli
     }
     return TranscriberBenchArgs{args[1], args[2], args[3], args.size() > 4 ? args[4].toInt() : defaultRuns};
 }
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <functional>
+
+// Waits `ms` in an idle event loop: the bench takes no core from what it measures.
+inline void idleFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Checks `done` every 20 ms from an idle event loop; false after `timeoutMs`.
+inline bool idleUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        idleFor(20);
+    }
+    return true;
+}

@@ -37,28 +37,6 @@ namespace {
 
 const QString transcript = QStringLiteral("Good morning.");
 
-// Checks `done` every 20 ms from an idle event loop.
-bool waitFor(const std::function<bool()> &done, int timeoutMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
-
-void idle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // VmRSS of `pid` in MB.
 double rssMb(qint64 pid)
 {
@@ -89,7 +67,7 @@ double cpuShare(qint64 pid, int seconds)
     const double before = cpuSeconds(pid);
     QElapsedTimer t;
     t.start();
-    idle(seconds * 1000);
+    idleFor(seconds * 1000);
     return (cpuSeconds(pid) - before) / (double(t.elapsed()) / 1000.0) * 100.0;
 }
 
@@ -112,13 +90,13 @@ public:
     // Seconds from the start to the hotkey armed; negative when it never was.
     double waitUntilArmed()
     {
-        if (!waitFor([this] { return err().contains("listening for keys on") || !running(); }, 30000) || !running())
+        if (!idleUntil([this] { return err().contains("listening for keys on") || !running(); }, 30000) || !running())
             return -1;
         return double(m_timer.nsecsElapsed()) / 1e9;
     }
     bool waitForOutput(const QByteArray &text, int timeoutMs = 30000)
     {
-        return waitFor([&] { return out().contains(text); }, timeoutMs);
+        return idleUntil([&] { return out().contains(text); }, timeoutMs);
     }
     bool running() const { return m_process.state() == QProcess::Running; }
     qint64 pid() const { return m_process.processId(); }
@@ -140,7 +118,7 @@ public:
     {
         m_server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-extension", "XTEST", "-screen", "0",
                                                 "1280x800x24", "-nolisten", "tcp"});
-        if (!m_server.waitForStarted(10000) || !waitFor([this] { return m_server.canReadLine(); }, 10000))
+        if (!m_server.waitForStarted(10000) || !idleUntil([this] { return m_server.canReadLine(); }, 10000))
             return false;
         m_display = QStringLiteral(":") + QString::fromLatin1(m_server.readLine().trimmed());
         return true;
@@ -226,7 +204,7 @@ int main(int argc, char **argv)
             std::printf("the app did not get ready: %s\n", a.err().right(400).constData());
             return 1;
         }
-        idle(3000);
+        idleFor(3000);
         const double atStart = rssMb(a.pid());
         std::printf("resident at rest after start: %.1f MB\n", atStart);
         std::printf("CPU at rest over %d s, everything ready: %.3f %% of a core (goal < 0.1 %%)\n", seconds,
@@ -243,17 +221,17 @@ int main(int argc, char **argv)
             TestSupport::xtestKey("Super_R", true);
             QProcess play;
             play.start(QStringLiteral("paplay"), {QStringLiteral("--device=virtmic_sink"), speech});
-            waitFor([&] { return play.state() == QProcess::NotRunning; }, 60000);
+            idleUntil([&] { return play.state() == QProcess::NotRunning; }, 60000);
             TestSupport::xtestKey("Super_R", false);
-            if (!waitFor([&] { return target.text().count(transcript) == n; }, 30000)) {
+            if (!idleUntil([&] { return target.text().count(transcript) == n; }, 30000)) {
                 std::printf("dictation %d delivered nothing\n", n);
                 return 1;
             }
-            idle(500);
+            idleFor(500);
             if (n == 1)
                 afterFirst = rssMb(a.pid());
         }
-        idle(3000);
+        idleFor(3000);
         const double atEnd = rssMb(a.pid());
         std::printf("resident after the first dictation: %.1f MB; after %d: %.1f MB (goal <= 80 MB)\n", afterFirst,
                     dictations, atEnd);
@@ -266,7 +244,7 @@ int main(int argc, char **argv)
         App a(env);
         if (a.waitUntilArmed() < 0 || !a.waitForOutput("[warmup] whisper ready"))
             return 1;
-        idle(3000);
+        idleFor(3000);
         std::printf("CPU at rest over %d s, no local model server: %.3f %% of a core\n", seconds,
                     cpuShare(a.pid(), seconds));
         std::fflush(stdout);
@@ -283,7 +261,7 @@ int main(int argc, char **argv)
         App a(missing);
         if (!a.waitForOutput("[warmup] whisper ready"))
             return 1;
-        idle(3000);
+        idleFor(3000);
         std::printf("CPU at rest over %d s, permission to type missing: %.3f %% of a core (goal < 0.5 %%)\n", seconds,
                     cpuShare(a.pid(), seconds));
     }
