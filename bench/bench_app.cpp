@@ -79,6 +79,7 @@ public:
         m_process.setProcessEnvironment(env);
         m_timer.start();
         m_process.start(QStringLiteral(ORVINTA_TEST_APP), {});
+        m_process.waitForStarted(10000);
     }
     ~App()
     {
@@ -190,7 +191,10 @@ int main(int argc, char **argv)
     for (int i = 0; i < starts; ++i) {
         App a(ready);
         const double s = a.waitUntilArmed();
-        std::printf("start %d: hotkey armed after %.3f s\n", i + 1, s);
+        if (s < 0)
+            std::printf("start %d: not armed: %s\n", i + 1, a.err().right(400).constData());
+        else
+            std::printf("start %d: hotkey armed after %.3f s\n", i + 1, s);
         std::fflush(stdout);
         if (s > 0)
             armed << s;
