@@ -50,10 +50,11 @@ int main(int argc, char **argv)
     // The interface language chosen in the settings takes effect at the start
     // after the choice, before anything is shown.
     AppLanguage::installTranslation(&app, *services.settings()->store());
-    services.start();
+    // Later starts are answered from the event loop, once start-up is done.
     instance.listen([&services](const QString &request) {
         if (request == AppInstance::showSettingsRequest)
             services.showSettings();
     });
+    services.start();
     return app.exec();
 }

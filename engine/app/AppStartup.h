@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/app/DictationHUDState.h"
 #include "platform/MicrophoneAccess.h"
 
 #include <QObject>
