@@ -100,6 +100,10 @@ private slots:
         QCOMPARE(QDir(QDir(data).filePath(QStringLiteral("downloads"))).entryList(QDir::Files), QStringList());
         QCOMPARE(whisper.calls(), 1);
 
+        // Start-up opened the guide for this onboarded user whose model was
+        // missing; the user brings the text window back to the front.
+        QVERIFY(target.activate());
+
         // The default hotkey held while speech plays into the virtual
         // microphone, then released, dictates into the window in front.
         const QString speech = work.filePath(QStringLiteral("speech.wav"));

@@ -206,10 +206,7 @@ private slots:
         QVERIFY(app.process().state() == QProcess::Running);
 
         // Back to the text field: one more press, one more transcript.
-        const QStringList targetWindows = windowsOf(target.pid());
-        QVERIFY(!targetWindows.isEmpty());
-        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), targetWindows.first()});
-        QTRY_COMPARE(TestSupport::activeWindowPid(), target.pid());
+        QVERIFY(target.activate());
         QVERIFY(holdWhileSpeaking());
         QTRY_COMPARE_WITH_TIMEOUT(target.text().count(transcript), 2, 20000);
         // The transcriber ran for the warm-up and once per press, no more.
