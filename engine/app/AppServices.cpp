@@ -153,8 +153,11 @@ void AppServices::makeTray()
     tray.dismissal = PopupDismissal::create();
     m_tray = std::make_unique<MenuPanelController>(std::move(tray));
     m_tray->setSettingsAction([this] { showSettings(); });
-    if (m_updater)
-        m_tray->setUpdateAction([updater = m_updater.get()] { updater->checkForUpdates(); });
+    // The updater comes right after the tray at start-up.
+    m_tray->setUpdateAction([this] {
+        if (m_updater)
+            m_updater->checkForUpdates();
+    });
 }
 
 void AppServices::makeUpdater()
@@ -167,8 +170,6 @@ void AppServices::makeUpdater()
         hud->showNotice(text, DictationHUDState::NoticeTone::Info, 6.0);
     };
     m_updater = std::make_unique<Updater>(std::move(services));
-    if (m_tray)
-        m_tray->setUpdateAction([updater = m_updater.get()] { updater->checkForUpdates(); });
 }
 
 void AppServices::startBackgroundWork()
