@@ -63,3 +63,22 @@ inline bool idleUntil(const std::function<bool()> &done, int timeoutMs)
     }
     return true;
 }
+
+#include <QFile>
+
+#include <unistd.h>
+
+// User and system CPU seconds process `pid` has used so far (its children
+// not included); -1 when it cannot be read.
+inline double processCpuSeconds(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    // The fields after the command name, which ends at the last ')'.
+    const QByteArray stat = f.readAll();
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+}

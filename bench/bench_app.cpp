@@ -49,26 +49,14 @@ double rssMb(qint64 pid)
     return -1;
 }
 
-// User plus system CPU seconds of `pid` (its children not included).
-double cpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    // After the name: state is field 3, utime 14 and stime 15 (1-based).
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
-}
-
 // CPU share of one core over `seconds` of rest, in percent.
 double cpuShare(qint64 pid, int seconds)
 {
-    const double before = cpuSeconds(pid);
+    const double before = processCpuSeconds(pid);
     QElapsedTimer t;
     t.start();
     idleFor(seconds * 1000);
-    return (cpuSeconds(pid) - before) / (double(t.elapsed()) / 1000.0) * 100.0;
+    return (processCpuSeconds(pid) - before) / (double(t.elapsed()) / 1000.0) * 100.0;
 }
 
 class App
