@@ -36,3 +36,49 @@ inline std::optional<TranscriberBenchArgs> transcriberBenchArgs(const QCoreAppli
     }
     return TranscriberBenchArgs{args[1], args[2], args[3], args.size() > 4 ? args[4].toInt() : defaultRuns};
 }
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <functional>
+
+// Waits `ms` in an idle event loop: the bench takes no core from what it measures.
+inline void idleFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Checks `done` every 20 ms from an idle event loop; false after `timeoutMs`.
+inline bool idleUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        idleFor(20);
+    }
+    return true;
+}
+
+#include <QFile>
+
+#include <unistd.h>
+
+// User and system CPU seconds process `pid` has used so far (its children
+// not included); -1 when it cannot be read.
+inline double processCpuSeconds(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    // The fields after the command name, which ends at the last ')'.
+    const QByteArray stat = f.readAll();
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+}

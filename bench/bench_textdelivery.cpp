@@ -78,20 +78,6 @@ double timeUntil(Paster &paster, Target &target, const QString &expected, std::f
     return t.nsecsElapsed() / 1e9;
 }
 
-// User and system CPU seconds the process has used so far.
-double cpuSeconds(qint64 pid)
-{
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    // The fields after the command name, which ends at the last ')'.
-    const QByteArray stat = f.readAll();
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
-}
-
 // 300 characters, 101 of them (62 distinct) not on a US layout: Cyrillic,
 // Greek, Chinese and accented Latin, mixed the way a multilingual
 // dictation mixes them.
@@ -118,7 +104,7 @@ int windowManagerCpu(Paster &paster, Target &target, qint64 wmPid, int runs, con
     QString expected = target.text();
     QList<double> cpu, seconds;
     for (int i = 0; i < runs; ++i) {
-        const double before = cpuSeconds(wmPid);
+        const double before = processCpuSeconds(wmPid);
         expected += text;
         const double s = timeUntil(paster, target, expected, job);
         if (s < 0 || before < 0) {
@@ -126,7 +112,7 @@ int windowManagerCpu(Paster &paster, Target &target, qint64 wmPid, int runs, con
             return 1;
         }
         waitFor([] { return false; }, 2500);
-        cpu << cpuSeconds(wmPid) - before;
+        cpu << processCpuSeconds(wmPid) - before;
         seconds << s;
     }
     std::printf("%-28s %d characters: delivered in median %6.0f ms; window manager CPU median %.3f s, worst %.3f s\n",

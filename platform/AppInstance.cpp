@@ -5,8 +5,29 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTimer>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// Whether the process at the other end of a local socket runs as this user.
+bool peerIsThisUser(qintptr descriptor)
+{
+    struct ucred peer = {};
+    socklen_t size = sizeof peer;
+    if (::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
+        return false;
+    return peer.uid == ::getuid();
+}
+
+constexpr int maxRequestBytes = 256;
+
+} // namespace
 
 AppInstance::Start AppInstance::Start::parse(const QStringList &argv, const QString &executable)
 {
@@ -26,8 +47,9 @@ AppInstance::Start AppInstance::Start::parse(const QStringList &argv, const QStr
     return start;
 }
 
-AppInstance::AppInstance(const QString &lockPath)
+AppInstance::AppInstance(const QString &lockPath, const QString &channelPath)
     : m_lock(lockPath)
+    , m_channelPath(channelPath.isEmpty() ? channelFor(lockPath) : channelPath)
 {
     // A lock is never stale while its holder lives: QLockFile checks the
     // process id, so a crashed copy's lock is taken over at once.
@@ -43,6 +65,69 @@ bool AppInstance::acquire(int waitMs)
     m_lock.getLockInfo(&pid, &host, &app);
     qCInfo(lcPlatform) << "another copy holds the instance lock, process" << pid;
     return false;
+}
+
+AppInstance::~AppInstance() = default;
+
+QString AppInstance::channelFor(const QString &lockPath)
+{
+    QString path = lockPath;
+    if (path.endsWith(QLatin1String(".lock")))
+        path.chop(5);
+    return path + QStringLiteral(".socket");
+}
+
+bool AppInstance::listen(std::function<void(const QString &request)> onRequest)
+{
+    m_server = std::make_unique<QLocalServer>();
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // A socket left by a copy that crashed: the lock is ours, so nobody listens on it.
+    QLocalServer::removeServer(m_channelPath);
+    if (!m_server->listen(m_channelPath)) {
+        qCWarning(lcPlatform) << "cannot answer later starts on" << m_channelPath << m_server->errorString();
+        m_server.reset();
+        return false;
+    }
+    QLocalServer *server = m_server.get();
+    QObject::connect(server, &QLocalServer::newConnection, server, [server, onRequest] {
+        while (QLocalSocket *socket = server->nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            if (!peerIsThisUser(socket->socketDescriptor())) {
+                qCWarning(lcPlatform) << "refused a start request from another user";
+                socket->abort();
+                continue;
+            }
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, onRequest] {
+                if (!socket->canReadLine()) {
+                    if (socket->bytesAvailable() > maxRequestBytes)
+                        socket->abort();
+                    return;
+                }
+                const QString request = QString::fromUtf8(socket->readLine(maxRequestBytes)).trimmed();
+                qCInfo(lcPlatform).noquote() << "a later start asked:" << request;
+                onRequest(request);
+                socket->write("ok\n");
+                socket->disconnectFromServer();
+            });
+        }
+    });
+    return true;
+}
+
+bool AppInstance::ask(const QString &request, int timeoutMs, const QString &lockPath)
+{
+    QLocalSocket socket;
+    socket.connectToServer(channelFor(lockPath));
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    socket.write(request.toUtf8() + '\n');
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return false;
+    while (!socket.canReadLine()) {
+        if (!socket.waitForReadyRead(timeoutMs))
+            return false;
+    }
+    return socket.readLine().trimmed() == "ok";
 }
 
 QString AppInstance::defaultLockPath()

@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QLocalServer;
 
 // One running copy per user and display, and starting our own program again.
 // A relaunched copy carries a marker argument with the old copy's process id
@@ -30,11 +33,25 @@ public:
         static Start parse(const QStringList &argv, const QString &executable);
     };
 
-    explicit AppInstance(const QString &lockPath = defaultLockPath());
+    // The request a later start sends to the running copy.
+    static inline const QString showSettingsRequest = QStringLiteral("show-settings");
+
+    explicit AppInstance(const QString &lockPath = defaultLockPath(), const QString &channelPath = {});
+    ~AppInstance();
     // Takes the lock: at once, or waiting up to `waitMs` for its holder to go.
+    // A lock whose holder died is taken over at once.
     bool acquire(int waitMs = 0);
     // In the user's private runtime folder, one per X display.
     static QString defaultLockPath();
+
+    // The copy holding the lock answers later starts on a local socket beside
+    // the lock; only processes of the same user are heard. `onRequest` runs
+    // on the GUI thread for each request. False when the socket could not be
+    // opened (the app runs on, unreachable).
+    bool listen(std::function<void(const QString &request)> onRequest);
+    // A later start hands `request` to the copy holding the lock at
+    // `lockPath`; true once that copy confirmed it within `timeoutMs`.
+    static bool ask(const QString &request, int timeoutMs = 3000, const QString &lockPath = defaultLockPath());
 
     // Starts `start`'s program again, detached and without a shell (the path
     // and arguments go as they are); then `quit` runs quitDelayMs later.
@@ -42,5 +59,9 @@ public:
     static bool relaunch(const Start &start, std::function<void()> quit);
 
 private:
+    static QString channelFor(const QString &lockPath);
+
     QLockFile m_lock;
+    QString m_channelPath;
+    std::unique_ptr<QLocalServer> m_server;
 };

@@ -64,3 +64,20 @@ QString AppPaths::resourcesDir()
         return overridden;
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("resources"));
 }
+
+QStringList AppPaths::pathVariables()
+{
+    return {QStringLiteral("ORVINTA_RESOURCES_DIR"), QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("XDG_DATA_HOME"),
+            QStringLiteral("XDG_CACHE_HOME"), QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("TMPDIR")};
+}
+
+void AppPaths::absolutizeEnvironment(const QStringList &names)
+{
+    for (const QString &name : names) {
+        const QByteArray key = name.toLocal8Bit();
+        const QString value = qEnvironmentVariable(key.constData());
+        if (value.isEmpty() || QDir::isAbsolutePath(value))
+            continue;
+        qputenv(key.constData(), QFile::encodeName(QDir::cleanPath(QDir::current().absoluteFilePath(value))));
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // Where Orvinta keeps files on disk. Recordings, chunks and transcripts hold
 // the user's speech, so the temporary folder is private to the user (0700),
@@ -23,4 +24,9 @@ public:
     // The folder that holds whisper-cli: "resources" beside the executable,
     // unless ORVINTA_RESOURCES_DIR names another.
     static QString resourcesDir();
+
+    // Makes the folders named by these environment variables absolute against
+    // the current directory, which start-up changes afterwards.
+    static void absolutizeEnvironment(const QStringList &names = pathVariables());
+    static QStringList pathVariables();
 };

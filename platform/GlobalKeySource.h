@@ -37,6 +37,11 @@ public:
 
     virtual QString lastError() const = 0;
 
+    // The desktop's timestamp of the last key event reported (X server
+    // time), 0 before the first. A window raised in answer to the key passes
+    // it on, or the window manager may hold the focus back.
+    virtual quint32 lastEventTime() const { return 0; }
+
     // The desktop's source (defined by the platform implementation).
     static std::unique_ptr<GlobalKeySource> create();
 

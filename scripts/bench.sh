@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Benchmarks of docs/benchmarks.md.
 # Usage: scripts/bench.sh runner|chunked|delivery|wm-cpu|dictation|panel [RUNS] | recorder|hud [SECONDS] | download [MB] [RUNS]
+#        scripts/bench.sh app [STARTS] [DICTATIONS] [SECONDS]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${ORVINTA_BUILD_DIR:-$ROOT/build}"
@@ -74,6 +75,15 @@ case "${1:-}" in
     model="$(medium_model)"
     "$BUILD/bench/bench_dictation" "$BUILD/resources/whisper-cli" "$model" "${2:-5}"
     ;;
+  app)
+    # The real executable's start and its cost at rest, on the script's own
+    # headless desktop.
+    # shellcheck source=scripts/desktop.sh
+    source "$ROOT/scripts/desktop.sh"
+    trap 'desktop_stop; rm -rf "$WORK"' EXIT
+    desktop_start >/dev/null
+    "$BUILD/bench/bench_app" "${2:-5}" "${3:-10}" "${4:-60}"
+    ;;
   hud)
     # shellcheck source=scripts/desktop.sh
     source "$ROOT/scripts/desktop.sh"
@@ -88,5 +98,5 @@ case "${1:-}" in
     desktop_start >/dev/null
     "$BUILD/bench/bench_panel" "${2:-15}" "${3:-10}"
     ;;
-  *) echo "usage: $0 runner|chunked|delivery|dictation|panel [RUNS] | recorder|hud [SECONDS]" >&2; exit 2 ;;
+  *) echo "usage: $0 runner|chunked|delivery|dictation|panel [RUNS] | recorder|hud [SECONDS] | app [STARTS] [DICTATIONS] [SECONDS]" >&2; exit 2 ;;
 esac

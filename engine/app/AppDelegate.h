@@ -107,6 +107,7 @@ public:
     void permissionCardDismissed();
     void permissionCardOpenSettings(DictationHUDState::PermissionKind kind);
     bool proactivePermissionHUDDismissed() const { return m_proactivePermissionHUDDismissed; }
+    void setProactivePermissionHUDDismissed(bool dismissed) { m_proactivePermissionHUDDismissed = dismissed; }
 
     // The translate-toggle shortcut's action: translation off, or back on to
     // the last target.

@@ -2,8 +2,11 @@
 
 #include "engine/ai/LanguageModelConfig.h"
 #include "engine/ai/LocalLanguageModel.h"
+#include "engine/app/ActivationPolicy.h"
 #include "engine/app/AppDelegate.h"
+#include "engine/app/AppStartup.h"
 #include "engine/app/ReadinessMonitor.h"
+#include "engine/app/Updater.h"
 #include "engine/app/Warmup.h"
 #include "engine/hotkeys/HotkeyManager.h"
 #include "engine/hotkeys/TranslateToggleHotkey.h"
@@ -26,12 +29,16 @@
 #include "platform/PopupDismissal.h"
 #include "platform/SoundPlayer.h"
 #include "platform/SystemSettingsLinks.h"
+#include "platform/WindowActivation.h"
 #include "settings/SettingsWindow.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QQuickWindow>
 
 AppServices::AppServices()
-    : m_store(std::make_unique<SettingsStore>(SettingsStore::defaultPath()))
+    : m_policy(std::make_unique<ActivationPolicy>())
+    , m_store(std::make_unique<SettingsStore>(SettingsStore::defaultPath()))
     , m_settings(std::make_unique<AppSettings>(m_store.get()))
     , m_stats(std::make_unique<StatsStore>(AppPaths::applicationSupportDir()))
     , m_models(std::make_unique<ModelStore>(AppPaths::applicationSupportDir()))
@@ -87,17 +94,57 @@ AppServices::AppServices()
         [this] { return onboardingController()->demoPhase() == OnboardingController::DemoPhase::Recording; },
         [this] { onboardingController()->startDemoRecording(); },
         [this] { onboardingController()->stopDemoRecording(); },
-        [this] { onboardingWindow()->show(); },
+        // Raised in answer to the hotkey, with its time, so the window
+        // manager lets the window have the focus.
+        [this] {
+            onboardingWindow()->show();
+            WindowActivation::activate(onboardingWindow()->window(), m_delegate->hotkey()->lastEventTime());
+        },
     };
     m_delegate = std::make_unique<AppDelegate>(std::move(services));
 
+    m_settingsLinks = SystemSettingsLinks::create();
+    m_loginItem = LoginItem::create();
+
+    AppStartup::Services startup;
+    startup.settings = settings;
+    startup.delegate = m_delegate.get();
+    startup.readiness = m_readiness.get();
+    startup.hud = hud;
+    startup.policy = m_policy.get();
+    startup.loginItem = m_loginItem.get();
+    startup.modelReady = [models = m_models.get()] { return models->isReady(); };
+    // Relative paths a child process might resolve land in our private folder.
+    startup.enterWorkingDirectory = [] { QDir::setCurrent(AppPaths::temporaryDir()); };
+    startup.makeTray = [this] { makeTray(); };
+    startup.makeUpdater = [this] { makeUpdater(); };
+    startup.showOnboarding = [this] { onboardingWindow()->show(); };
+    startup.warmUp = [this] { startBackgroundWork(); };
+    m_startup = std::make_unique<AppStartup>(std::move(startup));
+}
+
+AppServices::~AppServices() = default;
+
+WhisperRunner AppServices::makeRunner() const
+{
+    return WhisperRunner::makeDefault(m_models->modelMainPath());
+}
+
+void AppServices::start()
+{
+    m_startup->run();
+}
+
+void AppServices::makeTray()
+{
+    if (m_tray)
+        return;
     // The tray reads the delegate's menu-bar state, so it is made after it
     // and taken down before it.
-    m_settingsLinks = SystemSettingsLinks::create();
     MenuPanelController::Services tray;
     LocalLanguageModel *model = m_languageModel.get();
     tray.model = {m_delegate->menuBar(),
-                  settings,
+                  m_settings.get(),
                   m_stats.get(),
                   m_readiness.get(),
                   m_settingsLinks.get(),
@@ -106,13 +153,23 @@ AppServices::AppServices()
     tray.dismissal = PopupDismissal::create();
     m_tray = std::make_unique<MenuPanelController>(std::move(tray));
     m_tray->setSettingsAction([this] { showSettings(); });
+    // The updater comes right after the tray at start-up.
+    m_tray->setUpdateAction([this] {
+        if (m_updater)
+            m_updater->checkForUpdates();
+    });
 }
 
-AppServices::~AppServices() = default;
-
-WhisperRunner AppServices::makeRunner() const
+void AppServices::makeUpdater()
 {
-    return WhisperRunner::makeDefault(m_models->modelMainPath());
+    if (m_updater)
+        return;
+    Updater::Services services;
+    DictationHUDController *hud = m_hud.get();
+    services.showNotice = [hud](const QString &text) {
+        hud->showNotice(text, DictationHUDState::NoticeTone::Info, 6.0);
+    };
+    m_updater = std::make_unique<Updater>(std::move(services));
 }
 
 void AppServices::startBackgroundWork()
@@ -141,7 +198,6 @@ OnboardingWindow *AppServices::onboardingWindow()
 SettingsWindow *AppServices::settingsWindow()
 {
     if (!m_settingsWindow) {
-        m_loginItem = LoginItem::create();
         m_settingsSounds = SoundPlayer::create();
         SettingsWindow::Services services;
         services.settings = m_settings.get();

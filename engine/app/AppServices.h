@@ -4,8 +4,10 @@
 
 #include <memory>
 
+class ActivationPolicy;
 class AppDelegate;
 class AppSettings;
+class AppStartup;
 class DictationHUDController;
 class LocalLanguageModel;
 class MenuPanelController;
@@ -18,10 +20,10 @@ class ReadinessMonitor;
 class SettingsStore;
 class SettingsWindow;
 class SoundPlayer;
-class SystemSettingsLinks;
 class StatsStore;
 class SystemSettingsLinks;
 class TextInserter;
+class Updater;
 class Warmup;
 
 // The one place where the app's process-wide objects are made and wired
@@ -47,12 +49,22 @@ public:
     AppDelegate *delegate() const { return m_delegate.get(); }
     Warmup *warmup() const { return m_warmup.get(); }
 
+    // Runs the start-up (AppStartup) over these objects: the tray, the
+    // updater, the guide when it is needed, the hotkeys, the warm-up.
+    void start();
+    AppStartup *startup() const { return m_startup.get(); }
+    ActivationPolicy *activationPolicy() const { return m_policy.get(); }
+
     // The background work of start-up: the warm-up, and the model download
     // when the model is missing (making the guide's controller starts it).
     void startBackgroundWork();
 
-    // The tray icon and its panel.
+    // The tray icon and its panel, made by start-up.
     MenuPanelController *tray() const { return m_tray.get(); }
+    void makeTray();
+    // "Check for Updates…", made by start-up.
+    Updater *updater() const { return m_updater.get(); }
+    void makeUpdater();
 
     // The guide's controller and window, made on first need (the first press
     // of the hotkey at the latest), then kept.
@@ -68,6 +80,8 @@ public:
     WhisperRunner makeRunner() const;
 
 private:
+    // Watches every window from the first one on, so it is made first.
+    std::unique_ptr<ActivationPolicy> m_policy;
     std::unique_ptr<SettingsStore> m_store;
     std::unique_ptr<AppSettings> m_settings;
     std::unique_ptr<StatsStore> m_stats;
@@ -87,6 +101,8 @@ private:
     std::unique_ptr<SystemSettingsLinks> m_settingsLinks;
     std::unique_ptr<AppDelegate> m_delegate;
     std::unique_ptr<MenuPanelController> m_tray;
+    std::unique_ptr<Updater> m_updater;
+    std::unique_ptr<AppStartup> m_startup;
     // Goes before the delegate, whose hotkeys it may hand back as it closes.
     std::unique_ptr<SettingsWindow> m_settingsWindow;
 };

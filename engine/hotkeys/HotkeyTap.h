@@ -30,6 +30,8 @@ public:
     // them again. Binding changes meanwhile are kept for then.
     void setLetGo(bool letGo);
     bool isLetGo() const { return m_letGo; }
+    // GlobalKeySource::lastEventTime of the tap's source.
+    quint32 lastEventTime() const { return m_source->lastEventTime(); }
 
 protected:
     // `ownerName` opens every log line. A null source is the desktop's.

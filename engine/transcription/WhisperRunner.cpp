@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -189,7 +190,7 @@ QStringList WhisperRunner::arguments(const QString &wavPath, WhisperMode mode, c
         QStringLiteral("-nt"),
         QStringLiteral("-otxt"),
         QStringLiteral("-of"), outputBase(wavPath),
-        QStringLiteral("-t"), QStringLiteral("10"),
+        QStringLiteral("-t"), QString::number(threadCount()),
         QStringLiteral("-bs"), beam,
         QStringLiteral("-bo"), beam,
         QStringLiteral("-sns"),
@@ -202,6 +203,16 @@ QStringList WhisperRunner::arguments(const QString &wavPath, WhisperMode mode, c
     if (chosen && !chosen->isEmpty())
         args << QStringLiteral("--prompt") << *chosen;
     return args;
+}
+
+int WhisperRunner::threadCount(int hardwareThreads)
+{
+    return std::clamp(hardwareThreads, 1, maxThreads);
+}
+
+int WhisperRunner::threadCount()
+{
+    return threadCount(QThread::idealThreadCount());
 }
 
 int WhisperRunner::timeLimitMs(std::optional<double> durationSeconds)

@@ -77,6 +77,12 @@ public:
                           const std::optional<QString> &prompt,
                           std::optional<double> durationSeconds) const;
 
+    // Threads per run: one per hardware thread, at most maxThreads. More
+    // threads than the machine has make the run slower, not faster.
+    static constexpr int maxThreads = 10;
+    static int threadCount(int hardwareThreads);
+    static int threadCount();
+
     static std::optional<double> estimatedDurationSeconds(const QString &wavPath);
     static std::optional<QString> defaultPrompt(WhisperMode mode, const QString &language);
 

@@ -321,12 +321,14 @@ void X11GlobalKeySource::handle(XEvent &event)
         if (m_watching == Watching::Chord && event.xkey.keycode == m_xKeycode) {
             const bool repeat = m_keysDown.contains(event.xkey.keycode);
             m_keysDown.insert(event.xkey.keycode);
+            m_lastEventTime = quint32(event.xkey.time);
             emit chordKeyDown(m_macKeyCode, KeyMap::macFlags(event.xkey.state, m_masks), repeat);
         }
         return;
     case KeyRelease:
         if (m_watching == Watching::Chord && event.xkey.keycode == m_xKeycode && !isAutoRepeatRelease(event)) {
             m_keysDown.remove(event.xkey.keycode);
+            m_lastEventTime = quint32(event.xkey.time);
             emit chordKeyUp(m_macKeyCode, KeyMap::macFlags(event.xkey.state, m_masks));
         }
         return;
@@ -356,6 +358,7 @@ void X11GlobalKeySource::handle(XEvent &event)
             // on the other side of the keyboard does meanwhile.
             if (!ours && quint32(raw->detail) == m_xKeycode && down != m_heldDown) {
                 m_heldDown = down;
+                m_lastEventTime = quint32(raw->time);
                 emit heldKeyChanged(m_macKeyCode, down);
             }
         }
@@ -371,6 +374,7 @@ void X11GlobalKeySource::handle(XEvent &event)
             const bool locked = xkb->state.locked_mods & LockMask;
             if (locked != m_capsLocked) {
                 m_capsLocked = locked;
+                m_lastEventTime = quint32(xkb->state.time);
                 emit heldKeyChanged(m_macKeyCode, locked);
             }
         }

@@ -30,6 +30,7 @@ public:
     bool watchHeldKey(quint16 keyCode) override;
     void watchNothing() override;
     QString lastError() const override { return m_error; }
+    quint32 lastEventTime() const override { return m_lastEventTime; }
 
 private:
     enum class Watching { Nothing, Chord, HeldKey, CapsLock };
@@ -63,6 +64,7 @@ private:
     QSet<quint32> m_keysDown;
     bool m_heldDown = false;
     bool m_capsLocked = false;
+    quint32 m_lastEventTime = 0;
 
     QString m_error;
 };

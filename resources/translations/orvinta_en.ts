@@ -671,6 +671,14 @@
         <source>Download failed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="menu.updates.fromPackageManager">
+        <source>Updates for Orvinta come from the package manager that installed it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hotkey.key.ctrl">
+        <source>Ctrl</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="onboarding.nav.back">
         <source>Back</source>
         <translation type="unfinished"></translation>
@@ -695,96 +703,6 @@
         <source>Go back</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.permissions.allow">
-        <source>Allow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.permissions.denied.openSettings">
-        <source>Open Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.demo.title">
-        <source>Try it out</source>
-        <oldsource>Try it now</oldsource>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.download.title">
-        <source>Download the speech model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.download.body">
-        <source>Orvinta transcribes on your computer with a Whisper speech model. It downloads once; your audio never leaves this computer.</source>
-        <oldsource>Orvinta transcribes on your computer with a Whisper model. It downloads once and never leaves this computer.</oldsource>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.everywhere.title">
-        <source>Works in every app</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.hotkey.title">
-        <source>Pick your push-to-talk key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.permissions.pill.v2">
-        <source>Required — two quick grants</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.permissions.title.v2">
-        <source>Give Orvinta a few powers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.permissions.body.v2">
-        <source>Two quick grants unlock everything. All processing stays on your computer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.permissions.mic.benefit">
-        <source>Hear what you say</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.permissions.mic.why">
-        <source>Orvinta listens only when you hold your hotkey. Audio stays on your computer and is deleted the moment transcription finishes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.permissions.ax.benefit">
-        <source>Type into any app and listen for your hotkey</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.permissions.ax.why">
-        <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.permissions.skipWarning">
-        <source>Without these, Orvinta can&apos;t record or type for you. You can grant them later from the tray.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.permissions.allSet">
-        <source>You&apos;re all set — Orvinta can listen and type.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.nav.stepOf">
-        <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.nav.getStarted">
-        <source>Get started</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.nav.finish">
-        <source>Finish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.nav.continue">
-        <source>Continue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.nav.hint.downloadFailed">
-        <source>Download failed — retry to continue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.nav.hint.waitingDownload">
-        <source>Waiting for model download…</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="onboarding.demo.button.recording">
         <source>Listening…</source>
         <translation type="unfinished"></translation>
@@ -797,8 +715,20 @@
         <source>Hold to talk</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="onboarding.permissions.allow">
+        <source>Allow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.denied.openSettings">
+        <source>Open Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="onboarding.everywhere.recording">
         <source>Listening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.title">
+        <source>Try it out</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.demo.missing.body">
@@ -837,6 +767,18 @@
         <source>The first transcription also loads the speech model, so it takes a little longer.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="onboarding.download.title">
+        <source>Download the speech model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.download.body">
+        <source>Orvinta transcribes on your computer with a Whisper speech model. It downloads once; your audio never leaves this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.everywhere.title">
+        <source>Works in every app</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="onboarding.everywhere.body">
         <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
         <translation type="unfinished"></translation>
@@ -845,9 +787,48 @@
         <source>The desktop may claim Fn for its own shortcuts, and many PC keyboards never report Fn at all. For best results, make sure Settings → Keyboard gives Fn no other job.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="onboarding.hotkey.title">
+        <source>Pick your push-to-talk key</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="onboarding.hotkey.body">
         <source>Hold it while you speak, and let go to insert the text.</source>
-        <oldsource>Hold it while you speak and let go to insert the text. You can change it later in Settings.</oldsource>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.pill.v2">
+        <source>Required — two quick grants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.title.v2">
+        <source>Give Orvinta a few powers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.body.v2">
+        <source>Two quick grants unlock everything. All processing stays on your computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.mic.benefit">
+        <source>Hear what you say</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.mic.why">
+        <source>Orvinta listens only when you hold your hotkey. Audio stays on your computer and is deleted the moment transcription finishes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.ax.benefit">
+        <source>Type into any app and listen for your hotkey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.ax.why">
+        <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.skipWarning">
+        <source>Without these, Orvinta can&apos;t record or type for you. You can grant them later from the tray.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.allSet">
+        <source>You&apos;re all set — Orvinta can listen and type.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.hotkey.preset.recommended">
@@ -880,67 +861,6 @@
     </message>
     <message id="onboarding.welcome.feature.languages">
         <source>99+ languages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.demo.body.before">
-        <source>Press and hold </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.demo.body.after">
-        <source> anywhere on your keyboard, or hold the button below. Speak, release, and your words land right here.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.demo.output.empty">
-        <source>(nothing recognized — try again)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.demo.output.error">
-        <source>Error: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.hotkey.preset.rcmd.label">
-        <source>Right Super</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.hotkey.preset.rcmd.desc">
-        <source>Hold right Super. Many laptops lack it.</source>
-        <oldsource>Hold right Super. Free on most desktops, but many laptops have no right Super key.</oldsource>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.hotkey.preset.fn.label">
-        <source>Fn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.hotkey.preset.fn.desc">
-        <source>Hold the Fn key. One hand, no conflicts.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.hotkey.preset.default.label">
-        <source>Ctrl + Alt + Space</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.hotkey.preset.default.desc">
-        <source>Classic chord. Press and hold.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.hotkey.preset.caps.label">
-        <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.hotkey.preset.caps.desc">
-        <source>Repurposes caps lock.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.hotkey.custom.current">
-        <source>Custom chord (current)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.hotkey.custom.record">
-        <source>Record a custom chord</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="hotkey.key.ctrl">
-        <source>Ctrl</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="hotkey.hold.fn">
@@ -1101,6 +1021,86 @@
     </message>
     <message id="menu.translateTo.off">
         <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.nav.stepOf">
+        <source>Step %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.nav.getStarted">
+        <source>Get started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.nav.finish">
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.nav.continue">
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.nav.hint.downloadFailed">
+        <source>Download failed — retry to continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.nav.hint.waitingDownload">
+        <source>Waiting for model download…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.body.before">
+        <source>Press and hold </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.body.after">
+        <source> anywhere on your keyboard, or hold the button below. Speak, release, and your words land right here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.output.empty">
+        <source>(nothing recognized — try again)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.output.error">
+        <source>Error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.preset.rcmd.label">
+        <source>Right Super</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.preset.rcmd.desc">
+        <source>Hold right Super. Many laptops lack it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.preset.fn.label">
+        <source>Fn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.preset.fn.desc">
+        <source>Hold the Fn key. One hand, no conflicts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.preset.default.label">
+        <source>Ctrl + Alt + Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.preset.default.desc">
+        <source>Classic chord. Press and hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.preset.caps.label">
+        <source>Caps Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.preset.caps.desc">
+        <source>Repurposes caps lock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.custom.current">
+        <source>Custom chord (current)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.custom.record">
+        <source>Record a custom chord</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1103,5 +1103,9 @@
         <source>Record a custom chord</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="menu.updates.fromPackageManager">
+        <source>Updates for Orvinta come from the package manager that installed it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

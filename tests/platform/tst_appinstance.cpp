@@ -3,6 +3,8 @@
 #include "platform/AppInstance.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtConcurrent>
 #include <QtTest>
@@ -79,6 +81,60 @@ private slots:
         old.reset();
         QTRY_VERIFY(waiting.isFinished());
         QVERIFY(waiting.result());
+    }
+
+    // A later start reaches the copy that holds the lock, as often as it asks.
+    void laterStartsReachTheRunningCopy()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("door.lock"));
+        AppInstance running(path);
+        QVERIFY(running.acquire());
+        QStringList heard;
+        QVERIFY(running.listen([&heard](const QString &request) { heard << request; }));
+        for (int start = 0; start < 2; ++start) {
+            QFuture<bool> asked = QtConcurrent::run([path] {
+                AppInstance later(path);
+                return !later.acquire() && AppInstance::ask(AppInstance::showSettingsRequest, 5000, path);
+            });
+            QTRY_VERIFY(asked.isFinished());
+            QVERIFY(asked.result());
+        }
+        QCOMPARE(heard, (QStringList{AppInstance::showSettingsRequest, AppInstance::showSettingsRequest}));
+    }
+
+    void nobodyToAsk()
+    {
+        QVERIFY(!AppInstance::ask(AppInstance::showSettingsRequest, 1000, m_dir.filePath(QStringLiteral("none.lock"))));
+    }
+
+    // A copy that crashed left its lock and its socket behind: the next start
+    // takes both over at once.
+    void aCrashedCopyBlocksNothing()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("crashed.lock"));
+        QProcess gone;
+        gone.start(QStringLiteral("true"), {});
+        QVERIFY(gone.waitForStarted(10000));
+        const qint64 pid = gone.processId();
+        QVERIFY(gone.waitForFinished(10000));
+        QFile lock(path);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(pid) + "\norvinta\n" + QSysInfo::machineHostName().toUtf8() + "\n"
+                   + QSysInfo::machineUniqueId() + "\n" + QSysInfo::bootUniqueId() + "\n");
+        lock.close();
+        // The socket's file sits beside the lock, named after it.
+        QFile socket(m_dir.filePath(QStringLiteral("crashed.socket")));
+        QVERIFY(socket.open(QIODevice::WriteOnly));
+        socket.close();
+
+        AppInstance next(path);
+        QVERIFY(next.acquire());
+        int heard = 0;
+        QVERIFY(next.listen([&heard](const QString &) { ++heard; }));
+        QFuture<bool> asked = QtConcurrent::run([path] { return AppInstance::ask(QStringLiteral("x"), 5000, path); });
+        QTRY_VERIFY(asked.isFinished());
+        QVERIFY(asked.result());
+        QCOMPARE(heard, 1);
     }
 
     void relaunchStartsTheProgramThenQuits()

@@ -2,6 +2,7 @@
 
 #include "platform/AppPaths.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -22,6 +23,30 @@ private slots:
                      .match(info.fileName()).hasMatch(),
                  qPrintable(info.fileName()));
         QCOMPARE(QFileInfo(AppPaths::temporaryDir()).permissions() & 0x0077, QFileDevice::Permissions());
+    }
+
+    // Folders named relative to where the app was started stay those folders
+    // after it changes its working directory.
+    void relativeFoldersBecomeAbsolute_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("expected");
+        const QString here = QDir::currentPath();
+        QTest::newRow("relative") << "res" << here + "/res";
+        QTest::newRow("dotted") << "./a/../res/" << here + "/res";
+        QTest::newRow("absolute") << "/opt/res" << "/opt/res";
+        QTest::newRow("empty") << "" << "";
+    }
+    void relativeFoldersBecomeAbsolute()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, expected);
+        const QByteArray saved = qgetenv("ORVINTA_RESOURCES_DIR");
+        qputenv("ORVINTA_RESOURCES_DIR", value.toUtf8());
+        AppPaths::absolutizeEnvironment();
+        const QString result = qEnvironmentVariable("ORVINTA_RESOURCES_DIR");
+        qputenv("ORVINTA_RESOURCES_DIR", saved);
+        QCOMPARE(result, expected);
     }
 
     void noPrivateFolderNoName()

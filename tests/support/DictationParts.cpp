@@ -15,8 +15,12 @@ DictationParts::DictationParts(LanguageModelConfig config, bool serverUp)
     QDir().mkpath(models.modelEncoderPath());
 
     ReadinessMonitor::Sources sources;
-    sources.microphone = std::make_unique<FakeMicrophoneAccess>();
-    sources.accessibility = std::make_unique<FakeAccessibilityTrust>();
+    auto micOwned = std::make_unique<FakeMicrophoneAccess>();
+    readinessMic = micOwned.get();
+    sources.microphone = std::move(micOwned);
+    auto axOwned = std::make_unique<FakeAccessibilityTrust>();
+    readinessAx = axOwned.get();
+    sources.accessibility = std::move(axOwned);
     sources.inputMonitoring = std::make_unique<FakeInputMonitoringAccess>();
     sources.aiState = [] { return AIAvailabilityState::IntelligenceOff; };
     auto linksOwned = std::make_unique<FakeSystemSettingsLinks>();

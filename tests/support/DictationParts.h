@@ -17,6 +17,8 @@
 
 #include <memory>
 
+class FakeAccessibilityTrust;
+class FakeMicrophoneAccess;
 class FakeSystemSettingsLinks;
 
 namespace TestSupport {
@@ -34,6 +36,9 @@ struct DictationParts {
     StatsStore stats{dir.filePath(QStringLiteral("support"))};
     ModelStore models{dir.filePath(QStringLiteral("support"))};
     FakeSystemSettingsLinks *links = nullptr;
+    // What the readiness monitor reads (not what a press checks).
+    FakeMicrophoneAccess *readinessMic = nullptr;
+    FakeAccessibilityTrust *readinessAx = nullptr;
     std::unique_ptr<ReadinessMonitor> readiness;
     FakeModelServer server;
     std::unique_ptr<LocalLanguageModel> llm;

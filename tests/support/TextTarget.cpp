@@ -27,6 +27,22 @@ bool TextTarget::start()
     return QTest::qWaitFor([&] { return QFile::exists(ready) && activeWindowPid() == pid(); }, 10000);
 }
 
+bool TextTarget::activate()
+{
+    // Through the window manager, as a user's click would.
+    QProcess find;
+    find.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                                            QStringLiteral("--pid"), QString::number(pid())});
+    if (!find.waitForFinished(10000))
+        return false;
+    const QByteArray window = find.readAllStandardOutput().split('\n').value(0).trimmed();
+    if (window.isEmpty())
+        return false;
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::fromLatin1(window)});
+    return QTest::qWaitFor([&] { return activeWindowPid() == pid(); }, 10000);
+}
+
 void TextTarget::stop()
 {
     if (m_process.state() == QProcess::NotRunning)

@@ -18,6 +18,8 @@ public:
 
     // Starts it and waits until its window is the active one.
     bool start();
+    // Brings its window back to the front and waits until it has the focus.
+    bool activate();
     // Ends it and waits until it is gone.
     void stop();
     qint32 pid() const { return qint32(m_process.processId()); }

@@ -53,6 +53,8 @@ struct DictationRig : TestSupport::DictationParts {
     FakeAccessibilityTrust *axTrust = nullptr;
     FakeLanguageRecognizer *recognizer = nullptr;
     FakeSoundPlayer *sounds = nullptr;
+    FakeGlobalKeySource *hotkeySource = nullptr;
+    FakeGlobalKeySource *toggleSource = nullptr;
     // What recording start captures: `snapshot` at once, or, with
     // `captureFromProbe`, what FocusSnapshot::capture makes of `probe`.
     std::optional<FocusSnapshot> snapshot;
@@ -79,8 +81,12 @@ struct DictationRig : TestSupport::DictationParts {
         auto input = std::make_unique<FakeAudioInput>();
         mic = input.get();
         s.audioInput = std::move(input);
-        s.hotkeySource = std::make_unique<FakeGlobalKeySource>();
-        s.translateToggleSource = std::make_unique<FakeGlobalKeySource>();
+        auto hotkeyOwned = std::make_unique<FakeGlobalKeySource>();
+        hotkeySource = hotkeyOwned.get();
+        s.hotkeySource = std::move(hotkeyOwned);
+        auto toggleOwned = std::make_unique<FakeGlobalKeySource>();
+        toggleSource = toggleOwned.get();
+        s.translateToggleSource = std::move(toggleOwned);
         auto recognizerOwned = std::make_unique<FakeLanguageRecognizer>();
         recognizer = recognizerOwned.get();
         s.languageRecognizer = std::move(recognizerOwned);

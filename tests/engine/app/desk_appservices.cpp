@@ -3,6 +3,8 @@
 #include "engine/ai/LocalLanguageModel.h"
 #include "engine/app/AppDelegate.h"
 #include "engine/app/AppServices.h"
+#include "engine/app/AppStartup.h"
+#include "engine/app/Updater.h"
 #include "engine/app/DictationState.h"
 #include "engine/app/MenuBarController.h"
 #include "engine/app/ReadinessMonitor.h"
@@ -11,6 +13,8 @@
 #include "engine/settings/SettingsStore.h"
 #include "engine/stats/StatsStore.h"
 #include "hud/DictationHUDController.h"
+#include "hud/panel/MenuPanelController.h"
+#include "hud/panel/MenuPanelModel.h"
 #include "models/ModelStore.h"
 #include "onboarding/OnboardingController.h"
 #include "onboarding/OnboardingWindow.h"
@@ -77,6 +81,28 @@ private slots:
         services.onboardingController()->next();
         QVERIFY(settings->hasOnboarded());
         QCOMPARE(services.onboardingWindow()->window(), nullptr);
+    }
+
+    // Start-up over the real objects: the tray exists, and its "Check for
+    // Updates…" row, with no update tool on PATH, shows the notice.
+    void updateCheckWithoutAToolShowsItsNotice()
+    {
+        QTemporaryDir emptyBin;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(emptyBin.path()));
+        const QString directory = QDir::currentPath();
+        AppServices services;
+        QSignalSpy subscribed(services.startup(), &AppStartup::subscribed);
+        services.start();
+        QVERIFY(subscribed.wait(5000));
+        QVERIFY(services.tray() && services.updater());
+        emit services.tray()->model()->checkForUpdatesRequested();
+        qputenv("PATH", path);
+        QCOMPARE(services.hud()->currentState().kind(), DictationHUDState::Kind::Notice);
+        QCOMPARE(services.hud()->currentState().text(), Updater::noticeText());
+        // Start-up moved into the private temporary folder.
+        QCOMPARE(QDir::currentPath(), QDir(AppPaths::temporaryDir()).absolutePath());
+        QDir::setCurrent(directory);
     }
 
     // Everything is taken down in order, and quitting afterwards finds

@@ -82,11 +82,9 @@ private slots:
         QCOMPARE(QDir(QDir(data).filePath(QStringLiteral("downloads"))).entryList(QDir::Files), QStringList());
         QCOMPARE(whisper.calls(), 1);
 
-        // A user without the model sees the guide at start; the dictation goes
-        // to the window the user brings to the front.
-        QProcess activate;
-        activate.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Target$", "windowactivate", "--sync"});
-        QVERIFY(activate.waitForFinished(10000) && activate.exitCode() == 0);
+        // Start-up opened the guide for this onboarded user whose model was
+        // missing; the user brings the text window back to the front.
+        QVERIFY(target.activate());
 
         // The default hotkey held while speech plays into the virtual
         // microphone, then released, dictates into the window in front.

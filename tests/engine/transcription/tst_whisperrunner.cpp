@@ -86,8 +86,27 @@ private slots:
 
         const QString base = QDir(m_work.path()).filePath(QStringLiteral("rec"));
         const QStringList expected = QStringList{"-m", m_model, "-f", wav, "-l", language, "-nt", "-otxt",
-                                                 "-of", base, "-t", "10"} + tail;
+                                                 "-of", base, "-t",
+                                                 QString::number(WhisperRunner::threadCount())} + tail;
         QCOMPARE(fake.arguments(1), expected);
+    }
+
+    // The machine's hardware threads, never more than the designed ten, never none.
+    void threadCountFollowsTheMachine_data()
+    {
+        QTest::addColumn<int>("hardware");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("unknown") << 0 << 1;
+        QTest::newRow("one core") << 1 << 1;
+        QTest::newRow("eight") << 8 << 8;
+        QTest::newRow("ten") << 10 << 10;
+        QTest::newRow("sixty-four") << 64 << 10;
+    }
+    void threadCountFollowsTheMachine()
+    {
+        QFETCH(int, hardware);
+        QFETCH(int, expected);
+        QCOMPARE(WhisperRunner::threadCount(hardware), expected);
     }
 
     void emptyLanguageMeansAuto()

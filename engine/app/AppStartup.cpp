@@ -1,0 +1,164 @@
+#include "engine/app/AppStartup.h"
+
+#include "engine/app/ActivationPolicy.h"
+#include "engine/app/AppDelegate.h"
+#include "engine/app/DictationHud.h"
+#include "engine/app/ReadinessMonitor.h"
+#include "engine/hotkeys/HotkeyManager.h"
+#include "engine/hotkeys/TranslateToggleHotkey.h"
+#include "engine/settings/AppSettings.h"
+#include "engine/settings/SettingsStore.h"
+#include "platform/LoginItem.h"
+#include "platform/Logging.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <cstdio>
+
+AppStartup::AppStartup(Services services, QObject *parent)
+    : QObject(parent)
+    , m_services(std::move(services))
+{
+    const Services &s = m_services;
+    if (!s.settings || !s.delegate || !s.readiness || !s.hud || !s.policy || !s.loginItem || !s.modelReady)
+        qFatal("AppStartup: settings, delegate, readiness, HUD, activation policy, login item and model "
+               "readiness are required");
+    if (!m_services.print)
+        m_services.print = [](const QString &line) {
+            std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+            std::fflush(stdout);
+        };
+}
+
+AppStartup::~AppStartup() = default;
+
+void AppStartup::run()
+{
+    if (m_ran)
+        return;
+    m_ran = true;
+    const Services &s = m_services;
+    AppSettings *settings = s.settings;
+
+    // Relative paths a child process might resolve land in our private folder.
+    if (s.enterWorkingDirectory)
+        s.enterWorkingDirectory();
+    s.policy->setPolicy(ActivationPolicy::Policy::Accessory);
+
+    // Launch at login is on by default, switched on once per user and never
+    // again on its own: a user who turned it off keeps it off.
+    SettingsStore *store = settings->store();
+    if (!store->boolValue(launchAtLoginDefaultAppliedKey)) {
+        if (!s.loginItem->isEnabled()) {
+            if (const std::optional<QString> error = s.loginItem->setEnabled(true))
+                qCWarning(lcEngine).noquote() << "launch at login could not be switched on:" << *error;
+        }
+        store->setValue(launchAtLoginDefaultAppliedKey, true);
+    }
+
+    if (s.makeTray)
+        s.makeTray();
+    if (s.makeUpdater)
+        s.makeUpdater();
+
+    if (!settings->hasOnboarded() || !s.modelReady()) {
+        s.policy->setPolicy(ActivationPolicy::Policy::Regular);
+        if (s.showOnboarding)
+            s.showOnboarding();
+    }
+
+    // Both hotkeys with their handlers and bindings, which follow the settings.
+    s.delegate->installHotkeys();
+
+    s.print(startLine);
+    if (s.warmUp)
+        s.warmUp();
+
+    subscribe();
+}
+
+void AppStartup::subscribe()
+{
+    const Services &s = m_services;
+    connect(s.settings, &AppSettings::hasOnboardedChanged, this, &AppStartup::onOnboardedChanged);
+    connect(s.readiness, &ReadinessMonitor::axTrustedChanged, this, &AppStartup::onAccessibilityChanged);
+    connect(s.settings, &AppSettings::hasOnboardedChanged, this, &AppStartup::onPermissionInputsChanged);
+    connect(s.readiness, &ReadinessMonitor::micStatusChanged, this, &AppStartup::onPermissionInputsChanged);
+    connect(s.readiness, &ReadinessMonitor::axTrustedChanged, this, &AppStartup::onPermissionInputsChanged);
+
+    // Every handler also runs once with the current values, after start-up
+    // has returned.
+    QTimer::singleShot(0, this, [this] {
+        onOnboardedChanged(m_services.settings->hasOnboarded());
+        onAccessibilityChanged(m_services.readiness->axTrusted());
+        onPermissionInputsChanged();
+        emit subscribed();
+    });
+}
+
+void AppStartup::onOnboardedChanged(bool done)
+{
+    // The guide ran with a task-bar entry; a user who finished it has none.
+    if (done)
+        m_services.policy->setPolicy(ActivationPolicy::Policy::Accessory);
+}
+
+void AppStartup::onAccessibilityChanged(bool trusted)
+{
+    // The taps that could not be installed while the desktop refused global
+    // keys are installed once it allows them; installed taps stay.
+    if (!trusted)
+        return;
+    AppDelegate *delegate = m_services.delegate;
+    if (!delegate->hotkey()->hasTap())
+        delegate->hotkey()->start();
+    if (!delegate->translateToggle()->hasTap())
+        delegate->translateToggle()->start();
+}
+
+void AppStartup::onPermissionInputsChanged()
+{
+    const PermissionHUDInputs inputs{m_services.settings->hasOnboarded(), m_services.readiness->micStatus(),
+                                     m_services.readiness->axTrusted()};
+    if (m_lastInputs == inputs)
+        return;
+    m_lastInputs = inputs;
+    if (inputs.done)
+        refreshPermissionHUD();
+}
+
+void AppStartup::refreshPermissionHUD()
+{
+    const Services &s = m_services;
+    if (!s.settings->hasOnboarded())
+        return;
+    ++m_refreshes;
+    DictationHud *hud = s.hud;
+    if (s.readiness->isReady()) {
+        if (hud->currentState().kind() == DictationHUDState::Kind::PermissionRequired)
+            hud->hide();
+        s.delegate->setProactivePermissionHUDDismissed(false);
+        return;
+    }
+    if (s.delegate->proactivePermissionHUDDismissed())
+        return;
+    // Accessibility first: without it neither hotkey nor typing works.
+    const auto kind = s.readiness->axTrusted() ? DictationHUDState::PermissionKind::Microphone
+                                               : DictationHUDState::PermissionKind::Accessibility;
+    QPointer<AppDelegate> delegate(s.delegate);
+    hud->showPermission(
+        kind,
+        [delegate, hud] {
+            if (delegate)
+                delegate->permissionCardDismissed();
+            else
+                hud->hide();
+        },
+        [delegate, hud, kind] {
+            if (delegate)
+                delegate->permissionCardOpenSettings(kind);
+            else
+                hud->hide();
+        });
+}

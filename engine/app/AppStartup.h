@@ -1,0 +1,87 @@
+#pragma once
+#include "platform/MicrophoneAccess.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class ActivationPolicy;
+class AppDelegate;
+class AppSettings;
+class DictationHud;
+class LoginItem;
+class ReadinessMonitor;
+
+// The app's start-up, once the process-wide objects exist: the steps in their
+// order, then the five subscriptions that keep the app in step with the
+// settings and the permissions for the rest of the process. The objects that
+// live in window libraries (the tray, the guide's window) and the work of
+// other objects (the warm-up) come as calls, so tests drive start-up over
+// fakes. GUI thread only.
+class AppStartup : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Services {
+        // Required; they must outlive start-up.
+        AppSettings *settings = nullptr;
+        AppDelegate *delegate = nullptr;
+        ReadinessMonitor *readiness = nullptr;
+        DictationHud *hud = nullptr;
+        ActivationPolicy *policy = nullptr;
+        LoginItem *loginItem = nullptr;
+        std::function<bool()> modelReady;
+        // The steps made of other objects' work; each may be left empty.
+        std::function<void()> enterWorkingDirectory;
+        std::function<void()> makeTray;
+        std::function<void()> makeUpdater;
+        std::function<void()> showOnboarding;
+        std::function<void()> warmUp;
+        // Where the "[app]" line goes; standard output when empty.
+        std::function<void(const QString &line)> print;
+    };
+
+    // The start-up's line on standard output.
+    static inline const QString startLine =
+        QStringLiteral("[app] applicationDidFinishLaunching: calling Warmup.primeAll");
+    // Set once launch at login was switched on by default, whatever came of it.
+    static inline const QString launchAtLoginDefaultAppliedKey = QStringLiteral("launchAtLoginDefaultApplied");
+
+    // What the proactive permission card depends on.
+    struct PermissionHUDInputs {
+        bool done = false;
+        MicrophoneAccess::Status mic = MicrophoneAccess::Status::NotDetermined;
+        bool ax = false;
+        bool operator==(const PermissionHUDInputs &) const = default;
+    };
+
+    explicit AppStartup(Services services, QObject *parent = nullptr);
+    ~AppStartup() override;
+
+    // The steps, in order; the subscriptions' handlers first run on the next
+    // turn of the event loop, each once with the current values.
+    void run();
+
+    // Shows or withdraws the proactive permission card.
+    void refreshPermissionHUD();
+    // How often the card was evaluated.
+    int permissionHUDRefreshes() const { return m_refreshes; }
+
+signals:
+    // The subscriptions have run their first delivery.
+    void subscribed();
+
+private:
+    void subscribe();
+    void onOnboardedChanged(bool done);
+    void onAccessibilityChanged(bool trusted);
+    void onPermissionInputsChanged();
+
+    Services m_services;
+    std::optional<PermissionHUDInputs> m_lastInputs;
+    int m_refreshes = 0;
+    bool m_ran = false;
+};

@@ -1,0 +1,52 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// "Check for Updates…": the app fetches nothing itself. Its updates come from
+// the package manager that installed it, so the check opens the desktop's
+// software-update tool on its updates page when one is installed, and
+// otherwise tells the user where updates come from.
+class Updater : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Tool {
+        QString program;
+        QStringList arguments;
+        // The desktop (a word of XDG_CURRENT_DESKTOP) that ships it; asked first there.
+        QString desktop;
+    };
+
+    // How the platform is reached; each left empty is the real thing.
+    struct Services {
+        // The full path of `program` on PATH, empty when it is not there.
+        std::function<QString(const QString &program)> findExecutable;
+        // Starts a program detached, without a shell; false when it did not start.
+        std::function<bool(const QString &path, const QStringList &arguments)> startDetached;
+        // The desktop's names, as XDG_CURRENT_DESKTOP gives them.
+        std::function<QStringList()> currentDesktops;
+        // Shows the notice when no tool could be started. Required.
+        std::function<void(const QString &text)> showNotice;
+    };
+
+    // GNOME Software, then Discover (Discover first on KDE Plasma).
+    static QList<Tool> tools();
+
+    explicit Updater(Services services, QObject *parent = nullptr);
+
+    // Hands the check to the first tool that starts, or shows the notice.
+    void checkForUpdates();
+
+    static QString noticeText();
+
+signals:
+    // The tool that was started, or an empty program when the notice showed.
+    void checked(const QString &program);
+
+private:
+    Services m_services;
+};

@@ -1,0 +1,21 @@
+#pragma once
+#include <optional>
+
+class QWindow;
+
+// A window's entry in the desktop's task bar (EWMH _NET_WM_STATE_SKIP_TASKBAR
+// and _NET_WM_STATE_SKIP_PAGER). Qt's window flags do not decide it on X11,
+// and a window manager reads it from an unmapped window only when the window
+// is mapped: set it after the window was created and before it is first
+// shown, or on a window on screen, which asks the window manager. Nothing
+// happens on a platform other than X11.
+namespace WindowTaskBar {
+
+void setShown(QWindow *window, bool shown);
+
+// What the window itself says now: absent when it has no native window or
+// the platform is not X11. A window on screen says what the window manager
+// applied.
+std::optional<bool> isShown(QWindow *window);
+
+} // namespace WindowTaskBar

@@ -1,0 +1,268 @@
+#include "TestSupport.h"
+#include "TextTarget.h"
+
+#include "platform/AppPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QProcess>
+
+#include <memory>
+
+using TestSupport::TextTarget;
+
+namespace {
+
+// `xdotool` with these arguments; its output lines.
+QStringList xdotool(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), args);
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The visible windows of process `pid`, optionally by title.
+QStringList windowsOf(qint64 pid, const QString &name = QString())
+{
+    QStringList args = {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                        QString::number(pid)};
+    if (!name.isEmpty())
+        args << QStringLiteral("--name") << QRegularExpression::escape(name);
+    return xdotool(args);
+}
+
+bool listedInTaskBar(const QString &window)
+{
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")});
+    p.waitForFinished(10000);
+    return !p.readAllStandardOutput().contains("_NET_WM_STATE_SKIP_TASKBAR");
+}
+
+// The built executable, started as the README starts it, in the test's own
+// folders; the platform's log on its standard error.
+class App
+{
+public:
+    // `workingDir` and `environment` as a user's shell might give them.
+    explicit App(const QString &workingDir = {}, const QMap<QString, QString> &environment = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (auto it = environment.begin(); it != environment.end(); ++it)
+            env.insert(it.key(), it.value());
+        if (!workingDir.isEmpty())
+            m_process.setWorkingDirectory(workingDir);
+        env.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("orvinta.*.debug=true"));
+        // What the README's command leaves to Qt.
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        m_process.setProcessEnvironment(env);
+        m_process.start(QStringLiteral(ORVINTA_TEST_APP), {});
+    }
+    ~App()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(10000)) {
+                m_process.kill();
+                m_process.waitForFinished(10000);
+            }
+        }
+    }
+    // The hotkey listens on the desktop.
+    bool waitUntilArmed()
+    {
+        return QTest::qWaitFor([this] {
+            return log().contains("listening for keys on") || m_process.state() == QProcess::NotRunning;
+        }, 30000) && m_process.state() == QProcess::Running;
+    }
+    bool waitForEnd() { return QTest::qWaitFor([this] { return m_process.state() == QProcess::NotRunning; }, 30000); }
+    qint64 pid() const { return m_process.processId(); }
+    QProcess &process() { return m_process; }
+    QByteArray log()
+    {
+        m_err += m_process.readAllStandardError();
+        return m_err;
+    }
+    QByteArray output()
+    {
+        m_out += m_process.readAllStandardOutput();
+        return m_out;
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_err;
+    QByteArray m_out;
+};
+
+} // namespace
+
+// The app as a user meets it on the headless desktop: the real executable
+// with a generated model installed and a stand-in whisper-cli in its
+// resources folder.
+class OrvintaDesktopTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_speech;
+    std::unique_ptr<TestSupport::FakeWhisper> m_whisper;
+
+    static QString settingsFile() { return QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("Orvinta/settings.json"); }
+    static QString modelFile()
+    {
+        return QDir(AppPaths::applicationSupportDir()).filePath(QStringLiteral("models/ggml-medium-q5_0.bin"));
+    }
+
+    static void writeSettings(const QJsonObject &values)
+    {
+        QDir().mkpath(QFileInfo(settingsFile()).absolutePath());
+        QFile file(settingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(QJsonObject{{"version", 1}, {"values", values}}).toJson());
+    }
+
+    void installModel(bool present)
+    {
+        const QString models = QDir(AppPaths::applicationSupportDir()).filePath(QStringLiteral("models"));
+        QDir(models).removeRecursively();
+        if (!present)
+            return;
+        QVERIFY(QDir().mkpath(QDir(models).filePath(QStringLiteral("ggml-medium-encoder.mlmodelc"))));
+        QVERIFY(TestSupport::makeTestModel(modelFile()));
+    }
+
+    // Holds right Super while the speech plays, through XTest.
+    bool holdWhileSpeaking()
+    {
+        if (!TestSupport::xtestKey("Super_R", true))
+            return false;
+        QProcess play;
+        play.start(QStringLiteral("paplay"), {QStringLiteral("--device=virtmic_sink"), m_speech});
+        const bool played = QTest::qWaitFor([&] { return play.state() == QProcess::NotRunning; }, 60000);
+        return TestSupport::xtestKey("Super_R", false) && played;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ORVINTA_REQUIRE_DESKTOP();
+        m_speech = m_dir.filePath(QStringLiteral("speech.wav"));
+        QVERIFY(TestSupport::makeSpeechWav(QStringLiteral("Dictation into another window, start to end."), m_speech));
+        QVERIFY(TestSupport::waitForFirstSamples(m_dir.path()));
+        // The resources folder holds the stand-in transcriber.
+        m_whisper = std::make_unique<TestSupport::FakeWhisper>();
+        const QString resources = m_dir.filePath(QStringLiteral("resources"));
+        QVERIFY(QDir().mkpath(resources));
+        QVERIFY(QFile::link(m_whisper->binary(), QDir(resources).filePath(QStringLiteral("whisper-cli"))));
+        qputenv("ORVINTA_RESOURCES_DIR", QFile::encodeName(resources));
+    }
+
+    void init() { ORVINTA_REQUIRE_DESKTOP(); }
+
+    // Onboarded, with the model: the tray icon is the only sign; holding the
+    // hotkey types into another program's window; a second start opens the
+    // settings window of the first and leaves, and the first goes on
+    // dictating exactly once per press.
+    void dictatesAndStaysOneCopy()
+    {
+        const QString transcript = QStringLiteral("Typed by the running copy.");
+        m_whisper->set(QStringLiteral("text"), transcript.toUtf8());
+        writeSettings({{"hasOnboarded", true}});
+        installModel(true);
+        const int callsBefore = m_whisper->calls();
+
+        // The resources folder named relative to where the app was started.
+        App app(m_dir.path(), {{QStringLiteral("ORVINTA_RESOURCES_DIR"), QStringLiteral("resources")}});
+        QVERIFY2(app.waitUntilArmed(), app.log().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(app.pid()).isEmpty(), 10000);
+        QVERIFY(windowsOf(app.pid(), QStringLiteral("Welcome to Orvinta")).isEmpty());
+        QTRY_VERIFY(app.output().contains("[app] applicationDidFinishLaunching: calling Warmup.primeAll"));
+        // Launch at login was switched on at this first start, for this executable.
+        const QString autostart = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("autostart/orvinta.desktop");
+        QTRY_VERIFY(QFile::exists(autostart));
+        QFile entry(autostart);
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QVERIFY(entry.readAll().contains(QFileInfo(QStringLiteral(ORVINTA_TEST_APP)).canonicalFilePath().toUtf8()));
+
+        TextTarget target;
+        QVERIFY(target.start());
+        QVERIFY(holdWhileSpeaking());
+        QTRY_COMPARE_WITH_TIMEOUT(target.text(), transcript, 20000);
+
+        QProcess second;
+        second.start(QStringLiteral(ORVINTA_TEST_APP), {});
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(second.readAllStandardOutput().trimmed(),
+                 QByteArray("Orvinta is already running; its settings window is open."));
+        QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(app.pid(), QStringLiteral("Orvinta Settings")).isEmpty(), 10000);
+        QVERIFY(app.process().state() == QProcess::Running);
+
+        // Back to the text field: one more press, one more transcript.
+        QVERIFY(target.activate());
+        QVERIFY(holdWhileSpeaking());
+        QTRY_COMPARE_WITH_TIMEOUT(target.text().count(transcript), 2, 20000);
+        // The transcriber ran for the warm-up and once per press, no more.
+        QCOMPARE(m_whisper->calls() - callsBefore, 3);
+        QCOMPARE(target.text().count(transcript), 2);
+    }
+
+    // Without the model the guide opens, with a task-bar entry only for a
+    // user who has not finished it.
+    void guideOpensWithoutTheModel_data()
+    {
+        QTest::addColumn<bool>("onboarded");
+        QTest::newRow("new user") << false;
+        QTest::newRow("onboarded, model removed") << true;
+    }
+    void guideOpensWithoutTheModel()
+    {
+        QFETCH(bool, onboarded);
+        writeSettings({{"hasOnboarded", onboarded}});
+        installModel(false);
+        App app;
+        QVERIFY2(app.waitUntilArmed(), app.log().constData());
+        QStringList windows;
+        QVERIFY(QTest::qWaitFor([&] {
+            windows = windowsOf(app.pid(), QStringLiteral("Welcome to Orvinta"));
+            return !windows.isEmpty();
+        }, 15000));
+        QTRY_COMPARE_WITH_TIMEOUT(listedInTaskBar(windows.first()), !onboarded, 5000);
+    }
+
+    // With no X display the app says so in one line and exits 1.
+    void needsAnX11Session_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::newRow("no DISPLAY") << QString();
+        QTest::newRow("no server there") << QStringLiteral(":4711");
+    }
+    void needsAnX11Session()
+    {
+        QFETCH(QString, display);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        if (!display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), display);
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(ORVINTA_TEST_APP), {});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        const QList<QByteArray> lines = p.readAllStandardError().trimmed().split('\n');
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains("needs an X11 session"), lines.first().constData());
+    }
+};
+
+ORVINTA_TEST_MAIN(OrvintaDesktopTest)
+#include "desk_orvinta.moc"

@@ -1,0 +1,310 @@
+#include "DictationRig.h"
+
+#include "engine/app/ActivationPolicy.h"
+#include "engine/app/AppStartup.h"
+#include "engine/hotkeys/HotkeyManager.h"
+#include "engine/hotkeys/TranslateToggleHotkey.h"
+#include "platform/fake/FakeLoginItem.h"
+
+using Kind = DictationHUDState::Kind;
+using PermissionKind = DictationHUDState::PermissionKind;
+using Policy = ActivationPolicy::Policy;
+using MicStatus = MicrophoneAccess::Status;
+
+namespace {
+
+// Start-up over the dictation engine's fakes; every step that is another
+// object's work only says that it ran, and with which activation policy.
+struct StartupRig : DictationRig {
+    FakeLoginItem login;
+    ActivationPolicy policy;
+    bool modelReady = true;
+    QStringList steps;
+    std::unique_ptr<AppStartup> startup;
+
+    StartupRig()
+    {
+        AppStartup::Services s;
+        s.settings = &settings;
+        s.delegate = delegate.get();
+        s.readiness = readiness.get();
+        s.hud = &hud;
+        s.policy = &policy;
+        s.loginItem = &login;
+        s.modelReady = [this] { return modelReady; };
+        s.enterWorkingDirectory = [this] { step(QStringLiteral("directory")); };
+        s.makeTray = [this] { step(QStringLiteral("tray")); };
+        s.makeUpdater = [this] { step(QStringLiteral("updater")); };
+        s.showOnboarding = [this] { step(QStringLiteral("onboarding")); };
+        s.warmUp = [this] { step(QStringLiteral("warmup")); };
+        s.print = [this](const QString &line) {
+            if (delegate->hotkey()->hasTap() && delegate->translateToggle()->hasTap())
+                step(QStringLiteral("hotkeys"));
+            steps << line;
+        };
+        startup = std::make_unique<AppStartup>(std::move(s));
+    }
+
+    void step(const QString &name)
+    {
+        if (login.changes && !steps.contains(QStringLiteral("login")))
+            steps << QStringLiteral("login");
+        steps << name;
+        if (name == QLatin1String("onboarding"))
+            steps << (policy.policy() == Policy::Regular ? QStringLiteral("regular") : QStringLiteral("accessory"));
+    }
+
+    // Runs start-up, then lets the subscriptions deliver once.
+    bool start()
+    {
+        QSignalSpy subscribed(startup.get(), &AppStartup::subscribed);
+        startup->run();
+        return subscribed.wait(2000);
+    }
+
+    // The readiness monitor reads the permissions again.
+    void permissions(bool mic, bool ax)
+    {
+        readinessMic->value = mic ? MicStatus::Authorized : MicStatus::Denied;
+        readinessAx->value = ax;
+        readiness->refresh();
+        QCoreApplication::processEvents();
+    }
+
+    Kind hudKind() const { return hud.currentState().kind(); }
+};
+
+} // namespace
+
+class AppStartupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stepsRunInOrder()
+    {
+        StartupRig rig;
+        QSignalSpy subscribed(rig.startup.get(), &AppStartup::subscribed);
+        rig.startup->run();
+        const QStringList expected = {"directory", "login",   "tray",    "updater", "onboarding", "regular",
+                                      "hotkeys",   AppStartup::startLine, "warmup"};
+        QCOMPARE(rig.steps, expected);
+        // The subscriptions deliver after start-up has returned.
+        QCOMPARE(subscribed.count(), 0);
+        QVERIFY(subscribed.wait(2000));
+        // A second call starts nothing again.
+        rig.startup->run();
+        QCOMPARE(rig.steps.size(), expected.size());
+    }
+
+    // Launch at login is switched on once per user, whatever came of it.
+    void launchAtLoginDefault_data()
+    {
+        QTest::addColumn<bool>("applied");
+        QTest::addColumn<bool>("registered");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<bool>("enabledAfter");
+        QTest::newRow("first start") << false << false << false << 1 << true;
+        QTest::newRow("first start, registering fails") << false << false << true << 1 << false;
+        QTest::newRow("first start, already registered") << false << true << false << 0 << true;
+        QTest::newRow("later start, user switched it off") << true << false << false << 0 << false;
+    }
+    void launchAtLoginDefault()
+    {
+        QFETCH(bool, applied);
+        QFETCH(bool, registered);
+        QFETCH(bool, fails);
+        QFETCH(int, changes);
+        QFETCH(bool, enabledAfter);
+        StartupRig rig;
+        if (applied)
+            rig.store.setValue(AppStartup::launchAtLoginDefaultAppliedKey, true);
+        rig.login.enabled = registered;
+        if (fails)
+            rig.login.failure = QStringLiteral("no autostart folder");
+        QVERIFY(rig.start());
+        QCOMPARE(rig.login.changes, changes);
+        QCOMPARE(rig.login.enabled, enabledAfter);
+        QVERIFY(rig.store.boolValue(AppStartup::launchAtLoginDefaultAppliedKey));
+        // The stored flag keeps a later start from trying again.
+        SettingsStore reread(rig.store.filePath());
+        QVERIFY(reread.boolValue(AppStartup::launchAtLoginDefaultAppliedKey));
+    }
+
+    // The guide opens for a user who has not finished it or has no model;
+    // only one who has not onboarded keeps a task-bar entry.
+    void onboardingDecision_data()
+    {
+        QTest::addColumn<bool>("onboarded");
+        QTest::addColumn<bool>("model");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<Policy>("policyAfter");
+        QTest::newRow("new user") << false << false << true << Policy::Regular;
+        QTest::newRow("new user, model present") << false << true << true << Policy::Regular;
+        QTest::newRow("onboarded, model removed") << true << false << true << Policy::Accessory;
+        QTest::newRow("onboarded, model present") << true << true << false << Policy::Accessory;
+    }
+    void onboardingDecision()
+    {
+        QFETCH(bool, onboarded);
+        QFETCH(bool, model);
+        QFETCH(bool, opens);
+        QFETCH(Policy, policyAfter);
+        StartupRig rig;
+        rig.settings.setHasOnboarded(onboarded);
+        rig.modelReady = model;
+        QVERIFY(rig.start());
+        QCOMPARE(rig.steps.contains(QStringLiteral("onboarding")), opens);
+        if (opens)
+            QCOMPARE(rig.steps.at(rig.steps.indexOf(QStringLiteral("onboarding")) + 1), QStringLiteral("regular"));
+        QCOMPARE(rig.policy.policy(), policyAfter);
+        // Finishing the guide ends the task-bar entry.
+        rig.settings.setHasOnboarded(true);
+        QCOMPARE(rig.policy.policy(), Policy::Accessory);
+    }
+
+    // The desktop refuses global keys at start (no usable display yet): both
+    // taps are installed once it allows them, without a restart, and once only.
+    void tapsInstalledWhenTheDesktopAllowsThem()
+    {
+        StartupRig rig;
+        rig.settings.setHasOnboarded(true);
+        rig.hotkeySource->openSucceeds = false;
+        rig.toggleSource->openSucceeds = false;
+        rig.permissions(true, false);
+        QVERIFY(rig.start());
+        QVERIFY(!rig.delegate->hotkey()->hasTap());
+        QVERIFY(!rig.delegate->translateToggle()->hasTap());
+
+        rig.hotkeySource->openSucceeds = true;
+        rig.toggleSource->openSucceeds = true;
+        rig.permissions(true, true);
+        QVERIFY(rig.delegate->hotkey()->hasTap());
+        QVERIFY(rig.delegate->translateToggle()->hasTap());
+        QVERIFY(rig.hotkeySource->current().has_value());
+        const int opens = rig.hotkeySource->openCalls + rig.toggleSource->openCalls;
+
+        // Taken away and granted again: the installed taps stay as they are.
+        rig.permissions(true, false);
+        rig.permissions(true, true);
+        QCOMPARE(rig.hotkeySource->openCalls + rig.toggleSource->openCalls, opens);
+    }
+
+    // Both shortcuts follow the settings, and the dictation hotkey's events
+    // reach the press, as hold or as tap-to-toggle.
+    void hotkeysFollowTheSettings()
+    {
+        StartupRig rig;
+        rig.settings.setHasOnboarded(true);
+        QVERIFY(rig.start());
+        const HotkeyBinding chord = HotkeyBinding::chord(0x100000 | 0x80000, 17);
+        rig.settings.setHotkeyBinding(chord);
+        QCOMPARE(rig.hotkeySource->current()->keyCode, quint16(17));
+        rig.settings.setTranslateToggleBinding(HotkeyBinding::chord(0x40000 | 0x80000, 2));
+        QCOMPARE(rig.toggleSource->current()->keyCode, quint16(2));
+
+        // Hold: the press waits for the hold delay.
+        emit rig.hotkeySource->chordKeyDown(17, 0x100000 | 0x80000, false);
+        QTRY_VERIFY(rig.delegate->hasPendingRecordStart());
+        emit rig.hotkeySource->chordKeyUp(17, 0);
+        QTRY_VERIFY(!rig.delegate->hasPendingRecordStart());
+
+        // Tap-to-toggle: a press records at once, the release does nothing,
+        // the next press stops.
+        rig.settings.setHotkeyTapToToggle(true);
+        emit rig.hotkeySource->chordKeyDown(17, 0x100000 | 0x80000, false);
+        QTRY_COMPARE(rig.delegate->menuBar()->state(), MenuBarController::State::Recording);
+        emit rig.hotkeySource->chordKeyUp(17, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(rig.delegate->menuBar()->state(), MenuBarController::State::Recording);
+        QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
+        emit rig.hotkeySource->chordKeyDown(17, 0x100000 | 0x80000, false);
+        QVERIFY(ended.count() > 0 || ended.wait(5000));
+    }
+
+    // The proactive card by its three inputs, as evaluated after start-up.
+    void permissionCard_data()
+    {
+        QTest::addColumn<bool>("onboarded");
+        QTest::addColumn<bool>("mic");
+        QTest::addColumn<bool>("ax");
+        QTest::addColumn<bool>("dismissed");
+        QTest::addColumn<int>("card"); // -1 none, else PermissionKind
+        QTest::addColumn<bool>("dismissedAfter");
+        const int none = -1, ax = int(PermissionKind::Accessibility), mic = int(PermissionKind::Microphone);
+        QTest::newRow("all granted") << true << true << true << false << none << false;
+        QTest::newRow("all granted clears the flag") << true << true << true << true << none << false;
+        QTest::newRow("accessibility missing") << true << true << false << false << ax << false;
+        QTest::newRow("both missing asks for accessibility") << true << false << false << false << ax << false;
+        QTest::newRow("microphone missing") << true << false << true << false << mic << false;
+        QTest::newRow("dismissed stays away") << true << false << true << true << none << true;
+        QTest::newRow("dismissed, accessibility missing") << true << true << false << true << none << true;
+        QTest::newRow("not onboarded") << false << false << false << false << none << false;
+    }
+    void permissionCard()
+    {
+        QFETCH(bool, onboarded);
+        QFETCH(bool, mic);
+        QFETCH(bool, ax);
+        QFETCH(bool, dismissed);
+        QFETCH(int, card);
+        QFETCH(bool, dismissedAfter);
+        StartupRig rig;
+        rig.settings.setHasOnboarded(onboarded);
+        rig.permissions(mic, ax);
+        rig.delegate->setProactivePermissionHUDDismissed(dismissed);
+        QVERIFY(rig.start());
+        if (card < 0) {
+            QVERIFY(rig.hudKind() != Kind::PermissionRequired);
+        } else {
+            QCOMPARE(rig.hudKind(), Kind::PermissionRequired);
+            QCOMPARE(int(rig.hud.currentState().permissionKind()), card);
+        }
+        QCOMPARE(rig.delegate->proactivePermissionHUDDismissed(), dismissedAfter);
+    }
+
+    // The card over a session: dismissed it stays away until both permissions
+    // were granted once; an unchanged combination is not evaluated again.
+    void permissionCardOverTime()
+    {
+        StartupRig rig;
+        rig.settings.setHasOnboarded(true);
+        rig.permissions(true, false);
+        QVERIFY(rig.start());
+        QCOMPARE(rig.hudKind(), Kind::PermissionRequired);
+        QCOMPARE(rig.startup->permissionHUDRefreshes(), 1);
+
+        // The same readings again, or a repeated report: nothing evaluated.
+        rig.permissions(true, false);
+        emit rig.readiness->axTrustedChanged(false);
+        QCOMPARE(rig.startup->permissionHUDRefreshes(), 1);
+
+        // Open Settings hides the card; the next change brings it back.
+        rig.delegate->permissionCardOpenSettings(PermissionKind::Accessibility);
+        QTRY_VERIFY(rig.hudKind() != Kind::PermissionRequired);
+        QCOMPARE(rig.links->opened.size(), 1);
+        rig.permissions(false, false);
+        QCOMPARE(rig.hudKind(), Kind::PermissionRequired);
+        QCOMPARE(rig.hud.currentState().permissionKind(), PermissionKind::Accessibility);
+
+        // Dismissed: it stays away while the microphone changes.
+        rig.delegate->permissionCardDismissed();
+        QTRY_VERIFY(rig.hudKind() != Kind::PermissionRequired);
+        rig.permissions(true, false);
+        QVERIFY(rig.hudKind() != Kind::PermissionRequired);
+
+        // Both granted clears the flag, so a later loss shows the card again.
+        rig.permissions(true, true);
+        QVERIFY(!rig.delegate->proactivePermissionHUDDismissed());
+        rig.permissions(false, true);
+        QCOMPARE(rig.hudKind(), Kind::PermissionRequired);
+        QCOMPARE(rig.hud.currentState().permissionKind(), PermissionKind::Microphone);
+        // Granted while showing: the card goes.
+        rig.permissions(true, true);
+        QTRY_VERIFY(rig.hudKind() != Kind::PermissionRequired);
+    }
+};
+
+ORVINTA_TEST_MAIN(AppStartupTest)
+#include "tst_appstartup.moc"
