@@ -837,275 +837,275 @@
     </message>
     <message id="onboarding.nav.back">
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.title">
         <source>Continue without permissions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Berechtigungen fortfahren?</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.message">
         <source>Orvinta won&apos;t be able to record or type text until you grant these. You can finish setup from the tray later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne diese Berechtigungen kann Orvinta weder aufnehmen noch Text eingeben. Sie können die Einrichtung später über die Systemleiste abschließen.</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.openSettings">
         <source>Open Settings</source>
-        <translation type="unfinished">Einstellungen öffnen</translation>
+        <translation>Einstellungen öffnen</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.cta">
         <source>Continue anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem fortfahren</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.cancel">
         <source>Go back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message id="onboarding.permissions.allow">
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlauben</translation>
     </message>
     <message id="onboarding.permissions.denied.openSettings">
         <source>Open Settings</source>
-        <translation type="unfinished">Einstellungen öffnen</translation>
+        <translation>Einstellungen öffnen</translation>
     </message>
     <message id="onboarding.demo.title">
         <source>Try it out</source>
         <oldsource>Try it now</oldsource>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt ausprobieren</translation>
     </message>
     <message id="onboarding.download.title">
         <source>Download the speech model</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachmodell herunterladen</translation>
     </message>
     <message id="onboarding.download.body">
         <source>Orvinta transcribes on your computer with a Whisper speech model. It downloads once; your audio never leaves this computer.</source>
         <oldsource>Orvinta transcribes on your computer with a Whisper model. It downloads once and never leaves this computer.</oldsource>
-        <translation type="unfinished"></translation>
+        <translation>Orvinta transkribiert auf Ihrem Computer mit einem Whisper-Sprachmodell. Es wird einmalig heruntergeladen; Ihre Aufnahmen verlassen diesen Computer nie.</translation>
     </message>
     <message id="onboarding.everywhere.title">
         <source>Works in every app</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktioniert in jeder App</translation>
     </message>
     <message id="onboarding.hotkey.title">
         <source>Pick your push-to-talk key</source>
-        <translation type="unfinished"></translation>
+        <translation>Push-to-Talk-Taste wählen</translation>
     </message>
     <message id="onboarding.permissions.pill.v2">
         <source>Required — two quick grants</source>
-        <translation type="unfinished"></translation>
+        <translation>Erforderlich – zwei schnelle Freigaben</translation>
     </message>
     <message id="onboarding.permissions.title.v2">
         <source>Give Orvinta a few powers</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Orvinta ein paar Rechte</translation>
     </message>
     <message id="onboarding.permissions.body.v2">
         <source>Two quick grants unlock everything. All processing stays on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei schnelle Freigaben schalten alles frei. Die gesamte Verarbeitung bleibt auf Ihrem Computer.</translation>
     </message>
     <message id="onboarding.permissions.mic.benefit">
         <source>Hear what you say</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören, was Sie sagen</translation>
     </message>
     <message id="onboarding.permissions.mic.why">
         <source>Orvinta listens only when you hold your hotkey. Audio stays on your computer and is deleted the moment transcription finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvinta hört nur zu, solange Sie Ihr Tastenkürzel halten. Audio bleibt auf Ihrem Computer und wird gelöscht, sobald die Transkription fertig ist.</translation>
     </message>
     <message id="onboarding.permissions.ax.benefit">
         <source>Type into any app and listen for your hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>In jede App tippen und auf Ihr Tastenkürzel achten</translation>
     </message>
     <message id="onboarding.permissions.ax.why">
         <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt Ihren transkribierten Text genau dort ein, wo der Cursor steht – in Slack, Mail, Notizen oder Ihrer IDE – und erkennt Ihre Push-to-Talk-Taste überall auf dem Desktop. Orvinta liest nie, was auf Ihrem Bildschirm steht. Erfordert eine X11-Sitzung, in der Apps Tasten abfragen und tippen dürfen.</translation>
     </message>
     <message id="onboarding.permissions.skipWarning">
         <source>Without these, Orvinta can&apos;t record or type for you. You can grant them later from the tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne diese Berechtigungen kann Orvinta weder aufnehmen noch für Sie tippen. Sie können sie später über die Systemleiste erteilen.</translation>
     </message>
     <message id="onboarding.permissions.allSet">
         <source>You&apos;re all set — Orvinta can listen and type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles bereit – Orvinta kann zuhören und tippen.</translation>
     </message>
     <message id="onboarding.nav.stepOf">
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 von %2</translation>
     </message>
     <message id="onboarding.nav.getStarted">
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Los geht’s</translation>
     </message>
     <message id="onboarding.nav.finish">
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message id="onboarding.nav.continue">
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message id="onboarding.nav.hint.downloadFailed">
         <source>Download failed — retry to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Download fehlgeschlagen – zum Fortfahren wiederholen</translation>
     </message>
     <message id="onboarding.nav.hint.waitingDownload">
         <source>Waiting for model download…</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf den Modell-Download…</translation>
     </message>
     <message id="onboarding.demo.button.recording">
         <source>Listening…</source>
-        <translation type="unfinished">Höre zu…</translation>
+        <translation>Höre zu…</translation>
     </message>
     <message id="onboarding.demo.button.tryAgain">
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch einmal</translation>
     </message>
     <message id="onboarding.demo.button.hold">
         <source>Hold to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Sprechen halten</translation>
     </message>
     <message id="onboarding.everywhere.recording">
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Höre zu</translation>
     </message>
     <message id="onboarding.demo.missing.body">
         <source>Orvinta needs a couple of permissions before the demo can run. Grant them and the demo unlocks automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvinta braucht ein paar Berechtigungen, bevor die Demo starten kann. Erteilen Sie sie, und die Demo wird automatisch freigeschaltet.</translation>
     </message>
     <message id="onboarding.demo.missing.mic.title">
         <source>Microphone access</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonzugriff</translation>
     </message>
     <message id="onboarding.demo.missing.mic.subtitle">
         <source>Needed to capture what you say while you hold the hotkey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nötig, um aufzunehmen, was Sie sagen, während Sie das Tastenkürzel halten.</translation>
     </message>
     <message id="onboarding.demo.missing.ax.title">
         <source>Accessibility access</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrierefreiheit</translation>
     </message>
     <message id="onboarding.demo.missing.ax.subtitle">
         <source>Needed so the hotkey works anywhere and your text lands at the cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nötig, damit das Tastenkürzel überall funktioniert und Ihr Text am Cursor landet.</translation>
     </message>
     <message id="onboarding.demo.output.idle">
         <source>Your words will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Worte erscheinen hier.</translation>
     </message>
     <message id="onboarding.demo.output.recording">
         <source>Listening… release to transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Höre zu… Loslassen zum Transkribieren.</translation>
     </message>
     <message id="onboarding.demo.output.transcribing">
         <source>Transcribing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird transkribiert…</translation>
     </message>
     <message id="onboarding.demo.output.warmup">
         <source>The first transcription also loads the speech model, so it takes a little longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der ersten Transkription wird auch das Sprachmodell geladen, daher dauert sie etwas länger.</translation>
     </message>
     <message id="onboarding.everywhere.body">
         <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal, Chat, Mail, Notizen, Design-Tools, Code. Wo ein Textcursor blinkt, tippt Orvinta hinein.</translation>
     </message>
     <message id="onboarding.hotkey.fnWarning.banner">
         <source>The desktop may claim Fn for its own shortcuts, and many PC keyboards never report Fn at all. For best results, make sure Settings → Keyboard gives Fn no other job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Desktop belegt Fn eventuell für eigene Kürzel, und viele PC-Tastaturen melden Fn gar nicht. Stellen Sie am besten sicher, dass Fn unter Einstellungen → Tastatur keine andere Aufgabe hat.</translation>
     </message>
     <message id="onboarding.hotkey.body">
         <source>Hold it while you speak, and let go to insert the text.</source>
         <oldsource>Hold it while you speak and let go to insert the text. You can change it later in Settings.</oldsource>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie sie beim Sprechen gedrückt und lassen Sie los, um den Text einzufügen.</translation>
     </message>
     <message id="onboarding.hotkey.preset.recommended">
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfohlen</translation>
     </message>
     <message id="onboarding.welcome.pill">
         <source>Voice-to-text, everywhere on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache zu Text, überall auf Ihrem Computer</translation>
     </message>
     <message id="onboarding.welcome.headline.speak">
         <source>Speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sprechen.</translation>
     </message>
     <message id="onboarding.welcome.headline.type">
         <source>It types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvinta tippt.</translation>
     </message>
     <message id="onboarding.welcome.body">
         <source>Hold a key, say what you mean, and Orvinta types it wherever your cursor is. Everything runs on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie eine Taste, sagen Sie, was Sie meinen, und Orvinta tippt es dort, wo Ihr Cursor steht. Alles läuft auf diesem Computer.</translation>
     </message>
     <message id="onboarding.welcome.feature.faster">
         <source>3× faster than typing</source>
-        <translation type="unfinished"></translation>
+        <translation>3× schneller als Tippen</translation>
     </message>
     <message id="onboarding.welcome.feature.onDevice">
         <source>100% on-device</source>
-        <translation type="unfinished"></translation>
+        <translation>100 % auf dem Gerät</translation>
     </message>
     <message id="onboarding.welcome.feature.languages">
         <source>99+ languages</source>
-        <translation type="unfinished"></translation>
+        <translation>99+ Sprachen</translation>
     </message>
     <message id="onboarding.demo.body.before">
         <source>Press and hold </source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie </translation>
     </message>
     <message id="onboarding.demo.body.after">
         <source> anywhere on your keyboard, or hold the button below. Speak, release, and your words land right here.</source>
-        <translation type="unfinished"></translation>
+        <translation> auf der Tastatur gedrückt oder halten Sie die Schaltfläche unten. Sprechen, loslassen – und Ihre Worte landen genau hier.</translation>
     </message>
     <message id="onboarding.demo.output.empty">
         <source>(nothing recognized — try again)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nichts erkannt – bitte noch einmal)</translation>
     </message>
     <message id="onboarding.demo.output.error">
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1</translation>
     </message>
     <message id="onboarding.hotkey.preset.rcmd.label">
         <source>Right Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Super-Taste</translation>
     </message>
     <message id="onboarding.hotkey.preset.rcmd.desc">
         <source>Hold right Super. Many laptops lack it.</source>
         <oldsource>Hold right Super. Free on most desktops, but many laptops have no right Super key.</oldsource>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Super-Taste halten. Fehlt auf vielen Laptops.</translation>
     </message>
     <message id="onboarding.hotkey.preset.fn.label">
         <source>Fn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn</translation>
     </message>
     <message id="onboarding.hotkey.preset.fn.desc">
         <source>Hold the Fn key. One hand, no conflicts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn-Taste halten. Eine Hand, keine Konflikte.</translation>
     </message>
     <message id="onboarding.hotkey.preset.default.label">
         <source>Ctrl + Alt + Space</source>
-        <translation type="unfinished">Strg + Alt + Leertaste</translation>
+        <translation>Strg + Alt + Leertaste</translation>
     </message>
     <message id="onboarding.hotkey.preset.default.desc">
         <source>Classic chord. Press and hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassisches Kürzel. Gedrückt halten.</translation>
     </message>
     <message id="onboarding.hotkey.preset.caps.label">
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Feststelltaste</translation>
     </message>
     <message id="onboarding.hotkey.preset.caps.desc">
         <source>Repurposes caps lock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegt die Feststelltaste neu.</translation>
     </message>
     <message id="onboarding.hotkey.custom.current">
         <source>Custom chord (current)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes Kürzel (aktuell)</translation>
     </message>
     <message id="onboarding.hotkey.custom.record">
         <source>Record a custom chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes Kürzel aufnehmen</translation>
     </message>
     <message id="menu.updates.fromPackageManager">
         <source>Updates for Orvinta come from the package manager that installed it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungen für Orvinta kommen über den Paketmanager, mit dem es installiert wurde.</translation>
     </message>
 </context>
 </TS>

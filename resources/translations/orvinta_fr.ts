@@ -837,275 +837,275 @@
     </message>
     <message id="onboarding.nav.back">
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.title">
         <source>Continue without permissions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer sans les autorisations ?</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.message">
         <source>Orvinta won&apos;t be able to record or type text until you grant these. You can finish setup from the tray later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvinta ne pourra ni enregistrer ni écrire de texte tant que vous ne les aurez pas accordées. Vous pourrez terminer la configuration plus tard depuis la zone de notification.</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.openSettings">
         <source>Open Settings</source>
-        <translation type="unfinished">Ouvrir les Paramètres</translation>
+        <translation>Ouvrir les Paramètres</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.cta">
         <source>Continue anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer quand même</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.cancel">
         <source>Go back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message id="onboarding.permissions.allow">
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser</translation>
     </message>
     <message id="onboarding.permissions.denied.openSettings">
         <source>Open Settings</source>
-        <translation type="unfinished">Ouvrir les Paramètres</translation>
+        <translation>Ouvrir les Paramètres</translation>
     </message>
     <message id="onboarding.demo.title">
         <source>Try it out</source>
         <oldsource>Try it now</oldsource>
-        <translation type="unfinished"></translation>
+        <translation>Essayez</translation>
     </message>
     <message id="onboarding.download.title">
         <source>Download the speech model</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger le modèle vocal</translation>
     </message>
     <message id="onboarding.download.body">
         <source>Orvinta transcribes on your computer with a Whisper speech model. It downloads once; your audio never leaves this computer.</source>
         <oldsource>Orvinta transcribes on your computer with a Whisper model. It downloads once and never leaves this computer.</oldsource>
-        <translation type="unfinished"></translation>
+        <translation>Orvinta transcrit sur votre ordinateur avec un modèle vocal Whisper. Il n’est téléchargé qu’une fois ; votre audio ne quitte jamais cet ordinateur.</translation>
     </message>
     <message id="onboarding.everywhere.title">
         <source>Works in every app</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionne dans toutes les applications</translation>
     </message>
     <message id="onboarding.hotkey.title">
         <source>Pick your push-to-talk key</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre touche de dictée</translation>
     </message>
     <message id="onboarding.permissions.pill.v2">
         <source>Required — two quick grants</source>
-        <translation type="unfinished"></translation>
+        <translation>Requis — deux autorisations rapides</translation>
     </message>
     <message id="onboarding.permissions.title.v2">
         <source>Give Orvinta a few powers</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnez quelques pouvoirs à Orvinta</translation>
     </message>
     <message id="onboarding.permissions.body.v2">
         <source>Two quick grants unlock everything. All processing stays on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux autorisations rapides débloquent tout. Tout le traitement reste sur votre ordinateur.</translation>
     </message>
     <message id="onboarding.permissions.mic.benefit">
         <source>Hear what you say</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre ce que vous dites</translation>
     </message>
     <message id="onboarding.permissions.mic.why">
         <source>Orvinta listens only when you hold your hotkey. Audio stays on your computer and is deleted the moment transcription finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvinta n’écoute que lorsque vous maintenez votre raccourci. L’audio reste sur votre ordinateur et est supprimé dès la fin de la transcription.</translation>
     </message>
     <message id="onboarding.permissions.ax.benefit">
         <source>Type into any app and listen for your hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire dans toutes les applications et détecter votre raccourci</translation>
     </message>
     <message id="onboarding.permissions.ax.why">
         <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Place le texte transcrit exactement là où se trouve votre curseur — Slack, Mail, Notes ou votre IDE — et détecte votre touche de dictée partout sur le bureau. Orvinta ne lit jamais le contenu de votre écran. Nécessite une session X11 qui permet aux applications d’écouter les touches et d’écrire du texte.</translation>
     </message>
     <message id="onboarding.permissions.skipWarning">
         <source>Without these, Orvinta can&apos;t record or type for you. You can grant them later from the tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans elles, Orvinta ne peut ni enregistrer ni écrire pour vous. Vous pourrez les accorder plus tard depuis la zone de notification.</translation>
     </message>
     <message id="onboarding.permissions.allSet">
         <source>You&apos;re all set — Orvinta can listen and type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout est prêt — Orvinta peut écouter et écrire.</translation>
     </message>
     <message id="onboarding.nav.stepOf">
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 sur %2</translation>
     </message>
     <message id="onboarding.nav.getStarted">
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer</translation>
     </message>
     <message id="onboarding.nav.finish">
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message id="onboarding.nav.continue">
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message id="onboarding.nav.hint.downloadFailed">
         <source>Download failed — retry to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du téléchargement — réessayez pour continuer</translation>
     </message>
     <message id="onboarding.nav.hint.waitingDownload">
         <source>Waiting for model download…</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement du modèle en attente…</translation>
     </message>
     <message id="onboarding.demo.button.recording">
         <source>Listening…</source>
-        <translation type="unfinished">À l’écoute…</translation>
+        <translation>À l’écoute…</translation>
     </message>
     <message id="onboarding.demo.button.tryAgain">
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message id="onboarding.demo.button.hold">
         <source>Hold to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenir pour parler</translation>
     </message>
     <message id="onboarding.everywhere.recording">
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’écoute</translation>
     </message>
     <message id="onboarding.demo.missing.body">
         <source>Orvinta needs a couple of permissions before the demo can run. Grant them and the demo unlocks automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvinta a besoin de quelques autorisations avant de lancer la démo. Accordez-les et la démo se débloquera automatiquement.</translation>
     </message>
     <message id="onboarding.demo.missing.mic.title">
         <source>Microphone access</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au micro</translation>
     </message>
     <message id="onboarding.demo.missing.mic.subtitle">
         <source>Needed to capture what you say while you hold the hotkey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour capter ce que vous dites pendant que vous maintenez le raccourci.</translation>
     </message>
     <message id="onboarding.demo.missing.ax.title">
         <source>Accessibility access</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessibilité</translation>
     </message>
     <message id="onboarding.demo.missing.ax.subtitle">
         <source>Needed so the hotkey works anywhere and your text lands at the cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour que le raccourci fonctionne partout et que votre texte arrive au curseur.</translation>
     </message>
     <message id="onboarding.demo.output.idle">
         <source>Your words will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos mots s’afficheront ici.</translation>
     </message>
     <message id="onboarding.demo.output.recording">
         <source>Listening… release to transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’écoute… relâchez pour transcrire.</translation>
     </message>
     <message id="onboarding.demo.output.transcribing">
         <source>Transcribing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription…</translation>
     </message>
     <message id="onboarding.demo.output.warmup">
         <source>The first transcription also loads the speech model, so it takes a little longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La première transcription charge aussi le modèle vocal : elle prend donc un peu plus de temps.</translation>
     </message>
     <message id="onboarding.everywhere.body">
         <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal, messagerie, e-mail, notes, outils de design, code. S’il y a un curseur de texte, Orvinta y écrit.</translation>
     </message>
     <message id="onboarding.hotkey.fnWarning.banner">
         <source>The desktop may claim Fn for its own shortcuts, and many PC keyboards never report Fn at all. For best results, make sure Settings → Keyboard gives Fn no other job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau peut réserver Fn à ses propres raccourcis, et de nombreux claviers de PC ne signalent jamais Fn. Pour un résultat optimal, vérifiez que Fn n’a aucune autre fonction dans Paramètres → Clavier.</translation>
     </message>
     <message id="onboarding.hotkey.body">
         <source>Hold it while you speak, and let go to insert the text.</source>
         <oldsource>Hold it while you speak and let go to insert the text. You can change it later in Settings.</oldsource>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez-la pendant que vous parlez, puis relâchez pour insérer le texte.</translation>
     </message>
     <message id="onboarding.hotkey.preset.recommended">
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommandé</translation>
     </message>
     <message id="onboarding.welcome.pill">
         <source>Voice-to-text, everywhere on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>La voix en texte, partout sur votre ordinateur</translation>
     </message>
     <message id="onboarding.welcome.headline.speak">
         <source>Speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlez.</translation>
     </message>
     <message id="onboarding.welcome.headline.type">
         <source>It types.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est écrit.</translation>
     </message>
     <message id="onboarding.welcome.body">
         <source>Hold a key, say what you mean, and Orvinta types it wherever your cursor is. Everything runs on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez une touche, dites ce que vous voulez dire, et Orvinta l’écrit là où se trouve votre curseur. Tout fonctionne sur cet ordinateur.</translation>
     </message>
     <message id="onboarding.welcome.feature.faster">
         <source>3× faster than typing</source>
-        <translation type="unfinished"></translation>
+        <translation>3× plus rapide que la saisie</translation>
     </message>
     <message id="onboarding.welcome.feature.onDevice">
         <source>100% on-device</source>
-        <translation type="unfinished"></translation>
+        <translation>100 % sur l’appareil</translation>
     </message>
     <message id="onboarding.welcome.feature.languages">
         <source>99+ languages</source>
-        <translation type="unfinished"></translation>
+        <translation>99+ langues</translation>
     </message>
     <message id="onboarding.demo.body.before">
         <source>Press and hold </source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez </translation>
     </message>
     <message id="onboarding.demo.body.after">
         <source> anywhere on your keyboard, or hold the button below. Speak, release, and your words land right here.</source>
-        <translation type="unfinished"></translation>
+        <translation> sur votre clavier, ou maintenez le bouton ci-dessous. Parlez, relâchez, et vos mots s’affichent ici.</translation>
     </message>
     <message id="onboarding.demo.output.empty">
         <source>(nothing recognized — try again)</source>
-        <translation type="unfinished"></translation>
+        <translation>(rien n’a été reconnu — réessayez)</translation>
     </message>
     <message id="onboarding.demo.output.error">
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : %1</translation>
     </message>
     <message id="onboarding.hotkey.preset.rcmd.label">
         <source>Right Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super droite</translation>
     </message>
     <message id="onboarding.hotkey.preset.rcmd.desc">
         <source>Hold right Super. Many laptops lack it.</source>
         <oldsource>Hold right Super. Free on most desktops, but many laptops have no right Super key.</oldsource>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez Super droite. Absente de nombreux portables.</translation>
     </message>
     <message id="onboarding.hotkey.preset.fn.label">
         <source>Fn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn</translation>
     </message>
     <message id="onboarding.hotkey.preset.fn.desc">
         <source>Hold the Fn key. One hand, no conflicts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez la touche Fn. Une main, aucun conflit.</translation>
     </message>
     <message id="onboarding.hotkey.preset.default.label">
         <source>Ctrl + Alt + Space</source>
-        <translation type="unfinished">Ctrl + Alt + Espace</translation>
+        <translation>Ctrl + Alt + Espace</translation>
     </message>
     <message id="onboarding.hotkey.preset.default.desc">
         <source>Classic chord. Press and hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison classique. Maintenez-la.</translation>
     </message>
     <message id="onboarding.hotkey.preset.caps.label">
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verr. Maj.</translation>
     </message>
     <message id="onboarding.hotkey.preset.caps.desc">
         <source>Repurposes caps lock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réaffecte la touche Verr. Maj.</translation>
     </message>
     <message id="onboarding.hotkey.custom.current">
         <source>Custom chord (current)</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci personnalisé (actuel)</translation>
     </message>
     <message id="onboarding.hotkey.custom.record">
         <source>Record a custom chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir un raccourci personnalisé</translation>
     </message>
     <message id="menu.updates.fromPackageManager">
         <source>Updates for Orvinta come from the package manager that installed it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mises à jour d’Orvinta sont fournies par le gestionnaire de paquets qui l’a installé.</translation>
     </message>
 </context>
 </TS>

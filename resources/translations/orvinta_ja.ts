@@ -673,439 +673,439 @@
     </message>
     <message id="language.off">
         <source>Off (keep source language)</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ（入力言語のまま）</translation>
     </message>
     <message id="language.auto">
         <source>Auto detect</source>
-        <translation type="unfinished"></translation>
+        <translation>自動検出</translation>
     </message>
     <message id="language.en">
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英語</translation>
     </message>
     <message id="language.es">
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>スペイン語</translation>
     </message>
     <message id="language.fr">
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>フランス語</translation>
     </message>
     <message id="language.de">
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>ドイツ語</translation>
     </message>
     <message id="language.it">
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>イタリア語</translation>
     </message>
     <message id="language.pt">
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>ポルトガル語</translation>
     </message>
     <message id="language.pt-BR">
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>ポルトガル語（ブラジル）</translation>
     </message>
     <message id="language.nl">
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>オランダ語</translation>
     </message>
     <message id="language.pl">
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>ポーランド語</translation>
     </message>
     <message id="language.da">
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>デンマーク語</translation>
     </message>
     <message id="language.no">
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>ノルウェー語</translation>
     </message>
     <message id="language.sv">
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>スウェーデン語</translation>
     </message>
     <message id="language.tr">
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>トルコ語</translation>
     </message>
     <message id="language.cs">
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>チェコ語</translation>
     </message>
     <message id="language.ru">
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>ロシア語</translation>
     </message>
     <message id="language.uk">
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>ウクライナ語</translation>
     </message>
     <message id="language.zh">
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>中国語</translation>
     </message>
     <message id="language.zh-CN">
         <source>Chinese (Simplified)</source>
-        <translation type="unfinished"></translation>
+        <translation>中国語（簡体字）</translation>
     </message>
     <message id="language.zh-TW">
         <source>Chinese (Traditional)</source>
-        <translation type="unfinished"></translation>
+        <translation>中国語（繁体字）</translation>
     </message>
     <message id="language.ja">
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message id="language.ko">
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>韓国語</translation>
     </message>
     <message id="language.vi">
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>ベトナム語</translation>
     </message>
     <message id="language.ar">
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>アラビア語</translation>
     </message>
     <message id="language.hi">
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒンディー語</translation>
     </message>
     <message id="language.he">
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘブライ語</translation>
     </message>
     <message id="settings.general.soundOnStart.off">
         <source>Off</source>
-        <translation type="unfinished">オフ</translation>
+        <translation>オフ</translation>
     </message>
     <message id="menu.translateTo.off">
         <source>Off</source>
-        <translation type="unfinished">オフ</translation>
+        <translation>オフ</translation>
     </message>
     <message id="hotkey.hold.fn">
         <source>Fn hold</source>
-        <translation type="unfinished">Fnを長押し</translation>
+        <translation>Fnを長押し</translation>
     </message>
     <message id="hotkey.hold.rightSuper">
         <source>Right Super hold</source>
-        <translation type="unfinished">右Superを長押し</translation>
+        <translation>右Superを長押し</translation>
     </message>
     <message id="hotkey.hold.rightAlt">
         <source>Right Alt hold</source>
-        <translation type="unfinished"></translation>
+        <translation>右Altを長押し</translation>
     </message>
     <message id="hotkey.hold.capsLock">
         <source>Caps Lock hold</source>
-        <translation type="unfinished">Caps Lockを長押し</translation>
+        <translation>Caps Lockを長押し</translation>
     </message>
     <message id="hotkey.key.ctrl">
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message id="hotkey.key.return">
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message id="hotkey.key.space">
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Space</translation>
     </message>
     <message id="hotkey.key.backspace">
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message id="hotkey.key.esc">
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message id="menu.stats.duration.seconds">
         <source>%1s</source>
-        <translation type="unfinished">%1秒</translation>
+        <translation>%1秒</translation>
     </message>
     <message id="menu.stats.duration.minutes">
         <source>%1m</source>
-        <translation type="unfinished">%1秒 {1m?}</translation>
+        <translation>%1分</translation>
     </message>
     <message id="menu.stats.duration.hours">
         <source>%1h %2m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1時間%2分</translation>
     </message>
     <message id="onboarding.nav.back">
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.title">
         <source>Continue without permissions?</source>
-        <translation type="unfinished"></translation>
+        <translation>許可せずに続けますか？</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.message">
         <source>Orvinta won&apos;t be able to record or type text until you grant these. You can finish setup from the tray later.</source>
-        <translation type="unfinished"></translation>
+        <translation>許可するまで、Orvintaは録音もテキスト入力もできません。セットアップは後からトレイで完了できます。</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.openSettings">
         <source>Open Settings</source>
-        <translation type="unfinished">設定を開く</translation>
+        <translation>設定を開く</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.cta">
         <source>Continue anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>このまま続ける</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.cancel">
         <source>Go back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message id="onboarding.permissions.allow">
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>許可</translation>
     </message>
     <message id="onboarding.permissions.denied.openSettings">
         <source>Open Settings</source>
-        <translation type="unfinished">設定を開く</translation>
+        <translation>設定を開く</translation>
     </message>
     <message id="onboarding.demo.title">
         <source>Try it out</source>
         <oldsource>Try it now</oldsource>
-        <translation type="unfinished"></translation>
+        <translation>試してみましょう</translation>
     </message>
     <message id="onboarding.download.title">
         <source>Download the speech model</source>
-        <translation type="unfinished"></translation>
+        <translation>音声モデルをダウンロード</translation>
     </message>
     <message id="onboarding.download.body">
         <source>Orvinta transcribes on your computer with a Whisper speech model. It downloads once; your audio never leaves this computer.</source>
         <oldsource>Orvinta transcribes on your computer with a Whisper model. It downloads once and never leaves this computer.</oldsource>
-        <translation type="unfinished"></translation>
+        <translation>OrvintaはWhisperの音声モデルを使い、コンピューター上で文字起こしします。ダウンロードは一度だけで、音声がこのコンピューターの外に出ることはありません。</translation>
     </message>
     <message id="onboarding.everywhere.title">
         <source>Works in every app</source>
-        <translation type="unfinished"></translation>
+        <translation>どのアプリでも使えます</translation>
     </message>
     <message id="onboarding.hotkey.title">
         <source>Pick your push-to-talk key</source>
-        <translation type="unfinished"></translation>
+        <translation>押して話すキーを選ぶ</translation>
     </message>
     <message id="onboarding.permissions.pill.v2">
         <source>Required — two quick grants</source>
-        <translation type="unfinished"></translation>
+        <translation>必須 — 2つの簡単な許可</translation>
     </message>
     <message id="onboarding.permissions.title.v2">
         <source>Give Orvinta a few powers</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvintaに権限を与えましょう</translation>
     </message>
     <message id="onboarding.permissions.body.v2">
         <source>Two quick grants unlock everything. All processing stays on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>2つ許可するだけで、すべての機能が使えます。処理はすべてコンピューター上で行われます。</translation>
     </message>
     <message id="onboarding.permissions.mic.benefit">
         <source>Hear what you say</source>
-        <translation type="unfinished"></translation>
+        <translation>話した内容を聞き取る</translation>
     </message>
     <message id="onboarding.permissions.mic.why">
         <source>Orvinta listens only when you hold your hotkey. Audio stays on your computer and is deleted the moment transcription finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvintaが聞き取るのは、ホットキーを押している間だけです。音声はコンピューター内にとどまり、文字起こしが終わるとすぐに削除されます。</translation>
     </message>
     <message id="onboarding.permissions.ax.benefit">
         <source>Type into any app and listen for your hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>どのアプリにも入力し、ホットキーを検出</translation>
     </message>
     <message id="onboarding.permissions.ax.why">
         <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
-        <translation type="unfinished"></translation>
+        <translation>文字起こししたテキストを、Slack、メール、メモ、IDEなど、カーソルのある位置にそのまま入力します。また、デスクトップのどこでも押して話すキーを検出します。Orvintaが画面の内容を読み取ることはありません。アプリによるキーの検出と入力を許可するX11セッションが必要です。</translation>
     </message>
     <message id="onboarding.permissions.skipWarning">
         <source>Without these, Orvinta can&apos;t record or type for you. You can grant them later from the tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>これらがないと、Orvintaは録音も入力もできません。後からトレイで許可できます。</translation>
     </message>
     <message id="onboarding.permissions.allSet">
         <source>You&apos;re all set — Orvinta can listen and type.</source>
-        <translation type="unfinished"></translation>
+        <translation>準備完了です。Orvintaは聞き取りと入力ができます。</translation>
     </message>
     <message id="onboarding.nav.stepOf">
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ %1 / %2</translation>
     </message>
     <message id="onboarding.nav.getStarted">
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>はじめる</translation>
     </message>
     <message id="onboarding.nav.finish">
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message id="onboarding.nav.continue">
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>続ける</translation>
     </message>
     <message id="onboarding.nav.hint.downloadFailed">
         <source>Download failed — retry to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードに失敗しました — 再試行してください</translation>
     </message>
     <message id="onboarding.nav.hint.waitingDownload">
         <source>Waiting for model download…</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルのダウンロードを待っています…</translation>
     </message>
     <message id="onboarding.demo.button.recording">
         <source>Listening…</source>
-        <translation type="unfinished">聞き取り中…</translation>
+        <translation>聞き取り中…</translation>
     </message>
     <message id="onboarding.demo.button.tryAgain">
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>もう一度</translation>
     </message>
     <message id="onboarding.demo.button.hold">
         <source>Hold to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>押したまま話す</translation>
     </message>
     <message id="onboarding.everywhere.recording">
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>聞き取り中</translation>
     </message>
     <message id="onboarding.demo.missing.body">
         <source>Orvinta needs a couple of permissions before the demo can run. Grant them and the demo unlocks automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>デモを試すには、Orvintaにいくつかの権限が必要です。許可すると、デモは自動的に使えるようになります。</translation>
     </message>
     <message id="onboarding.demo.missing.mic.title">
         <source>Microphone access</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクへのアクセス</translation>
     </message>
     <message id="onboarding.demo.missing.mic.subtitle">
         <source>Needed to capture what you say while you hold the hotkey.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホットキーを押している間、話した内容を録音するために必要です。</translation>
     </message>
     <message id="onboarding.demo.missing.ax.title">
         <source>Accessibility access</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセシビリティへのアクセス</translation>
     </message>
     <message id="onboarding.demo.missing.ax.subtitle">
         <source>Needed so the hotkey works anywhere and your text lands at the cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>どこでもホットキーを使い、カーソルの位置にテキストを入力するために必要です。</translation>
     </message>
     <message id="onboarding.demo.output.idle">
         <source>Your words will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここに言葉が表示されます。</translation>
     </message>
     <message id="onboarding.demo.output.recording">
         <source>Listening… release to transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>聞き取り中… 離すと文字起こしします。</translation>
     </message>
     <message id="onboarding.demo.output.transcribing">
         <source>Transcribing…</source>
-        <translation type="unfinished"></translation>
+        <translation>文字起こし中…</translation>
     </message>
     <message id="onboarding.demo.output.warmup">
         <source>The first transcription also loads the speech model, so it takes a little longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>最初の文字起こしでは音声モデルも読み込むため、少し時間がかかります。</translation>
     </message>
     <message id="onboarding.everywhere.body">
         <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ターミナル、チャット、メール、メモ、デザインツール、コード。テキストカーソルがあれば、Orvintaがそこに入力します。</translation>
     </message>
     <message id="onboarding.hotkey.fnWarning.banner">
         <source>The desktop may claim Fn for its own shortcuts, and many PC keyboards never report Fn at all. For best results, make sure Settings → Keyboard gives Fn no other job.</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップがFnを独自のショートカットに使うことがあり、多くのPCキーボードはFnをまったく通知しません。確実に使うには、設定 → キーボードでFnに他の役割が割り当てられていないことを確認してください。</translation>
     </message>
     <message id="onboarding.hotkey.body">
         <source>Hold it while you speak, and let go to insert the text.</source>
         <oldsource>Hold it while you speak and let go to insert the text. You can change it later in Settings.</oldsource>
-        <translation type="unfinished"></translation>
+        <translation>話している間は押し続け、離すとテキストが入力されます。</translation>
     </message>
     <message id="onboarding.hotkey.preset.recommended">
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>おすすめ</translation>
     </message>
     <message id="onboarding.welcome.pill">
         <source>Voice-to-text, everywhere on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターのどこでも音声をテキストに</translation>
     </message>
     <message id="onboarding.welcome.headline.speak">
         <source>Speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>話すだけ。</translation>
     </message>
     <message id="onboarding.welcome.headline.type">
         <source>It types.</source>
-        <translation type="unfinished"></translation>
+        <translation>文字になる。</translation>
     </message>
     <message id="onboarding.welcome.body">
         <source>Hold a key, say what you mean, and Orvinta types it wherever your cursor is. Everything runs on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーを押して話すだけで、Orvintaがカーソルのある場所に入力します。すべてこのコンピューター上で動作します。</translation>
     </message>
     <message id="onboarding.welcome.feature.faster">
         <source>3× faster than typing</source>
-        <translation type="unfinished"></translation>
+        <translation>タイピングの3倍速い</translation>
     </message>
     <message id="onboarding.welcome.feature.onDevice">
         <source>100% on-device</source>
-        <translation type="unfinished"></translation>
+        <translation>100%ローカル処理</translation>
     </message>
     <message id="onboarding.welcome.feature.languages">
         <source>99+ languages</source>
-        <translation type="unfinished"></translation>
+        <translation>99以上の言語</translation>
     </message>
     <message id="onboarding.demo.body.before">
         <source>Press and hold </source>
-        <translation type="unfinished"></translation>
+        <translation>どこでも </translation>
     </message>
     <message id="onboarding.demo.body.after">
         <source> anywhere on your keyboard, or hold the button below. Speak, release, and your words land right here.</source>
-        <translation type="unfinished"></translation>
+        <translation> を長押しするか、下のボタンを押し続けてください。話して離すと、言葉がここに入力されます。</translation>
     </message>
     <message id="onboarding.demo.output.empty">
         <source>(nothing recognized — try again)</source>
-        <translation type="unfinished"></translation>
+        <translation>（何も認識されませんでした — もう一度お試しください）</translation>
     </message>
     <message id="onboarding.demo.output.error">
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー：%1</translation>
     </message>
     <message id="onboarding.hotkey.preset.rcmd.label">
         <source>Right Super</source>
-        <translation type="unfinished"></translation>
+        <translation>右Super</translation>
     </message>
     <message id="onboarding.hotkey.preset.rcmd.desc">
         <source>Hold right Super. Many laptops lack it.</source>
         <oldsource>Hold right Super. Free on most desktops, but many laptops have no right Super key.</oldsource>
-        <translation type="unfinished"></translation>
+        <translation>右Superを長押し。ないノートPCも多いです。</translation>
     </message>
     <message id="onboarding.hotkey.preset.fn.label">
         <source>Fn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn</translation>
     </message>
     <message id="onboarding.hotkey.preset.fn.desc">
         <source>Hold the Fn key. One hand, no conflicts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fnキーを長押し。片手で使え、競合しません。</translation>
     </message>
     <message id="onboarding.hotkey.preset.default.label">
         <source>Ctrl + Alt + Space</source>
-        <translation type="unfinished">Ctrl + Alt + Space</translation>
+        <translation>Ctrl + Alt + Space</translation>
     </message>
     <message id="onboarding.hotkey.preset.default.desc">
         <source>Classic chord. Press and hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>定番の組み合わせ。押し続けます。</translation>
     </message>
     <message id="onboarding.hotkey.preset.caps.label">
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message id="onboarding.hotkey.preset.caps.desc">
         <source>Repurposes caps lock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lockを別の用途に使います。</translation>
     </message>
     <message id="onboarding.hotkey.custom.current">
         <source>Custom chord (current)</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムの組み合わせ（現在）</translation>
     </message>
     <message id="onboarding.hotkey.custom.record">
         <source>Record a custom chord</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムの組み合わせを記録</translation>
     </message>
     <message id="menu.updates.fromPackageManager">
         <source>Updates for Orvinta come from the package manager that installed it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvintaのアップデートは、インストールに使ったパッケージマネージャーから提供されます。</translation>
     </message>
 </context>
 </TS>

@@ -673,439 +673,439 @@
     </message>
     <message id="language.off">
         <source>Off (keep source language)</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭（保留源语言）</translation>
     </message>
     <message id="language.auto">
         <source>Auto detect</source>
-        <translation type="unfinished"></translation>
+        <translation>自动检测</translation>
     </message>
     <message id="language.en">
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英语</translation>
     </message>
     <message id="language.es">
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>西班牙语</translation>
     </message>
     <message id="language.fr">
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>法语</translation>
     </message>
     <message id="language.de">
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>德语</translation>
     </message>
     <message id="language.it">
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>意大利语</translation>
     </message>
     <message id="language.pt">
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>葡萄牙语</translation>
     </message>
     <message id="language.pt-BR">
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>葡萄牙语（巴西）</translation>
     </message>
     <message id="language.nl">
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>荷兰语</translation>
     </message>
     <message id="language.pl">
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>波兰语</translation>
     </message>
     <message id="language.da">
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>丹麦语</translation>
     </message>
     <message id="language.no">
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>挪威语</translation>
     </message>
     <message id="language.sv">
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>瑞典语</translation>
     </message>
     <message id="language.tr">
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>土耳其语</translation>
     </message>
     <message id="language.cs">
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>捷克语</translation>
     </message>
     <message id="language.ru">
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>俄语</translation>
     </message>
     <message id="language.uk">
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>乌克兰语</translation>
     </message>
     <message id="language.zh">
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
     <message id="language.zh-CN">
         <source>Chinese (Simplified)</source>
-        <translation type="unfinished"></translation>
+        <translation>中文（简体）</translation>
     </message>
     <message id="language.zh-TW">
         <source>Chinese (Traditional)</source>
-        <translation type="unfinished"></translation>
+        <translation>中文（繁体）</translation>
     </message>
     <message id="language.ja">
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日语</translation>
     </message>
     <message id="language.ko">
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>韩语</translation>
     </message>
     <message id="language.vi">
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>越南语</translation>
     </message>
     <message id="language.ar">
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>阿拉伯语</translation>
     </message>
     <message id="language.hi">
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>印地语</translation>
     </message>
     <message id="language.he">
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>希伯来语</translation>
     </message>
     <message id="settings.general.soundOnStart.off">
         <source>Off</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message id="menu.translateTo.off">
         <source>Off</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message id="hotkey.hold.fn">
         <source>Fn hold</source>
-        <translation type="unfinished">按住 Fn</translation>
+        <translation>按住 Fn</translation>
     </message>
     <message id="hotkey.hold.rightSuper">
         <source>Right Super hold</source>
-        <translation type="unfinished">按住右 Super</translation>
+        <translation>按住右 Super</translation>
     </message>
     <message id="hotkey.hold.rightAlt">
         <source>Right Alt hold</source>
-        <translation type="unfinished"></translation>
+        <translation>按住右 Alt</translation>
     </message>
     <message id="hotkey.hold.capsLock">
         <source>Caps Lock hold</source>
-        <translation type="unfinished">按住 Caps Lock</translation>
+        <translation>按住 Caps Lock</translation>
     </message>
     <message id="hotkey.key.ctrl">
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message id="hotkey.key.return">
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message id="hotkey.key.space">
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Space</translation>
     </message>
     <message id="hotkey.key.backspace">
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message id="hotkey.key.esc">
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message id="menu.stats.duration.seconds">
         <source>%1s</source>
-        <translation type="unfinished">%1 秒</translation>
+        <translation>%1 秒</translation>
     </message>
     <message id="menu.stats.duration.minutes">
         <source>%1m</source>
-        <translation type="unfinished">%1 秒 {1m?}</translation>
+        <translation>%1 分</translation>
     </message>
     <message id="menu.stats.duration.hours">
         <source>%1h %2m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 小时 %2 分</translation>
     </message>
     <message id="onboarding.nav.back">
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.title">
         <source>Continue without permissions?</source>
-        <translation type="unfinished"></translation>
+        <translation>不授予权限就继续？</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.message">
         <source>Orvinta won&apos;t be able to record or type text until you grant these. You can finish setup from the tray later.</source>
-        <translation type="unfinished"></translation>
+        <translation>在您授予这些权限之前，Orvinta 无法录音或输入文字。您可以稍后从托盘完成设置。</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.openSettings">
         <source>Open Settings</source>
-        <translation type="unfinished">打开设置</translation>
+        <translation>打开设置</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.cta">
         <source>Continue anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>仍然继续</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.cancel">
         <source>Go back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message id="onboarding.permissions.allow">
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>允许</translation>
     </message>
     <message id="onboarding.permissions.denied.openSettings">
         <source>Open Settings</source>
-        <translation type="unfinished">打开设置</translation>
+        <translation>打开设置</translation>
     </message>
     <message id="onboarding.demo.title">
         <source>Try it out</source>
         <oldsource>Try it now</oldsource>
-        <translation type="unfinished"></translation>
+        <translation>试一试</translation>
     </message>
     <message id="onboarding.download.title">
         <source>Download the speech model</source>
-        <translation type="unfinished"></translation>
+        <translation>下载语音模型</translation>
     </message>
     <message id="onboarding.download.body">
         <source>Orvinta transcribes on your computer with a Whisper speech model. It downloads once; your audio never leaves this computer.</source>
         <oldsource>Orvinta transcribes on your computer with a Whisper model. It downloads once and never leaves this computer.</oldsource>
-        <translation type="unfinished"></translation>
+        <translation>Orvinta 使用 Whisper 语音模型在您的电脑上转写。模型只需下载一次；您的音频永远不会离开这台电脑。</translation>
     </message>
     <message id="onboarding.everywhere.title">
         <source>Works in every app</source>
-        <translation type="unfinished"></translation>
+        <translation>适用于所有应用</translation>
     </message>
     <message id="onboarding.hotkey.title">
         <source>Pick your push-to-talk key</source>
-        <translation type="unfinished"></translation>
+        <translation>选择按住说话的按键</translation>
     </message>
     <message id="onboarding.permissions.pill.v2">
         <source>Required — two quick grants</source>
-        <translation type="unfinished"></translation>
+        <translation>必需 — 只需两项授权</translation>
     </message>
     <message id="onboarding.permissions.title.v2">
         <source>Give Orvinta a few powers</source>
-        <translation type="unfinished"></translation>
+        <translation>为 Orvinta 授予几项权限</translation>
     </message>
     <message id="onboarding.permissions.body.v2">
         <source>Two quick grants unlock everything. All processing stays on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>只需两项授权即可解锁全部功能。所有处理都在您的电脑上完成。</translation>
     </message>
     <message id="onboarding.permissions.mic.benefit">
         <source>Hear what you say</source>
-        <translation type="unfinished"></translation>
+        <translation>听见您说的话</translation>
     </message>
     <message id="onboarding.permissions.mic.why">
         <source>Orvinta listens only when you hold your hotkey. Audio stays on your computer and is deleted the moment transcription finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvinta 仅在您按住快捷键时聆听。音频保留在您的电脑上，转写完成后立即删除。</translation>
     </message>
     <message id="onboarding.permissions.ax.benefit">
         <source>Type into any app and listen for your hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>在任意应用中输入并监听快捷键</translation>
     </message>
     <message id="onboarding.permissions.ax.why">
         <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
-        <translation type="unfinished"></translation>
+        <translation>将转写的文本准确放到光标所在位置——Slack、邮件、备忘录或您的 IDE——并在桌面任意位置检测您的按住说话键。Orvinta 从不读取屏幕上的内容。需要允许应用监听按键和输入文字的 X11 会话。</translation>
     </message>
     <message id="onboarding.permissions.skipWarning">
         <source>Without these, Orvinta can&apos;t record or type for you. You can grant them later from the tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有这些权限，Orvinta 无法为您录音或输入。您可以稍后从托盘授予。</translation>
     </message>
     <message id="onboarding.permissions.allSet">
         <source>You&apos;re all set — Orvinta can listen and type.</source>
-        <translation type="unfinished"></translation>
+        <translation>一切就绪——Orvinta 可以聆听和输入了。</translation>
     </message>
     <message id="onboarding.nav.stepOf">
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步，共 %2 步</translation>
     </message>
     <message id="onboarding.nav.getStarted">
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>开始使用</translation>
     </message>
     <message id="onboarding.nav.finish">
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message id="onboarding.nav.continue">
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message id="onboarding.nav.hint.downloadFailed">
         <source>Download failed — retry to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>下载失败——请重试以继续</translation>
     </message>
     <message id="onboarding.nav.hint.waitingDownload">
         <source>Waiting for model download…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待模型下载…</translation>
     </message>
     <message id="onboarding.demo.button.recording">
         <source>Listening…</source>
-        <translation type="unfinished">正在聆听…</translation>
+        <translation>正在聆听…</translation>
     </message>
     <message id="onboarding.demo.button.tryAgain">
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>再试一次</translation>
     </message>
     <message id="onboarding.demo.button.hold">
         <source>Hold to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>按住说话</translation>
     </message>
     <message id="onboarding.everywhere.recording">
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>正在聆听</translation>
     </message>
     <message id="onboarding.demo.missing.body">
         <source>Orvinta needs a couple of permissions before the demo can run. Grant them and the demo unlocks automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>运行演示前，Orvinta 需要几项权限。授予后演示会自动解锁。</translation>
     </message>
     <message id="onboarding.demo.missing.mic.title">
         <source>Microphone access</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风权限</translation>
     </message>
     <message id="onboarding.demo.missing.mic.subtitle">
         <source>Needed to capture what you say while you hold the hotkey.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于在您按住快捷键时录下您说的话。</translation>
     </message>
     <message id="onboarding.demo.missing.ax.title">
         <source>Accessibility access</source>
-        <translation type="unfinished"></translation>
+        <translation>无障碍权限</translation>
     </message>
     <message id="onboarding.demo.missing.ax.subtitle">
         <source>Needed so the hotkey works anywhere and your text lands at the cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于让快捷键在任何地方生效，并将文本输入到光标处。</translation>
     </message>
     <message id="onboarding.demo.output.idle">
         <source>Your words will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>您说的话会显示在这里。</translation>
     </message>
     <message id="onboarding.demo.output.recording">
         <source>Listening… release to transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在聆听…松开即转写。</translation>
     </message>
     <message id="onboarding.demo.output.transcribing">
         <source>Transcribing…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在转写…</translation>
     </message>
     <message id="onboarding.demo.output.warmup">
         <source>The first transcription also loads the speech model, so it takes a little longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>首次转写还需加载语音模型，所以会稍慢一些。</translation>
     </message>
     <message id="onboarding.everywhere.body">
         <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>终端、聊天、邮件、笔记、设计工具、代码。只要有文本光标，Orvinta 就能输入。</translation>
     </message>
     <message id="onboarding.hotkey.fnWarning.banner">
         <source>The desktop may claim Fn for its own shortcuts, and many PC keyboards never report Fn at all. For best results, make sure Settings → Keyboard gives Fn no other job.</source>
-        <translation type="unfinished"></translation>
+        <translation>桌面可能会将 Fn 用于自己的快捷键，而且许多 PC 键盘根本不会报告 Fn。为获得最佳效果，请确保“设置 → 键盘”中没有为 Fn 分配其他功能。</translation>
     </message>
     <message id="onboarding.hotkey.body">
         <source>Hold it while you speak, and let go to insert the text.</source>
         <oldsource>Hold it while you speak and let go to insert the text. You can change it later in Settings.</oldsource>
-        <translation type="unfinished"></translation>
+        <translation>说话时按住，松开即插入文本。</translation>
     </message>
     <message id="onboarding.hotkey.preset.recommended">
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>推荐</translation>
     </message>
     <message id="onboarding.welcome.pill">
         <source>Voice-to-text, everywhere on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>语音转文字，电脑上随处可用</translation>
     </message>
     <message id="onboarding.welcome.headline.speak">
         <source>Speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>开口说话。</translation>
     </message>
     <message id="onboarding.welcome.headline.type">
         <source>It types.</source>
-        <translation type="unfinished"></translation>
+        <translation>自动打字。</translation>
     </message>
     <message id="onboarding.welcome.body">
         <source>Hold a key, say what you mean, and Orvinta types it wherever your cursor is. Everything runs on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>按住一个键，说出您想说的，Orvinta 就会在光标所在处输入。一切都在这台电脑上运行。</translation>
     </message>
     <message id="onboarding.welcome.feature.faster">
         <source>3× faster than typing</source>
-        <translation type="unfinished"></translation>
+        <translation>比打字快 3 倍</translation>
     </message>
     <message id="onboarding.welcome.feature.onDevice">
         <source>100% on-device</source>
-        <translation type="unfinished"></translation>
+        <translation>100% 本地处理</translation>
     </message>
     <message id="onboarding.welcome.feature.languages">
         <source>99+ languages</source>
-        <translation type="unfinished"></translation>
+        <translation>99+ 种语言</translation>
     </message>
     <message id="onboarding.demo.body.before">
         <source>Press and hold </source>
-        <translation type="unfinished"></translation>
+        <translation>在任意位置按住 </translation>
     </message>
     <message id="onboarding.demo.body.after">
         <source> anywhere on your keyboard, or hold the button below. Speak, release, and your words land right here.</source>
-        <translation type="unfinished"></translation>
+        <translation>，或按住下方的按钮。说话、松开，文字就会出现在这里。</translation>
     </message>
     <message id="onboarding.demo.output.empty">
         <source>(nothing recognized — try again)</source>
-        <translation type="unfinished"></translation>
+        <translation>（未识别到内容——请再试一次）</translation>
     </message>
     <message id="onboarding.demo.output.error">
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：%1</translation>
     </message>
     <message id="onboarding.hotkey.preset.rcmd.label">
         <source>Right Super</source>
-        <translation type="unfinished"></translation>
+        <translation>右 Super</translation>
     </message>
     <message id="onboarding.hotkey.preset.rcmd.desc">
         <source>Hold right Super. Many laptops lack it.</source>
         <oldsource>Hold right Super. Free on most desktops, but many laptops have no right Super key.</oldsource>
-        <translation type="unfinished"></translation>
+        <translation>按住右 Super 键。许多笔记本没有此键。</translation>
     </message>
     <message id="onboarding.hotkey.preset.fn.label">
         <source>Fn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn</translation>
     </message>
     <message id="onboarding.hotkey.preset.fn.desc">
         <source>Hold the Fn key. One hand, no conflicts.</source>
-        <translation type="unfinished"></translation>
+        <translation>按住 Fn 键。单手操作，无冲突。</translation>
     </message>
     <message id="onboarding.hotkey.preset.default.label">
         <source>Ctrl + Alt + Space</source>
-        <translation type="unfinished">Ctrl + Alt + Space</translation>
+        <translation>Ctrl + Alt + Space</translation>
     </message>
     <message id="onboarding.hotkey.preset.default.desc">
         <source>Classic chord. Press and hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>经典组合键，按住即可。</translation>
     </message>
     <message id="onboarding.hotkey.preset.caps.label">
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message id="onboarding.hotkey.preset.caps.desc">
         <source>Repurposes caps lock.</source>
-        <translation type="unfinished"></translation>
+        <translation>将 Caps Lock 键挪作他用。</translation>
     </message>
     <message id="onboarding.hotkey.custom.current">
         <source>Custom chord (current)</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义组合键（当前）</translation>
     </message>
     <message id="onboarding.hotkey.custom.record">
         <source>Record a custom chord</source>
-        <translation type="unfinished"></translation>
+        <translation>录制自定义组合键</translation>
     </message>
     <message id="menu.updates.fromPackageManager">
         <source>Updates for Orvinta come from the package manager that installed it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvinta 的更新由安装它的软件包管理器提供。</translation>
     </message>
 </context>
 </TS>
