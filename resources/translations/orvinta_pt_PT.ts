@@ -673,439 +673,439 @@
     </message>
     <message id="language.off">
         <source>Off (keep source language)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado (idioma original)</translation>
     </message>
     <message id="language.auto">
         <source>Auto detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteção automática</translation>
     </message>
     <message id="language.en">
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglês</translation>
     </message>
     <message id="language.es">
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanhol</translation>
     </message>
     <message id="language.fr">
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francês</translation>
     </message>
     <message id="language.de">
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemão</translation>
     </message>
     <message id="language.it">
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message id="language.pt">
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message id="language.pt-BR">
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Português (Brasil)</translation>
     </message>
     <message id="language.nl">
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Neerlandês</translation>
     </message>
     <message id="language.pl">
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polaco</translation>
     </message>
     <message id="language.da">
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinamarquês</translation>
     </message>
     <message id="language.no">
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Norueguês</translation>
     </message>
     <message id="language.sv">
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Sueco</translation>
     </message>
     <message id="language.tr">
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Turco</translation>
     </message>
     <message id="language.cs">
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Checo</translation>
     </message>
     <message id="language.ru">
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russo</translation>
     </message>
     <message id="language.uk">
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ucraniano</translation>
     </message>
     <message id="language.zh">
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinês</translation>
     </message>
     <message id="language.zh-CN">
         <source>Chinese (Simplified)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinês (simplificado)</translation>
     </message>
     <message id="language.zh-TW">
         <source>Chinese (Traditional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinês (tradicional)</translation>
     </message>
     <message id="language.ja">
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonês</translation>
     </message>
     <message id="language.ko">
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Coreano</translation>
     </message>
     <message id="language.vi">
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnamita</translation>
     </message>
     <message id="language.ar">
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Árabe</translation>
     </message>
     <message id="language.hi">
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindi</translation>
     </message>
     <message id="language.he">
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebraico</translation>
     </message>
     <message id="settings.general.soundOnStart.off">
         <source>Off</source>
-        <translation type="unfinished">Desativado</translation>
+        <translation>Desativado</translation>
     </message>
     <message id="menu.translateTo.off">
         <source>Off</source>
-        <translation type="unfinished">Desativado</translation>
+        <translation>Desativado</translation>
     </message>
     <message id="hotkey.hold.fn">
         <source>Fn hold</source>
-        <translation type="unfinished">Manter Fn</translation>
+        <translation>Manter Fn</translation>
     </message>
     <message id="hotkey.hold.rightSuper">
         <source>Right Super hold</source>
-        <translation type="unfinished">Manter Super direita</translation>
+        <translation>Manter Super direita</translation>
     </message>
     <message id="hotkey.hold.rightAlt">
         <source>Right Alt hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter Alt direita</translation>
     </message>
     <message id="hotkey.hold.capsLock">
         <source>Caps Lock hold</source>
-        <translation type="unfinished">Manter Caps Lock</translation>
+        <translation>Manter Caps Lock</translation>
     </message>
     <message id="hotkey.key.ctrl">
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message id="hotkey.key.return">
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message id="hotkey.key.space">
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço</translation>
     </message>
     <message id="hotkey.key.backspace">
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrocesso</translation>
     </message>
     <message id="hotkey.key.esc">
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message id="menu.stats.duration.seconds">
         <source>%1s</source>
-        <translation type="unfinished">%1 s</translation>
+        <translation>%1 s</translation>
     </message>
     <message id="menu.stats.duration.minutes">
         <source>%1m</source>
-        <translation type="unfinished">%1 s {1m?}</translation>
+        <translation>%1 min</translation>
     </message>
     <message id="menu.stats.duration.hours">
         <source>%1h %2m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message id="onboarding.nav.back">
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.title">
         <source>Continue without permissions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar sem permissões?</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.message">
         <source>Orvinta won&apos;t be able to record or type text until you grant these. You can finish setup from the tray later.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Orvinta não vai conseguir gravar nem escrever texto até conceder estas permissões. Pode terminar a configuração mais tarde a partir da bandeja.</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.openSettings">
         <source>Open Settings</source>
-        <translation type="unfinished">Abrir Definições</translation>
+        <translation>Abrir Definições</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.cta">
         <source>Continue anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar mesmo assim</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.cancel">
         <source>Go back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message id="onboarding.permissions.allow">
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir</translation>
     </message>
     <message id="onboarding.permissions.denied.openSettings">
         <source>Open Settings</source>
-        <translation type="unfinished">Abrir Definições</translation>
+        <translation>Abrir Definições</translation>
     </message>
     <message id="onboarding.demo.title">
         <source>Try it out</source>
         <oldsource>Try it now</oldsource>
-        <translation type="unfinished"></translation>
+        <translation>Experimente</translation>
     </message>
     <message id="onboarding.download.title">
         <source>Download the speech model</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfira o modelo de fala</translation>
     </message>
     <message id="onboarding.download.body">
         <source>Orvinta transcribes on your computer with a Whisper speech model. It downloads once; your audio never leaves this computer.</source>
         <oldsource>Orvinta transcribes on your computer with a Whisper model. It downloads once and never leaves this computer.</oldsource>
-        <translation type="unfinished"></translation>
+        <translation>O Orvinta transcreve no seu computador com um modelo de fala Whisper. É transferido uma única vez; o seu áudio nunca sai deste computador.</translation>
     </message>
     <message id="onboarding.everywhere.title">
         <source>Works in every app</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciona em qualquer aplicação</translation>
     </message>
     <message id="onboarding.hotkey.title">
         <source>Pick your push-to-talk key</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a sua tecla para falar</translation>
     </message>
     <message id="onboarding.permissions.pill.v2">
         <source>Required — two quick grants</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrigatório — duas permissões rápidas</translation>
     </message>
     <message id="onboarding.permissions.title.v2">
         <source>Give Orvinta a few powers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dê alguns poderes ao Orvinta</translation>
     </message>
     <message id="onboarding.permissions.body.v2">
         <source>Two quick grants unlock everything. All processing stays on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duas permissões rápidas desbloqueiam tudo. Todo o processamento fica no seu computador.</translation>
     </message>
     <message id="onboarding.permissions.mic.benefit">
         <source>Hear what you say</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvir o que diz</translation>
     </message>
     <message id="onboarding.permissions.mic.why">
         <source>Orvinta listens only when you hold your hotkey. Audio stays on your computer and is deleted the moment transcription finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Orvinta só ouve enquanto mantém premida a tecla de atalho. O áudio fica no seu computador e é apagado assim que a transcrição termina.</translation>
     </message>
     <message id="onboarding.permissions.ax.benefit">
         <source>Type into any app and listen for your hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrever em qualquer aplicação e detetar a sua tecla de atalho</translation>
     </message>
     <message id="onboarding.permissions.ax.why">
         <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloca o texto transcrito exatamente onde está o cursor — Slack, e-mail, notas ou o seu IDE — e deteta a sua tecla para falar em qualquer ponto do ambiente de trabalho. O Orvinta nunca lê o que está no seu ecrã. Requer uma sessão X11 que permita às aplicações detetar teclas e escrever.</translation>
     </message>
     <message id="onboarding.permissions.skipWarning">
         <source>Without these, Orvinta can&apos;t record or type for you. You can grant them later from the tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem elas, o Orvinta não consegue gravar nem escrever por si. Pode concedê-las mais tarde a partir da bandeja.</translation>
     </message>
     <message id="onboarding.permissions.allSet">
         <source>You&apos;re all set — Orvinta can listen and type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está tudo pronto — o Orvinta já pode ouvir e escrever.</translation>
     </message>
     <message id="onboarding.nav.stepOf">
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo %1 de %2</translation>
     </message>
     <message id="onboarding.nav.getStarted">
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar</translation>
     </message>
     <message id="onboarding.nav.finish">
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluir</translation>
     </message>
     <message id="onboarding.nav.continue">
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message id="onboarding.nav.hint.downloadFailed">
         <source>Download failed — retry to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na transferência — tente novamente para continuar</translation>
     </message>
     <message id="onboarding.nav.hint.waitingDownload">
         <source>Waiting for model download…</source>
-        <translation type="unfinished"></translation>
+        <translation>A aguardar a transferência do modelo…</translation>
     </message>
     <message id="onboarding.demo.button.recording">
         <source>Listening…</source>
-        <translation type="unfinished">A ouvir…</translation>
+        <translation>A ouvir…</translation>
     </message>
     <message id="onboarding.demo.button.tryAgain">
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message id="onboarding.demo.button.hold">
         <source>Hold to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha para falar</translation>
     </message>
     <message id="onboarding.everywhere.recording">
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>A ouvir</translation>
     </message>
     <message id="onboarding.demo.missing.body">
         <source>Orvinta needs a couple of permissions before the demo can run. Grant them and the demo unlocks automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Orvinta precisa de algumas permissões para a demonstração poder funcionar. Conceda-as e a demonstração fica desbloqueada automaticamente.</translation>
     </message>
     <message id="onboarding.demo.missing.mic.title">
         <source>Microphone access</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso ao microfone</translation>
     </message>
     <message id="onboarding.demo.missing.mic.subtitle">
         <source>Needed to capture what you say while you hold the hotkey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necessário para captar o que diz enquanto mantém premida a tecla de atalho.</translation>
     </message>
     <message id="onboarding.demo.missing.ax.title">
         <source>Accessibility access</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão de acessibilidade</translation>
     </message>
     <message id="onboarding.demo.missing.ax.subtitle">
         <source>Needed so the hotkey works anywhere and your text lands at the cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necessária para que a tecla de atalho funcione em qualquer lado e o texto chegue ao cursor.</translation>
     </message>
     <message id="onboarding.demo.output.idle">
         <source>Your words will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>As suas palavras vão aparecer aqui.</translation>
     </message>
     <message id="onboarding.demo.output.recording">
         <source>Listening… release to transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ouvir… solte para transcrever.</translation>
     </message>
     <message id="onboarding.demo.output.transcribing">
         <source>Transcribing…</source>
-        <translation type="unfinished"></translation>
+        <translation>A transcrever…</translation>
     </message>
     <message id="onboarding.demo.output.warmup">
         <source>The first transcription also loads the speech model, so it takes a little longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>A primeira transcrição também carrega o modelo de fala, por isso demora um pouco mais.</translation>
     </message>
     <message id="onboarding.everywhere.body">
         <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal, chat, e-mail, notas, design, código. Se tiver um cursor de texto, o Orvinta escreve lá.</translation>
     </message>
     <message id="onboarding.hotkey.fnWarning.banner">
         <source>The desktop may claim Fn for its own shortcuts, and many PC keyboards never report Fn at all. For best results, make sure Settings → Keyboard gives Fn no other job.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ambiente de trabalho pode reservar a tecla Fn para os seus próprios atalhos, e muitos teclados de PC nem sequer comunicam a Fn. Para melhores resultados, confirme que Definições → Teclado não atribui outra função à Fn.</translation>
     </message>
     <message id="onboarding.hotkey.body">
         <source>Hold it while you speak, and let go to insert the text.</source>
         <oldsource>Hold it while you speak and let go to insert the text. You can change it later in Settings.</oldsource>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha-a premida enquanto fala e solte-a para inserir o texto.</translation>
     </message>
     <message id="onboarding.hotkey.preset.recommended">
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendada</translation>
     </message>
     <message id="onboarding.welcome.pill">
         <source>Voice-to-text, everywhere on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz para texto, em todo o seu computador</translation>
     </message>
     <message id="onboarding.welcome.headline.speak">
         <source>Speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fale.</translation>
     </message>
     <message id="onboarding.welcome.headline.type">
         <source>It types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fica escrito.</translation>
     </message>
     <message id="onboarding.welcome.body">
         <source>Hold a key, say what you mean, and Orvinta types it wherever your cursor is. Everything runs on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha uma tecla premida, diga o que pretende e o Orvinta escreve onde estiver o cursor. Tudo corre neste computador.</translation>
     </message>
     <message id="onboarding.welcome.feature.faster">
         <source>3× faster than typing</source>
-        <translation type="unfinished"></translation>
+        <translation>3× mais rápido do que escrever</translation>
     </message>
     <message id="onboarding.welcome.feature.onDevice">
         <source>100% on-device</source>
-        <translation type="unfinished"></translation>
+        <translation>100% no seu computador</translation>
     </message>
     <message id="onboarding.welcome.feature.languages">
         <source>99+ languages</source>
-        <translation type="unfinished"></translation>
+        <translation>99+ idiomas</translation>
     </message>
     <message id="onboarding.demo.body.before">
         <source>Press and hold </source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha premido </translation>
     </message>
     <message id="onboarding.demo.body.after">
         <source> anywhere on your keyboard, or hold the button below. Speak, release, and your words land right here.</source>
-        <translation type="unfinished"></translation>
+        <translation> em qualquer lado, ou mantenha premido o botão abaixo. Fale, solte e as suas palavras aparecem mesmo aqui.</translation>
     </message>
     <message id="onboarding.demo.output.empty">
         <source>(nothing recognized — try again)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nada foi reconhecido — tente novamente)</translation>
     </message>
     <message id="onboarding.demo.output.error">
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: %1</translation>
     </message>
     <message id="onboarding.hotkey.preset.rcmd.label">
         <source>Right Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super direita</translation>
     </message>
     <message id="onboarding.hotkey.preset.rcmd.desc">
         <source>Hold right Super. Many laptops lack it.</source>
         <oldsource>Hold right Super. Free on most desktops, but many laptops have no right Super key.</oldsource>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha a Super direita premida. Muitos portáteis não a têm.</translation>
     </message>
     <message id="onboarding.hotkey.preset.fn.label">
         <source>Fn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn</translation>
     </message>
     <message id="onboarding.hotkey.preset.fn.desc">
         <source>Hold the Fn key. One hand, no conflicts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha a tecla Fn premida. Uma mão, sem conflitos.</translation>
     </message>
     <message id="onboarding.hotkey.preset.default.label">
         <source>Ctrl + Alt + Space</source>
-        <translation type="unfinished">Ctrl + Alt + Space</translation>
+        <translation>Ctrl + Alt + Espaço</translation>
     </message>
     <message id="onboarding.hotkey.preset.default.desc">
         <source>Classic chord. Press and hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinação clássica. Prima e mantenha.</translation>
     </message>
     <message id="onboarding.hotkey.preset.caps.label">
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message id="onboarding.hotkey.preset.caps.desc">
         <source>Repurposes caps lock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dá outra função ao Caps Lock.</translation>
     </message>
     <message id="onboarding.hotkey.custom.current">
         <source>Custom chord (current)</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinação personalizada (atual)</translation>
     </message>
     <message id="onboarding.hotkey.custom.record">
         <source>Record a custom chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar uma combinação personalizada</translation>
     </message>
     <message id="menu.updates.fromPackageManager">
         <source>Updates for Orvinta come from the package manager that installed it.</source>
-        <translation type="unfinished"></translation>
+        <translation>As atualizações do Orvinta chegam através do gestor de pacotes que o instalou.</translation>
     </message>
 </context>
 </TS>
