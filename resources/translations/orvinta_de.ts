@@ -1040,7 +1040,7 @@
     </message>
     <message id="onboarding.welcome.feature.onDevice">
         <source>100% on-device</source>
-        <translation>100 % auf dem Gerät</translation>
+        <translation>100&#xa0;% auf dem Gerät</translation>
     </message>
     <message id="onboarding.welcome.feature.languages">
         <source>99+ languages</source>

@@ -181,7 +181,7 @@
     </message>
     <message id="settings.general.soundOnStart.subtitle">
         <source>Chime when recording begins. Pick Off to disable, or any of our own sounds. Selecting plays a preview.</source>
-        <translation>Suena al empezar a grabar. Elige Off para desactivarlo, o cualquiera de nuestros sonidos. Al elegir uno, se reproduce.</translation>
+        <translation>Suena al empezar a grabar. Elige «Desactivado» para desactivarlo, o cualquiera de nuestros sonidos. Al elegir uno, se reproduce.</translation>
     </message>
     <message id="settings.general.typewriterMode.title">
         <source>Typewriter on short recordings</source>
@@ -637,7 +637,7 @@
     </message>
     <message id="settings.hotkey.preset.default">
         <source>Ctrl + Alt + Space</source>
-        <translation>Ctrl + Alt + Space</translation>
+        <translation>Ctrl + Alt + Espacio</translation>
     </message>
     <message id="settings.hotkey.preset.caps">
         <source>Caps Lock hold</source>

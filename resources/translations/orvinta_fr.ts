@@ -785,7 +785,7 @@
     </message>
     <message id="menu.translateTo.off">
         <source>Off</source>
-        <translation>Non</translation>
+        <translation>Désactivé</translation>
     </message>
     <message id="hotkey.hold.fn">
         <source>Fn hold</source>
@@ -841,7 +841,7 @@
     </message>
     <message id="onboarding.permissions.skipConfirm.title">
         <source>Continue without permissions?</source>
-        <translation>Continuer sans les autorisations ?</translation>
+        <translation>Continuer sans les autorisations&#xa0;?</translation>
     </message>
     <message id="onboarding.permissions.skipConfirm.message">
         <source>Orvinta won&apos;t be able to record or type text until you grant these. You can finish setup from the tray later.</source>
@@ -879,7 +879,7 @@
     <message id="onboarding.download.body">
         <source>Orvinta transcribes on your computer with a Whisper speech model. It downloads once; your audio never leaves this computer.</source>
         <oldsource>Orvinta transcribes on your computer with a Whisper model. It downloads once and never leaves this computer.</oldsource>
-        <translation>Orvinta transcrit sur votre ordinateur avec un modèle vocal Whisper. Il n’est téléchargé qu’une fois ; votre audio ne quitte jamais cet ordinateur.</translation>
+        <translation>Orvinta transcrit sur votre ordinateur avec un modèle vocal Whisper. Il n’est téléchargé qu’une fois&#xa0;; votre audio ne quitte jamais cet ordinateur.</translation>
     </message>
     <message id="onboarding.everywhere.title">
         <source>Works in every app</source>
@@ -999,7 +999,7 @@
     </message>
     <message id="onboarding.demo.output.warmup">
         <source>The first transcription also loads the speech model, so it takes a little longer.</source>
-        <translation>La première transcription charge aussi le modèle vocal : elle prend donc un peu plus de temps.</translation>
+        <translation>La première transcription charge aussi le modèle vocal&#xa0;: elle prend donc un peu plus de temps.</translation>
     </message>
     <message id="onboarding.everywhere.body">
         <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
@@ -1040,7 +1040,7 @@
     </message>
     <message id="onboarding.welcome.feature.onDevice">
         <source>100% on-device</source>
-        <translation>100 % sur l’appareil</translation>
+        <translation>100&#xa0;% sur l’appareil</translation>
     </message>
     <message id="onboarding.welcome.feature.languages">
         <source>99+ languages</source>
@@ -1060,7 +1060,7 @@
     </message>
     <message id="onboarding.demo.output.error">
         <source>Error: %1</source>
-        <translation>Erreur : %1</translation>
+        <translation>Erreur&#xa0;: %1</translation>
     </message>
     <message id="onboarding.hotkey.preset.rcmd.label">
         <source>Right Super</source>

@@ -13,7 +13,7 @@
     </message>
     <message id="hud.translating">
         <source>Translating to %1…</source>
-        <translation>Tłumaczenie na %1…</translation>
+        <translation>Tłumaczenie: %1…</translation>
     </message>
     <message id="hud.permission.mic.title">
         <source>Microphone access needed</source>
@@ -181,7 +181,7 @@
     </message>
     <message id="settings.general.soundOnStart.subtitle">
         <source>Chime when recording begins. Pick Off to disable, or any of our own sounds. Selecting plays a preview.</source>
-        <translation>Sygnał na początku nagrywania. Wybierz „Off”, aby wyłączyć, lub dowolny z naszych dźwięków. Wybrany dźwięk od razu się odtwarza.</translation>
+        <translation>Sygnał na początku nagrywania. Wybierz „Wył.”, aby wyłączyć, lub dowolny z naszych dźwięków. Wybrany dźwięk od razu się odtwarza.</translation>
     </message>
     <message id="settings.general.typewriterMode.title">
         <source>Typewriter on short recordings</source>
@@ -637,7 +637,7 @@
     </message>
     <message id="settings.hotkey.preset.default">
         <source>Ctrl + Alt + Space</source>
-        <translation>Ctrl + Alt + Space</translation>
+        <translation>Ctrl + Alt + Spacja</translation>
     </message>
     <message id="settings.hotkey.preset.caps">
         <source>Caps Lock hold</source>

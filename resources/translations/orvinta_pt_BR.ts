@@ -181,7 +181,7 @@
     </message>
     <message id="settings.general.soundOnStart.subtitle">
         <source>Chime when recording begins. Pick Off to disable, or any of our own sounds. Selecting plays a preview.</source>
-        <translation>Toca um som quando a gravação começa. Escolha Off para desativar, ou qualquer um dos nossos sons. Ao escolher, você ouve uma prévia.</translation>
+        <translation>Toca um som quando a gravação começa. Escolha “Desativado” para desativar, ou qualquer um dos nossos sons. Ao escolher, você ouve uma prévia.</translation>
     </message>
     <message id="settings.general.typewriterMode.title">
         <source>Typewriter on short recordings</source>
@@ -637,7 +637,7 @@
     </message>
     <message id="settings.hotkey.preset.default">
         <source>Ctrl + Alt + Space</source>
-        <translation>Ctrl + Alt + Space</translation>
+        <translation>Ctrl + Alt + Espaço</translation>
     </message>
     <message id="settings.hotkey.preset.caps">
         <source>Caps Lock hold</source>

@@ -13,7 +13,7 @@
     </message>
     <message id="hud.translating">
         <source>Translating to %1…</source>
-        <translation>Перевод на %1…</translation>
+        <translation>Перевод: %1…</translation>
     </message>
     <message id="hud.permission.mic.title">
         <source>Microphone access needed</source>
@@ -181,7 +181,7 @@
     </message>
     <message id="settings.general.soundOnStart.subtitle">
         <source>Chime when recording begins. Pick Off to disable, or any of our own sounds. Selecting plays a preview.</source>
-        <translation>Сигнал в начале записи. Выберите «Off», чтобы отключить, или любой из наших звуков. Выбранный звук сразу проигрывается.</translation>
+        <translation>Сигнал в начале записи. Выберите «Выкл.», чтобы отключить, или любой из наших звуков. Выбранный звук сразу проигрывается.</translation>
     </message>
     <message id="settings.general.typewriterMode.title">
         <source>Typewriter on short recordings</source>
@@ -637,7 +637,7 @@
     </message>
     <message id="settings.hotkey.preset.default">
         <source>Ctrl + Alt + Space</source>
-        <translation>Ctrl + Alt + Space</translation>
+        <translation>Ctrl + Alt + Пробел</translation>
     </message>
     <message id="settings.hotkey.preset.caps">
         <source>Caps Lock hold</source>

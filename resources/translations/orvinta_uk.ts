@@ -181,7 +181,7 @@
     </message>
     <message id="settings.general.soundOnStart.subtitle">
         <source>Chime when recording begins. Pick Off to disable, or any of our own sounds. Selecting plays a preview.</source>
-        <translation>Сигнал на початку запису. Виберіть «Off», щоб вимкнути, або будь-який із наших звуків. Вибраний звук одразу відтворюється.</translation>
+        <translation>Сигнал на початку запису. Виберіть «Вимк.», щоб вимкнути, або будь-який із наших звуків. Вибраний звук одразу відтворюється.</translation>
     </message>
     <message id="settings.general.typewriterMode.title">
         <source>Typewriter on short recordings</source>
@@ -637,7 +637,7 @@
     </message>
     <message id="settings.hotkey.preset.default">
         <source>Ctrl + Alt + Space</source>
-        <translation>Ctrl + Alt + Space</translation>
+        <translation>Ctrl + Alt + Пробіл</translation>
     </message>
     <message id="settings.hotkey.preset.caps">
         <source>Caps Lock hold</source>
