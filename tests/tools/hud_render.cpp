@@ -35,6 +35,8 @@ struct Scene
 {
     const char *name;
     std::function<void(DictationHUDController &)> enter;
+    // Caught this far into its fade-in, when not negative.
+    int fadeInMs = -1;
 };
 
 struct Scheme
@@ -77,13 +79,17 @@ int renderScheme(const Scheme &scheme, const QString &dir, const QList<Scene> &s
     for (const Scene &scene : scenes) {
         DictationHUDController controller;
         scene.enter(controller);
-        // Past the fade-in; the badges' pulses and spinners step on timers,
-        // which run on wall time, so they are let run as long.
-        clock.advanceBy(600);
-        QEventLoop pulses;
-        QTimer::singleShot(600, &pulses, &QEventLoop::quit);
-        pulses.exec();
-        clock.advanceBy(AnimationClock::frameMs);
+        if (scene.fadeInMs >= 0) {
+            clock.advanceBy(scene.fadeInMs);
+        } else {
+            // Past the fade-in; the badges' pulses and spinners step on
+            // timers, which run on wall time, so they are let run as long.
+            clock.advanceBy(600);
+            QEventLoop pulses;
+            QTimer::singleShot(600, &pulses, &QEventLoop::quit);
+            pulses.exec();
+            clock.advanceBy(AnimationClock::frameMs);
+        }
         QQuickView *panel = controller.panel();
         if (!panel || panel->status() != QQuickView::Ready) {
             qCritical("%s: the HUD view did not load", scene.name);
@@ -157,6 +163,9 @@ int main(int argc, char **argv)
              c.show(DictationHUDState::listening(now));
              c.update(DictationHUDState::translating(QStringLiteral("German")));
          }},
+        {"transcribing-fading-in", [&](DictationHUDController &c) {
+             c.show(DictationHUDState::transcribing());
+         }, DictationHUDController::fadeMs / 2},
         {"notice-info", [&](DictationHUDController &c) {
              c.showNotice(QStringLiteral("Copied to clipboard"), Tone::Info, 60);
          }},
