@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 #ifndef HUD_RENDER_DEFAULT_DIR
 #define HUD_RENDER_DEFAULT_DIR "hud-png"
@@ -66,6 +67,25 @@ bool drewSomething(const QImage &image, const QColor &backdrop)
     return false;
 }
 
+// A clock of its own for one scene; the shared one is back once it is gone.
+struct FadeClock
+{
+    explicit FadeClock(AnimationClock &shared)
+        : shared(shared)
+    {
+        shared.uninstall();
+        own.emplace();
+    }
+    ~FadeClock()
+    {
+        own.reset();
+        shared.install();
+    }
+    AnimationClock &clock() { return *own; }
+    AnimationClock &shared;
+    std::optional<AnimationClock> own;
+};
+
 // Renders every scene in one scheme into `dir`; returns how many failed.
 int renderScheme(const Scheme &scheme, const QString &dir, const QList<Scene> &scenes, AnimationClock &clock)
 {
@@ -77,10 +97,16 @@ int renderScheme(const Scheme &scheme, const QString &dir, const QList<Scene> &s
     int failures = 0;
     int index = 0;
     for (const Scene &scene : scenes) {
+        // A fade is caught on a clock that starts with it: the shared one has
+        // run on past timers in wall time, and animations starting on it
+        // jump to their end.
+        std::optional<FadeClock> fadeClock;
+        if (scene.fadeInMs >= 0)
+            fadeClock.emplace(clock);
         DictationHUDController controller;
         scene.enter(controller);
-        if (scene.fadeInMs >= 0) {
-            clock.advanceBy(scene.fadeInMs);
+        if (fadeClock) {
+            fadeClock->clock().advanceBy(scene.fadeInMs);
         } else {
             // Past the fade-in; the badges' pulses and spinners step on
             // timers, which run on wall time, so they are let run as long.
