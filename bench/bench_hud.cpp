@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QQuickView>
 #include <QTimer>
 
 #include <cstdio>
@@ -18,6 +19,16 @@ static double cpuSeconds()
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
     return double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
+// Times any thread of the process gave up the processor to wait: each is a
+// wake-up later, and wake-ups are most of what a small animation costs. Less
+// sensitive to the machine's load than the CPU time.
+static long waits()
+{
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return ru.ru_nvcsw;
 }
 
 int main(int argc, char **argv)
@@ -51,12 +62,20 @@ int main(int argc, char **argv)
             QObject::connect(&levels, &QTimer::timeout, hud, [hud] { hud->setLevel(0.5f); });
             levels.start(90);
         }
+        int frames = 0;
+        QMetaObject::Connection counter;
+        if (QQuickView *panel = hud->panel())
+            counter = QObject::connect(panel, &QQuickWindow::afterRendering, [&frames] { ++frames; });
         const double before = cpuSeconds();
+        const long waitsBefore = waits();
         QElapsedTimer wall;
         wall.start();
         idle(seconds * 1000);
         levels.stop();
-        std::printf("%-13s %.3f of one core\n", name, (cpuSeconds() - before) / (wall.elapsed() / 1000.0));
+        QObject::disconnect(counter);
+        const double elapsed = wall.elapsed() / 1000.0;
+        std::printf("%-13s %.3f of one core, %3.0f frames/s, %4.0f waits/s\n", name, (cpuSeconds() - before) / elapsed,
+                    frames / elapsed, (waits() - waitsBefore) / elapsed);
         std::fflush(stdout);
     }
     return 0;

@@ -6,30 +6,25 @@ import Orvinta.Hud
 // growing out of it and fading.
 Item {
     id: orb
-    // 0 to 1 over one beat of the pulse, eased out; stepped 30 times a
-    // second by a timer rather than on every frame of an animation: the HUD
-    // runs beside the transcriber, and each frame costs it.
-    property real pulse
     property alias clipCapsule: ring.clipCapsule
 
     implicitWidth: 28
     implicitHeight: 28
 
-    // Each badge starts its beat from the beginning.
-    readonly property double startedAt: Date.now()
-    Timer {
-        interval: 33
-        repeat: true
-        running: orb.visible
-        onTriggered: orb.pulse = HUDFormulas.easeOut(((Date.now() - orb.startedAt) % 1400) / 1400)
+    // 0 to 1 over one beat of the pulse, eased out; each badge starts its
+    // beat from the beginning.
+    Beat {
+        id: pulse
+        period: 1400
+        eased: true
     }
 
     BadgeRing {
         id: ring
         badgeSize: Qt.size(orb.width, orb.height)
         color: Color.accent
-        ringScale: 0.9 + orb.pulse
-        ringOpacity: (1 - orb.pulse) * 0.35
+        ringScale: 0.9 + pulse.progress
+        ringOpacity: (1 - pulse.progress) * 0.35
     }
 
     BadgeCore {

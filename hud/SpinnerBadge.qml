@@ -5,21 +5,14 @@ import Orvinta.Hud
 // The working badge: a third of a circle turning on a faint track.
 Item {
     id: spinner
-    // Degrees. The outline turns once in 900 ms, stepped 30 times a second
-    // by a timer rather than on every frame of an animation: the HUD runs
-    // beside the transcriber, and each frame costs it.
-    property real angle
 
     implicitWidth: 28
     implicitHeight: 28
 
-    // Each badge starts its beat from the beginning.
-    readonly property double startedAt: Date.now()
-    Timer {
-        interval: 33
-        repeat: true
-        running: spinner.visible
-        onTriggered: spinner.angle = ((Date.now() - spinner.startedAt) % 900) * 360 / 900
+    // The outline turns once in 900 ms; each badge starts from the beginning.
+    Beat {
+        id: turn
+        period: 900
     }
 
     Rectangle {
@@ -32,7 +25,8 @@ Item {
         anchors.centerIn: parent
         width: 18
         height: 18
-        rotation: spinner.angle
+        // Drawn once, then only turned.
+        rotation: turn.progress * 360
         onPaint: {
             const ctx = getContext("2d")
             ctx.reset()

@@ -11,8 +11,15 @@
 void QmlFoundation::preferSoftwareRenderer()
 {
     // The call outranks the environment, so the environment is asked first.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        return;
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // No display refresh paces this renderer: a window asking for a frame
+    // gets it on the event loop's next pass, not after Qt's default 5 ms
+    // rest, which woke the process a second time for every frame of the
+    // HUD's motion. Animations keep their own 16 ms pace.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
 }
 
 void QmlFoundation::configureEngine(QQmlEngine &engine)

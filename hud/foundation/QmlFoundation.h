@@ -15,7 +15,8 @@ class QmlFoundation
 public:
     // Qt Quick's software renderer for every window, unless QT_QUICK_BACKEND
     // or QSG_RHI_BACKEND asks for another: the app's windows are small and
-    // mostly still, and the GPU path costs ~90 MB and ~18 threads more.
+    // mostly still, and the GPU path costs ~90 MB and ~18 threads more. With
+    // it, a requested frame is drawn without Qt's 5 ms wait.
     // Call before the application object is made.
     static void preferSoftwareRenderer();
 

@@ -10,7 +10,7 @@
 // the wall clock, so a test or the render tool can stop a fade halfway or
 // step past it exactly. Each step is a frame: the Qt Quick windows on screen
 // lay out and draw then, as they would on the display's refresh. Timers
-// (QTimer, QML Timer: the badges' pulses and spinners, the level bars) still
+// (QTimer, QML Timer, the HUD's FrameTicker that steps its motion) still
 // run on wall time. Installed for the lifetime of
 // the object.
 class AnimationClock : public QAnimationDriver

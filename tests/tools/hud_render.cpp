@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 #ifndef HUD_RENDER_DEFAULT_DIR
 #define HUD_RENDER_DEFAULT_DIR "hud-png"
@@ -36,6 +37,8 @@ struct Scene
 {
     const char *name;
     std::function<void(DictationHUDController &)> enter;
+    // Caught this far into its fade-in, when not negative.
+    int fadeInMs = -1;
 };
 
 struct Scheme
@@ -65,6 +68,25 @@ bool drewSomething(const QImage &image, const QColor &backdrop)
     return false;
 }
 
+// A clock of its own for one scene; the shared one is back once it is gone.
+struct FadeClock
+{
+    explicit FadeClock(AnimationClock &shared)
+        : shared(shared)
+    {
+        shared.uninstall();
+        own.emplace();
+    }
+    ~FadeClock()
+    {
+        own.reset();
+        shared.install();
+    }
+    AnimationClock &clock() { return *own; }
+    AnimationClock &shared;
+    std::optional<AnimationClock> own;
+};
+
 // Renders every scene in one scheme into `dir`; returns how many failed.
 int renderScheme(const Scheme &scheme, const QString &dir, const QList<Scene> &scenes, AnimationClock &clock)
 {
@@ -76,15 +98,25 @@ int renderScheme(const Scheme &scheme, const QString &dir, const QList<Scene> &s
     int failures = 0;
     int index = 0;
     for (const Scene &scene : scenes) {
+        // A fade is caught on a clock that starts with it: the shared one has
+        // run on past timers in wall time, and animations starting on it
+        // jump to their end.
+        std::optional<FadeClock> fadeClock;
+        if (scene.fadeInMs >= 0)
+            fadeClock.emplace(clock);
         DictationHUDController controller;
         scene.enter(controller);
-        // Past the fade-in; the badges' pulses and spinners step on timers,
-        // which run on wall time, so they are let run as long.
-        clock.advanceBy(600);
-        QEventLoop pulses;
-        QTimer::singleShot(600, &pulses, &QEventLoop::quit);
-        pulses.exec();
-        clock.advanceBy(AnimationClock::frameMs);
+        if (fadeClock) {
+            fadeClock->clock().advanceBy(scene.fadeInMs);
+        } else {
+            // Past the fade-in; the badges' pulses and spinners step on
+            // timers, which run on wall time, so they are let run as long.
+            clock.advanceBy(600);
+            QEventLoop pulses;
+            QTimer::singleShot(600, &pulses, &QEventLoop::quit);
+            pulses.exec();
+            clock.advanceBy(AnimationClock::frameMs);
+        }
         QQuickView *panel = controller.panel();
         if (!panel || panel->status() != QQuickView::Ready) {
             qCritical("%s: the HUD view did not load", scene.name);
@@ -159,6 +191,9 @@ int main(int argc, char **argv)
              c.show(DictationHUDState::listening(now));
              c.update(DictationHUDState::translating(TargetLanguage::lookup(QStringLiteral("de")).localizedName()));
          }},
+        {"transcribing-fading-in", [&](DictationHUDController &c) {
+             c.show(DictationHUDState::transcribing());
+         }, DictationHUDController::fadeMs / 2},
         {"notice-info", [&](DictationHUDController &c) {
              c.showNotice(QStringLiteral("Copied to clipboard"), Tone::Info, 60);
          }},

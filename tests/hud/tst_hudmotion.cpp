@@ -1,0 +1,254 @@
+#include "AnimationClock.h"
+#include "QuickItems.h"
+#include "TestSupport.h"
+
+#include "hud/Beat.h"
+#include "hud/DictationHUDController.h"
+#include "hud/FrameTicker.h"
+#include "hud/HUDFormulas.h"
+#include "hud/WaveformBarsItem.h"
+
+#include <QQuickView>
+#include <QQuickWindow>
+
+#include <memory>
+
+using State = DictationHUDState;
+Q_DECLARE_METATYPE(DictationHUDState)
+
+namespace {
+
+// (milliseconds, level): the level the bars are given at that moment.
+using LevelChanges = QList<QPair<int, double>>;
+
+// A shown window whose ticker's clock moves only when the test says so.
+struct Stage
+{
+    qint64 now = 1'700'000'000'000;
+    QQuickWindow window;
+
+    Stage()
+    {
+        window.setColor(Qt::black);
+        window.resize(200, 40);
+        FrameTicker::of(&window)->setClock([this] { return now; });
+        window.show();
+    }
+    FrameTicker *ticker() { return FrameTicker::of(&window); }
+    // Moves the clock to `ms` after the start and steps everything once.
+    void tickAt(qint64 ms)
+    {
+        now = 1'700'000'000'000 + ms;
+        ticker()->tick();
+    }
+    double ripple() const { return (now - 978307200000) / 1000.0; }
+};
+
+std::unique_ptr<WaveformBarsItem> makeBars(Stage &stage)
+{
+    auto bars = std::make_unique<WaveformBarsItem>();
+    bars->setHeight(22);
+    bars->setWidth(bars->implicitWidth());
+    bars->setTopColor(QColor(0, 255, 0, 242));
+    bars->setBottomColor(QColor(0, 255, 0, 140));
+    bars->setParentItem(stage.window.contentItem());
+    return bars;
+}
+
+QList<QQuickItem *> itemsOf(DictationHUDController &hud, const char *className)
+{
+    QList<QQuickItem *> items;
+    QuickItems::collectVisible(hud.panel()->rootObject(), className, items);
+    return items;
+}
+
+} // namespace
+
+class HUDMotionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QuickItems::failOnQmlWarnings(); }
+
+    // The bars follow a new level over 80 ms along the ease-out curve, from
+    // wherever they were when it came; each bar's height is the designed
+    // ripple of the level shown.
+    void barsFollowTheLevel_data()
+    {
+        QTest::addColumn<LevelChanges>("levels");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<double>("shown");
+        const double half = HUDFormulas::easeOut(0.5);
+        QTest::newRow("before the first tick") << LevelChanges{{0, 1.0}} << -1 << 0.0;
+        QTest::newRow("halfway") << LevelChanges{{0, 1.0}} << 40 << half;
+        QTest::newRow("there after 80 ms") << LevelChanges{{0, 0.6}} << 80 << 0.6;
+        QTest::newRow("stays there") << LevelChanges{{0, 0.6}} << 5000 << 0.6;
+        QTest::newRow("a new level starts from the bars")
+            << LevelChanges{{0, 1.0}, {40, 0.0}} << 120 << 0.0;
+        QTest::newRow("halfway back from halfway")
+            << LevelChanges{{0, 1.0}, {40, 0.0}} << 80 << half * (1 - half);
+    }
+    void barsFollowTheLevel()
+    {
+        QFETCH(LevelChanges, levels);
+        QFETCH(int, at);
+        QFETCH(double, shown);
+        Stage stage;
+        auto bars = makeBars(stage);
+        for (const auto &[ms, level] : levels) {
+            stage.tickAt(ms);
+            bars->setLevel(level);
+        }
+        if (at >= 0)
+            stage.tickAt(at);
+        QVERIFY2(std::abs(bars->shownLevel() - shown) < 1e-9, qPrintable(QString::number(bars->shownLevel())));
+        if (at < 0)
+            return;
+        QCOMPARE(bars->implicitWidth(), 28 * 2.5 + 27 * 2.5);
+        for (int i = 0; i < 28; ++i) {
+            const QRectF bar = bars->barRect(i);
+            QCOMPARE(bar.height(), HUDFormulas::barHeight(i, stage.ripple(), shown, true));
+            QCOMPARE(bar.x(), i * 5.0);
+            QCOMPARE(bar.width(), 2.5);
+            QVERIFY2(std::abs(bar.center().y() - 11) <= 0.5, qPrintable(QString::number(bar.center().y())));
+        }
+    }
+
+    // What is drawn is what the bars say: each bar's column is lit over its
+    // height, brighter at the top, and dark beside it; bars at rest are 4
+    // points high.
+    void barsDrawWhereTheyAre()
+    {
+        for (const bool animating : {true, false}) {
+            Stage stage;
+            auto bars = makeBars(stage);
+            bars->setAnimating(animating);
+            bars->setLevel(0.7);
+            stage.tickAt(200);
+            const QImage shot = stage.window.grabWindow();
+            QVERIFY(!shot.isNull());
+            const qreal scale = shot.width() / qreal(stage.window.width());
+            const auto green = [&](qreal x, qreal y) { return qGreen(shot.pixel(QPointF(x * scale, y * scale).toPoint())); };
+            bool sawTall = false;
+            for (int i = 0; i < bars->barCount(); ++i) {
+                const QRectF bar = bars->barRect(i);
+                const QString where = QStringLiteral("bar %1 of height %2").arg(i).arg(bar.height());
+                QVERIFY2(animating || bar.height() == 4, qPrintable(where));
+                QCOMPARE(green(bar.right() + 1.2, 11), 0);
+                if (bar.height() < 4)
+                    continue;
+                // Well inside the bar, top and bottom; and well outside it.
+                QVERIFY2(green(bar.center().x(), bar.top() + 1.5) > 60, qPrintable(where));
+                QVERIFY2(green(bar.center().x(), bar.bottom() - 1.5) > 60, qPrintable(where));
+                QVERIFY2(green(bar.center().x(), bar.top() - 1.5) == 0, qPrintable(where));
+                QVERIFY2(green(bar.center().x(), bar.bottom() + 1.5) == 0, qPrintable(where));
+                if (bar.height() > 12) {
+                    sawTall = true;
+                    QVERIFY2(green(bar.center().x(), bar.top() + 2) > green(bar.center().x(), bar.bottom() - 2) + 40,
+                             qPrintable(where));
+                }
+            }
+            QCOMPARE(sawTall, animating);
+        }
+    }
+
+    // A beat goes from 0 to 1 once a period from when it is made, eased or
+    // evenly.
+    void beatsRepeat_data()
+    {
+        QTest::addColumn<bool>("eased");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<double>("progress");
+        QTest::newRow("even, a quarter in") << false << 225 << 0.25;
+        QTest::newRow("even, second turn") << false << 900 + 450 << 0.5;
+        QTest::newRow("eased, halfway") << true << 450 << HUDFormulas::easeOut(0.5);
+        QTest::newRow("eased, third beat") << true << 1800 + 90 << HUDFormulas::easeOut(0.1);
+    }
+    void beatsRepeat()
+    {
+        QFETCH(bool, eased);
+        QFETCH(int, at);
+        QFETCH(double, progress);
+        Stage stage;
+        stage.tickAt(100);
+        Beat beat;
+        beat.setPeriod(900);
+        beat.setEased(eased);
+        beat.setParentItem(stage.window.contentItem());
+        stage.tickAt(100 + at);
+        QVERIFY2(std::abs(beat.progress() - progress) < 1e-9, qPrintable(QString::number(beat.progress())));
+    }
+
+    // Nothing is stepped, and no frame drawn for it, unless it is on screen.
+    void onlyWhatIsShownIsStepped()
+    {
+        Stage stage;
+        auto bars = makeBars(stage);
+        Beat beat;
+        beat.setParentItem(stage.window.contentItem());
+        QVERIFY(stage.ticker()->isRunning());
+
+        bars->setVisible(false);
+        beat.setVisible(false);
+        QVERIFY(!stage.ticker()->isRunning());
+        bars->setVisible(true);
+        QVERIFY(stage.ticker()->isRunning());
+
+        // A hidden window steps nothing, and a bar's picture stays as it was.
+        stage.window.hide();
+        QVERIFY(!stage.ticker()->isRunning());
+        const QRectF before = bars->barRect(3);
+        stage.tickAt(700);
+        QCOMPARE(bars->barRect(3), before);
+        stage.window.show();
+        QVERIFY(stage.ticker()->isRunning());
+
+        bars.reset();
+        QVERIFY(!stage.ticker()->isRunning());
+    }
+
+    // The HUD's window ticks while a state that moves is on screen (the
+    // level bars and the badges' pulses and spinner on the same tick), never
+    // for a still notice, and not once the HUD has faded out.
+    void hudTicksOnlyWhileSomethingMoves_data()
+    {
+        QTest::addColumn<State>("state");
+        QTest::addColumn<bool>("ticks");
+        QTest::addColumn<int>("followers");
+        QTest::newRow("listening") << State::listening(QDateTime::currentDateTime()) << true << 2;
+        QTest::newRow("transcribing") << State::transcribing() << true << 1;
+        QTest::newRow("translating") << State::translating(QStringLiteral("German")) << true << 1;
+        QTest::newRow("permission card") << State::permissionRequired(State::PermissionKind::Microphone) << true << 1;
+        QTest::newRow("notice") << State::notice(QStringLiteral("Copied"), State::NoticeTone::Info) << false << 0;
+    }
+    void hudTicksOnlyWhileSomethingMoves()
+    {
+        QFETCH(State, state);
+        QFETCH(bool, ticks);
+        QFETCH(int, followers);
+        AnimationClock clock;
+        DictationHUDController hud;
+        if (state.kind() == State::Kind::PermissionRequired)
+            hud.showPermission(state.permissionKind(), nullptr, nullptr);
+        else
+            hud.show(state);
+        clock.advanceBy(DictationHUDController::fadeMs);
+        FrameTicker *ticker = FrameTicker::of(hud.panel());
+        QCOMPARE(ticker->isRunning(), ticks);
+        int following = 0;
+        for (QQuickItem *item : itemsOf(hud, "Beat"))
+            following += static_cast<Beat *>(item)->isFollowingTicks();
+        for (QQuickItem *item : itemsOf(hud, "WaveformBarsItem"))
+            following += static_cast<WaveformBarsItem *>(item)->isFollowingTicks();
+        QCOMPARE(following, followers);
+
+        hud.hide();
+        clock.advanceBy(DictationHUDController::fadeMs + 2 * AnimationClock::frameMs);
+        QVERIFY(!hud.isOnScreen());
+        QVERIFY(!ticker->isRunning());
+    }
+};
+
+ORVINTA_TEST_MAIN(HUDMotionTest)
+#include "tst_hudmotion.moc"
