@@ -15,116 +15,132 @@ Item {
 
     Component.onCompleted: root.permissions.stepShown()
 
-    Column {
-        id: column
-        anchors.centerIn: parent
-        width: Math.min(520, root.width)
+    // Longer languages can need more height than the step has: the page may
+    // use the frame's inner margins, and beyond them it starts at the top and
+    // scrolls instead of spilling over the progress dots and the bar.
+    Flickable {
+        id: page
+        anchors.fill: parent
+        anchors.topMargin: -20
+        anchors.bottomMargin: -20
+        clip: true
+        contentWidth: width
+        contentHeight: Math.max(height, column.height)
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: column.height > height
 
-        Pill {
-            anchors.horizontalCenter: parent.horizontalCenter
-            //% "Required — two quick grants"
-            text: qsTrId("onboarding.permissions.pill.v2")
-            icon: "lock.shield.fill"
-            variant: Pill.Warn
-        }
-        Item { width: 1; height: 14 }
-        Text {
-            width: column.width
-            horizontalAlignment: Text.AlignHCenter
-            //% "Give Orvinta a few powers"
-            text: qsTrId("onboarding.permissions.title.v2")
-            wrapMode: Text.Wrap
-            color: OnboardingTone.primaryText
-            font.pixelSize: 30
-            font.bold: true
-            font.letterSpacing: -0.6
-        }
-        Item { width: 1; height: 10 }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(440, column.width)
-            horizontalAlignment: Text.AlignHCenter
-            //% "Two quick grants unlock everything. All processing stays on your computer."
-            text: qsTrId("onboarding.permissions.body.v2")
-            wrapMode: Text.Wrap
-            color: OnboardingTone.secondaryText
-            font.pixelSize: 14
-            lineHeightMode: Text.FixedHeight
-            lineHeight: 19
-        }
-        Item { width: 1; height: 24 }
+        Column {
+            id: column
+            x: (page.width - width) / 2
+            y: Math.max(0, (page.height - height) / 2)
+            width: Math.min(520, page.width)
 
-        PermissionCard {
-            objectName: "micCard"
-            width: column.width
-            icon: "mic.fill"
-            //% "Hear what you say"
-            benefit: qsTrId("onboarding.permissions.mic.benefit")
-            //% "Orvinta listens only when you hold your hotkey. Audio stays on your computer and is deleted the moment transcription finishes."
-            why: qsTrId("onboarding.permissions.mic.why")
-            cardState: root.permissions.micCardState
-            openSettingsAvailable: root.permissions.micSettingsAvailable
-            onAllow: root.permissions.allowMicrophone()
-            onOpenSettings: root.permissions.openMicrophoneSettings()
-        }
-        Item { width: 1; height: 10 }
-        PermissionCard {
-            objectName: "axCard"
-            width: column.width
-            icon: "cursorarrow.and.square.on.square.dashed"
-            //% "Type into any app and listen for your hotkey"
-            benefit: qsTrId("onboarding.permissions.ax.benefit")
-            //% "Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what's on your screen. Needs an X11 session that lets apps listen for keys and type."
-            why: qsTrId("onboarding.permissions.ax.why")
-            cardState: root.permissions.axCardState
-            allowAvailable: root.permissions.accessibilitySettingsAvailable
-            openSettingsAvailable: root.permissions.accessibilitySettingsAvailable
-            onAllow: root.permissions.openAccessibilitySettings()
-            onOpenSettings: root.permissions.openAccessibilitySettings()
-        }
+            Pill {
+                anchors.horizontalCenter: parent.horizontalCenter
+                //% "Required — two quick grants"
+                text: qsTrId("onboarding.permissions.pill.v2")
+                icon: "lock.shield.fill"
+                variant: Pill.Warn
+            }
+            Item { width: 1; height: 14 }
+            Text {
+                width: column.width
+                horizontalAlignment: Text.AlignHCenter
+                //% "Give Orvinta a few powers"
+                text: qsTrId("onboarding.permissions.title.v2")
+                wrapMode: Text.Wrap
+                color: OnboardingTone.primaryText
+                font.pixelSize: 30
+                font.bold: true
+                font.letterSpacing: -0.6
+            }
+            Item { width: 1; height: 10 }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(440, column.width)
+                horizontalAlignment: Text.AlignHCenter
+                //% "Two quick grants unlock everything. All processing stays on your computer."
+                text: qsTrId("onboarding.permissions.body.v2")
+                wrapMode: Text.Wrap
+                color: OnboardingTone.secondaryText
+                font.pixelSize: 14
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 19
+            }
+            Item { width: 1; height: 24 }
 
-        Item { width: 1; height: 16 }
-        Text {
-            objectName: "skipWarning"
-            visible: root.permissions.anyMissing
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(440, column.width)
-            horizontalAlignment: Text.AlignHCenter
-            //% "Without these, Orvinta can't record or type for you. You can grant them later from the tray."
-            text: qsTrId("onboarding.permissions.skipWarning")
-            wrapMode: Text.Wrap
-            color: OnboardingTone.tertiaryText
-            font.pixelSize: 11
-            lineHeightMode: Text.FixedHeight
-            lineHeight: 15
-        }
-        Rectangle {
-            objectName: "allSet"
-            visible: !root.permissions.anyMissing
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: allSetRow.implicitWidth + 28
-            height: allSetRow.implicitHeight + 20
-            radius: 10
-            color: OnboardingTone.tinted(Color.accent, 0.1)
-            border.width: 1
-            border.color: OnboardingTone.tinted(Color.accent, 0.3)
-            Row {
-                id: allSetRow
-                anchors.centerIn: parent
-                spacing: 10
-                SymbolIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "checkmark.circle.fill"
-                    pointSize: 13
-                    color: Color.accent
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    //% "You're all set — Orvinta can listen and type."
-                    text: qsTrId("onboarding.permissions.allSet")
-                    color: Color.accent
-                    font.pixelSize: 13
-                    font.weight: Font.DemiBold
+            PermissionCard {
+                objectName: "micCard"
+                width: column.width
+                icon: "mic.fill"
+                //% "Hear what you say"
+                benefit: qsTrId("onboarding.permissions.mic.benefit")
+                //% "Orvinta listens only when you hold your hotkey. Audio stays on your computer and is deleted the moment transcription finishes."
+                why: qsTrId("onboarding.permissions.mic.why")
+                cardState: root.permissions.micCardState
+                openSettingsAvailable: root.permissions.micSettingsAvailable
+                onAllow: root.permissions.allowMicrophone()
+                onOpenSettings: root.permissions.openMicrophoneSettings()
+            }
+            Item { width: 1; height: 10 }
+            PermissionCard {
+                objectName: "axCard"
+                width: column.width
+                icon: "cursorarrow.and.square.on.square.dashed"
+                //% "Type into any app and listen for your hotkey"
+                benefit: qsTrId("onboarding.permissions.ax.benefit")
+                //% "Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what's on your screen. Needs an X11 session that lets apps listen for keys and type."
+                why: qsTrId("onboarding.permissions.ax.why")
+                cardState: root.permissions.axCardState
+                allowAvailable: root.permissions.accessibilitySettingsAvailable
+                openSettingsAvailable: root.permissions.accessibilitySettingsAvailable
+                onAllow: root.permissions.openAccessibilitySettings()
+                onOpenSettings: root.permissions.openAccessibilitySettings()
+            }
+
+            Item { width: 1; height: 16 }
+            Text {
+                objectName: "skipWarning"
+                visible: root.permissions.anyMissing
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(440, column.width)
+                horizontalAlignment: Text.AlignHCenter
+                //% "Without these, Orvinta can't record or type for you. You can grant them later from the tray."
+                text: qsTrId("onboarding.permissions.skipWarning")
+                wrapMode: Text.Wrap
+                color: OnboardingTone.tertiaryText
+                font.pixelSize: 11
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 15
+            }
+            Rectangle {
+                objectName: "allSet"
+                visible: !root.permissions.anyMissing
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: allSetRow.implicitWidth + 28
+                height: allSetRow.implicitHeight + 20
+                radius: 10
+                color: OnboardingTone.tinted(Color.accent, 0.1)
+                border.width: 1
+                border.color: OnboardingTone.tinted(Color.accent, 0.3)
+                Row {
+                    id: allSetRow
+                    anchors.centerIn: parent
+                    spacing: 10
+                    SymbolIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "checkmark.circle.fill"
+                        pointSize: 13
+                        color: Color.accent
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        //% "You're all set — Orvinta can listen and type."
+                        text: qsTrId("onboarding.permissions.allSet")
+                        color: Color.accent
+                        font.pixelSize: 13
+                        font.weight: Font.DemiBold
+                    }
                 }
             }
         }

@@ -118,6 +118,9 @@ Item {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 6
+            // A headline longer than the step's width (some languages need
+            // more words) shrinks to fit rather than running off the window.
+            scale: Math.min(1, root.width / Math.max(1, implicitWidth))
             Text {
                 //% "Speak."
                 text: qsTrId("onboarding.welcome.headline.speak")

@@ -895,7 +895,7 @@
     </message>
     <message id="onboarding.permissions.title.v2">
         <source>Give Orvinta a few powers</source>
-        <translation>Надайте Orvinta кілька дозволів</translation>
+        <translation>Кілька дозволів для Orvinta</translation>
     </message>
     <message id="onboarding.permissions.body.v2">
         <source>Two quick grants unlock everything. All processing stays on your computer.</source>
