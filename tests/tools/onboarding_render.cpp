@@ -2,10 +2,10 @@
 // permission cases to PNG files, so a person can look at them:
 // onboarding-render [output folder]. Both schemes, into the folders "light"
 // and "dark". Exits non-zero when a scene did not draw.
-#include "engine/app/StringCatalog.h"
 #include "../onboarding/GuideRig.h"
 
 #include "DesktopPalette.h"
+#include "RenderOutput.h"
 #include "TestSupport.h"
 
 #include "onboarding/steps/EverywhereStepModel.h"
@@ -133,16 +133,6 @@ const QList<Scene> &scenes()
     return list;
 }
 
-bool save(const QImage &image, const QString &dir, const char *name)
-{
-    const QString file = QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
-    if (image.isNull() || !image.save(file)) {
-        qCritical("%s did not draw", name);
-        return false;
-    }
-    return true;
-}
-
 int render(const QString &dir, bool dark, const ModelPieces &pieces)
 {
     QDir().mkpath(dir);
@@ -199,7 +189,7 @@ int render(const QString &dir, bool dark, const ModelPieces &pieces)
             QTest::qWait(400); // the cards' and dots' transitions
             image = window->grabWindow();
         }
-        if (!save(image, dir, scene.name))
+        if (!savePicture(image, dir, scene.name))
             ++failures;
     }
     return failures;
@@ -210,16 +200,12 @@ int render(const QString &dir, bool dark, const ModelPieces &pieces)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    // ORVINTA_RENDER_LANGUAGE=de draws the texts in that interface language.
-    StringCatalog::install(qEnvironmentVariable("ORVINTA_RENDER_LANGUAGE"));
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ONBOARDING_RENDER_DEFAULT_DIR);
+    const QString out = renderOutputFolder(argc, argv, ONBOARDING_RENDER_DEFAULT_DIR);
     ModelPieces pieces;
     // Big enough for the byte counter to count whole megabytes.
     if (!pieces.make(QByteArray(24 * 1024 * 1024, 'm'))) {
         qCritical("could not make the model pieces (is zip installed?)");
         return 1;
     }
-    int failures = render(QDir(out).filePath(QStringLiteral("light")), false, pieces);
-    failures += render(QDir(out).filePath(QStringLiteral("dark")), true, pieces);
-    return failures == 0 ? 0 : 1;
+    return renderBothSchemes(out, [&pieces](const QString &dir, bool dark) { return render(dir, dark, pieces); });
 }

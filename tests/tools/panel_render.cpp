@@ -2,9 +2,9 @@
 // can look at them: panel-render [output folder]. Renders every readiness
 // case and every dictation state in the light and the dark scheme, into the
 // folders "light" and "dark". Exits non-zero when a picture did not draw.
+#include "DesktopPalette.h"
 #include "PanelRig.h"
-
-#include "engine/app/StringCatalog.h"
+#include "RenderOutput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,14 +27,6 @@ struct Scene
     bool picker = false;
 };
 
-QPalette desktopPalette(bool dark)
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, dark ? QColor(0x2b, 0x2b, 0x2e) : QColor(0xef, 0xef, 0xef));
-    palette.setColor(QPalette::WindowText, dark ? QColor(0xf0, 0xf0, 0xf0) : QColor(0x14, 0x14, 0x14));
-    return palette;
-}
-
 bool save(QQuickView *view, const QString &path)
 {
     const QImage image = view->grabWindow();
@@ -49,9 +41,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // ORVINTA_RENDER_LANGUAGE=de draws the texts in that interface language.
-    StringCatalog::install(qEnvironmentVariable("ORVINTA_RENDER_LANGUAGE"));
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(PANEL_RENDER_DEFAULT_DIR);
+    const QString out = renderOutputFolder(argc, argv, PANEL_RENDER_DEFAULT_DIR);
     using Mic = MicrophoneAccess::Status;
     using State = MenuBarController::State;
 

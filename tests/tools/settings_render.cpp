@@ -3,12 +3,12 @@
 // folders "light" and "dark". Exits non-zero when a page did not draw.
 #include "../settings/SettingsRig.h"
 
-#include "engine/app/StringCatalog.h"
 #include "settings/HotkeySectionModel.h"
 #include "settings/LanguageSectionModel.h"
 #include "settings/SettingsWindowModel.h"
 
 #include "DesktopPalette.h"
+#include "RenderOutput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -90,12 +90,8 @@ int render(const QString &dir, bool dark)
             scroll->setProperty("contentY", qMax<qreal>(0, end));
             QTest::qWait(50);
         }
-        const QImage image = window->grabWindow();
-        const QString file = QDir(dir).filePath(QString::fromLatin1(scene.name) + QStringLiteral(".png"));
-        if (image.isNull() || !image.save(file)) {
-            qCritical("%s did not draw", scene.name);
+        if (!savePicture(window->grabWindow(), dir, scene.name))
             ++failures;
-        }
     }
     return failures;
 }
@@ -105,10 +101,5 @@ int render(const QString &dir, bool dark)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    // ORVINTA_RENDER_LANGUAGE=de draws the texts in that interface language.
-    StringCatalog::install(qEnvironmentVariable("ORVINTA_RENDER_LANGUAGE"));
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(SETTINGS_RENDER_DEFAULT_DIR);
-    int failures = render(QDir(out).filePath(QStringLiteral("light")), false);
-    failures += render(QDir(out).filePath(QStringLiteral("dark")), true);
-    return failures == 0 ? 0 : 1;
+    return renderBothSchemes(renderOutputFolder(argc, argv, SETTINGS_RENDER_DEFAULT_DIR), render);
 }
