@@ -11,7 +11,6 @@
 #include "platform/LoginItem.h"
 #include "platform/Logging.h"
 
-#include <QPointer>
 #include <QTimer>
 
 #include <cstdio>
@@ -146,19 +145,8 @@ void AppStartup::refreshPermissionHUD()
     // Accessibility first: without it neither hotkey nor typing works.
     const auto kind = s.readiness->axTrusted() ? DictationHUDState::PermissionKind::Microphone
                                                : DictationHUDState::PermissionKind::Accessibility;
-    QPointer<AppDelegate> delegate(s.delegate);
-    hud->showPermission(
-        kind,
-        [delegate, hud] {
-            if (delegate)
-                delegate->permissionCardDismissed();
-            else
-                hud->hide();
-        },
-        [delegate, hud, kind] {
-            if (delegate)
-                delegate->permissionCardOpenSettings(kind);
-            else
-                hud->hide();
-        });
+    AppDelegate *delegate = s.delegate;
+    hud->showPermissionCard(
+        kind, delegate, [delegate] { delegate->permissionCardDismissed(); },
+        [delegate](DictationHUDState::PermissionKind which) { delegate->permissionCardOpenSettings(which); });
 }

@@ -2,6 +2,9 @@
 #include "engine/app/DictationHUDState.h"
 #include "engine/app/HudNotices.h"
 
+#include <QObject>
+#include <QPointer>
+
 #include <functional>
 
 // The floating HUD as the engine drives it. The engine knows no window: the
@@ -18,6 +21,29 @@ public:
     // The clickable permission card; the handlers stay until the next call.
     virtual void showPermission(DictationHUDState::PermissionKind kind, std::function<void()> onDismiss,
                                 std::function<void()> onOpenSettings) = 0;
+    // The permission card with handlers that belong to `owner`. The card
+    // outlives a press and the object that showed it: once `owner` is gone,
+    // either button only hides the card.
+    void showPermissionCard(DictationHUDState::PermissionKind kind, const QObject *owner,
+                            std::function<void()> onDismiss,
+                            std::function<void(DictationHUDState::PermissionKind)> onOpenSettings)
+    {
+        const QPointer<const QObject> alive(owner);
+        showPermission(
+            kind,
+            [this, alive, onDismiss = std::move(onDismiss)] {
+                if (alive)
+                    onDismiss();
+                else
+                    hide();
+            },
+            [this, alive, kind, onOpenSettings = std::move(onOpenSettings)] {
+                if (alive)
+                    onOpenSettings(kind);
+                else
+                    hide();
+            });
+    }
     // Fades the HUD out, then hides it.
     virtual void hide() = 0;
     // Folds one raw microphone reading into the smoothed level.

@@ -104,24 +104,9 @@ bool DictationRecording::ensureDictationPermissions()
         missing = Kind::Accessibility;
     if (!missing)
         return true;
-    // The card outlives a press; its buttons only hide it once we are gone.
-    QPointer<DictationRecording> self(this);
-    DictationHud *hud = m_services.hud;
-    const Kind kind = *missing;
-    hud->showPermission(
-        kind,
-        [self, hud] {
-            if (self)
-                self->m_services.permissionCardDismissed();
-            else
-                hud->hide();
-        },
-        [self, hud, kind] {
-            if (self)
-                self->m_services.permissionCardOpenSettings(kind);
-            else
-                hud->hide();
-        });
+    m_services.hud->showPermissionCard(
+        *missing, this, [this] { m_services.permissionCardDismissed(); },
+        [this](Kind kind) { m_services.permissionCardOpenSettings(kind); });
     return false;
 }
 
