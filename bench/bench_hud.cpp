@@ -1,6 +1,7 @@
 // CPU the floating HUD costs while it animates, per state, as a share of one
 // core: it runs beside the transcriber, whose threads want every core.
-// Usage (needs an X display): bench_hud [SECONDS per state]
+// Usage (needs an X display): bench_hud [SECONDS per state] [STATE]
+// (one state alone, for a profiler)
 #include "hud/DictationHUDController.h"
 #include "hud/foundation/QmlFoundation.h"
 
@@ -44,8 +45,12 @@ int main(int argc, char **argv)
         {"listening", DictationHUDState::listening(QDateTime::currentDateTime())},
         {"transcribing", DictationHUDState::transcribing()},
         {"translating", DictationHUDState::translating(QStringLiteral("German"))},
+        {"permission", DictationHUDState::permissionRequired(DictationHUDState::PermissionKind::Microphone)},
     };
+    const QByteArray only = argc > 2 ? QByteArray(argv[2]) : QByteArray();
     for (const auto &[name, state] : states) {
+        if (!only.isEmpty() && only != name)
+            continue;
         if (state.kind() == DictationHUDState::Kind::Hidden)
             hud->hide();
         else

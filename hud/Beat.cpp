@@ -26,6 +26,50 @@ void Beat::setEased(bool eased)
     emit easedChanged();
 }
 
+void Beat::setTarget(QQuickItem *target)
+{
+    if (m_target == target)
+        return;
+    m_target = target;
+    moveTarget();
+    emit targetChanged();
+}
+
+void Beat::setSpanEnd(qreal &end, qreal value)
+{
+    if (end == value || (qIsNaN(end) && qIsNaN(value)))
+        return;
+    end = value;
+    moveTarget();
+    emit motionChanged();
+}
+
+void Beat::setScaleFrom(qreal value) { setSpanEnd(m_scale.from, value); }
+void Beat::setScaleTo(qreal value) { setSpanEnd(m_scale.to, value); }
+void Beat::setOpacityFrom(qreal value) { setSpanEnd(m_opacity.from, value); }
+void Beat::setOpacityTo(qreal value) { setSpanEnd(m_opacity.to, value); }
+
+void Beat::setTurns(bool turns)
+{
+    if (m_turns == turns)
+        return;
+    m_turns = turns;
+    moveTarget();
+    emit motionChanged();
+}
+
+void Beat::moveTarget()
+{
+    if (!m_target)
+        return;
+    if (m_scale.isSet())
+        m_target->setScale(m_scale.at(m_progress));
+    if (m_opacity.isSet())
+        m_target->setOpacity(m_opacity.at(m_progress));
+    if (m_turns)
+        m_target->setRotation(m_progress * 360);
+}
+
 bool Beat::isFollowingTicks() const
 {
     return m_follower->isFollowing();
@@ -52,5 +96,6 @@ void Beat::step(qint64 now)
     if (progress == m_progress)
         return;
     m_progress = progress;
+    moveTarget();
     emit progressChanged();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -6,9 +7,10 @@ class TickFollower;
 
 // A repeating beat for the badges' pulses and spinners: `progress` goes from
 // 0 to 1 once every `period` milliseconds, from the moment the beat is made,
-// stepped on its window's ticker while it is visible. Bound to the scale,
-// opacity or rotation of still, once-drawn items, it moves them without
-// repainting anything.
+// stepped on its window's ticker while it is visible. It moves the scale,
+// opacity or rotation of a still, once-drawn `target` along with it, without
+// repainting anything: set straight from here rather than through bindings,
+// which cost a noticeable share of each frame.
 class Beat : public QQuickItem
 {
     Q_OBJECT
@@ -17,6 +19,15 @@ class Beat : public QQuickItem
     // Through the ease-out curve (HUDStyle.easeOut) rather than evenly.
     Q_PROPERTY(bool eased READ eased WRITE setEased NOTIFY easedChanged)
     Q_PROPERTY(qreal progress READ progress NOTIFY progressChanged)
+    // The item moved with the beat; each of its scale and opacity runs from
+    // its `From` to its `To` value over a beat when both are set, and its
+    // rotation makes one whole turn a beat when `turns` is set.
+    Q_PROPERTY(QQuickItem *target READ target WRITE setTarget NOTIFY targetChanged)
+    Q_PROPERTY(qreal scaleFrom READ scaleFrom WRITE setScaleFrom NOTIFY motionChanged)
+    Q_PROPERTY(qreal scaleTo READ scaleTo WRITE setScaleTo NOTIFY motionChanged)
+    Q_PROPERTY(qreal opacityFrom READ opacityFrom WRITE setOpacityFrom NOTIFY motionChanged)
+    Q_PROPERTY(qreal opacityTo READ opacityTo WRITE setOpacityTo NOTIFY motionChanged)
+    Q_PROPERTY(bool turns READ turns WRITE setTurns NOTIFY motionChanged)
 
 public:
     explicit Beat(QQuickItem *parent = nullptr);
@@ -26,6 +37,18 @@ public:
     bool eased() const { return m_eased; }
     void setEased(bool eased);
     qreal progress() const { return m_progress; }
+    QQuickItem *target() const { return m_target; }
+    void setTarget(QQuickItem *target);
+    qreal scaleFrom() const { return m_scale.from; }
+    qreal scaleTo() const { return m_scale.to; }
+    qreal opacityFrom() const { return m_opacity.from; }
+    qreal opacityTo() const { return m_opacity.to; }
+    bool turns() const { return m_turns; }
+    void setScaleFrom(qreal value);
+    void setScaleTo(qreal value);
+    void setOpacityFrom(qreal value);
+    void setOpacityTo(qreal value);
+    void setTurns(bool turns);
 
     // Whether the beat is stepped by its window's ticker now.
     bool isFollowingTicks() const;
@@ -34,13 +57,31 @@ signals:
     void periodChanged();
     void easedChanged();
     void progressChanged();
+    void targetChanged();
+    void motionChanged();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
 
 private:
-    void step(qint64 now);
+    // A value that runs from `from` to `to`; unset while either is NaN.
+    struct Span
+    {
+        qreal from = qQNaN();
+        qreal to = qQNaN();
+        bool isSet() const { return !qIsNaN(from) && !qIsNaN(to); }
+        qreal at(qreal progress) const { return from + (to - from) * progress; }
+    };
 
+    void step(qint64 now);
+    void setSpanEnd(qreal &end, qreal value);
+    // Puts the target where the beat is now.
+    void moveTarget();
+
+    QPointer<QQuickItem> m_target;
+    Span m_scale;
+    Span m_opacity;
+    bool m_turns = false;
     TickFollower *m_follower;
     qint64 m_startedAt = -1;
     int m_period = 1000;

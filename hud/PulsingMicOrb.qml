@@ -17,14 +17,17 @@ Item {
         id: pulse
         period: 1400
         eased: true
+        target: ring.circle
+        scaleFrom: 0.9
+        scaleTo: 1.9
+        opacityFrom: 0.35
+        opacityTo: 0
     }
 
     BadgeRing {
         id: ring
         badgeSize: Qt.size(orb.width, orb.height)
         color: Color.accent
-        ringScale: 0.9 + pulse.progress
-        ringOpacity: (1 - pulse.progress) * 0.35
     }
 
     BadgeCore {

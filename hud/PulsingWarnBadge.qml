@@ -17,14 +17,17 @@ Item {
         id: pulse
         period: 1400
         eased: true
+        target: ring.circle
+        scaleFrom: 0.9
+        scaleTo: 1.5
+        opacityFrom: 0.28
+        opacityTo: 0
     }
 
     BadgeRing {
         id: ring
         badgeSize: Qt.size(badge.width, badge.height)
         color: Color.warn
-        ringScale: 0.9 + 0.6 * pulse.progress
-        ringOpacity: (1 - pulse.progress) * 0.28
     }
 
     BadgeCore {

@@ -13,6 +13,8 @@ Item {
     Beat {
         id: turn
         period: 900
+        target: arc
+        turns: true
     }
 
     Rectangle {
@@ -22,11 +24,11 @@ Item {
     }
 
     Canvas {
+        id: arc
         anchors.centerIn: parent
         width: 18
         height: 18
         // Drawn once, then only turned.
-        rotation: turn.progress * 360
         onPaint: {
             const ctx = getContext("2d")
             ctx.reset()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Benchmarks of docs/benchmarks.md.
-# Usage: scripts/bench.sh runner|chunked|delivery|wm-cpu|dictation|panel [RUNS] | recorder|hud [SECONDS] | download [MB] [RUNS]
+# Usage: scripts/bench.sh runner|chunked|delivery|wm-cpu|dictation|panel [RUNS] | recorder [SECONDS] | hud [SECONDS] [STATE] | download [MB] [RUNS]
 #        scripts/bench.sh app [STARTS] [DICTATIONS] [SECONDS]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -89,7 +89,7 @@ case "${1:-}" in
     source "$ROOT/scripts/desktop.sh"
     trap 'desktop_stop; rm -rf "$WORK"' EXIT
     desktop_start >/dev/null
-    "$BUILD/bench/bench_hud" "${2:-5}"
+    "$BUILD/bench/bench_hud" "${2:-5}" ${3:+"$3"}
     ;;
   panel)
     # shellcheck source=scripts/desktop.sh
@@ -98,5 +98,5 @@ case "${1:-}" in
     desktop_start >/dev/null
     "$BUILD/bench/bench_panel" "${2:-15}" "${3:-10}"
     ;;
-  *) echo "usage: $0 runner|chunked|delivery|dictation|panel [RUNS] | recorder|hud [SECONDS] | app [STARTS] [DICTATIONS] [SECONDS]" >&2; exit 2 ;;
+  *) echo "usage: $0 runner|chunked|delivery|dictation|panel [RUNS] | recorder [SECONDS] | hud [SECONDS] [STATE] | app [STARTS] [DICTATIONS] [SECONDS]" >&2; exit 2 ;;
 esac

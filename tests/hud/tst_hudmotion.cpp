@@ -8,6 +8,10 @@
 #include "hud/HUDFormulas.h"
 #include "hud/WaveformBarsItem.h"
 
+#include "hud/foundation/QmlFoundation.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickView>
 #include <QQuickWindow>
 
@@ -178,6 +182,49 @@ private slots:
         beat.setParentItem(stage.window.contentItem());
         stage.tickAt(100 + at);
         QVERIFY2(std::abs(beat.progress() - progress) < 1e-9, qPrintable(QString::number(beat.progress())));
+    }
+
+    // Each badge's beat moves its still layer along the designed curve: the
+    // rings grow and fade with the pulse, the spinner's arc turns.
+    void badgesMoveTheirLayers_data()
+    {
+        QTest::addColumn<QString>("badge");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<double>("opacity");
+        QTest::addColumn<double>("rotation");
+        const double half = HUDFormulas::easeOut(0.5);
+        QTest::newRow("orb at the start") << "PulsingMicOrb" << 0 << 0.9 << 0.35 << 0.0;
+        QTest::newRow("orb halfway") << "PulsingMicOrb" << 700 << 0.9 + half << (1 - half) * 0.35 << 0.0;
+        QTest::newRow("orb again") << "PulsingMicOrb" << 1400 + 700 << 0.9 + half << (1 - half) * 0.35 << 0.0;
+        QTest::newRow("warning halfway") << "PulsingWarnBadge" << 700 << 0.9 + 0.6 * half << (1 - half) * 0.28
+                                         << 0.0;
+        QTest::newRow("spinner a quarter in") << "SpinnerBadge" << 225 << 1.0 << 1.0 << 90.0;
+        QTest::newRow("spinner second turn") << "SpinnerBadge" << 900 + 450 << 1.0 << 1.0 << 180.0;
+    }
+    void badgesMoveTheirLayers()
+    {
+        QFETCH(QString, badge);
+        QFETCH(int, at);
+        QFETCH(double, scale);
+        QFETCH(double, opacity);
+        QFETCH(double, rotation);
+        Stage stage;
+        QQmlEngine engine;
+        QmlFoundation::configureEngine(engine);
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import Orvinta.Hud\n%1 {}").arg(badge).toUtf8(), QUrl());
+        std::unique_ptr<QObject> made(component.create());
+        QVERIFY2(made, qPrintable(component.errorString()));
+        auto *item = qobject_cast<QQuickItem *>(made.get());
+        item->setParentItem(stage.window.contentItem());
+        auto *beat = item->findChild<Beat *>();
+        QVERIFY(beat && beat->target());
+        stage.tickAt(at);
+        const QQuickItem *layer = beat->target();
+        QVERIFY2(std::abs(layer->scale() - scale) < 1e-9, qPrintable(QString::number(layer->scale())));
+        QVERIFY2(std::abs(layer->opacity() - opacity) < 1e-9, qPrintable(QString::number(layer->opacity())));
+        QVERIFY2(std::abs(layer->rotation() - rotation) < 1e-9, qPrintable(QString::number(layer->rotation())));
     }
 
     // Nothing is stepped, and no frame drawn for it, unless it is on screen.

@@ -1,12 +1,15 @@
 #include "TestSupport.h"
 
 #include "hud/foundation/ColorPalette.h"
+#include "hud/foundation/QmlFoundation.h"
 #include "hud/foundation/SymbolTable.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 
@@ -90,6 +93,60 @@ private slots:
             QVERIFY2(inked, qPrintable(path));
         }
         QVERIFY(SymbolTable::resourcePath(QStringLiteral("no.such.symbol")).isEmpty());
+    }
+
+    // The software renderer and its frame settings are the app's choice
+    // unless the user made one: a renderer named in the environment wins,
+    // and so does each frame setting the user set.
+    void rendererChoiceRespectsTheUser_data()
+    {
+        QTest::addColumn<QByteArrayList>("given");
+        QTest::addColumn<bool>("software");
+        QTest::addColumn<QByteArrayList>("after");
+        QTest::newRow("nothing set") << QByteArrayList{} << true
+                                     << QByteArrayList{"QT_QPA_UPDATE_IDLE_TIME=0", "QT_XCB_NO_MITSHM=1"};
+        QTest::newRow("renderer named") << QByteArrayList{"QT_QUICK_BACKEND=opengl"} << false
+                                        << QByteArrayList{"QT_QPA_UPDATE_IDLE_TIME=", "QT_XCB_NO_MITSHM="};
+        QTest::newRow("graphics API named") << QByteArrayList{"QSG_RHI_BACKEND=vulkan"} << false
+                                            << QByteArrayList{"QT_QPA_UPDATE_IDLE_TIME=", "QT_XCB_NO_MITSHM="};
+        QTest::newRow("frame settings of the user's")
+            << QByteArrayList{"QT_QPA_UPDATE_IDLE_TIME=5", "QT_XCB_NO_MITSHM=0"} << true
+            << QByteArrayList{"QT_QPA_UPDATE_IDLE_TIME=5", "QT_XCB_NO_MITSHM=0"};
+    }
+    void rendererChoiceRespectsTheUser()
+    {
+        QFETCH(QByteArrayList, given);
+        QFETCH(bool, software);
+        QFETCH(QByteArrayList, after);
+        const QByteArrayList names = {"QT_QUICK_BACKEND", "QSG_RHI_BACKEND", "QT_QPA_UPDATE_IDLE_TIME",
+                                      "QT_XCB_NO_MITSHM"};
+        QHash<QByteArray, QByteArray> saved;
+        for (const QByteArray &name : names) {
+            if (qEnvironmentVariableIsSet(name.constData()))
+                saved.insert(name, qgetenv(name.constData()));
+            qunsetenv(name.constData());
+        }
+        const QString backend = QQuickWindow::sceneGraphBackend();
+        auto restore = qScopeGuard([&] {
+            for (const QByteArray &name : names) {
+                if (saved.contains(name))
+                    qputenv(name.constData(), saved.value(name));
+                else
+                    qunsetenv(name.constData());
+            }
+            QQuickWindow::setSceneGraphBackend(backend);
+        });
+        QQuickWindow::setSceneGraphBackend(QString());
+        for (const QByteArray &pair : given)
+            qputenv(pair.left(pair.indexOf('=')).constData(), pair.mid(pair.indexOf('=') + 1));
+
+        QmlFoundation::preferSoftwareRenderer();
+
+        QCOMPARE(QQuickWindow::sceneGraphBackend() == QLatin1String("software"), software);
+        for (const QByteArray &pair : after) {
+            const QByteArray name = pair.left(pair.indexOf('='));
+            QCOMPARE(qgetenv(name.constData()), pair.mid(pair.indexOf('=') + 1));
+        }
     }
 };
 
