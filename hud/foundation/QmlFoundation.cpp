@@ -22,9 +22,9 @@ void QmlFoundation::preferSoftwareRenderer()
         qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     // With the frames in memory shared with the X server, Qt waits for the
     // server's answer before it paints the same spot again: one round trip,
-    // and so two more wake-ups, for every frame of a moving badge (a quarter
-    // of the HUD's cost). Our windows are small and change in small spots,
-    // which the socket carries as cheaply.
+    // and so two more wake-ups, for every frame of a moving badge (about a
+    // third of the HUD's cost). Our windows are small and change in small
+    // spots, which the socket carries as cheaply.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
 }
