@@ -4,6 +4,8 @@
 // Usage (needs the headless desktop with its tray host): bench_panel [RUNS] [SECONDS]
 #include "PanelRig.h"
 
+#include "hud/foundation/QmlFoundation.h"
+
 #include "platform/PopupDismissal.h"
 #include "platform/linux/testing/X11Testing.h"
 
@@ -52,6 +54,8 @@ void idle(int ms)
 
 int main(int argc, char **argv)
 {
+    // The renderer the app itself chooses.
+    QmlFoundation::preferSoftwareRenderer();
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
     const int seconds = argc > 2 ? std::atoi(argv[2]) : 10;
