@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/app/DictationHud.h"
+#include "engine/dictation/DictationHud.h"
 #include "hud/DictationHUDStateQml.h"
 #include "hud/StateHolder.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/app/DictationHUDState.h"
+#include "engine/dictation/DictationHUDState.h"
 
 #include <QtQml/qqml.h>
 

@@ -1,6 +1,6 @@
 #include "models/DownloadTexts.h"
 
-#include "engine/app/StringCatalog.h"
+#include "engine/core/StringCatalog.h"
 
 namespace DownloadTexts {
 

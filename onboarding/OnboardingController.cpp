@@ -1,9 +1,9 @@
 #include "onboarding/OnboardingController.h"
 
-#include "engine/app/DomainError.h"
+#include "engine/core/DomainError.h"
 #include "engine/app/ReadinessMonitor.h"
-#include "engine/app/OnBackground.h"
-#include "engine/app/StringCatalog.h"
+#include "engine/core/OnBackground.h"
+#include "engine/core/StringCatalog.h"
 #include "engine/app/Warmup.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/settings/AppSettings.h"

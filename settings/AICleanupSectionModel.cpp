@@ -1,7 +1,7 @@
 #include "settings/AICleanupSectionModel.h"
 
 #include "engine/app/ReadinessMonitor.h"
-#include "engine/app/StringCatalog.h"
+#include "engine/core/StringCatalog.h"
 #include "engine/settings/AppSettings.h"
 #include "platform/SystemSettingsLinks.h"
 

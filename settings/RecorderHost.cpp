@@ -1,6 +1,6 @@
 #include "settings/RecorderHost.h"
 
-#include "engine/app/StringCatalog.h"
+#include "engine/core/StringCatalog.h"
 
 bool RecorderHost::keepIfTaken(const HotkeyBinding &chord, const std::function<void()> &restore)
 {

@@ -1,6 +1,6 @@
 #include "settings/SettingsSectionID.h"
 
-#include "engine/app/StringCatalog.h"
+#include "engine/core/StringCatalog.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "engine/ai/LanguageModelError.h"
 
-#include "engine/app/StringCatalog.h"
+#include "engine/core/StringCatalog.h"
 
 AIFailureKind classifyAIError(const LanguageModelError &error)
 {

@@ -1,8 +1,8 @@
 #include "engine/app/AppStartup.h"
 
 #include "engine/app/ActivationPolicy.h"
-#include "engine/app/AppDelegate.h"
-#include "engine/app/DictationHud.h"
+#include "engine/dictation/AppDelegate.h"
+#include "engine/dictation/DictationHud.h"
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/hotkeys/HotkeyManager.h"
 #include "engine/hotkeys/TranslateToggleHotkey.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/app/DictationState.h"
-#include "engine/app/Scheduler.h"
+#include "engine/dictation/DictationState.h"
+#include "engine/core/Scheduler.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "engine/audio/AudioRecorder.h"
 
-#include "engine/app/DomainError.h"
+#include "engine/core/DomainError.h"
 #include "engine/audio/SampleConverter.h"
 #include "engine/audio/WavFile.h"
 #include "platform/Logging.h"

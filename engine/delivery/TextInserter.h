@@ -2,7 +2,7 @@
 #include "engine/delivery/FocusMatch.h"
 #include "engine/settings/FocusProtectionMode.h"
 #include "engine/delivery/FocusSnapshot.h"
-#include "engine/app/HudNotices.h"
+#include "engine/delivery/HudNotices.h"
 
 #include <QString>
 

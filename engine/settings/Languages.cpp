@@ -1,7 +1,8 @@
 #include "engine/settings/Languages.h"
 
-#include "engine/app/StringCatalog.h"
+#include "engine/core/StringCatalog.h"
 #include "engine/settings/SettingsStore.h"
+#include "platform/Logging.h"
 
 #include <QDir>
 #include <QHash>
@@ -314,6 +315,15 @@ QString AppLanguage::bestLocalization(const QStringList &preferred, const QStrin
                 if (normal(have).compare(normal(candidate), Qt::CaseInsensitive) == 0)
                     return have;
     return QStringLiteral("en");
+}
+
+QString AppLanguage::installPreferred(const SettingsStore &store, const QProcessEnvironment &environment)
+{
+    const QString language =
+        startupLocalization(storedChoice(store), desktopLanguages(environment), availableLocalizations());
+    if (!StringCatalog::install(language) && language != QLatin1String("en"))
+        qCWarning(lcSettings) << "cannot load the catalog for" << language;
+    return StringCatalog::installedLanguage();
 }
 
 QString AppLanguage::currentBundleLocalization()

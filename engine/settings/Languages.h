@@ -1,10 +1,10 @@
 #pragma once
 #include <QList>
 #include <QMetaType>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
-class QProcessEnvironment;
 class SettingsStore;
 
 // A translation target. "off" means no translation; "en" is the transcriber's
@@ -96,6 +96,11 @@ public:
     // asks for Traditional script (zh-Hant, zh-TW, zh-HK, zh-MO), which has
     // no catalog.
     static QString bestLocalization(const QStringList &preferred, const QStringList &available);
+    // At start-up: loads the interface language that the stored choice in
+    // `store` and the desktop's languages in `environment` ask for (see
+    // startupLocalization). Returns the language loaded.
+    static QString installPreferred(const SettingsStore &store,
+                                    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
     // The interface language whose catalog this process loaded, else "en".
     static QString currentBundleLocalization();
     // The interface languages the app carries a catalog for, as codes of

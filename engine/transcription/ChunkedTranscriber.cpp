@@ -1,8 +1,8 @@
 #include "engine/transcription/ChunkedTranscriber.h"
 
 #include "engine/audio/AudioChunker.h"
-#include "engine/app/DomainError.h"
-#include "engine/app/OnBackground.h"
+#include "engine/core/DomainError.h"
+#include "engine/core/OnBackground.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "hud/foundation/QmlFoundation.h"
 
-#include "engine/app/StringCatalog.h"
+#include "engine/core/StringCatalog.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>

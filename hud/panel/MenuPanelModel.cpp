@@ -2,7 +2,7 @@
 
 #include "engine/ai/LocalLanguageModel.h"
 #include "engine/app/ReadinessMonitor.h"
-#include "engine/app/StringCatalog.h"
+#include "engine/core/StringCatalog.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/stats/StatsStore.h"
 #include "platform/SystemSettingsLinks.h"

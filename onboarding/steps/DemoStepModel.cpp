@@ -1,6 +1,6 @@
 #include "onboarding/steps/DemoStepModel.h"
 
-#include "engine/app/StringCatalog.h"
+#include "engine/core/StringCatalog.h"
 #include "engine/settings/AppSettings.h"
 #include "hud/foundation/ColorPalette.h"
 #include "onboarding/OnboardingController.h"

@@ -1,6 +1,6 @@
 #include "onboarding/steps/DownloadStepModel.h"
 
-#include "engine/app/StringCatalog.h"
+#include "engine/core/StringCatalog.h"
 #include "models/ModelDownloader.h"
 
 #include <cmath>

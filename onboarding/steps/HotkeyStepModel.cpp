@@ -1,6 +1,6 @@
 #include "onboarding/steps/HotkeyStepModel.h"
 
-#include "engine/app/StringCatalog.h"
+#include "engine/core/StringCatalog.h"
 #include "engine/settings/AppSettings.h"
 #include "onboarding/OnboardingController.h"
 #include "platform/SystemSettingsLinks.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/app/Scheduler.h"
+#include "engine/core/Scheduler.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -4,7 +4,7 @@
 
 #include "hud/DictationHUDController.h"
 #include "hud/HUDFormulas.h"
-#include "engine/app/StringCatalog.h"
+#include "engine/core/StringCatalog.h"
 #include "hud/foundation/SymbolTable.h"
 
 #include <QDirIterator>

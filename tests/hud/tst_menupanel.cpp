@@ -1,6 +1,6 @@
 #include "PanelRig.h"
 #include "TestSupport.h"
-#include "engine/app/StringCatalog.h"
+#include "engine/core/StringCatalog.h"
 #include "hud/foundation/QmlFoundation.h"
 
 #include <QApplication>

@@ -134,7 +134,7 @@ private slots:
         // Nothing dictated: no text anywhere else, no dictation recorded.
         QVERIFY(road.deliveryDone());
         QCOMPARE(target.text(), QString());
-        QCOMPARE(road.delegate->menuBar()->state(), MenuBarController::State::Idle);
+        QCOMPARE(road.menuBar->state(), MenuBarController::State::Idle);
         QCOMPARE(road.stats.lastWeekStats().count, 0);
         QCOMPARE(TestSupport::filesIn(AppPaths::temporaryDir()), QStringList());
     }

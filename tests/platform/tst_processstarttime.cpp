@@ -88,8 +88,10 @@ private slots:
     void aZombieIsNotRunning()
     {
         // The shell starts a child and becomes a program that never reaps it.
+        // The child outlives the exec: one that ended first may be reaped
+        // by the shell itself, on a busy machine.
         QProcess parent;
-        parent.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("true & echo $!; exec sleep 30")});
+        parent.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sleep 0.3 & echo $!; exec sleep 30")});
         QVERIFY(parent.waitForStarted());
         QVERIFY(parent.waitForReadyRead(10000));
         const qint64 zombie = parent.readLine().trimmed().toLongLong();

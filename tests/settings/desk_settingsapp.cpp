@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "engine/app/AppDelegate.h"
-#include "engine/app/AppServices.h"
+#include "engine/dictation/AppDelegate.h"
+#include "app/AppServices.h"
 #include "engine/hotkeys/HotkeyManager.h"
 #include "engine/hotkeys/TranslateToggleHotkey.h"
 #include "engine/settings/AppSettings.h"

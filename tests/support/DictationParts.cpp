@@ -51,7 +51,12 @@ AppDelegate::Services DictationParts::services(TextInserter &inserter, const QSt
     s.inserter = &inserter;
     s.stats = &stats;
     s.models = &models;
-    s.readiness = readiness.get();
+    s.openPermissionSettings = [this](DictationHUDState::PermissionKind kind) {
+        if (kind == DictationHUDState::PermissionKind::Accessibility)
+            readiness->openAccessibilitySettings();
+        else
+            readiness->openMicrophoneSettings();
+    };
     s.languageModel = llm.get();
     s.makeRunner = [whisperCli, model] { return WhisperRunner(whisperCli, model); };
     s.scheduler = clock.scheduler();

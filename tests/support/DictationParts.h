@@ -3,7 +3,7 @@
 #include "ManualClock.h"
 
 #include "engine/ai/LocalLanguageModel.h"
-#include "engine/app/AppDelegate.h"
+#include "engine/dictation/AppDelegate.h"
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/delivery/TextInserter.h"
 #include "engine/settings/AppSettings.h"

@@ -29,12 +29,14 @@ DictationRoad::DictationRoad(const QString &whisperCli, const QString &model, Ap
     guide.suspendHotkey = [this, suspend = guide.suspendHotkey] { return m_probing || suspend(); };
     s.onboarding = std::move(guide);
     delegate = std::make_unique<AppDelegate>(std::move(s));
+    menuBar = std::make_unique<MenuBarController>(delegate->dictationState(), &settings);
 }
 
 DictationRoad::~DictationRoad()
 {
     // The engine lets go of the keyboard and the microphone before the
     // services it was handed go.
+    menuBar.reset();
     delegate.reset();
 }
 
@@ -92,7 +94,7 @@ bool DictationRoad::holdWhileSpeaking(const QString &wav, int minHoldMs)
     if (!xtestKey("Super_R", true))
         return false;
     const bool recording = passHoldDelay() && QTest::qWaitFor(
-        [&] { return delegate->menuBar()->state() == MenuBarController::State::Recording; }, 10000);
+        [&] { return menuBar->state() == MenuBarController::State::Recording; }, 10000);
     const bool spoken = recording && speak(wav);
     if (held.elapsed() < minHoldMs)
         QTest::qWait(int(minHoldMs - held.elapsed()));
@@ -102,7 +104,7 @@ bool DictationRoad::holdWhileSpeaking(const QString &wav, int minHoldMs)
 
 bool DictationRoad::isAtRest() const
 {
-    return !hud.isOnScreen() && delegate->menuBar()->state() == MenuBarController::State::Idle;
+    return !hud.isOnScreen() && menuBar->state() == MenuBarController::State::Idle;
 }
 
 QString DictationRoad::noticeText() const

@@ -1,7 +1,8 @@
 #pragma once
 #include "DictationParts.h"
 
-#include "engine/app/AppDelegate.h"
+#include "engine/app/MenuBarController.h"
+#include "engine/dictation/AppDelegate.h"
 #include "engine/delivery/Paster.h"
 #include "engine/delivery/TextInserter.h"
 
@@ -21,6 +22,7 @@ struct DictationRoad : DictationParts {
     Paster paster;
     TextInserter inserter;
     std::unique_ptr<AppDelegate> delegate;
+    std::unique_ptr<MenuBarController> menuBar;
 
     // `guide`: what the first-run guide decides about the hotkey (none: the
     // guide never takes it).

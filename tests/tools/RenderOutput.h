@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/app/StringCatalog.h"
+#include "engine/core/StringCatalog.h"
 
 #include <QDir>
 #include <QImage>

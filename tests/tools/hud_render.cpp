@@ -7,7 +7,7 @@
 #include "AnimationClock.h"
 
 #include "hud/DictationHUDController.h"
-#include "engine/app/StringCatalog.h"
+#include "engine/core/StringCatalog.h"
 #include "engine/settings/Languages.h"
 #include "hud/foundation/QmlFoundation.h"
 

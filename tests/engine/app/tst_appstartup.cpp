@@ -214,10 +214,10 @@ private slots:
         // the next press stops.
         rig.settings.setHotkeyTapToToggle(true);
         emit rig.hotkeySource->chordKeyDown(17, 0x100000 | 0x80000, false);
-        QTRY_COMPARE(rig.delegate->menuBar()->state(), MenuBarController::State::Recording);
+        QTRY_COMPARE(rig.menuBar->state(), MenuBarController::State::Recording);
         emit rig.hotkeySource->chordKeyUp(17, 0);
         QCoreApplication::processEvents();
-        QCOMPARE(rig.delegate->menuBar()->state(), MenuBarController::State::Recording);
+        QCOMPARE(rig.menuBar->state(), MenuBarController::State::Recording);
         QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
         emit rig.hotkeySource->chordKeyDown(17, 0x100000 | 0x80000, false);
         QVERIFY(ended.count() > 0 || ended.wait(5000));

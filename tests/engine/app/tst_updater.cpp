@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "engine/app/StringCatalog.h"
+#include "engine/core/StringCatalog.h"
 #include "engine/app/Updater.h"
 
 #include <QDir>

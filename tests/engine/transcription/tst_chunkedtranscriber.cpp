@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
 #include "engine/transcription/ChunkedTranscriber.h"
-#include "engine/app/OnBackground.h"
+#include "engine/core/OnBackground.h"
 #include "engine/audio/WavFile.h"
 
 #include "engine/transcription/TranscriptionCancel.h"

@@ -1,0 +1,241 @@
+#include "app/AppServices.h"
+
+#include "engine/ai/LanguageModelConfig.h"
+#include "engine/ai/LocalLanguageModel.h"
+#include "engine/app/ActivationPolicy.h"
+#include "engine/dictation/AppDelegate.h"
+#include "engine/app/AppStartup.h"
+#include "engine/app/MenuBarController.h"
+#include "engine/app/ReadinessMonitor.h"
+#include "engine/app/Updater.h"
+#include "engine/app/Warmup.h"
+#include "engine/hotkeys/HotkeyManager.h"
+#include "engine/hotkeys/TranslateToggleHotkey.h"
+#include "engine/delivery/Paster.h"
+#include "engine/delivery/TextInserter.h"
+#include "engine/settings/AppSettings.h"
+#include "engine/settings/SettingsStore.h"
+#include "engine/stats/StatsStore.h"
+#include "hud/DictationHUDController.h"
+#include "models/ModelDownloader.h"
+#include "hud/panel/MenuPanelController.h"
+#include "models/ModelStore.h"
+#include "onboarding/OnboardingController.h"
+#include "onboarding/OnboardingWindow.h"
+#include "platform/AppPaths.h"
+#include "platform/Clipboard.h"
+#include "platform/FocusProbe.h"
+#include "platform/KeyTyper.h"
+#include "platform/LoginItem.h"
+#include "platform/PopupDismissal.h"
+#include "platform/SoundPlayer.h"
+#include "platform/SystemSettingsLinks.h"
+#include "platform/WindowActivation.h"
+#include "settings/SettingsWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QQuickWindow>
+
+AppServices::AppServices()
+    : m_policy(std::make_unique<ActivationPolicy>())
+    , m_store(std::make_unique<SettingsStore>(SettingsStore::defaultPath()))
+    , m_settings(std::make_unique<AppSettings>(m_store.get()))
+    , m_stats(std::make_unique<StatsStore>(AppPaths::applicationSupportDir()))
+    , m_models(std::make_unique<ModelStore>(AppPaths::applicationSupportDir()))
+    , m_languageModel(std::make_unique<LocalLanguageModel>(LanguageModelConfig::load()))
+    , m_readiness(ReadinessMonitor::overPlatform(m_languageModel.get()))
+    , m_paster(std::make_unique<Paster>(KeyTyper::system(), Clipboard::system()))
+    , m_hud(std::make_unique<DictationHUDController>())
+    , m_start(AppInstance::Start::parse(QCoreApplication::arguments(), QCoreApplication::applicationFilePath()))
+{
+    AppSettings *settings = m_settings.get();
+    DictationHUDController *hud = m_hud.get();
+
+    // Keys remapped for typing go back before the application quits. The
+    // HUD, made after the paster, goes before it and takes the connection.
+    Paster *paster = m_paster.get();
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, hud,
+                     [paster] { paster->restoreKeyboard(1000); });
+
+    // The inserter asks for the two focus settings each time it decides, and
+    // shows its notices on the HUD.
+    m_inserter = std::make_unique<TextInserter>(
+        *m_paster, FocusProbe::system(),
+        [settings] {
+            return TextInserter::Settings{settings->protectFocusTarget(), settings->focusProtectionMode()};
+        },
+        hud);
+    m_warmup = std::make_unique<Warmup>(m_models.get(), m_languageModel.get());
+
+    // The HUD's route badge follows the languages as they change.
+    auto syncBadge = [settings, hud] {
+        hud->setTargetLanguageCode(settings->targetLanguageCode());
+        hud->setSourceLanguageCode(settings->sourceLanguageCode());
+    };
+    QObject::connect(settings, &AppSettings::targetLanguageCodeChanged, hud, syncBadge);
+    QObject::connect(settings, &AppSettings::sourceLanguageCodeChanged, hud, syncBadge);
+    syncBadge();
+
+    AppDelegate::Services services;
+    services.settings = settings;
+    services.hud = hud;
+    services.inserter = m_inserter.get();
+    services.stats = m_stats.get();
+    services.models = m_models.get();
+    services.openPermissionSettings = [readiness = m_readiness.get()](DictationHUDState::PermissionKind kind) {
+        if (kind == DictationHUDState::PermissionKind::Accessibility)
+            readiness->openAccessibilitySettings();
+        else
+            readiness->openMicrophoneSettings();
+    };
+    services.languageModel = m_languageModel.get();
+    services.makeRunner = [this] { return makeRunner(); };
+    // Asking for the guide's controller makes it, so the first press does at
+    // the latest. The delegate goes first at the end, so these never outlive
+    // what they call.
+    services.onboarding = AppDelegate::Onboarding{
+        [this] { return onboardingController()->suspendHotkey(); },
+        [this] { return onboardingController()->captureHotkey(); },
+        [this] { return onboardingController()->demoPhase() == OnboardingController::DemoPhase::Recording; },
+        [this] { onboardingController()->startDemoRecording(); },
+        [this] { onboardingController()->stopDemoRecording(); },
+        // Raised in answer to the hotkey, with its time, so the window
+        // manager lets the window have the focus.
+        [this] {
+            onboardingWindow()->show();
+            WindowActivation::activate(onboardingWindow()->window(), m_delegate->hotkey()->lastEventTime());
+        },
+    };
+    m_delegate = std::make_unique<AppDelegate>(std::move(services));
+    m_menuBar = std::make_unique<MenuBarController>(m_delegate->dictationState(), settings);
+
+    m_settingsLinks = SystemSettingsLinks::create();
+    m_loginItem = LoginItem::create();
+
+    AppStartup::Services startup;
+    startup.settings = settings;
+    startup.delegate = m_delegate.get();
+    startup.readiness = m_readiness.get();
+    startup.hud = hud;
+    startup.policy = m_policy.get();
+    startup.loginItem = m_loginItem.get();
+    startup.modelReady = [models = m_models.get()] { return models->isReady(); };
+    // Relative paths a child process might resolve land in our private folder.
+    startup.enterWorkingDirectory = [] { QDir::setCurrent(AppPaths::temporaryDir()); };
+    startup.makeTray = [this] { makeTray(); };
+    startup.makeUpdater = [this] { makeUpdater(); };
+    startup.showOnboarding = [this] { onboardingWindow()->show(); };
+    startup.warmUp = [this] { startBackgroundWork(); };
+    m_startup = std::make_unique<AppStartup>(std::move(startup));
+}
+
+AppServices::~AppServices() = default;
+
+WhisperRunner AppServices::makeRunner() const
+{
+    return WhisperRunner::makeDefault(m_models->modelMainPath());
+}
+
+void AppServices::start()
+{
+    m_startup->run();
+}
+
+void AppServices::makeTray()
+{
+    if (m_tray)
+        return;
+    // The tray reads the delegate's menu-bar state, so it is made after it
+    // and taken down before it.
+    MenuPanelController::Services tray;
+    LocalLanguageModel *model = m_languageModel.get();
+    tray.model = {m_menuBar.get(),
+                  m_settings.get(),
+                  m_stats.get(),
+                  m_readiness.get(),
+                  m_settingsLinks.get(),
+                  [model] { return model->availability(); },
+                  [model] { return model->supportedLanguageCodes(); }};
+    tray.dismissal = PopupDismissal::create();
+    m_tray = std::make_unique<MenuPanelController>(std::move(tray));
+    m_tray->setSettingsAction([this] { showSettings(); });
+    // The updater comes right after the tray at start-up.
+    m_tray->setUpdateAction([this] {
+        if (m_updater)
+            m_updater->checkForUpdates();
+    });
+}
+
+void AppServices::makeUpdater()
+{
+    if (m_updater)
+        return;
+    Updater::Services services;
+    DictationHUDController *hud = m_hud.get();
+    services.showNotice = [hud](const QString &text) {
+        hud->showNotice(text, DictationHUDState::NoticeTone::Info, 6.0);
+    };
+    m_updater = std::make_unique<Updater>(std::move(services));
+}
+
+void AppServices::startBackgroundWork()
+{
+    m_warmup->primeAll(makeRunner());
+    if (!m_models->isReady())
+        onboardingController();
+}
+
+OnboardingController *AppServices::onboardingController()
+{
+    if (!m_onboardingController)
+        m_onboardingController = std::make_unique<OnboardingController>(
+            m_settings.get(), nullptr, [this] { return makeRunner(); },
+            std::make_unique<ModelDownloader>(m_models.get()), m_warmup.get(), m_readiness.get());
+    return m_onboardingController.get();
+}
+
+OnboardingWindow *AppServices::onboardingWindow()
+{
+    if (!m_onboardingWindow)
+        m_onboardingWindow = std::make_unique<OnboardingWindow>(onboardingController(), m_settings.get());
+    return m_onboardingWindow.get();
+}
+
+SettingsWindow *AppServices::settingsWindow()
+{
+    if (!m_settingsWindow) {
+        m_settingsSounds = SoundPlayer::create();
+        SettingsWindow::Services services;
+        services.settings = m_settings.get();
+        services.readiness = m_readiness.get();
+        services.loginItem = m_loginItem.get();
+        services.sounds = m_settingsSounds.get();
+        services.links = m_settingsLinks.get();
+        LocalLanguageModel *model = m_languageModel.get();
+        services.aiSupports = [model](const QString &code) { return model->isLanguageSupported(code); };
+        AppDelegate *delegate = m_delegate.get();
+        services.hotkeyTaken = [delegate] { return !delegate->hotkey()->hasTap() || delegate->hotkey()->isWatching(); };
+        services.translateTaken = [delegate] {
+            return !delegate->translateToggle()->hasTap() || delegate->translateToggle()->isWatching();
+        };
+        services.holdHotkeys = [delegate](bool letGo) {
+            delegate->hotkey()->setLetGo(letGo);
+            delegate->translateToggle()->setLetGo(letGo);
+        };
+        const AppInstance::Start start = m_start;
+        services.relaunch = [start]() -> std::optional<QString> {
+            if (AppInstance::relaunch(start, [] { QCoreApplication::quit(); }))
+                return std::nullopt;
+            //% "Orvinta could not start again. Quit and reopen it to apply the language."
+            return qtTrId("settings.general.language.relaunchFailed");
+        };
+        m_settingsWindow = std::make_unique<SettingsWindow>(std::move(services));
+    }
+    return m_settingsWindow.get();
+}
+
+void AppServices::showSettings()
+{
+    settingsWindow()->show();
+}

@@ -1,0 +1,112 @@
+#pragma once
+#include "engine/transcription/WhisperRunner.h"
+#include "platform/AppInstance.h"
+
+#include <memory>
+
+class ActivationPolicy;
+class AppDelegate;
+class AppSettings;
+class AppStartup;
+class DictationHUDController;
+class LocalLanguageModel;
+class MenuPanelController;
+class LoginItem;
+class MenuBarController;
+class ModelStore;
+class OnboardingController;
+class OnboardingWindow;
+class Paster;
+class ReadinessMonitor;
+class SettingsStore;
+class SettingsWindow;
+class SoundPlayer;
+class StatsStore;
+class SystemSettingsLinks;
+class TextInserter;
+class Updater;
+class Warmup;
+
+// The one place where the app's process-wide objects are made and wired
+// together at start; everything else is handed what it uses through its
+// constructor. Lives as long as the application's event loop runs, and takes
+// everything down in the reverse order of making it.
+class AppServices
+{
+public:
+    AppServices();
+    ~AppServices();
+    AppServices(const AppServices &) = delete;
+    AppServices &operator=(const AppServices &) = delete;
+
+    AppSettings *settings() const { return m_settings.get(); }
+    StatsStore *stats() const { return m_stats.get(); }
+    ModelStore *models() const { return m_models.get(); }
+    LocalLanguageModel *languageModel() const { return m_languageModel.get(); }
+    ReadinessMonitor *readiness() const { return m_readiness.get(); }
+    Paster *paster() const { return m_paster.get(); }
+    TextInserter *inserter() const { return m_inserter.get(); }
+    DictationHUDController *hud() const { return m_hud.get(); }
+    AppDelegate *delegate() const { return m_delegate.get(); }
+    MenuBarController *menuBar() const { return m_menuBar.get(); }
+    Warmup *warmup() const { return m_warmup.get(); }
+
+    // Runs the start-up (AppStartup) over these objects: the tray, the
+    // updater, the guide when it is needed, the hotkeys, the warm-up.
+    void start();
+    AppStartup *startup() const { return m_startup.get(); }
+    ActivationPolicy *activationPolicy() const { return m_policy.get(); }
+
+    // The background work of start-up: the warm-up, and the model download
+    // when the model is missing (making the guide's controller starts it).
+    void startBackgroundWork();
+
+    // The tray icon and its panel, made by start-up.
+    MenuPanelController *tray() const { return m_tray.get(); }
+    void makeTray();
+    // "Check for Updates…", made by start-up.
+    Updater *updater() const { return m_updater.get(); }
+    void makeUpdater();
+
+    // The guide's controller and window, made on first need (the first press
+    // of the hotkey at the latest), then kept.
+    OnboardingController *onboardingController();
+    OnboardingWindow *onboardingWindow();
+
+    // The settings window, made on first need, then kept; the tray panel's
+    // "Settings…" row opens it with showSettings().
+    SettingsWindow *settingsWindow();
+    void showSettings();
+
+    // The transcriber in the resources folder with the model store's model.
+    WhisperRunner makeRunner() const;
+
+private:
+    // Watches every window from the first one on, so it is made first.
+    std::unique_ptr<ActivationPolicy> m_policy;
+    std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<AppSettings> m_settings;
+    std::unique_ptr<StatsStore> m_stats;
+    std::unique_ptr<ModelStore> m_models;
+    std::unique_ptr<LocalLanguageModel> m_languageModel;
+    std::unique_ptr<ReadinessMonitor> m_readiness;
+    std::unique_ptr<Paster> m_paster;
+    std::unique_ptr<DictationHUDController> m_hud;
+    std::unique_ptr<TextInserter> m_inserter;
+    std::unique_ptr<Warmup> m_warmup;
+    std::unique_ptr<OnboardingController> m_onboardingController;
+    std::unique_ptr<OnboardingWindow> m_onboardingWindow;
+    // How this process was started, for a relaunch.
+    AppInstance::Start m_start;
+    std::unique_ptr<LoginItem> m_loginItem;
+    std::unique_ptr<SoundPlayer> m_settingsSounds;
+    std::unique_ptr<SystemSettingsLinks> m_settingsLinks;
+    std::unique_ptr<AppDelegate> m_delegate;
+    // Follows the delegate's dictation state, so it goes before the delegate.
+    std::unique_ptr<MenuBarController> m_menuBar;
+    std::unique_ptr<MenuPanelController> m_tray;
+    std::unique_ptr<Updater> m_updater;
+    std::unique_ptr<AppStartup> m_startup;
+    // Goes before the delegate, whose hotkeys it may hand back as it closes.
+    std::unique_ptr<SettingsWindow> m_settingsWindow;
+};

@@ -1,0 +1,173 @@
+#include "engine/dictation/AppDelegate.h"
+
+#include "engine/dictation/DictationEnd.h"
+#include "engine/dictation/DictationHud.h"
+#include "engine/dictation/DictationState.h"
+#include "engine/dictation/RouteRunner.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/hotkeys/HotkeyManager.h"
+#include "engine/hotkeys/TranslateToggleHotkey.h"
+#include "engine/settings/AppSettings.h"
+#include "platform/FocusProbe.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+qint64 monotonicMs()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock.elapsed();
+}
+
+// The objects the delegate cannot work without come from whoever makes it;
+// it never reaches for instances of its own. The default timers run on
+// `context`.
+AppDelegate::Services completed(AppDelegate::Services s, QObject *context)
+{
+    if (!s.settings || !s.hud || !s.inserter || !s.stats || !s.models || !s.openPermissionSettings
+        || !s.languageModel || !s.makeRunner)
+        qFatal("AppDelegate: settings, HUD, inserter, statistics, model store, settings opener, language model and "
+               "transcriber are required");
+    if (!s.onboarding)
+        s.onboarding = AppDelegate::Onboarding{[] { return false; }, [] { return false; }, [] { return false; },
+                                               [] {}, [] {}, [] {}};
+    if (!s.microphone)
+        s.microphone = MicrophoneAccess::create();
+    if (!s.accessibility)
+        s.accessibility = AccessibilityTrust::create();
+    if (!s.languageRecognizer)
+        s.languageRecognizer = LanguageRecognizer::create();
+    if (!s.sounds)
+        s.sounds = SoundPlayer::create();
+    if (!s.scheduler)
+        s.scheduler = timerScheduler(context);
+    // The desktop's focus, with its second look on a real timer as the
+    // inserter's decisions have theirs.
+    if (!s.captureFocus)
+        s.captureFocus = [scheduler = timerScheduler(context)](FocusSnapshot::Taken taken) {
+            FocusSnapshot::capture(FocusProbe::system(), scheduler, std::move(taken));
+        };
+    if (!s.clockMs)
+        s.clockMs = monotonicMs;
+    return s;
+}
+
+} // namespace
+
+AppDelegate::AppDelegate(Services services, QObject *parent)
+    : QObject(parent)
+    , m_services(completed(std::move(services), this))
+    , m_state(new DictationState(m_services.scheduler, this))
+    , m_recorder(new AudioRecorder(std::move(m_services.audioInput), this))
+    , m_hotkey(new HotkeyManager(std::move(m_services.hotkeySource), this))
+    , m_translateToggle(new TranslateToggleHotkey(std::move(m_services.translateToggleSource), this))
+    , m_press(m_services.scheduler)
+    , m_end(new DictationEnd(m_state, m_services.hud, this))
+{
+    const Services &s = m_services;
+    connect(m_end, &DictationEnd::ended, this, &AppDelegate::dictationEnded);
+
+    RouteRunner::Services route;
+    route.settings = s.settings;
+    route.hud = s.hud;
+    route.inserter = s.inserter;
+    route.stats = s.stats;
+    route.languageModel = s.languageModel;
+    route.recognizer = s.languageRecognizer.get();
+    route.end = m_end;
+    route.whisper = [this]() -> const WhisperRunner & { return whisper(); };
+    m_runner = new RouteRunner(std::move(route), this);
+
+    DictationRecording::Services recording;
+    recording.settings = s.settings;
+    recording.hud = s.hud;
+    recording.models = s.models;
+    recording.state = m_state;
+    recording.end = m_end;
+    recording.recorder = m_recorder;
+    recording.microphone = s.microphone.get();
+    recording.accessibility = s.accessibility.get();
+    recording.sounds = s.sounds.get();
+    recording.onboarding = *s.onboarding;
+    recording.captureFocus = s.captureFocus;
+    recording.clockMs = s.clockMs;
+    recording.permissionCardDismissed = [this] { permissionCardDismissed(); };
+    recording.permissionCardOpenSettings = [this](DictationHUDState::PermissionKind kind) {
+        permissionCardOpenSettings(kind);
+    };
+    recording.process = [this](const QString &wav, double audioSeconds) {
+        const RouteValues values = RouteValues::atStop(wav, audioSeconds, *m_services.settings,
+                                                       *m_services.languageModel);
+        // The stop returns at once; the processing runs on a later turn.
+        QTimer::singleShot(0, m_runner, [runner = m_runner, values, focus = m_press.focusSnapshot] {
+            runner->run(values, focus);
+        });
+    };
+    m_recording = new DictationRecording(std::move(recording), m_press, this);
+}
+
+AppDelegate::~AppDelegate() = default;
+
+const WhisperRunner &AppDelegate::whisper()
+{
+    if (!m_whisper)
+        m_whisper = m_services.makeRunner();
+    return *m_whisper;
+}
+
+void AppDelegate::installHotkeys()
+{
+    QPointer<AppDelegate> self(this);
+    m_hotkey->onPressStart = [self] {
+        if (self)
+            self->handlePressStart();
+    };
+    m_hotkey->onPressEnd = [self] {
+        if (self)
+            self->handlePressEnd();
+    };
+    AppSettings *settings = m_services.settings;
+    m_translateToggle->onTrigger = [settings] { toggleTranslation(settings); };
+
+    // A changed binding reaches its hotkey; each handler also runs once now.
+    auto applyHotkey = [this, settings] { m_hotkey->setBinding(settings->hotkeyBinding()); };
+    auto applyToggle = [this, settings] { m_translateToggle->setBinding(settings->translateToggleBinding()); };
+    connect(settings, &AppSettings::hotkeyBindingChanged, this, applyHotkey);
+    connect(settings, &AppSettings::translateToggleBindingChanged, this, applyToggle);
+    applyHotkey();
+    m_hotkey->start();
+    applyToggle();
+    m_translateToggle->start();
+}
+
+QString AppDelegate::resolveEnglishTargetSource(const QString &configured, const QString &transcript) const
+{
+    return m_runner->resolveEnglishTargetSource(configured, transcript);
+}
+
+void AppDelegate::permissionCardDismissed()
+{
+    m_proactivePermissionHUDDismissed = true;
+    m_services.hud->hide();
+}
+
+void AppDelegate::permissionCardOpenSettings(DictationHUDState::PermissionKind kind)
+{
+    m_services.openPermissionSettings(kind);
+    m_services.hud->hide();
+}
+
+void AppDelegate::toggleTranslation(AppSettings *settings)
+{
+    if (settings->targetLanguageCode() == QLatin1String("off"))
+        settings->setTargetLanguageCode(settings->lastTargetLanguageCode());
+    else
+        settings->setTargetLanguageCode(QStringLiteral("off"));
+}

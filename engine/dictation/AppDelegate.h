@@ -1,0 +1,138 @@
+#pragma once
+#include "engine/dictation/DictationHUDState.h"
+#include "engine/dictation/DictationRecording.h"
+#include "engine/core/Scheduler.h"
+#include "engine/delivery/FocusSnapshot.h"
+#include "engine/transcription/WhisperRunner.h"
+#include "platform/AccessibilityTrust.h"
+#include "platform/AudioInput.h"
+#include "platform/GlobalKeySource.h"
+#include "platform/LanguageRecognizer.h"
+#include "platform/MicrophoneAccess.h"
+#include "platform/SoundPlayer.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AppSettings;
+class AudioRecorder;
+class DictationEnd;
+class DictationHud;
+class DictationState;
+class HotkeyManager;
+class LocalLanguageModel;
+class ModelStore;
+class RouteRunner;
+class StatsStore;
+class TextInserter;
+class TranslateToggleHotkey;
+
+// Owns the engine's long-lived parts (the dictation's state, the recorder, both hotkeys, the transcriber runner, the press under
+// way) and wires the two halves of a dictation: DictationRecording from the
+// press to the stop, RouteRunner from the stop to the delivered text. Lives
+// on the GUI thread.
+class AppDelegate : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Onboarding = DictationRecording::Onboarding;
+
+    // Everything the delegate works with. The objects in the first group are
+    // required (start-up or the test makes them); the platform services left
+    // empty are the platform's own, the scheduler a real timer, and without a
+    // guide no press is held back for it.
+    struct Services {
+        AppSettings *settings = nullptr;
+        DictationHud *hud = nullptr;
+        TextInserter *inserter = nullptr;
+        StatsStore *stats = nullptr;
+        ModelStore *models = nullptr;
+        LocalLanguageModel *languageModel = nullptr;
+        std::function<WhisperRunner()> makeRunner;
+        // Opens the desktop's settings for what the permission card asks.
+        std::function<void(DictationHUDState::PermissionKind)> openPermissionSettings;
+
+        std::optional<Onboarding> onboarding;
+        std::unique_ptr<MicrophoneAccess> microphone;
+        std::unique_ptr<AccessibilityTrust> accessibility;
+        std::unique_ptr<AudioInput> audioInput;
+        std::unique_ptr<GlobalKeySource> hotkeySource;
+        std::unique_ptr<GlobalKeySource> translateToggleSource;
+        std::unique_ptr<LanguageRecognizer> languageRecognizer;
+        std::unique_ptr<SoundPlayer> sounds;
+        // The focus snapshot at recording start (DictationRecording::Services).
+        std::function<void(FocusSnapshot::Taken)> captureFocus;
+        // Monotonic milliseconds, for the press length.
+        std::function<qint64()> clockMs;
+        // Times the hold delay and the error's return to idle.
+        Scheduler scheduler;
+    };
+
+    static constexpr double minPressDuration = DictationRecording::minPressDuration;
+    static constexpr double holdToRecordDelay = DictationRecording::holdToRecordDelay;
+    static constexpr double minAudioSeconds = DictationRecording::minAudioSeconds;
+
+    explicit AppDelegate(Services services, QObject *parent = nullptr);
+    ~AppDelegate() override;
+
+    DictationState *dictationState() const { return m_state; }
+    AudioRecorder *recorder() const { return m_recorder; }
+    HotkeyManager *hotkey() const { return m_hotkey; }
+    TranslateToggleHotkey *translateToggle() const { return m_translateToggle; }
+    // Created on first use, then kept.
+    const WhisperRunner &whisper();
+
+    // Hands the hotkeys their handlers and bindings (and keeps the bindings
+    // in step with the settings) and starts watching the keyboard.
+    void installHotkeys();
+
+    // The hotkey's handlers and the steps of a recording (DictationRecording).
+    void handlePressStart() { m_recording->handlePressStart(); }
+    void handlePressEnd() { m_recording->handlePressEnd(); }
+    void pressStartHold() { m_recording->pressStartHold(); }
+    void startRecordingToggle() { m_recording->startRecordingToggle(); }
+    bool ensureDictationPermissions() { return m_recording->ensureDictationPermissions(); }
+    void beginRecording() { m_recording->beginRecording(); }
+    void stopAndProcess() { m_recording->stopAndProcess(); }
+
+    // The permission card's two handlers.
+    void permissionCardDismissed();
+    void permissionCardOpenSettings(DictationHUDState::PermissionKind kind);
+    bool proactivePermissionHUDDismissed() const { return m_proactivePermissionHUDDismissed; }
+    void setProactivePermissionHUDDismissed(bool dismissed) { m_proactivePermissionHUDDismissed = dismissed; }
+
+    // The translate-toggle shortcut's action: translation off, or back on to
+    // the last target.
+    static void toggleTranslation(AppSettings *settings);
+
+    // RouteRunner::resolveEnglishTargetSource.
+    QString resolveEnglishTargetSource(const QString &configured, const QString &transcript) const;
+
+    QString currentWav() const { return m_press.currentWav; }
+    bool hasPendingRecordStart() const { return m_press.pendingRecordStart.isPending(); }
+    const std::optional<FocusSnapshot> &focusSnapshot() const { return m_press.focusSnapshot; }
+
+signals:
+    // The dictation has ended, one way or another (tests wait for it).
+    void dictationEnded();
+
+private:
+    Services m_services;
+    DictationState *m_state;
+    AudioRecorder *m_recorder;
+    HotkeyManager *m_hotkey;
+    TranslateToggleHotkey *m_translateToggle;
+    std::optional<WhisperRunner> m_whisper;
+
+    DictationRecording::Press m_press;
+    bool m_proactivePermissionHUDDismissed = false;
+
+    DictationEnd *m_end;
+    RouteRunner *m_runner;
+    DictationRecording *m_recording;
+};

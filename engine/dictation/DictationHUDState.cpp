@@ -1,0 +1,71 @@
+#include "engine/dictation/DictationHUDState.h"
+
+#include <QDebug>
+
+DictationHUDState DictationHUDState::listening(const QDateTime &startedAt)
+{
+    DictationHUDState s;
+    s.m_kind = Kind::Listening;
+    s.m_startedAt = startedAt;
+    return s;
+}
+
+DictationHUDState DictationHUDState::transcribing()
+{
+    DictationHUDState s;
+    s.m_kind = Kind::Transcribing;
+    return s;
+}
+
+DictationHUDState DictationHUDState::translating(const QString &targetDisplayName)
+{
+    DictationHUDState s;
+    s.m_kind = Kind::Translating;
+    s.m_text = targetDisplayName;
+    return s;
+}
+
+DictationHUDState DictationHUDState::notice(const QString &text, NoticeTone tone)
+{
+    DictationHUDState s;
+    s.m_kind = Kind::Notice;
+    s.m_text = text;
+    s.m_tone = tone;
+    return s;
+}
+
+DictationHUDState DictationHUDState::permissionRequired(PermissionKind kind)
+{
+    DictationHUDState s;
+    s.m_kind = Kind::PermissionRequired;
+    s.m_permissionKind = kind;
+    return s;
+}
+
+bool operator==(const DictationHUDState &a, const DictationHUDState &b)
+{
+    if (a.m_kind != b.m_kind)
+        return false;
+    switch (a.m_kind) {
+    case DictationHUDState::Kind::Hidden:
+    case DictationHUDState::Kind::Transcribing:
+        return true;
+    case DictationHUDState::Kind::Listening:
+        return a.m_startedAt == b.m_startedAt;
+    case DictationHUDState::Kind::Translating:
+        return a.m_text == b.m_text;
+    case DictationHUDState::Kind::Notice:
+        return a.m_text == b.m_text && a.m_tone == b.m_tone;
+    case DictationHUDState::Kind::PermissionRequired:
+        return a.m_permissionKind == b.m_permissionKind;
+    }
+    return false;
+}
+
+QDebug operator<<(QDebug debug, const DictationHUDState &state)
+{
+    // Notice texts can quote the user's own words, so only the kind is printed.
+    QDebugStateSaver saver(debug);
+    debug.nospace() << "DictationHUDState(" << state.kind() << ')';
+    return debug;
+}

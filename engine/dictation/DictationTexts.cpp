@@ -1,0 +1,117 @@
+#include "engine/dictation/DictationTexts.h"
+
+#include "engine/ai/LanguageModelError.h"
+#include "engine/core/StringCatalog.h"
+
+namespace DictationTexts {
+
+// Each text loads the English catalog first if nothing has, so the engine
+// never shows a bare key.
+
+QString menuMicrophoneUnavailable()
+{
+    StringCatalog::ensureInstalled();
+    //% "Microphone unavailable"
+    return qtTrId("menu.error.microphoneUnavailable");
+}
+
+QString menuRecordingNotSaved()
+{
+    StringCatalog::ensureInstalled();
+    //% "Couldn't save recording"
+    return qtTrId("menu.error.recordingNotSaved");
+}
+
+QString menuTranscriptionFailed()
+{
+    StringCatalog::ensureInstalled();
+    //% "Transcription failed"
+    return qtTrId("menu.error.transcriptionFailed");
+}
+
+QString hudMicrophoneUnavailable()
+{
+    StringCatalog::ensureInstalled();
+    //% "Microphone unavailable"
+    return qtTrId("hud.error.microphoneUnavailable");
+}
+
+QString hudTranscriptionFailed()
+{
+    StringCatalog::ensureInstalled();
+    //% "Transcription failed"
+    return qtTrId("hud.error.transcriptionFailed");
+}
+
+QString hudNothingRecognized()
+{
+    StringCatalog::ensureInstalled();
+    //% "Nothing recognized"
+    return qtTrId("hud.notice.nothingRecognized");
+}
+
+QString hudWhisperTranslation()
+{
+    StringCatalog::ensureInstalled();
+    //% "Whisper translation — local model unavailable"
+    return qtTrId("hud.translate.whisperFallback");
+}
+
+QString hudNotTranslated()
+{
+    StringCatalog::ensureInstalled();
+    //% "Not translated — local model unavailable"
+    return qtTrId("hud.translate.untranslated");
+}
+
+QString hudCleanupTarget()
+{
+    StringCatalog::ensureInstalled();
+    //% "cleanup"
+    return qtTrId("hud.translating.cleanup");
+}
+
+QString hudAIFailure(const AIFailureKind &kind)
+{
+    StringCatalog::ensureInstalled();
+    switch (kind.kind) {
+    case AIFailureKind::Case::UnsupportedLanguage:
+        //% "Spoken language not supported by the local model — try target=English"
+        return qtTrId("hud.ai.unsupportedLanguage");
+    case AIFailureKind::Case::Refused:
+        //% "Blocked by content policy"
+        return qtTrId("hud.ai.refused");
+    case AIFailureKind::Case::ContextTooLong:
+        //% "Dictation too long for AI — try shorter"
+        return qtTrId("hud.ai.contextTooLong");
+    case AIFailureKind::Case::RateLimited:
+        //% "AI rate limited — try again in a moment"
+        return qtTrId("hud.ai.rateLimited");
+    case AIFailureKind::Case::AssetsUnavailable:
+        //% "Local model still loading"
+        return qtTrId("hud.ai.stillLoading");
+    case AIFailureKind::Case::AiOff:
+        //% "Local model is off"
+        return qtTrId("hud.ai.off");
+    case AIFailureKind::Case::Other:
+        break;
+    }
+    // The error names its own text.
+    return kind.message;
+}
+
+QString hudAIFailureCopied(const AIFailureKind &kind)
+{
+    StringCatalog::ensureInstalled();
+    //% "%1 — original text copied to clipboard. Press Ctrl+V to paste."
+    return qtTrId("hud.ai.failedTextCopied").arg(hudAIFailure(kind));
+}
+
+QString hudAIEmptyAnswer()
+{
+    StringCatalog::ensureInstalled();
+    //% "Local model gave no answer"
+    return qtTrId("hud.ai.emptyAnswer");
+}
+
+} // namespace DictationTexts

@@ -1,0 +1,77 @@
+#pragma once
+#include "engine/dictation/RoutePlan.h"
+#include "engine/delivery/FocusSnapshot.h"
+#include "engine/delivery/TextInserter.h"
+#include "engine/transcription/WhisperRunner.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+struct AIFailureKind;
+
+class AppSettings;
+class DictationEnd;
+class DictationHud;
+struct DictationOutcome;
+class LanguageRecognizer;
+class LocalLanguageModel;
+class StatsStore;
+class TextInserter;
+
+// Carries a stopped recording along its route plan to the delivered text:
+// the transcriber runs, the local model's streams, the fallbacks and their
+// notices, and the statistics record. Every route ends through DictationEnd.
+// GUI thread; only the transcriber and the typing leave it.
+class RouteRunner : public QObject
+{
+    Q_OBJECT
+
+public:
+    // All required; they must outlive the runner.
+    struct Services {
+        AppSettings *settings = nullptr;
+        DictationHud *hud = nullptr;
+        TextInserter *inserter = nullptr;
+        StatsStore *stats = nullptr;
+        LocalLanguageModel *languageModel = nullptr;
+        LanguageRecognizer *recognizer = nullptr;
+        DictationEnd *end = nullptr;
+        std::function<const WhisperRunner &()> whisper;
+    };
+
+    static constexpr double chunkSeconds = 25;
+    static constexpr double overlapSeconds = 2;
+    static constexpr double minChunkingSeconds = 28;
+
+    explicit RouteRunner(Services services, QObject *parent = nullptr);
+
+    // Runs the route for `values`, delivering into the application that had
+    // the focus when recording began (`focus`).
+    void run(const RouteValues &values, const std::optional<FocusSnapshot> &focus);
+
+    // Where an English-target dictation's speech came from: the configured
+    // language, or the one recognised in the transcript ("auto" when none).
+    QString resolveEnglishTargetSource(const QString &configured, const QString &transcript) const;
+
+private:
+    struct Run;
+    using RunPtr = std::shared_ptr<Run>;
+
+    void next(const RunPtr &run);
+    void runTranscriber(const RunPtr &run, WhisperMode mode, std::function<void(const QString &)> onText);
+    void record(const Run &run);
+    // Streams the model's answer for the run's text into the application.
+    void streamModel(const RunPtr &run, const QString &instructions, bool mayFallBack);
+    // The model failed, or its answer held no text: nothing of the source is lost.
+    void modelFailed(const RunPtr &run, const std::shared_ptr<TextInserter::Stream> &stream, const AIFailureKind &kind);
+    void whisperTranslation(const RunPtr &run, const QString &english);
+    // Delivers `text` (when there is any), then ends the dictation.
+    void deliverAndEnd(const RunPtr &run, const QString &text, const DictationOutcome &outcome);
+    void setHudTranslating(const QString &name);
+
+    Services m_services;
+};

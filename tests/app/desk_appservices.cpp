@@ -1,0 +1,121 @@
+#include "TestSupport.h"
+
+#include "engine/ai/LocalLanguageModel.h"
+#include "engine/dictation/AppDelegate.h"
+#include "app/AppServices.h"
+#include "engine/app/AppStartup.h"
+#include "engine/app/Updater.h"
+#include "engine/dictation/DictationState.h"
+#include "engine/app/MenuBarController.h"
+#include "engine/app/ReadinessMonitor.h"
+#include "engine/delivery/TextInserter.h"
+#include "engine/settings/AppSettings.h"
+#include "engine/settings/SettingsStore.h"
+#include "engine/stats/StatsStore.h"
+#include "hud/DictationHUDController.h"
+#include "hud/panel/MenuPanelController.h"
+#include "hud/panel/MenuPanelModel.h"
+#include "models/ModelStore.h"
+#include "onboarding/OnboardingController.h"
+#include "onboarding/OnboardingWindow.h"
+#include "platform/AppPaths.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickView>
+
+// The composition root as the app starts it, on the headless desktop: every
+// process-wide object made once, in the designed places, and handed to the
+// objects that use it.
+class AppServicesDesktopTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ORVINTA_REQUIRE_DESKTOP(); }
+
+    void objectsLiveInTheDesignedFolders()
+    {
+        AppServices services;
+        const QString data = QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("Orvinta"));
+        QCOMPARE(services.settings()->store()->filePath(),
+                 QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("Orvinta/settings.json"));
+        QVERIFY(services.stats()->isPersistent());
+        QVERIFY(QFile::exists(QDir(data).filePath(StatsStore::fileName)));
+        QCOMPARE(services.models()->applicationSupportDir(), data);
+        QCOMPARE(services.makeRunner().modelPath(), services.models()->modelMainPath());
+        QCOMPARE(services.makeRunner().binaryPath(), QDir(AppPaths::resourcesDir()).filePath("whisper-cli"));
+    }
+
+    // What one object was given is the composition's own instance.
+    void objectsAreHandedOn()
+    {
+        AppServices services;
+        AppSettings *settings = services.settings();
+        DictationHUDController *hud = services.hud();
+
+        // The menu bar and the HUD's badge follow the settings.
+        settings->setTargetLanguageCode(QStringLiteral("fr"));
+        QCOMPARE(hud->targetLanguageCode(), QStringLiteral("fr"));
+        QTRY_COMPARE(services.menuBar()->statusSymbolName(), QStringLiteral("translate"));
+
+        // The inserter's notices appear on the HUD.
+        services.inserter()->showFocusNotice({TextInserter::FocusNotice::Kind::ClipboardNoTextField, QString()});
+        QCOMPARE(hud->currentState().kind(), DictationHUDState::Kind::Notice);
+
+        // Without the model, a press opens the guide, made on that first need
+        // over the same settings.
+        QVERIFY(!services.models()->isReady());
+        settings->setHotkeyTapToToggle(true);
+        services.delegate()->handlePressStart();
+        QQuickWindow *window = services.onboardingWindow()->window();
+        QVERIFY(window && window->isVisible());
+        auto *view = qobject_cast<QQuickView *>(window);
+        QVERIFY(view && view->rootObject());
+        QCOMPARE(view->rootObject()->property("controller").value<QObject *>(), services.onboardingController());
+        QCOMPARE(view->rootObject()->property("settings").value<QObject *>(), settings);
+        QCOMPARE(services.delegate()->dictationState()->state(), DictationState::State::Idle);
+
+        // Finishing the guide is remembered in the same settings.
+        services.onboardingController()->setStep(OnboardingController::stepCount - 1);
+        services.onboardingController()->next();
+        QVERIFY(settings->hasOnboarded());
+        QCOMPARE(services.onboardingWindow()->window(), nullptr);
+    }
+
+    // Start-up over the real objects: the tray exists, and its "Check for
+    // Updates…" row, with no update tool on PATH, shows the notice.
+    void updateCheckWithoutAToolShowsItsNotice()
+    {
+        QTemporaryDir emptyBin;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(emptyBin.path()));
+        const QString directory = QDir::currentPath();
+        AppServices services;
+        QSignalSpy subscribed(services.startup(), &AppStartup::subscribed);
+        services.start();
+        QVERIFY(subscribed.wait(5000));
+        QVERIFY(services.tray() && services.updater());
+        emit services.tray()->model()->checkForUpdatesRequested();
+        qputenv("PATH", path);
+        QCOMPARE(services.hud()->currentState().kind(), DictationHUDState::Kind::Notice);
+        QCOMPARE(services.hud()->currentState().text(), Updater::noticeText());
+        // Start-up moved into the private temporary folder.
+        QCOMPARE(QDir::currentPath(), QDir(AppPaths::temporaryDir()).absolutePath());
+        QDir::setCurrent(directory);
+    }
+
+    // Everything is taken down in order, and quitting afterwards finds
+    // nothing of it left to call.
+    void takesItselfDown()
+    {
+        auto services = std::make_unique<AppServices>();
+        services->delegate()->installHotkeys();
+        services->onboardingWindow()->show();
+        services.reset();
+        QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit"));
+    }
+};
+
+ORVINTA_TEST_MAIN(AppServicesDesktopTest)
+#include "desk_appservices.moc"

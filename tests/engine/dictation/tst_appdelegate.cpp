@@ -1,0 +1,300 @@
+#include "DictationRig.h"
+
+using State = MenuBarController::State;
+using HudKind = DictationHUDState::Kind;
+using Rig = DictationRig;
+
+// The recording half of a dictation through the delegate: which presses
+// start one, the hold delay, the recording and the stop's gates.
+class AppDelegateTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void holdReleasedBeforeTheDelayRecordsNothing()
+    {
+        Rig rig;
+        rig.delegate->handlePressStart();
+        QVERIFY(rig.delegate->hasPendingRecordStart());
+        rig.clock.advanceBy(300);
+        rig.delegate->handlePressEnd();
+        QVERIFY(!rig.delegate->hasPendingRecordStart());
+        rig.clock.advanceBy(500);
+        QCOMPARE(rig.mic->starts(), 0);
+        QCOMPARE(rig.menuBar->state(), State::Idle);
+        QCOMPARE(rig.hud.stateHolder()->state().kind(), HudKind::Hidden);
+        QVERIFY(rig.sounds->played.isEmpty());
+        QVERIFY(rig.delegate->currentWav().isEmpty());
+    }
+
+    void holdStartsRecordingAfterTheDelay()
+    {
+        Rig rig;
+        rig.settings.setStartSoundName(QStringLiteral("Pop"));
+        rig.delegate->handlePressStart();
+        rig.clock.advanceBy(599);
+        QCOMPARE(rig.mic->starts(), 0);
+        QVERIFY(rig.delegate->hasPendingRecordStart());
+        rig.clock.advanceBy(1);
+        QCOMPARE(rig.mic->starts(), 1);
+        QVERIFY(!rig.delegate->hasPendingRecordStart());
+        QCOMPARE(rig.menuBar->state(), State::Recording);
+        QCOMPARE(rig.hud.stateHolder()->state().kind(), HudKind::Listening);
+        QCOMPARE(rig.sounds->played, QStringList{QStringLiteral("Pop")});
+        QVERIFY(rig.delegate->currentWav().startsWith(AppPaths::temporaryDir() + QStringLiteral("/orvinta-")));
+    }
+
+    void admission_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<int>("recorderStarts");
+        QTest::addColumn<int>("windowShows");
+        QTest::addColumn<int>("demoStarts");
+        QTest::addColumn<int>("card"); // -1 none, else PermissionKind
+        QTest::newRow("guide records a shortcut") << "suspend" << 0 << 0 << 0 << -1;
+        QTest::newRow("guide's demo owns the hotkey") << "capture" << 0 << 0 << 1 << -1;
+        QTest::newRow("model missing, permissions too") << "nomodel" << 0 << 1 << 0 << -1;
+        QTest::newRow("both permissions missing") << "nomic+noax" << 0 << 0 << 0 << int(DictationHUDState::PermissionKind::Microphone);
+        QTest::newRow("accessibility missing") << "noax" << 0 << 0 << 0 << int(DictationHUDState::PermissionKind::Accessibility);
+        QTest::newRow("while transcribing") << "transcribing" << 0 << 0 << 0 << -1;
+        QTest::newRow("during the error display") << "error" << 0 << 0 << 0 << -1;
+        QTest::newRow("all clear") << "ok" << 1 << 0 << 0 << -1;
+    }
+    void admission()
+    {
+        QFETCH(QString, situation);
+        QFETCH(int, recorderStarts);
+        QFETCH(int, windowShows);
+        QFETCH(int, demoStarts);
+        QFETCH(int, card);
+        Rig rig;
+        rig.settings.setHotkeyTapToToggle(true);
+        rig.suspend = situation == QLatin1String("suspend");
+        rig.capture = situation == QLatin1String("capture");
+        if (situation == QLatin1String("nomodel")) {
+            QFile::remove(rig.models.modelMainPath());
+            rig.micAccess->value = MicrophoneAccess::Status::Denied;
+        }
+        if (situation.contains(QLatin1String("nomic")))
+            rig.micAccess->value = MicrophoneAccess::Status::NotDetermined;
+        if (situation.contains(QLatin1String("noax")))
+            rig.axTrust->value = false;
+        if (situation == QLatin1String("transcribing"))
+            rig.menuBar->setState(State::Transcribing);
+        if (situation == QLatin1String("error"))
+            rig.menuBar->showError(QStringLiteral("Transcription failed"), 4.0);
+
+        rig.delegate->handlePressStart();
+        QCOMPARE(rig.mic->starts(), recorderStarts);
+        QCOMPARE(rig.windowShows, windowShows);
+        QCOMPARE(rig.demoStarts, demoStarts);
+        const DictationHUDState hud = rig.hud.stateHolder()->state();
+        if (card < 0) {
+            QVERIFY(hud.kind() != HudKind::PermissionRequired);
+        } else {
+            QCOMPARE(hud.kind(), HudKind::PermissionRequired);
+            QCOMPARE(int(hud.permissionKind()), card);
+        }
+    }
+
+    // The error's four seconds keep the next dictation out; then it may start.
+    void errorHoldsTheLockUntilItClears()
+    {
+        Rig rig;
+        rig.whisper.set(QStringLiteral("1.mode"), "fail");
+        QVERIFY(rig.dictate(1.0));
+        QCOMPARE(rig.delegate->dictationState()->state(), DictationState::State::Error);
+        QCOMPARE(rig.menuBar->lastErrorMessage(), QStringLiteral("Transcription failed"));
+        rig.delegate->handlePressStart();
+        QCOMPARE(rig.mic->starts(), 1);
+        rig.clock.advanceBy(3999);
+        QCOMPARE(rig.menuBar->state(), State::Error);
+        rig.clock.advanceBy(1);
+        QCOMPARE(rig.menuBar->state(), State::Idle);
+        QVERIFY(rig.menuBar->lastErrorMessage().isNull());
+        rig.delegate->handlePressStart();
+        QCOMPARE(rig.mic->starts(), 2);
+        QCOMPARE(rig.delegate->dictationState()->state(), DictationState::State::Recording);
+    }
+
+    void recorderThatCannotStartShowsTheError()
+    {
+        Rig rig;
+        rig.mic->nextStatus = AudioInput::Status::NoDevice;
+        rig.settings.setHotkeyTapToToggle(true);
+        rig.delegate->handlePressStart();
+        QCOMPARE(rig.menuBar->state(), State::Error);
+        QCOMPARE(rig.menuBar->lastErrorMessage(), QStringLiteral("Microphone unavailable"));
+        QCOMPARE(rig.noticeText(), QStringLiteral("Microphone unavailable"));
+        QCOMPARE(rig.hud.stateHolder()->state().tone(), DictationHUDState::NoticeTone::Warn);
+        QVERIFY(rig.delegate->currentWav().isEmpty());
+    }
+
+    void lengthGates_data()
+    {
+        QTest::addColumn<int>("pressMs");
+        QTest::addColumn<double>("audioSeconds");
+        QTest::addColumn<bool>("processed");
+        QTest::newRow("taps 0.15 s apart") << 150 << 1.0 << false;
+        QTest::newRow("press exactly 0.2 s") << 200 << 1.0 << true;
+        QTest::newRow("audio under 0.3 s") << 1000 << 0.29 << false;
+        QTest::newRow("audio exactly 0.3 s") << 1000 << 0.3 << true;
+    }
+    void lengthGates()
+    {
+        QFETCH(int, pressMs);
+        QFETCH(double, audioSeconds);
+        QFETCH(bool, processed);
+        Rig rig;
+        rig.settings.setHotkeyTapToToggle(true);
+        rig.delegate->handlePressStart();
+        rig.speak(audioSeconds);
+        rig.now += pressMs;
+        const QString wav = rig.delegate->currentWav();
+        rig.delegate->handlePressStart();
+        if (processed) {
+            QCOMPARE(rig.menuBar->state(), State::Transcribing);
+            QTRY_COMPARE(rig.menuBar->state(), State::Idle);
+            QCOMPARE(rig.delivered(), QStringLiteral("hello world"));
+        } else {
+            QCOMPARE(rig.menuBar->state(), State::Idle);
+            QTRY_COMPARE(rig.hud.stateHolder()->state().kind(), HudKind::Hidden);
+            QCOMPARE(rig.whisper.calls(), 0);
+        }
+        QTRY_VERIFY(!QFile::exists(wav));
+    }
+
+    // The snapshot is of the application in front right after the recorder
+    // started, even when its second look at the focused element comes after
+    // the focus moved on and after the stop: the stop waits for it.
+    void stopWaitsForTheSnapshotOfTheStart()
+    {
+        Rig rig;
+        rig.captureFromProbe = true;
+        rig.settings.setHotkeyTapToToggle(true);
+        rig.settings.setFocusProtectionMode(FocusProtectionMode::ClipboardOnly);
+        rig.probe.front = FakeFocusProbe::app(100, QStringLiteral("Editor"), 7);
+        rig.probe.running.insert(100, 7);
+        rig.probe.textAnswers = {FocusProbe::TextInput::NoFocusedElement, FocusProbe::TextInput::Yes};
+        rig.delegate->handlePressStart();
+        QCOMPARE(rig.menuBar->state(), State::Recording);
+        QVERIFY(!rig.delegate->focusSnapshot());
+
+        rig.probe.front = FakeFocusProbe::app(200, QStringLiteral("Browser"), 3);
+        rig.speak(1.0);
+        rig.now += 1100;
+        QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
+        rig.delegate->handlePressStart();
+        QCOMPARE(rig.menuBar->state(), State::Transcribing);
+        QCOMPARE(rig.hud.stateHolder()->state().kind(), HudKind::Transcribing);
+
+        rig.clock.advanceBy(50);
+        QCOMPARE(rig.delegate->focusSnapshot()->pid, 100);
+        QVERIFY(ended.wait(15000));
+        // Delivered for the editor, which is no longer in front: nothing typed
+        // into the browser.
+        QCOMPARE(rig.delivered(), QString());
+        QCOMPARE(rig.clipboard.text(), QStringLiteral("hello world"));
+        QCOMPARE(rig.noticeText(), TextInserter::noticeContent({TextInserter::FocusNotice::Kind::ClipboardByUserPreference, {}}).text);
+        QCOMPARE(rig.menuBar->state(), State::Idle);
+    }
+
+    // A snapshot that comes after its dictation has ended belongs to no
+    // recording: the next recording keeps its own.
+    void lateSnapshotOfAnEndedDictationIsIgnored()
+    {
+        Rig rig;
+        rig.captureFromProbe = true;
+        rig.settings.setHotkeyTapToToggle(true);
+        rig.probe.front = FakeFocusProbe::app(100, QStringLiteral("Editor"), 7);
+        rig.probe.running.insert(100, 7);
+        rig.probe.textAnswers = {FocusProbe::TextInput::NoFocusedElement};
+        rig.delegate->handlePressStart();
+        rig.now += 100;
+        rig.delegate->handlePressStart(); // too short: ends at once
+        QCOMPARE(rig.menuBar->state(), State::Idle);
+
+        rig.probe.front = FakeFocusProbe::app(300, QStringLiteral("Terminal"), 5);
+        rig.probe.running.insert(300, 5);
+        rig.delegate->handlePressStart();
+        QCOMPARE(rig.delegate->focusSnapshot()->pid, 300);
+        rig.clock.advanceBy(50); // the first recording's second look
+        QCOMPARE(rig.delegate->focusSnapshot()->pid, 300);
+
+        rig.speak(1.0);
+        rig.now += 1100;
+        QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
+        rig.delegate->handlePressStart();
+        QVERIFY(ended.wait(15000));
+        QCOMPARE(rig.delivered(), QStringLiteral("hello world"));
+        QCOMPARE(rig.noticeText(), QString());
+    }
+
+    void deliveryModeFollowsTheThreshold_data()
+    {
+        QTest::addColumn<QString>("insertion");
+        QTest::addColumn<double>("audioSeconds");
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("14.9 s typed") << "autoByDuration" << 14.9 << true;
+        QTest::newRow("15.0 s pasted") << "autoByDuration" << 15.0 << false;
+        QTest::newRow("paste mode always pastes") << "paste" << 1.0 << false;
+    }
+    void deliveryModeFollowsTheThreshold()
+    {
+        QFETCH(QString, insertion);
+        QFETCH(double, audioSeconds);
+        QFETCH(bool, typed);
+        Rig rig;
+        rig.settings.setInsertionMode(insertion == QLatin1String("paste") ? InsertionMode::Paste : InsertionMode::AutoByDuration);
+        QVERIFY(rig.dictate(audioSeconds));
+        QCOMPARE(rig.delivered(), QStringLiteral("hello world"));
+        QCOMPARE(rig.typer.typed().isEmpty(), !typed);
+    }
+
+    void tapToToggleStopsTheGuidesDemo()
+    {
+        Rig rig;
+        rig.settings.setHotkeyTapToToggle(true);
+        rig.capture = true;
+        rig.delegate->handlePressStart();
+        QCOMPARE(rig.demoStarts, 1);
+        rig.demoRecording = true;
+        rig.delegate->handlePressStart();
+        QCOMPARE(rig.demoStops, 1);
+        QCOMPARE(rig.demoStarts, 1);
+    }
+
+    void holdModeReleaseStopsTheDemo()
+    {
+        Rig rig;
+        rig.capture = true;
+        rig.delegate->handlePressStart();
+        rig.delegate->handlePressEnd();
+        QCOMPARE(rig.demoStarts, 1);
+        QCOMPARE(rig.demoStops, 1);
+        QCOMPARE(rig.mic->starts(), 0);
+    }
+
+    void translateToggleFlipsTheTarget()
+    {
+        Rig rig;
+        rig.settings.setTargetLanguageCode(QStringLiteral("de"));
+        AppDelegate::toggleTranslation(&rig.settings);
+        QCOMPARE(rig.settings.targetLanguageCode(), QStringLiteral("off"));
+        AppDelegate::toggleTranslation(&rig.settings);
+        QCOMPARE(rig.settings.targetLanguageCode(), QStringLiteral("de"));
+    }
+
+    void permissionCardHandlers()
+    {
+        Rig rig;
+        rig.delegate->permissionCardOpenSettings(DictationHUDState::PermissionKind::Microphone);
+        QCOMPARE(rig.links->opened.size(), 1);
+        QVERIFY(!rig.delegate->proactivePermissionHUDDismissed());
+        rig.delegate->permissionCardDismissed();
+        QVERIFY(rig.delegate->proactivePermissionHUDDismissed());
+    }
+};
+
+ORVINTA_TEST_MAIN(AppDelegateTest)
+#include "tst_appdelegate.moc"

@@ -1,0 +1,384 @@
+#include "DictationRig.h"
+
+#include "engine/core/StringCatalog.h"
+#include "engine/transcription/TranscriptionCancel.h"
+#include "hud/StateHolder.h"
+
+#include <QTimer>
+
+using State = MenuBarController::State;
+using HudKind = DictationHUDState::Kind;
+using Rig = DictationRig;
+
+// Every route from the stop to the delivered text, through the delegate, over
+// a scripted transcriber and local model server: what is delivered, what the
+// HUD says, which transcriber runs happen and what the statistics keep.
+class RouteRunnerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void routes_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("cleanup");
+        QTest::addColumn<bool>("modelUp");
+        QTest::addColumn<QString>("recognised");
+        QTest::addColumn<QStringList>("whisper");   // per call: text, or "!" for a failure
+        QTest::addColumn<QStringList>("modelSays"); // pieces, or one "HTTP <status>" item
+        QTest::addColumn<QString>("delivered");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QStringList>("translateFlags"); // per whisper call: "t" translate, "-" not
+        QTest::addColumn<QStringList>("records");
+        QTest::addColumn<int>("state");
+
+        const QString loading = QStringLiteral("Local model still loading");
+        QTest::newRow("off: transcript as is")
+            << "off" << "auto" << false << false << "" << QStringList{"Hello there."} << QStringList{}
+            << "Hello there." << "" << QStringList{"-"} << QStringList{"2/12/auto/0/0/none"} << int(State::Idle);
+        QTest::newRow("A: English by the transcriber")
+            << "en" << "auto" << false << false << "" << QStringList{"Good morning"} << QStringList{}
+            << "Good morning" << "" << QStringList{"t"} << QStringList{"2/12/auto/1/0/none"} << int(State::Idle);
+        QTest::newRow("A: empty English ends silently")
+            << "en" << "de" << false << false << "" << QStringList{""} << QStringList{}
+            << "" << "" << QStringList{"t"} << QStringList{} << int(State::Idle);
+        QTest::newRow("B: English source never translated")
+            << "en" << "en" << false << false << "" << QStringList{"Hi you"} << QStringList{}
+            << "Hi you" << "" << QStringList{"-"} << QStringList{"2/6/en/1/0/none"} << int(State::Idle);
+        QTest::newRow("B: transcriber fails")
+            << "off" << "auto" << false << false << "" << QStringList{"!"} << QStringList{}
+            << "" << "Transcription failed" << QStringList{"-"} << QStringList{} << int(State::Error);
+        QTest::newRow("B: empty transcript")
+            << "off" << "auto" << false << false << "" << QStringList{""} << QStringList{}
+            << "" << "" << QStringList{"-"} << QStringList{} << int(State::Idle);
+        QTest::newRow("C: English speech cleaned up")
+            << "en" << "auto" << true << true << "en" << QStringList{"um hello"} << QStringList{"Hello", "."}
+            << "Hello." << "" << QStringList{"-"} << QStringList{"2/8/auto/1/1/Apple Intelligence"} << int(State::Idle);
+        QTest::newRow("C2: German speech translated by the transcriber")
+            << "en" << "auto" << true << true << "de" << QStringList{"Guten Tag", "Good day"} << QStringList{}
+            << "Good day" << "" << QStringList{"-", "t"} << QStringList{"2/9/auto/1/1/Apple Intelligence"} << int(State::Idle);
+        QTest::newRow("C2: empty English delivers the transcript")
+            << "en" << "fr" << true << true << "" << QStringList{"Bonjour", ""} << QStringList{}
+            << "Bonjour" << "" << QStringList{"-", "t"} << QStringList{"1/7/fr/1/1/Apple Intelligence"} << int(State::Idle);
+        QTest::newRow("D: one hop on the model")
+            << "es" << "de" << false << true << "" << QStringList{"Guten Tag"} << QStringList{"Buenos", " días"}
+            << "Buenos días" << "" << QStringList{"-"} << QStringList{"2/9/de/1/0/Apple Intelligence"} << int(State::Idle);
+        QTest::newRow("D: fails before the first piece")
+            << "es" << "de" << false << true << "" << QStringList{"Guten Tag"} << QStringList{"HTTP 503"}
+            << "Guten Tag" << loading << QStringList{"-"} << QStringList{"2/9/de/1/0/Apple Intelligence"} << int(State::Idle);
+        QTest::newRow("E: unsupported source through English")
+            << "es" << "ru" << false << true << "" << QStringList{"Privet", "Hello"} << QStringList{"Hola"}
+            << "Hola" << "" << QStringList{"-", "t"} << QStringList{"1/6/ru/1/0/none"} << int(State::Idle);
+        QTest::newRow("E: empty first hop delivers the transcript")
+            << "es" << "ru" << false << true << "" << QStringList{"Privet", ""} << QStringList{}
+            << "Privet" << "" << QStringList{"-", "t"} << QStringList{"1/6/ru/1/0/none"} << int(State::Idle);
+        QTest::newRow("E: first hop fails")
+            << "es" << "ru" << false << true << "" << QStringList{"Privet", "!"} << QStringList{}
+            << "" << "Transcription failed" << QStringList{"-", "t"} << QStringList{"1/6/ru/1/0/none"} << int(State::Error);
+        QTest::newRow("F: cleanup fails at once")
+            << "off" << "auto" << true << true << "" << QStringList{"so um yes"} << QStringList{"HTTP 503"}
+            << "so um yes" << loading << QStringList{"-"} << QStringList{"3/9/auto/0/1/Apple Intelligence"} << int(State::Idle);
+        // An answer that ends normally with no text is no answer: the source
+        // text goes out as when the model fails before its first piece.
+        QTest::newRow("F: stop marker first delivers the transcript")
+            << "off" << "auto" << true << true << "" << QStringList{"so um yes"} << QStringList{"<|eot_id|>", "lost words"}
+            << "so um yes" << "Local model gave no answer" << QStringList{"-"} << QStringList{"3/9/auto/0/1/Apple Intelligence"} << int(State::Idle);
+        QTest::newRow("D: an answer of no pieces delivers the transcript")
+            << "es" << "de" << false << true << "" << QStringList{"Guten Tag"} << QStringList{"", " "}
+            << "Guten Tag" << "Local model gave no answer" << QStringList{"-"} << QStringList{"2/9/de/1/0/Apple Intelligence"} << int(State::Idle);
+        QTest::newRow("G: transcriber translates without the model")
+            << "es" << "de" << false << false << "" << QStringList{"Guten Tag", "Good day"} << QStringList{}
+            << "Good day" << "Whisper translation — local model unavailable" << QStringList{"-", "t"}
+            << QStringList{"2/9/de/1/0/none"} << int(State::Idle);
+        QTest::newRow("G: empty translation delivers the transcript")
+            << "es" << "de" << false << false << "" << QStringList{"Guten Tag", ""} << QStringList{}
+            << "Guten Tag" << "Not translated — local model unavailable" << QStringList{"-", "t"}
+            << QStringList{"2/9/de/1/0/none"} << int(State::Idle);
+    }
+    void routes()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, source);
+        QFETCH(bool, cleanup);
+        QFETCH(bool, modelUp);
+        QFETCH(QString, recognised);
+        QFETCH(QStringList, whisper);
+        QFETCH(QStringList, modelSays);
+        QFETCH(QString, delivered);
+        QFETCH(QString, notice);
+        QFETCH(QStringList, translateFlags);
+        QFETCH(QStringList, records);
+        QFETCH(int, state);
+
+        Rig rig(modelUp);
+        QVERIFY(rig.waitForModel(modelUp ? AIAvailabilityState::Available : AIAvailabilityState::ModelNotReady)
+                || !modelUp);
+        rig.settings.setTargetLanguageCode(target);
+        rig.settings.setSourceLanguageCode(source);
+        rig.settings.setAiCleanupEnabled(cleanup);
+        rig.settings.setInsertionMode(InsertionMode::Paste);
+        if (!recognised.isEmpty())
+            rig.recognizer->answer = recognised;
+        for (int i = 0; i < whisper.size(); ++i) {
+            if (whisper[i] == QLatin1String("!"))
+                rig.whisper.set(QStringLiteral("%1.mode").arg(i + 1), "fail");
+            else
+                rig.whisper.set(QStringLiteral("%1.txt").arg(i + 1), whisper[i].toUtf8());
+        }
+        if (!modelSays.isEmpty()) {
+            if (modelSays.first().startsWith(QLatin1String("HTTP "))) {
+                const int status = modelSays.first().mid(5).toInt();
+                rig.server.scripts["/v1/chat/completions"] = {{{0, FakeModelServer::json(status, "{\"error\":{\"code\":503,\"message\":\"Loading model\"}}")}}};
+            } else {
+                rig.server.scripts["/v1/chat/completions"] = FakeModelServer::answer(modelSays);
+            }
+        }
+
+        QVERIFY(rig.dictate(1.0));
+        QCOMPARE(rig.delivered(), delivered);
+        QCOMPARE(rig.noticeText(), notice);
+        QCOMPARE(rig.whisper.calls(), translateFlags.size());
+        for (int i = 0; i < translateFlags.size(); ++i)
+            QCOMPARE(rig.whisper.arguments(i + 1).contains(QStringLiteral("--translate")),
+                     translateFlags[i] == QLatin1String("t"));
+        QCOMPARE(rig.records(), records);
+        QCOMPARE(int(rig.menuBar->state()), state);
+        if (notice.isEmpty())
+            QTRY_COMPARE(rig.hud.stateHolder()->state().kind(), HudKind::Hidden);
+        QCOMPARE(TestSupport::filesIn(AppPaths::temporaryDir()), QStringList());
+    }
+
+    // The HUD names the target in the interface language; the local model is
+    // told it in English.
+    void targetNamedForEachReader()
+    {
+        QVERIFY(StringCatalog::install(QStringLiteral("de")));
+        const auto english = qScopeGuard([] { StringCatalog::install(); });
+        Rig rig(true);
+        QVERIFY(rig.waitForModel(AIAvailabilityState::Available));
+        rig.settings.setTargetLanguageCode(QStringLiteral("es"));
+        rig.settings.setSourceLanguageCode(QStringLiteral("de"));
+        rig.settings.setInsertionMode(InsertionMode::Paste);
+        rig.whisper.set(QStringLiteral("1.txt"), "Guten Tag");
+        rig.server.scripts["/v1/chat/completions"] = FakeModelServer::answer({"Buenos", " días"});
+        QStringList shown;
+        connect(rig.hud.stateHolder(), &StateHolder::stateChanged, this, [&] {
+            if (rig.hud.stateHolder()->state().kind() == HudKind::Translating)
+                shown << rig.hud.stateHolder()->state().targetDisplayName();
+        });
+
+        QVERIFY(rig.dictate(1.0));
+        QCOMPARE(rig.delivered(), QStringLiteral("Buenos días"));
+        QCOMPARE(shown, QStringList{QStringLiteral("Spanisch")});
+        const int chat = int(rig.server.paths.indexOf("/v1/chat/completions"));
+        QVERIFY(chat >= 0);
+        QVERIFY2(rig.server.bodies.at(chat).contains("Spanish"), rig.server.bodies.at(chat).constData());
+        QVERIFY(!rig.server.bodies.at(chat).contains("Spanisch"));
+    }
+
+    void modelFailureAfterFirstPieceLosesNoText_data()
+    {
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<bool>("focusMoved");
+        QTest::newRow("paste mode delivers the transcript") << true << false;
+        QTest::newRow("typing keeps what was typed, the source goes to the clipboard") << false << false;
+        QTest::newRow("typing fell back to the clipboard") << false << true;
+    }
+    void modelFailureAfterFirstPieceLosesNoText()
+    {
+        QFETCH(bool, paste);
+        QFETCH(bool, focusMoved);
+        Rig rig(true);
+        QVERIFY(rig.waitForModel(AIAvailabilityState::Available));
+        rig.settings.setAiCleanupEnabled(true);
+        if (focusMoved) {
+            rig.snapshot = editorSnapshot(rig);
+            rig.settings.setFocusProtectionMode(FocusProtectionMode::ClipboardOnly);
+        }
+        rig.settings.setInsertionMode(paste ? InsertionMode::Paste : InsertionMode::AutoByDuration);
+        rig.whisper.set(QStringLiteral("1.txt"), "so um yes I think we should go");
+        // Pieces longer than the hold-back, then the server stops answering.
+        const QString answer = QStringLiteral("So, yes: I think we should go there together tomorrow.");
+        rig.server.scripts["/v1/chat/completions"] = silentAfter(answer);
+        QVERIFY(rig.dictate(1.0));
+        const QString delivered = rig.delivered();
+        QString notice = QStringLiteral("Local model stopped responding");
+        if (paste) {
+            QCOMPARE(delivered, QStringLiteral("so um yes I think we should go"));
+        } else if (focusMoved) {
+            // Nothing typed into the wrong window; the whole source text, not
+            // the first piece alone, waits on the clipboard.
+            QCOMPARE(delivered, QString());
+            QCOMPARE(rig.clipboard.text(), QStringLiteral("so um yes I think we should go"));
+        } else {
+            // What was typed stays; the whole source text waits on the
+            // clipboard, and the notice says so.
+            QVERIFY2(!delivered.isEmpty() && answer.startsWith(delivered) && delivered != answer, qPrintable(delivered));
+            QCOMPARE(rig.clipboard.text(), QStringLiteral("so um yes I think we should go"));
+            notice += QStringLiteral(" — original text copied to clipboard. Press Ctrl+V to paste.");
+        }
+        QCOMPARE(rig.noticeText(), notice);
+        QCOMPARE(rig.menuBar->state(), State::Idle);
+    }
+
+    // A notice of the delivery takes the HUD over from the progress pill: the
+    // dictation ends only once the recorded application's way is decided,
+    // so the HUD never hides in between.
+    void deliveryNoticeFollowsTheProgressPill_data()
+    {
+        QTest::addColumn<bool>("comesBack");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("pasted in the editor") << true << QStringLiteral("Pasted in Editor");
+        QTest::newRow("the editor does not come back")
+            << false << QStringLiteral("Couldn't switch back to Editor — text copied to clipboard. Press Ctrl+V to paste.");
+    }
+    void deliveryNoticeFollowsTheProgressPill()
+    {
+        QFETCH(bool, comesBack);
+        QFETCH(QString, notice);
+        Rig rig;
+        rig.snapshot = editorSnapshot(rig);
+        if (!comesBack)
+            rig.probe.frontAfterActivation = std::optional(FakeFocusProbe::app(200, QStringLiteral("Browser"), 3));
+        QList<HudKind> shown;
+        connect(rig.hud.stateHolder(), &StateHolder::stateChanged, this,
+                [&] { shown << rig.hud.stateHolder()->state().kind(); });
+        QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
+        QVERIFY(stopAfterSpeaking(rig));
+
+        // The editor is given its moment to come to the front.
+        QTRY_VERIFY(rig.clock.pauses.contains(TextInserter::reactivationWaitMs));
+        QCOMPARE(ended.count(), 0);
+        QCOMPARE(rig.menuBar->state(), State::Transcribing);
+        QCOMPARE(rig.hud.stateHolder()->state().kind(), HudKind::Transcribing);
+        shown.clear();
+
+        rig.clock.advanceBy(TextInserter::reactivationWaitMs);
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(rig.noticeText(), notice);
+        QCOMPARE(shown, QList<HudKind>{HudKind::Notice});
+        QCOMPARE(rig.menuBar->state(), State::Idle);
+        QCOMPARE(rig.delivered(), comesBack ? QStringLiteral("hello world") : QString());
+        QCOMPARE(rig.clipboard.text(), comesBack ? QString() : QStringLiteral("hello world"));
+    }
+
+    // The model goes silent while the delivery decision of its text pauses:
+    // the whole source text still ends up where the user can get it.
+    void modelFailureWhileTheDecisionPausesLosesNoText_data()
+    {
+        QTest::addColumn<bool>("paste");
+        QTest::newRow("paste mode pastes the source text") << true;
+        QTest::newRow("typing puts the whole source text on the clipboard") << false;
+    }
+    void modelFailureWhileTheDecisionPausesLosesNoText()
+    {
+        QFETCH(bool, paste);
+        Rig rig(true);
+        QVERIFY(rig.waitForModel(AIAvailabilityState::Available));
+        rig.settings.setAiCleanupEnabled(true);
+        rig.settings.setInsertionMode(paste ? InsertionMode::Paste : InsertionMode::AutoByDuration);
+        rig.snapshot = editorSnapshot(rig);
+        // A pasted text gets the editor back; the typed stream's first piece does not.
+        if (!paste)
+            rig.probe.frontAfterActivation = std::optional(FakeFocusProbe::app(200, QStringLiteral("Browser"), 3));
+        const QString source = QStringLiteral("so um yes I think we should go");
+        rig.whisper.set(QStringLiteral("1.txt"), source.toUtf8());
+        rig.server.scripts["/v1/chat/completions"] =
+            silentAfter(QStringLiteral("So, yes: I think we should go there together tomorrow."));
+        QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
+        QVERIFY(stopAfterSpeaking(rig));
+
+        // The stream fails after its idle limit: the client hangs up.
+        QTRY_COMPARE_WITH_TIMEOUT(rig.server.hangUps, 1, 10000);
+        QTRY_VERIFY(rig.clock.pauses.contains(TextInserter::reactivationWaitMs));
+        QCOMPARE(ended.count(), 0);
+
+        rig.clock.runAll();
+        QVERIFY(ended.count() == 1 || ended.wait(5000));
+        if (paste) {
+            QCOMPARE(rig.delivered(), source);
+        } else {
+            QCOMPARE(rig.delivered(), QString());
+            QCOMPARE(rig.clipboard.text(), source);
+        }
+        QCOMPARE(rig.noticeText(), QStringLiteral("Local model stopped responding"));
+        QCOMPARE(rig.menuBar->state(), State::Idle);
+    }
+
+    // Quitting, or a cancel of every running transcription, stops the
+    // transcriber and ends the dictation as if nothing had been said: no
+    // failure, no record, no recording left behind.
+    void cancelledTranscriptionEndsQuietly_data()
+    {
+        QTest::addColumn<bool>("quit");
+        QTest::newRow("cancelled") << false;
+        QTest::newRow("the application quits") << true;
+    }
+    void cancelledTranscriptionEndsQuietly()
+    {
+        QFETCH(bool, quit);
+        Rig rig;
+        rig.whisper.set(QStringLiteral("1.mode"), "hang");
+        QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
+        QVERIFY(stopAfterSpeaking(rig));
+        const QString wav = rig.delegate->currentWav();
+        QTRY_VERIFY(rig.whisper.pid(1) != 0);
+
+        if (quit) {
+            // Leaving the event loop is what emits aboutToQuit.
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QCoreApplication::exec();
+        } else {
+            cancelRunningTranscriptions();
+        }
+        QVERIFY(ended.count() == 1 || ended.wait(10000));
+        QCOMPARE(rig.menuBar->state(), State::Idle);
+        QVERIFY(rig.menuBar->lastErrorMessage().isNull());
+        QCOMPARE(rig.noticeText(), QString());
+        QTRY_COMPARE(rig.hud.stateHolder()->state().kind(), HudKind::Hidden);
+        QCOMPARE(rig.records(), QStringList());
+        QVERIFY(!QFile::exists(wav));
+        QCOMPARE(TestSupport::filesIn(AppPaths::temporaryDir()), QStringList());
+        QTRY_VERIFY(!rig.whisper.exists(1));
+        QCOMPARE(rig.delivered(), QString());
+    }
+
+private:
+    // An answer that streams `first` (longer than the hold-back), then stops
+    // answering with the connection open.
+    static FakeModelServer::Script silentAfter(const QString &first)
+    {
+        FakeModelServer::Script script;
+        script.keepOpen = true;
+        script.steps << FakeModelServer::Step{0, FakeModelServer::streamHead() + FakeModelServer::event(first)};
+        return script;
+    }
+
+    // Recording began in the editor (pid 100); the browser is in front now.
+    static FocusSnapshot editorSnapshot(Rig &rig)
+    {
+        FocusSnapshot editor;
+        editor.pid = 100;
+        editor.processStartTime = 7;
+        editor.localizedName = QStringLiteral("Editor");
+        rig.probe.running.insert(100, 7);
+        rig.probe.front = FakeFocusProbe::app(200, QStringLiteral("Browser"), 3);
+        return editor;
+    }
+
+    // A tap-to-toggle recording of a second of speech, stopped; the
+    // processing has begun.
+    static bool stopAfterSpeaking(Rig &rig)
+    {
+        rig.settings.setHotkeyTapToToggle(true);
+        rig.delegate->handlePressStart();
+        rig.speak(1.0);
+        rig.now += 1100;
+        rig.delegate->handlePressStart();
+        return rig.menuBar->state() == State::Transcribing;
+    }
+};
+
+ORVINTA_TEST_MAIN(RouteRunnerTest)
+#include "tst_routerunner.moc"

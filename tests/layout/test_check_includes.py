@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""The layer check on small trees: a clean one passes, an include from above
+and a cycle between engine folders each fail, naming the file and line."""
+import os
+import subprocess
+import sys
+import tempfile
+
+CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'check_includes.py')
+
+CASES = [
+    # name, files {path: text}, expected exit, expected words in the output
+    ('clean', {
+        'engine/core/Scheduler.h': '#include "platform/Logging.h"\n',
+        'engine/audio/WavFile.cpp': '#include "engine/core/DomainError.h"\n',
+        'engine/dictation/RouteRunner.cpp': '#include "engine/audio/WavFile.h"\n',
+    }, 0, ['layers hold']),
+    ('from above', {
+        'engine/audio/AudioRecorder.cpp': '#include "engine/core/DomainError.h"\n\n#include "engine/dictation/DictationState.h"\n',
+    }, 1, ['engine/audio/AudioRecorder.cpp:3', 'engine/dictation/DictationState.h']),
+    ('models above core', {
+        'engine/core/StringCatalog.cpp': '#include "models/ModelStore.h"\n',
+    }, 1, ['engine/core/StringCatalog.cpp:1']),
+    ('cycle', {
+        'engine/settings/Languages.cpp': '#include "engine/hotkeys/HotkeyBinding.h"\n',
+        'engine/hotkeys/HotkeyBinding.cpp': '#include "engine/settings/Languages.h"\n',
+    }, 1, ['include cycle', 'engine/hotkeys', 'engine/settings']),
+    ('window into app', {
+        'settings/SettingsWindow.cpp': '#include "app/AppServices.h"\n',
+    }, 1, ['settings/SettingsWindow.cpp:1']),
+]
+
+
+def main():
+    failures = 0
+    for name, files, want_status, want_words in CASES:
+        with tempfile.TemporaryDirectory() as root:
+            for path, text in files.items():
+                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+                with open(os.path.join(root, path), 'w', encoding='utf-8') as f:
+                    f.write(text)
+            run = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
+            missing = [w for w in want_words if w not in run.stdout]
+            if run.returncode != want_status or missing:
+                failures += 1
+                print(f'FAIL {name}: status {run.returncode} (want {want_status}), missing {missing}\n{run.stdout}')
+    passed = len(CASES) - failures
+    print(f'{passed} passed, {failures} failed')
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -1,0 +1,189 @@
+#pragma once
+#include "TestSupport.h"
+
+#include "DictationParts.h"
+#include "engine/dictation/AppDelegate.h"
+#include "engine/dictation/DictationState.h"
+#include "engine/settings/AppSettings.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/ai/LocalLanguageModel.h"
+#include "engine/app/MenuBarController.h"
+#include "engine/delivery/Paster.h"
+#include "engine/delivery/TextInserter.h"
+#include "engine/app/ReadinessMonitor.h"
+#include "engine/settings/SettingsStore.h"
+#include "engine/stats/StatsStore.h"
+#include "hud/DictationHUDController.h"
+#include "models/ModelStore.h"
+#include "platform/AppPaths.h"
+#include "platform/fake/FakeAudioInput.h"
+#include "platform/fake/FakeClipboard.h"
+#include "platform/fake/FakeFocusProbe.h"
+#include "platform/fake/FakeGlobalKeySource.h"
+#include "platform/fake/FakeKeyTyper.h"
+#include "platform/fake/FakeLanguageRecognizer.h"
+#include "platform/fake/FakePermissions.h"
+#include "platform/fake/FakeSoundPlayer.h"
+#include "platform/fake/FakeSystemSettingsLinks.h"
+
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtEndian>
+
+#include <atomic>
+#include <cmath>
+
+// One dictation engine over fakes of the whole platform: a scripted
+// microphone, keyboard, clipboard, focus, transcriber and local model server.
+// `clock` times every delay of the engine: the hold, the error's return to
+// idle, and the pauses of the focus capture and of the delivery decisions.
+struct DictationRig : TestSupport::DictationParts {
+    FakeClipboard clipboard;
+    FakeKeyTyper typer{&clipboard};
+    Paster paster{typer, clipboard, [](int) {}};
+    FakeFocusProbe probe;
+    // As start-up makes it: the focus settings of the moment, notices on the HUD.
+    TextInserter inserter{paster, probe, focusSettings(), &hud, clock.scheduler()};
+    TestSupport::FakeWhisper whisper;
+    QString modelFile = dir.filePath(QStringLiteral("model.bin"));
+
+    FakeAudioInput *mic = nullptr;
+    FakeMicrophoneAccess *micAccess = nullptr;
+    FakeAccessibilityTrust *axTrust = nullptr;
+    FakeLanguageRecognizer *recognizer = nullptr;
+    FakeSoundPlayer *sounds = nullptr;
+    FakeGlobalKeySource *hotkeySource = nullptr;
+    FakeGlobalKeySource *toggleSource = nullptr;
+    // What recording start captures: `snapshot` at once, or, with
+    // `captureFromProbe`, what FocusSnapshot::capture makes of `probe`.
+    std::optional<FocusSnapshot> snapshot;
+    bool captureFromProbe = false;
+    qint64 now = 1'000'000;
+    int windowShows = 0, demoStarts = 0, demoStops = 0;
+    bool suspend = false, capture = false, demoRecording = false;
+    std::unique_ptr<AppDelegate> delegate;
+    std::unique_ptr<MenuBarController> menuBar;
+
+    explicit DictationRig(bool modelServerUp = false) : DictationParts(modelConfig(), modelServerUp)
+    {
+        QFile(modelFile).open(QIODevice::WriteOnly);
+
+        AppDelegate::Services s = services(inserter, whisper.binary(), modelFile);
+        s.onboarding = AppDelegate::Onboarding{
+            [this] { return suspend; }, [this] { return capture; }, [this] { return demoRecording; },
+            [this] { ++demoStarts; }, [this] { ++demoStops; }, [this] { ++windowShows; }};
+        auto micOwned = std::make_unique<FakeMicrophoneAccess>();
+        micAccess = micOwned.get();
+        s.microphone = std::move(micOwned);
+        auto axOwned = std::make_unique<FakeAccessibilityTrust>();
+        axTrust = axOwned.get();
+        s.accessibility = std::move(axOwned);
+        auto input = std::make_unique<FakeAudioInput>();
+        mic = input.get();
+        s.audioInput = std::move(input);
+        auto hotkeyOwned = std::make_unique<FakeGlobalKeySource>();
+        hotkeySource = hotkeyOwned.get();
+        s.hotkeySource = std::move(hotkeyOwned);
+        auto toggleOwned = std::make_unique<FakeGlobalKeySource>();
+        toggleSource = toggleOwned.get();
+        s.translateToggleSource = std::move(toggleOwned);
+        auto recognizerOwned = std::make_unique<FakeLanguageRecognizer>();
+        recognizer = recognizerOwned.get();
+        s.languageRecognizer = std::move(recognizerOwned);
+        auto soundsOwned = std::make_unique<FakeSoundPlayer>();
+        sounds = soundsOwned.get();
+        s.sounds = std::move(soundsOwned);
+        s.captureFocus = [this](FocusSnapshot::Taken taken) {
+            if (captureFromProbe)
+                FocusSnapshot::capture(probe, clock.scheduler(), std::move(taken));
+            else
+                taken(snapshot);
+        };
+        s.clockMs = [this] { return now; };
+        delegate = std::make_unique<AppDelegate>(std::move(s));
+        menuBar = std::make_unique<MenuBarController>(delegate->dictationState(), &settings);
+    }
+
+    static LanguageModelConfig modelConfig()
+    {
+        LanguageModelConfig config;
+        config.languages = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es")};
+        // A server that stops answering mid-stream fails the stream quickly.
+        config.idleTimeoutMs = 700;
+        return config;
+    }
+
+    bool waitForModel(AIAvailabilityState state)
+    {
+        return QTest::qWaitFor([&] { return llm->availability() == state; }, 5000);
+    }
+
+    // Loud audio into the microphone: `seconds` of a 440 Hz tone.
+    void speak(double seconds)
+    {
+        const int samples = int(std::lround(seconds * 16000));
+        QByteArray pcm(samples * 2, Qt::Uninitialized);
+        for (int i = 0; i < samples; ++i)
+            qToLittleEndian<qint16>(qint16(8000 * std::sin(2 * M_PI * 440 * i / 16000.0)), pcm.data() + 2 * i);
+        mic->deliver(pcm);
+    }
+
+    // A whole tap-to-toggle dictation of `seconds` of audio; waits for its end.
+    bool dictate(double seconds)
+    {
+        settings.setHotkeyTapToToggle(true);
+        delegate->handlePressStart();
+        if (menuBar->state() != MenuBarController::State::Recording)
+            return false;
+        speak(seconds);
+        now += qint64(seconds * 1000) + 100;
+        QSignalSpy ended(delegate.get(), &AppDelegate::dictationEnded);
+        delegate->handlePressStart();
+        return ended.count() > 0 || ended.wait(15000);
+    }
+
+    // Everything typed or pasted into the application in front, once the
+    // delivery queue has run dry.
+    QString delivered()
+    {
+        auto done = std::make_shared<std::atomic_bool>(false);
+        paster.enqueue([done] { *done = true; });
+        if (!QTest::qWaitFor([done] { return done->load(); }, 5000))
+            qWarning("the delivery queue did not run dry");
+        QString out = typer.typed();
+        for (const QString &e : typer.events())
+            if (e.startsWith(QLatin1String("paste:")))
+                out += e.mid(6, e.lastIndexOf(QLatin1Char('/')) - 6);
+        return out;
+    }
+
+    QString noticeText() const
+    {
+        const DictationHUDState s = hud.stateHolder()->state();
+        return s.kind() == DictationHUDState::Kind::Notice ? s.text() : QString();
+    }
+
+    // The saved records, as "words/characters/language/translate/polish/backend".
+    QStringList records()
+    {
+        // Records are saved from the event loop once the text is on its way.
+        if (!QTest::qWaitFor([this] { return stats.pendingRecords() == 0; }))
+            qWarning("a record is still waiting to be saved");
+        QStringList out;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("inspect"));
+            db.setDatabaseName(QDir(dir.filePath(QStringLiteral("support"))).filePath(StatsStore::fileName));
+            db.open();
+            QSqlQuery q(QStringLiteral("SELECT word_count, character_count, language_code, translate_enabled,"
+                                       " polish_enabled, polish_backend FROM dictation_session ORDER BY id"),
+                        db);
+            while (q.next())
+                out << QStringLiteral("%1/%2/%3/%4/%5/%6")
+                           .arg(q.value(0).toInt()).arg(q.value(1).toInt()).arg(q.value(2).toString())
+                           .arg(q.value(3).toInt()).arg(q.value(4).toInt()).arg(q.value(5).toString());
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("inspect"));
+        return out;
+    }
+};
