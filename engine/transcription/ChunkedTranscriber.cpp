@@ -3,6 +3,7 @@
 #include "engine/audio/AudioChunker.h"
 #include "engine/core/DomainError.h"
 #include "engine/core/OnBackground.h"
+#include "platform/Logging.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,11 +25,18 @@ QString modeTag(WhisperMode mode)
     return mode == WhisperMode::TranslateToEnglish ? QStringLiteral("translate") : QStringLiteral("transcribe");
 }
 
-// Diagnostic lines for whoever runs the app from a terminal or a benchmark.
+// The split's diagnostic line for whoever runs the app from a terminal.
 void printLine(const QString &line)
 {
     std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
     std::fflush(stdout);
+}
+
+// Timing lines go to the engine's category: QT_LOGGING_RULES turns them off
+// or on with the rest of the engine's messages.
+void perfLine(const QString &line)
+{
+    qCInfo(lcEngine).noquote() << line;
 }
 
 QString describe(const std::exception_ptr &failure)
@@ -280,10 +288,10 @@ private:
         try {
             const QString text = run.result();
             const qsizetype i = m_texts.size();
-            printLine(QString::asprintf("ORVINTA_PERF chunk_%s %d/%d audio=%.1fs decode=%.2fs chars=%d",
-                                        qPrintable(modeTag(m_mode)), int(i + 1), int(m_chunks.size()),
-                                        m_chunks.at(i).durationSeconds, m_chunkTimer.nsecsElapsed() / 1e9,
-                                        int(graphemeCount(text))));
+            perfLine(QString::asprintf("ORVINTA_PERF chunk_%s %d/%d audio=%.1fs decode=%.2fs chars=%d",
+                                       qPrintable(modeTag(m_mode)), int(i + 1), int(m_chunks.size()),
+                                       m_chunks.at(i).durationSeconds, m_chunkTimer.nsecsElapsed() / 1e9,
+                                       int(graphemeCount(text))));
             m_texts.append(text);
         } catch (...) {
             m_files->remove();
@@ -299,9 +307,9 @@ private:
     {
         try {
             const QString merged = mergeTranscripts(m_texts);
-            printLine(QString::asprintf("ORVINTA_PERF chunked_%s_total stage=%.2fs chunks=%d chars=%d",
-                                        qPrintable(modeTag(m_mode)), m_stage.nsecsElapsed() / 1e9,
-                                        int(m_chunks.size()), int(graphemeCount(merged))));
+            perfLine(QString::asprintf("ORVINTA_PERF chunked_%s_total stage=%.2fs chunks=%d chars=%d",
+                                       qPrintable(modeTag(m_mode)), m_stage.nsecsElapsed() / 1e9,
+                                       int(m_chunks.size()), int(graphemeCount(merged))));
             m_files->remove();
             m_promise.addResult(merged);
         } catch (...) {

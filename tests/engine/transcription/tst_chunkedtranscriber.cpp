@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -18,42 +19,63 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// The diagnostic lines the code under test writes to standard output,
-// captured through a file (QtTest's own lines are left out).
-class StdoutCapture
+// The diagnostic lines of the code under test: the split's line on standard
+// output, captured through a file (QtTest's own lines are left out), then the
+// timing lines of the engine's logging category. No test expects both kinds.
+class DiagnosticLines
 {
 public:
-    StdoutCapture()
+    DiagnosticLines()
     {
         std::fflush(stdout);
         m_saved = ::dup(STDOUT_FILENO);
         m_file.open();
         ::dup2(m_file.handle(), STDOUT_FILENO);
+        s_active = this;
+        s_previous = qInstallMessageHandler(&DiagnosticLines::handle);
     }
-    ~StdoutCapture() { release(); }
+    ~DiagnosticLines() { release(); }
     QStringList lines()
     {
         release();
         m_file.seek(0);
         QStringList out;
         for (const QString &line : QString::fromUtf8(m_file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            if (line.startsWith(QLatin1String("ORVINTA_PERF")) || line.startsWith(QLatin1String("[chunked")))
+            if (line.startsWith(QLatin1String("[chunked")))
                 out << line;
-        return out;
+        QMutexLocker locker(&m_lock);
+        return out + m_timing;
     }
 
 private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        DiagnosticLines *self = s_active;
+        if (self && qstrcmp(context.category, "orvinta.engine") == 0
+            && message.startsWith(QLatin1String("ORVINTA_PERF"))) {
+            QMutexLocker locker(&self->m_lock);
+            self->m_timing << message;
+            return;
+        }
+        s_previous(type, context, message);
+    }
     void release()
     {
         if (m_saved < 0)
             return;
+        s_active = nullptr;
+        qInstallMessageHandler(s_previous);
         std::fflush(stdout);
         ::dup2(m_saved, STDOUT_FILENO);
         ::close(m_saved);
         m_saved = -1;
     }
+    static inline std::atomic<DiagnosticLines *> s_active = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
     QTemporaryFile m_file;
     int m_saved = -1;
+    QMutex m_lock;
+    QStringList m_timing;
 };
 
 class ChunkedTranscriberTest : public QObject
@@ -190,7 +212,7 @@ private slots:
         const QString wav = silence(dir.path(), seconds);
         TestSupport::FakeWhisper fake;
         fake.set(QStringLiteral("text"), "just one run");
-        StdoutCapture out;
+        DiagnosticLines out;
         const QString text = await(transcribeChunked(WhisperRunner(fake.binary(), m_model), wav,
                                                      WhisperMode::Transcribe, QStringLiteral("en"), 25, 2, 28));
         QCOMPARE(text, QStringLiteral("just one run"));
@@ -224,7 +246,7 @@ private slots:
         fake.set(QStringLiteral("2.txt"), second.toUtf8());
         fake.set(QStringLiteral("3.txt"), "home 🙂. The end.");
 
-        StdoutCapture out;
+        DiagnosticLines out;
         QFuture<QString> future = transcribeChunked(WhisperRunner(fake.binary(), m_model), wav, mode,
                                                     QStringLiteral("de"), 25, 2, 28);
         QVERIFY(!future.isFinished()); // the GUI thread is free while chunks run
@@ -274,7 +296,7 @@ private slots:
         TestSupport::FakeWhisper fake;
         fake.set(QStringLiteral("1.txt"), "");
         fake.set(QStringLiteral("2.txt"), "second");
-        StdoutCapture out;
+        DiagnosticLines out;
         QCOMPARE(await(transcribeChunked(WhisperRunner(fake.binary(), m_model), wav, WhisperMode::Transcribe,
                                          QStringLiteral("en"), 25, 2, 28)),
                  QStringLiteral("second"));
@@ -298,7 +320,7 @@ private slots:
         }
         TestSupport::FakeWhisper fake;
         fake.set(QStringLiteral("text"), "whole file");
-        StdoutCapture out;
+        DiagnosticLines out;
         QCOMPARE(await(transcribeChunked(WhisperRunner(fake.binary(), m_model), wav, WhisperMode::TranslateToEnglish,
                                          QStringLiteral("ru"), 25, 2, 28)),
                  QStringLiteral("whole file"));
@@ -326,7 +348,7 @@ private slots:
         TestSupport::FakeWhisper fake;
         fake.set(QStringLiteral("3.mode"), "fail");
         fake.set(QStringLiteral("exit"), "7");
-        StdoutCapture out;
+        DiagnosticLines out;
         QFuture<QString> future = transcribeChunked(WhisperRunner(fake.binary(), m_model), wav, WhisperMode::Transcribe,
                                                     QStringLiteral("en"), 25, 2, 28);
         QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 20000);
@@ -370,7 +392,7 @@ private slots:
 
         TestSupport::FakeWhisper fake;
         fake.set(QStringLiteral("text"), "whole file");
-        StdoutCapture out;
+        DiagnosticLines out;
         QFuture<QString> future = transcribeChunked(WhisperRunner(fake.binary(), m_model), wav, WhisperMode::Transcribe,
                                                     QStringLiteral("en"), 25, 2, 28);
         const bool readOnTheCallingThread = written;
@@ -404,7 +426,7 @@ private slots:
         const QString wav = silence(dir.path(), seconds);
         TestSupport::FakeWhisper fake;
         fake.set(QStringLiteral("%1.mode").arg(hungCall), "texthang"); // writes its text, then never exits
-        StdoutCapture out;
+        DiagnosticLines out;
         const CancelToken cancel;
         QFuture<QString> future = transcribeChunked(WhisperRunner(fake.binary(), m_model), wav, WhisperMode::Transcribe,
                                                     QStringLiteral("en"), 25, 2, 28, cancel);
