@@ -55,7 +55,7 @@ int main(int argc, char **argv)
     // The first capture of a process loads the audio plugin; keep that out.
     recorder.start();
     spin(1000);
-    recorder.stop(QDir(dir.path()).filePath(QStringLiteral("warm-up.wav")));
+    recorder.stop();
 
     const double idle = cpuShare(5000);
     const qint64 rssBefore = residentKiB();
@@ -63,7 +63,9 @@ int main(int argc, char **argv)
     recorder.start();
     const double recording = cpuShare(seconds * 1000);
     const qint64 rssAfter = residentKiB();
-    const double audioSeconds = recorder.stop(QDir(dir.path()).filePath(QStringLiteral("bench.wav")));
+    AudioRecorder::Recording recorded = recorder.stop();
+    const double audioSeconds = recorded.seconds();
+    AudioRecorder::save(std::move(recorded), QDir(dir.path()).filePath(QStringLiteral("bench.wav"))).waitForFinished();
 
     std::printf("recorded %d s (%.1f s of audio after trimming), %d level updates (%.1f per second)\n", seconds,
                 audioSeconds, levels, levels / double(seconds));

@@ -276,24 +276,38 @@ void OnboardingController::stopDemoRecording()
     if (m_demoPhase != DemoPhase::Recording || m_demoWav.isEmpty())
         return;
     const QString wav = m_demoWav;
-    double seconds = 0.0;
-    try {
-        seconds = m_recorder->stop(wav);
-    } catch (...) {
-        // A failed write must not leave a partial recording of the user's voice behind.
-        QFile::remove(wav);
-        const QString text = failureText(std::current_exception());
-        qCWarning(lcOnboarding) << "demo recording failed to save:" << text;
-        setDemoPhase(DemoPhase::Error, text);
-        return;
-    }
-    if (seconds < minimumDemoSeconds) {
+    AudioRecorder::Recording recording = m_recorder->stop();
+    if (recording.seconds() < minimumDemoSeconds) {
         QFile::remove(wav);
         setDemoPhase(DemoPhase::Idle);
         return;
     }
 
     setDemoPhase(DemoPhase::Transcribing);
+    // Written on the worker pool; the transcription starts once the file is
+    // complete.
+    AudioRecorder::save(std::move(recording), wav)
+        .then(QCoreApplication::instance(), [self = QPointer<OnboardingController>(this), wav](QFuture<void> saved) {
+            if (!self) {
+                QFile::remove(wav);
+                return;
+            }
+            try {
+                saved.waitForFinished();
+            } catch (...) {
+                // A failed write must not leave a partial recording of the user's voice behind.
+                QFile::remove(wav);
+                const QString text = failureText(std::current_exception());
+                qCWarning(lcOnboarding) << "demo recording failed to save:" << text;
+                self->setDemoPhase(DemoPhase::Error, text);
+                return;
+            }
+            self->transcribeDemo(wav);
+        });
+}
+
+void OnboardingController::transcribeDemo(const QString &wav)
+{
     const WhisperRunner runner = m_makeRunner();
     const QString language = m_settings->sourceLanguageCode();
     auto job = [runner, wav, language] {

@@ -155,6 +155,8 @@ private:
     void stepEntered();
     void setDemoPhase(DemoPhase phase, const QString &errorMessage = {});
     void setDemoTranscript(const QString &transcript);
+    // Transcribes the demo's saved recording on the worker pool, then removes it.
+    void transcribeDemo(const QString &wav);
     void setMicStatus(MicrophoneAccess::Status status);
     void setAxTrusted(bool trusted);
     void setInputMonitoringGranted(bool granted);

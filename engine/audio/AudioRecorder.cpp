@@ -1,6 +1,7 @@
 #include "engine/audio/AudioRecorder.h"
 
 #include "engine/core/DomainError.h"
+#include "engine/core/OnBackground.h"
 #include "engine/audio/SampleConverter.h"
 #include "engine/audio/WavFile.h"
 #include "platform/Logging.h"
@@ -90,20 +91,22 @@ void AudioRecorder::tap(const char *data, qint64 bytes, const QAudioFormat &form
     }
 }
 
-double AudioRecorder::stop(const QString &destination)
+AudioRecorder::Recording AudioRecorder::stop()
 {
     if (!m_isRecording)
-        return 0.0;
+        return {};
     m_input->stop();
     m_isRecording = false;
 
-    std::vector<qint16> trimmed;
-    {
-        QMutexLocker locker(&m_samplesLock);
-        trimmed = trimTrailingSilence(m_samples, targetSampleRate);
-    }
-    writeWAV(trimmed, int(targetSampleRate), destination);
-    return double(trimmed.size()) / targetSampleRate;
+    QMutexLocker locker(&m_samplesLock);
+    return {trimTrailingSilence(m_samples, targetSampleRate)};
+}
+
+QFuture<void> AudioRecorder::save(Recording recording, const QString &destination)
+{
+    return onBackground([samples = std::move(recording.samples), destination] {
+        writeWAV(samples, int(targetSampleRate), destination);
+    });
 }
 
 void AudioRecorder::discard()

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/AudioInput.h"
 
+#include <QFuture>
 #include <QMutex>
 #include <QObject>
 
@@ -14,9 +15,10 @@ class SampleConverter;
 
 // Records the microphone for one dictation at a time: 16 kHz mono 16-bit
 // samples kept in memory, a live level for the meter while recording, and on
-// stop the recording minus its long trailing silence written as a WAV file.
-// A GUI-thread object; the capture thread only converts, appends (under the
-// recorder's lock) and posts the level back to the GUI thread.
+// stop the recording minus its long trailing silence, which save() writes as a
+// WAV file on the worker pool. A GUI-thread object; the capture thread only
+// converts, appends (under the recorder's lock) and posts the level back to
+// the GUI thread.
 class AudioRecorder : public QObject
 {
     Q_OBJECT
@@ -31,6 +33,12 @@ public:
 
     static constexpr double targetSampleRate = 16000.0;
 
+    // What a stop hands over: the samples at the target rate.
+    struct Recording {
+        std::vector<qint16> samples;
+        double seconds() const { return double(samples.size()) / targetSampleRate; }
+    };
+
     // `input` defaults to the platform's microphone.
     explicit AudioRecorder(std::unique_ptr<AudioInput> input = nullptr, QObject *parent = nullptr);
     ~AudioRecorder() override;
@@ -39,11 +47,16 @@ public:
     // DomainError "AudioRecorder" and leaves the recorder idle on failure.
     void start();
 
-    // Stops, trims the trailing silence, writes the samples to `destination`
-    // and answers their length in seconds. Answers 0 and writes nothing when
-    // not recording. A write failure throws the writer's DomainError; the
-    // recorder is stopped either way and keeps its samples until the next start.
-    double stop(const QString &destination);
+    // Stops and answers the recording minus its trailing silence; an empty
+    // one when not recording. The recorder keeps its samples until the next
+    // start.
+    Recording stop();
+
+    // Writes `recording` to `destination` as a WAV file on the worker pool, so
+    // the GUI thread never waits for the disk. The future finishes once the
+    // file is complete, or with the writer's DomainError; continue with
+    // then(context, ...) to be back on the GUI thread.
+    static QFuture<void> save(Recording recording, const QString &destination);
 
     // Stops without writing anything and forgets what was recorded.
     void discard();

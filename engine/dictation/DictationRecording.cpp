@@ -12,6 +12,7 @@
 #include "platform/MicrophoneAccess.h"
 #include "platform/SoundPlayer.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QException>
 #include <QFile>
@@ -192,15 +193,9 @@ void DictationRecording::stopAndProcess()
     const double pressSeconds = double(now - m_press.startedAtMs.value_or(now)) / 1000.0;
     const QString wav = m_press.currentWav;
     AudioRecorder *recorder = m_services.recorder;
-    double audioSeconds = 0;
-    try {
-        audioSeconds = recorder->stop(wav);
-    } catch (const QException &) {
-        forgetFocus();
-        m_services.end->end(wav, DictationOutcome::withError(DictationTexts::menuRecordingNotSaved()));
-        return;
-    }
+    AudioRecorder::Recording recording = recorder->stop();
     recorder->setOnLevel(nullptr);
+    const double audioSeconds = recording.seconds();
 
     if (pressSeconds < minPressDuration || audioSeconds < minAudioSeconds) {
         forgetFocus();
@@ -209,11 +204,30 @@ void DictationRecording::stopAndProcess()
     }
     m_services.state->setState(State::Transcribing);
     m_services.hud->update(DictationHUDState::transcribing());
-    if (m_press.focusPending) {
-        // The delivery is for the application of the recording's start; its
-        // second look at the focused element is a moment away at most.
-        m_press.afterFocus = [this, wav, audioSeconds] { m_services.process(wav, audioSeconds); };
-        return;
-    }
-    m_services.process(wav, audioSeconds);
+    // The file is written on the worker pool; the processing starts once it
+    // is complete.
+    AudioRecorder::save(std::move(recording), wav)
+        .then(QCoreApplication::instance(), [self = QPointer(this), wav, audioSeconds](QFuture<void> saved) {
+            if (!self) {
+                QFile::remove(wav);
+                return;
+            }
+            try {
+                saved.waitForFinished();
+            } catch (const QException &) {
+                self->forgetFocus();
+                self->m_services.end->end(wav, DictationOutcome::withError(DictationTexts::menuRecordingNotSaved()));
+                return;
+            }
+            if (self->m_press.focusPending) {
+                // The delivery is for the application of the recording's
+                // start; its second look at the focused element is a moment
+                // away at most.
+                self->m_press.afterFocus = [self, wav, audioSeconds] {
+                    self->m_services.process(wav, audioSeconds);
+                };
+                return;
+            }
+            self->m_services.process(wav, audioSeconds);
+        });
 }

@@ -80,7 +80,7 @@ public:
         // The permission card's two buttons.
         std::function<void()> permissionCardDismissed;
         std::function<void(DictationHUDState::PermissionKind)> permissionCardOpenSettings;
-        // A stopped recording worth processing; called before the stop returns.
+        // A stopped recording worth processing; called once its file is complete.
         std::function<void(const QString &wav, double audioSeconds)> process;
     };
 

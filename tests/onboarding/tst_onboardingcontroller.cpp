@@ -241,7 +241,7 @@ private slots:
         speak(0.5);
         QVERIFY(QDir(AppPaths::temporaryDir()).removeRecursively());
         controller().stopDemoRecording();
-        QCOMPARE(controller().demoPhase(), Phase::Error);
+        QTRY_COMPARE(controller().demoPhase(), Phase::Error);
         QVERIFY(!controller().demoErrorMessage().isEmpty());
         QCOMPARE(m_whisper->calls(), 0);
         QVERIFY(!QFile::exists(controller().demoWav()));

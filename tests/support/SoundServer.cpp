@@ -114,7 +114,7 @@ bool waitForFirstSamples(const QString &scratchDir)
     recorder.setOnLevel([&](float) { heard = true; });
     recorder.start();
     const bool ok = QTest::qWaitFor([&] { return heard; }, 10000);
-    recorder.stop(QDir(scratchDir).filePath(QStringLiteral("warm-up.wav")));
+    AudioRecorder::save(recorder.stop(), QDir(scratchDir).filePath(QStringLiteral("warm-up.wav"))).waitForFinished();
     return ok;
 }
 

@@ -112,10 +112,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(recorder.recordedSeconds() >= played + 1.2, 10000);
 
         const QString recorded = QDir(m_dir.path()).filePath(QStringLiteral("recorded.wav"));
-        const double seconds = recorder.stop(recorded);
+        AudioRecorder::Recording recording = recorder.stop();
         QVERIFY(!recorder.isRecording());
-        QCOMPARE(recorder.stop(QDir(m_dir.path()).filePath(QStringLiteral("again.wav"))), 0.0);
-        QVERIFY(!QFile::exists(QDir(m_dir.path()).filePath(QStringLiteral("again.wav"))));
+        QCOMPARE(recorder.stop().seconds(), 0.0);
+        const double seconds = recording.seconds();
+        AudioRecorder::save(std::move(recording), recorded).waitForFinished();
 
         const std::vector<qint16> got = AudioChunker::readSamples(WavFile::open(recorded));
         QCOMPARE(seconds, double(got.size()) / 16000.0);
@@ -144,7 +145,7 @@ private slots:
             AudioRecorder before;
             before.start();
             QTRY_VERIFY_WITH_TIMEOUT(before.recordedSeconds() >= 0.2, 10000);
-            before.stop(QDir(m_dir.path()).filePath(QStringLiteral("before.wav")));
+            before.stop();
         }
         QVERIFY(TestSupport::restartSoundServer());
         QTRY_COMPARE_WITH_TIMEOUT(PulseAudioInput::defaultSourceName(), QStringLiteral("virtmic"),
@@ -156,7 +157,7 @@ private slots:
             QFAIL(qPrintable(QStringLiteral("no recording after the restart: %1 %2").arg(e.domain()).arg(e.code())));
         }
         QTRY_VERIFY_WITH_TIMEOUT(after.recordedSeconds() >= 0.2, 10000);
-        after.stop(QDir(m_dir.path()).filePath(QStringLiteral("after.wav")));
+        after.stop();
     }
 
     // The default source is removed and a recording starts right after,
@@ -183,7 +184,7 @@ private slots:
         try {
             recorder.start();
             const bool heard = QTest::qWaitFor([&] { return recorder.recordedSeconds() >= 0.2; }, 3000);
-            recorder.stop(QDir(m_dir.path()).filePath(QStringLiteral("silence.wav")));
+            recorder.stop();
             QFAIL(heard ? "recorded from a source that is gone" : "a recording started and captured nothing");
         } catch (const DomainError &e) {
             QCOMPARE(e.domain(), QStringLiteral("AudioRecorder"));

@@ -9,10 +9,13 @@
 #include "platform/fake/FakeAudioInput.h"
 
 #include <QDir>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QThread>
 #include <QtEndian>
 
 #include <cmath>
+#include <sys/stat.h>
 #include <thread>
 
 using Status = AudioInput::Status;
@@ -53,6 +56,16 @@ class AudioRecorderTest : public QObject
     static std::vector<qint16> written(const QString &file)
     {
         return AudioChunker::readSamples(WavFile::open(file));
+    }
+
+    // Stops `recorder`, saves what it recorded to `file` and answers its length.
+    static double stopAndSave(AudioRecorder &recorder, const QString &file)
+    {
+        AudioRecorder::Recording recording = recorder.stop();
+        const double seconds = recording.seconds();
+        QFuture<void> saved = AudioRecorder::save(std::move(recording), file);
+        saved.waitForFinished();
+        return seconds;
     }
 
 private slots:
@@ -150,7 +163,7 @@ private slots:
         QCOMPARE(input->starts(), 1);
 
         const QString file = path(QStringLiteral("rec.wav"));
-        const double seconds = recorder.stop(file);
+        const double seconds = stopAndSave(recorder, file);
         QVERIFY(!recorder.isRecording());
         QVERIFY(!input->capturing());
         const std::vector<qint16> expected = AudioRecorder::trimTrailingSilence(
@@ -163,18 +176,17 @@ private slots:
         recorder.start();
         QCOMPARE(recorder.recordedSeconds(), 0.0);
         deliverFromAnotherThread(input, int16Bytes({1000, 2000}));
-        QCOMPARE(recorder.stop(file), 2.0 / 16000.0);
+        QCOMPARE(stopAndSave(recorder, file), 2.0 / 16000.0);
         QCOMPARE(written(file), (std::vector<qint16>{1000, 2000}));
     }
 
-    void stopWithoutStartWritesNothing()
+    void stopWithoutStartHasNothing()
     {
         auto *input = new FakeAudioInput;
         AudioRecorder recorder{std::unique_ptr<AudioInput>(input)};
-        const QString file = path(QStringLiteral("never.wav"));
-        QCOMPARE(recorder.stop(file), 0.0);
-        QVERIFY(!QFile::exists(file));
+        QVERIFY(recorder.stop().samples.empty());
         QCOMPARE(input->starts(), 0);
+        QCOMPARE(input->stops(), 0);
     }
 
     void startFailures_data()
@@ -201,7 +213,7 @@ private slots:
         }
         QVERIFY(!recorder.isRecording());
         QVERIFY(!input->capturing());
-        QCOMPARE(recorder.stop(path(QStringLiteral("x.wav"))), 0.0);
+        QCOMPARE(recorder.stop().seconds(), 0.0);
 
         // The next start installs its tap normally.
         input->nextStatus = Status::Started;
@@ -231,7 +243,7 @@ private slots:
             deliverFromAnotherThread(input, all.mid(at, 4099));
 
         const QString file = path(QStringLiteral("converted.wav"));
-        recorder.stop(file);
+        stopAndSave(recorder, file);
         const std::vector<qint16> out = written(file);
         QVERIFY2(std::abs(int(out.size()) - 16000) <= 1, qPrintable(QString::number(out.size())));
         double sumSquares = 0, worst = 0;
@@ -250,11 +262,60 @@ private slots:
         AudioRecorder recorder{std::unique_ptr<AudioInput>(input)};
         recorder.start();
         deliverFromAnotherThread(input, int16Bytes(std::vector<qint16>(100, 5000)));
-        QVERIFY_THROWS_EXCEPTION(DomainError, recorder.stop(path(QStringLiteral("missing/folder/r.wav"))));
+        QFuture<void> saved = AudioRecorder::save(recorder.stop(), path(QStringLiteral("missing/folder/r.wav")));
         QVERIFY(!recorder.isRecording());
         QVERIFY(!input->capturing());
+        try {
+            saved.waitForFinished();
+            QFAIL("no error");
+        } catch (const DomainError &e) {
+            QCOMPARE(e.domain(), WavFile::errorDomain);
+            QCOMPARE(e.code(), int(WavFile::CannotWrite));
+        }
         recorder.start();
         QVERIFY(recorder.isRecording());
+    }
+
+    // The file is written on the worker pool: a destination that blocks its
+    // writer (a FIFO nobody reads yet) leaves the GUI thread free, and the
+    // future finishes once the whole file has gone through.
+    void savesOffTheGuiThread()
+    {
+        const QString fifo = path(QStringLiteral("blocking.wav"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        std::vector<qint16> samples(48000); // more than a pipe holds
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = qint16(i * 7);
+
+        // The reader opens the FIFO when the test lets it, or after ten
+        // seconds: a write on this thread then shows as a failure, not a hang.
+        QSemaphore letRead;
+        QByteArray read;
+        std::thread reader([&] {
+            letRead.tryAcquire(1, 10000);
+            QFile in(fifo);
+            if (in.open(QIODevice::ReadOnly))
+                read = in.readAll();
+        });
+        auto joinReader = qScopeGuard([&] {
+            letRead.release();
+            reader.join();
+        });
+
+        QFuture<void> saved = AudioRecorder::save({samples}, fifo);
+        QVERIFY2(!saved.isFinished(), "the file was written on the calling thread");
+        letRead.release();
+        QTRY_VERIFY(saved.isFinished());
+        saved.waitForFinished(); // throws what the writer threw
+        joinReader.dismiss();
+        reader.join();
+
+        const QString plain = path(QStringLiteral("plain.wav"));
+        writeWAV(samples, 16000, plain);
+        QFile expected(plain);
+        QVERIFY(expected.open(QIODevice::ReadOnly));
+        QCOMPARE(read.size(), 44 + 2 * qsizetype(samples.size()));
+        QVERIFY(read == expected.readAll());
     }
 };
 

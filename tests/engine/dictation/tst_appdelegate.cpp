@@ -1,5 +1,8 @@
 #include "DictationRig.h"
 
+#include "engine/audio/WavFile.h"
+#include "engine/dictation/DictationTexts.h"
+
 using State = MenuBarController::State;
 using HudKind = DictationHUDState::Kind;
 using Rig = DictationRig;
@@ -162,6 +165,32 @@ private slots:
             QCOMPARE(rig.whisper.calls(), 0);
         }
         QTRY_VERIFY(!QFile::exists(wav));
+    }
+
+    // The recording is written off the GUI thread; the transcriber is given
+    // the file only once it is complete.
+    void processingStartsWithTheWholeFile()
+    {
+        Rig rig;
+        rig.whisper.set(QStringLiteral("keep-input"), "");
+        QVERIFY(rig.dictate(1.0));
+        const WavFile seen = WavFile::open(QDir(rig.whisper.dir()).filePath(QStringLiteral("input-1.wav")));
+        QCOMPARE(seen.frameCount(), qint64(16000));
+        QCOMPARE(rig.delivered(), QStringLiteral("hello world"));
+    }
+
+    void recordingThatCannotBeSavedShowsTheError()
+    {
+        Rig rig;
+        rig.settings.setHotkeyTapToToggle(true);
+        rig.delegate->handlePressStart();
+        rig.speak(1.0);
+        rig.now += 1100;
+        QVERIFY(QDir(AppPaths::temporaryDir()).removeRecursively());
+        rig.delegate->handlePressStart();
+        QTRY_COMPARE(rig.menuBar->state(), State::Error);
+        QCOMPARE(rig.menuBar->lastErrorMessage(), DictationTexts::menuRecordingNotSaved());
+        QCOMPARE(rig.whisper.calls(), 0);
     }
 
     // The snapshot is of the application in front right after the recorder
