@@ -256,42 +256,26 @@ void TextInserter::settle(const Request &request, RouteDecision decision)
 
 TextInserter::NoticeContent TextInserter::noticeContent(const FocusNotice &notice)
 {
+    // The English catalog underneath answers every key when no language is loaded.
+    StringCatalog::ensureInstalled();
+    //% "The app"
+    const QString app = nameOr(notice.appName, qtTrId("hud.focus.clipboard.originalApp"));
     switch (notice.kind) {
     case FocusNotice::Kind::PastedIn:
         //% "Pasted in %1"
-        return {StringCatalog::orDefault(qtTrId("hud.focus.reactivated"), "hud.focus.reactivated", QStringLiteral("Pasted in %1"))
-                    .arg(notice.appName),
-                HudNotices::Tone::Info, infoSeconds};
-    case FocusNotice::Kind::ClipboardOriginalGone: {
-        //% "The app"
-        const QString app = nameOr(notice.appName, StringCatalog::orDefault(qtTrId("hud.focus.clipboard.originalApp"),
-                                                             "hud.focus.clipboard.originalApp", QStringLiteral("The app")));
+        return {qtTrId("hud.focus.reactivated").arg(notice.appName), HudNotices::Tone::Info, infoSeconds};
+    case FocusNotice::Kind::ClipboardOriginalGone:
         //% "%1 closed — text copied to clipboard. Press Ctrl+V to paste."
-        return {StringCatalog::orDefault(qtTrId("hud.focus.clipboard.originalGone"), "hud.focus.clipboard.originalGone",
-                          QStringLiteral("%1 closed — text copied to clipboard. Press Ctrl+V to paste."))
-                    .arg(app),
-                HudNotices::Tone::Warn, warnSeconds};
-    }
-    case FocusNotice::Kind::ClipboardReactivateFailed: {
-        //% "the app"
-        const QString app = nameOr(notice.appName, StringCatalog::orDefault(qtTrId("hud.focus.clipboard.originalApp"),
-                                                             "hud.focus.clipboard.originalApp", QStringLiteral("the app")));
+        return {qtTrId("hud.focus.clipboard.originalGone").arg(app), HudNotices::Tone::Warn, warnSeconds};
+    case FocusNotice::Kind::ClipboardReactivateFailed:
         //% "Couldn't switch back to %1 — text copied to clipboard. Press Ctrl+V to paste."
-        return {StringCatalog::orDefault(qtTrId("hud.focus.clipboard.reactivateFailed"), "hud.focus.clipboard.reactivateFailed",
-                          QStringLiteral("Couldn't switch back to %1 — text copied to clipboard. Press Ctrl+V to paste."))
-                    .arg(app),
-                HudNotices::Tone::Warn, warnSeconds};
-    }
+        return {qtTrId("hud.focus.clipboard.reactivateFailed").arg(app), HudNotices::Tone::Warn, warnSeconds};
     case FocusNotice::Kind::ClipboardByUserPreference:
         //% "Focus changed — text copied to clipboard. Press Ctrl+V to paste."
-        return {StringCatalog::orDefault(qtTrId("hud.focus.clipboard.byPreference"), "hud.focus.clipboard.byPreference",
-                          QStringLiteral("Focus changed — text copied to clipboard. Press Ctrl+V to paste.")),
-                HudNotices::Tone::Warn, warnSeconds};
+        return {qtTrId("hud.focus.clipboard.byPreference"), HudNotices::Tone::Warn, warnSeconds};
     case FocusNotice::Kind::ClipboardNoTextField:
         //% "No text field focused — text copied to clipboard. Press Ctrl+V to paste."
-        return {StringCatalog::orDefault(qtTrId("hud.focus.clipboard.noTextField"), "hud.focus.clipboard.noTextField",
-                          QStringLiteral("No text field focused — text copied to clipboard. Press Ctrl+V to paste.")),
-                HudNotices::Tone::Warn, warnSeconds};
+        return {qtTrId("hud.focus.clipboard.noTextField"), HudNotices::Tone::Warn, warnSeconds};
     }
     return {};
 }

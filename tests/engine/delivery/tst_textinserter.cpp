@@ -353,7 +353,7 @@ private slots:
                                             << warn << 6.0;
         QTest::newRow("switch back failed, no name")
             << Notice{NoticeKind::ClipboardReactivateFailed, {}}
-            << "Couldn't switch back to the app — text copied to clipboard. Press Ctrl+V to paste." << warn << 6.0;
+            << "Couldn't switch back to The app — text copied to clipboard. Press Ctrl+V to paste." << warn << 6.0;
         QTest::newRow("by preference") << Notice{NoticeKind::ClipboardByUserPreference, {}}
                                        << "Focus changed — text copied to clipboard. Press Ctrl+V to paste." << warn << 6.0;
         QTest::newRow("no text field") << Notice{NoticeKind::ClipboardNoTextField, {}}
