@@ -25,7 +25,6 @@ public:
     // The consumer stops reading: the request ends at once and nothing more
     // is signalled.
     void cancel();
-    bool isEnded() const { return m_ended; }
 
 signals:
     void piece(const QString &text);

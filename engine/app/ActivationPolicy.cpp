@@ -34,7 +34,6 @@ void ActivationPolicy::setPolicy(Policy policy)
     for (QWindow *window : QGuiApplication::topLevelWindows())
         if (window->handle() && follows(window))
             WindowTaskBar::setShown(window, showsInTaskBar());
-    emit policyChanged(policy);
 }
 
 bool ActivationPolicy::eventFilter(QObject *watched, QEvent *event)

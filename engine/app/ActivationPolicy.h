@@ -28,9 +28,6 @@ public:
     // Whether `window` is one the policy decides for.
     static bool follows(const QWindow *window);
 
-signals:
-    void policyChanged(Policy policy);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -53,11 +53,9 @@ void Updater::checkForUpdates()
             continue;
         if (m_services.startDetached(path, tool.arguments)) {
             qCInfo(lcEngine).noquote() << "updates: opened" << tool.program;
-            emit checked(tool.program);
             return;
         }
         qCWarning(lcEngine).noquote() << "updates: could not start" << path;
     }
     m_services.showNotice(noticeText());
-    emit checked(QString());
 }

@@ -43,10 +43,6 @@ public:
 
     static QString noticeText();
 
-signals:
-    // The tool that was started, or an empty program when the notice showed.
-    void checked(const QString &program);
-
 private:
     Services m_services;
 };

@@ -37,7 +37,6 @@ public:
     // model is not ready yet.
     void kickWhisperOnce(const WhisperRunner &whisper);
 
-    bool kickedWhisper() const { return m_kickedWhisper; }
     // True after the first successful transcriber run; never false again.
     bool didWhisperWarmup() const { return m_didWhisperWarmup; }
     // The guide's demo is a successful run too.

@@ -31,7 +31,6 @@ public:
     QString path() const { return m_path; }
     int sampleRate() const { return m_sampleRate; }
     int channels() const { return m_channels; }
-    int bitsPerSample() const { return m_bitsPerSample; }
     SampleFormat sampleFormat() const { return m_sampleFormat; }
     qint64 frameCount() const { return m_frameCount; }
     double durationSeconds() const { return double(m_frameCount) / m_sampleRate; }

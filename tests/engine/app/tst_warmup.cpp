@@ -79,7 +79,6 @@ private slots:
         QSignalSpy primed(m_warmup.get(), &Warmup::whisperPrimed);
         m_warmup->kickWhisperOnce(runner());
         QCOMPARE(m_lines, QStringList{"[warmup] kickWhisperOnce: model not ready, defer (downloader will re-kick)"});
-        QVERIFY(!m_warmup->kickedWhisper());
         QCOMPARE(m_whisper->calls(), 0);
 
         installModel();
