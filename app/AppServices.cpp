@@ -4,6 +4,7 @@
 #include "engine/ai/LocalLanguageModel.h"
 #include "engine/app/ActivationPolicy.h"
 #include "engine/dictation/AppDelegate.h"
+#include "engine/dictation/DictationState.h"
 #include "engine/app/AppStartup.h"
 #include "engine/app/MenuBarController.h"
 #include "engine/app/ReadinessMonitor.h"
@@ -46,10 +47,12 @@ AppServices::AppServices()
     , m_languageModel(std::make_unique<LocalLanguageModel>(LanguageModelConfig::load()))
     , m_readiness(ReadinessMonitor::overPlatform(m_languageModel.get()))
     , m_paster(std::make_unique<Paster>(KeyTyper::system(), Clipboard::system()))
-    , m_hud(std::make_unique<DictationHUDController>())
+    , m_dictation(std::make_unique<DictationState>())
+    , m_hud(std::make_unique<DictationHUDController>(m_dictation.get()))
     , m_start(AppInstance::Start::parse(QCoreApplication::arguments(), QCoreApplication::applicationFilePath()))
 {
     AppSettings *settings = m_settings.get();
+    DictationState *dictation = m_dictation.get();
     DictationHUDController *hud = m_hud.get();
 
     // Keys remapped for typing go back before the application quits. The
@@ -59,13 +62,13 @@ AppServices::AppServices()
                      [paster] { paster->restoreKeyboard(1000); });
 
     // The inserter asks for the two focus settings each time it decides, and
-    // shows its notices on the HUD.
+    // shows its notices on the HUD through the dictation's state.
     m_inserter = std::make_unique<TextInserter>(
         *m_paster, FocusProbe::system(),
         [settings] {
             return TextInserter::Settings{settings->protectFocusTarget(), settings->focusProtectionMode()};
         },
-        hud);
+        dictation);
     m_warmup = std::make_unique<Warmup>(m_models.get(), m_languageModel.get());
 
     // The HUD's route badge follows the languages as they change.
@@ -79,6 +82,7 @@ AppServices::AppServices()
 
     AppDelegate::Services services;
     services.settings = settings;
+    services.state = dictation;
     services.hud = hud;
     services.inserter = m_inserter.get();
     services.stats = m_stats.get();
@@ -108,7 +112,7 @@ AppServices::AppServices()
         },
     };
     m_delegate = std::make_unique<AppDelegate>(std::move(services));
-    m_menuBar = std::make_unique<MenuBarController>(m_delegate->dictationState(), settings);
+    m_menuBar = std::make_unique<MenuBarController>(dictation, settings);
 
     m_settingsLinks = SystemSettingsLinks::create();
     m_loginItem = LoginItem::create();
@@ -117,7 +121,7 @@ AppServices::AppServices()
     startup.settings = settings;
     startup.delegate = m_delegate.get();
     startup.readiness = m_readiness.get();
-    startup.hud = hud;
+    startup.dictation = dictation;
     startup.policy = m_policy.get();
     startup.loginItem = m_loginItem.get();
     startup.modelReady = [models = m_models.get()] { return models->isReady(); };
@@ -172,9 +176,9 @@ void AppServices::makeUpdater()
     if (m_updater)
         return;
     Updater::Services services;
-    DictationHUDController *hud = m_hud.get();
-    services.showNotice = [hud](const QString &text) {
-        hud->showNotice(text, DictationHUDState::NoticeTone::Info, 6.0);
+    DictationState *dictation = m_dictation.get();
+    services.showNotice = [dictation](const QString &text) {
+        dictation->showNotice(text, DictationHUDState::NoticeTone::Info, 6.0);
     };
     m_updater = std::make_unique<Updater>(std::move(services));
 }

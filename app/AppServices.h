@@ -9,6 +9,7 @@ class AppDelegate;
 class AppSettings;
 class AppStartup;
 class DictationHUDController;
+class DictationState;
 class LocalLanguageModel;
 class MenuPanelController;
 class LoginItem;
@@ -46,6 +47,7 @@ public:
     ReadinessMonitor *readiness() const { return m_readiness.get(); }
     Paster *paster() const { return m_paster.get(); }
     TextInserter *inserter() const { return m_inserter.get(); }
+    DictationState *dictation() const { return m_dictation.get(); }
     DictationHUDController *hud() const { return m_hud.get(); }
     AppDelegate *delegate() const { return m_delegate.get(); }
     MenuBarController *menuBar() const { return m_menuBar.get(); }
@@ -91,6 +93,9 @@ private:
     std::unique_ptr<LocalLanguageModel> m_languageModel;
     std::unique_ptr<ReadinessMonitor> m_readiness;
     std::unique_ptr<Paster> m_paster;
+    // Where the dictation stands: the HUD and the menu bar follow it, so it
+    // is made before them and goes after them.
+    std::unique_ptr<DictationState> m_dictation;
     std::unique_ptr<DictationHUDController> m_hud;
     std::unique_ptr<TextInserter> m_inserter;
     std::unique_ptr<Warmup> m_warmup;
@@ -102,7 +107,6 @@ private:
     std::unique_ptr<SoundPlayer> m_settingsSounds;
     std::unique_ptr<SystemSettingsLinks> m_settingsLinks;
     std::unique_ptr<AppDelegate> m_delegate;
-    // Follows the delegate's dictation state, so it goes before the delegate.
     std::unique_ptr<MenuBarController> m_menuBar;
     std::unique_ptr<MenuPanelController> m_tray;
     std::unique_ptr<Updater> m_updater;

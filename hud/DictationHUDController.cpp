@@ -9,7 +9,6 @@
 #include <QQuickView>
 #include <QScreen>
 #include <QSurfaceFormat>
-#include <QTimer>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -22,20 +21,23 @@ DictationHUDController *DictationHUDController::shared()
     return instance;
 }
 
-DictationHUDController::DictationHUDController(QObject *parent)
+DictationHUDController::DictationHUDController(DictationState *dictation, QObject *parent)
     : QObject(parent)
+    , m_dictation(dictation)
     , m_stateHolder(new StateHolder(this))
-    , m_noticeAutoHide(new QTimer(this))
     , m_fade(new QVariantAnimation(this))
 {
-    m_noticeAutoHide->setSingleShot(true);
-    connect(m_noticeAutoHide, &QTimer::timeout, this, &DictationHUDController::hide);
-
     m_fade->setDuration(fadeMs);
     m_fade->setEasingCurve(QEasingCurve::InOutQuad);
     connect(m_fade, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) { setAlpha(value.toReal()); });
     connect(m_fade, &QVariantAnimation::finished, this, &DictationHUDController::fadeFinished);
+
+    if (m_dictation) {
+        // Direct: the HUD never shows a state the engine has left.
+        connect(m_dictation, &DictationState::hudChanged, this, &DictationHUDController::follow);
+        follow(m_dictation->hud());
+    }
 }
 
 DictationHUDController::~DictationHUDController()
@@ -49,6 +51,42 @@ QPoint DictationHUDController::panelOrigin(std::optional<QRect> availableGeometr
     const QRect frame = availableGeometry.value_or(QRect(0, 0, 1440, 900));
     // Centred, its bottom edge above the panel or dock at the bottom of the screen.
     return {frame.center().x() + 1 - panelWidth / 2, frame.bottom() + 1 - bottomOffset - panelHeight};
+}
+
+void DictationHUDController::follow(const DictationHUDState &state)
+{
+    using Kind = DictationHUDState::Kind;
+    switch (state.kind()) {
+    case Kind::Hidden:
+        hide();
+        return;
+    case Kind::Listening:
+        show(state);
+        return;
+    case Kind::Transcribing:
+    case Kind::Translating:
+        update(state);
+        return;
+    case Kind::Notice:
+        showNotice(state.text(), state.tone());
+        return;
+    case Kind::PermissionRequired: {
+        // The buttons run the card's handlers as the dictation's state holds
+        // them at the moment of the click.
+        const QPointer<DictationState> dictation(m_dictation);
+        showPermission(
+            state.permissionKind(),
+            [dictation] {
+                if (dictation)
+                    dictation->dismissPermission();
+            },
+            [dictation] {
+                if (dictation)
+                    dictation->openPermissionSettings();
+            });
+        return;
+    }
+    }
 }
 
 void DictationHUDController::ensurePanel()
@@ -107,11 +145,6 @@ void DictationHUDController::present()
     m_fade->start();
 }
 
-void DictationHUDController::cancelNoticeAutoHide()
-{
-    m_noticeAutoHide->stop();
-}
-
 void DictationHUDController::clearPermissionHandlers()
 {
     m_stateHolder->m_permissionDismiss = nullptr;
@@ -134,11 +167,6 @@ bool DictationHUDController::isOnScreen() const
     return m_panel && m_panel->isVisible();
 }
 
-int DictationHUDController::noticeAutoHideRemainingMs() const
-{
-    return m_noticeAutoHide->isActive() ? m_noticeAutoHide->remainingTime() : -1;
-}
-
 void DictationHUDController::setAlpha(qreal alpha)
 {
     m_alpha = alpha;
@@ -151,7 +179,6 @@ void DictationHUDController::setAlpha(qreal alpha)
 void DictationHUDController::show(const DictationHUDState &state)
 {
     ensurePanel();
-    cancelNoticeAutoHide();
     m_stateHolder->setLevel(0);
     clearPermissionHandlers();
     m_stateHolder->setState(state);
@@ -162,7 +189,6 @@ void DictationHUDController::show(const DictationHUDState &state)
 void DictationHUDController::update(const DictationHUDState &state)
 {
     ensurePanel();
-    cancelNoticeAutoHide();
     clearPermissionHandlers();
     m_stateHolder->setState(state);
     setClickThrough(true);
@@ -172,24 +198,19 @@ void DictationHUDController::update(const DictationHUDState &state)
         m_fadeEnd = FadeEnd::OrderOutOnly;
 }
 
-void DictationHUDController::showNotice(const QString &text, DictationHUDState::NoticeTone tone,
-                                        double durationSeconds)
+void DictationHUDController::showNotice(const QString &text, DictationHUDState::NoticeTone tone)
 {
     ensurePanel();
     clearPermissionHandlers();
     m_stateHolder->setState(DictationHUDState::notice(text, tone));
-    cancelNoticeAutoHide();
     setClickThrough(true);
     present();
-    const double seconds = std::isfinite(durationSeconds) ? std::max(0.0, durationSeconds) : 0.0;
-    m_noticeAutoHide->start(static_cast<int>(std::lround(std::min(seconds, 86400.0) * 1000.0)));
 }
 
 void DictationHUDController::showPermission(DictationHUDState::PermissionKind kind, std::function<void()> onDismiss,
                                             std::function<void()> onOpenSettings)
 {
     ensurePanel();
-    cancelNoticeAutoHide();
     m_stateHolder->m_permissionDismiss = std::move(onDismiss);
     m_stateHolder->m_permissionOpenSettings = std::move(onOpenSettings);
     m_stateHolder->setState(DictationHUDState::permissionRequired(kind));
@@ -199,7 +220,6 @@ void DictationHUDController::showPermission(DictationHUDState::PermissionKind ki
 
 void DictationHUDController::hide()
 {
-    cancelNoticeAutoHide();
     setClickThrough(true);
     clearPermissionHandlers();
     if (m_panel && m_panel->isVisible()) {

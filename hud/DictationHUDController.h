@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/dictation/DictationHud.h"
+#include "engine/dictation/DictationState.h"
 #include "hud/DictationHUDStateQml.h"
 #include "hud/StateHolder.h"
 
@@ -15,11 +16,12 @@
 
 class QQmlEngine;
 class QQuickView;
-class QTimer;
 class QVariantAnimation;
 
 // The floating HUD near the bottom of the screen: one process-wide controller
-// that owns the window and its state. The window never takes the keyboard
+// that owns the window and follows the dictation's state (DictationState),
+// each change as it comes and the current one at once; the permission card's
+// buttons run that state's handlers. The window never takes the keyboard
 // focus and lets clicks through, except while the permission card is shown.
 class DictationHUDController : public QObject, public DictationHud
 {
@@ -39,26 +41,27 @@ public:
 
     static DictationHUDController *shared();
 
-    explicit DictationHUDController(QObject *parent = nullptr);
+    // Follows `dictation` (which must outlive it), when there is one.
+    explicit DictationHUDController(DictationState *dictation = nullptr, QObject *parent = nullptr);
     ~DictationHUDController() override;
 
     StateHolder *stateHolder() const { return m_stateHolder; }
 
+    // What the window does for each state it follows. The view tests and the
+    // render tool call these directly, to show a state without a dictation.
     // Shows a state afresh, with the level back at 0.
-    void show(const DictationHUDState &state) override;
+    void show(const DictationHUDState &state);
     // Replaces the state in place; a HUD that is not on screen stays off screen.
-    void update(const DictationHUDState &state) override;
-    // A notice that hides the HUD after `durationSeconds`.
-    void showNotice(const QString &text, DictationHUDState::NoticeTone tone, double durationSeconds) override;
-    using DictationHud::showNotice;
+    void update(const DictationHUDState &state);
+    // A notice; whoever shows it hides it again.
+    void showNotice(const QString &text, DictationHUDState::NoticeTone tone);
     // The clickable permission card; the handlers stay until the next call.
     void showPermission(DictationHUDState::PermissionKind kind, std::function<void()> onDismiss,
-                        std::function<void()> onOpenSettings) override;
+                        std::function<void()> onOpenSettings);
     // Fades the HUD out, then hides it.
-    void hide() override;
+    void hide();
     // Folds one raw microphone reading into the smoothed level.
     void setLevel(float rawLevel) override;
-    DictationHUDState currentState() const override { return m_stateHolder->state(); }
 
     QString targetLanguageCode() const { return m_targetLanguageCode; }
     void setTargetLanguageCode(const QString &code);
@@ -71,8 +74,6 @@ public:
     bool isClickThrough() const;
     bool isOnScreen() const;
     qreal alpha() const { return m_alpha; }
-    // Milliseconds until the notice on screen hides itself; -1 when none will.
-    int noticeAutoHideRemainingMs() const;
 
     // Top-left corner of the panel for a screen's available area (absent: no screen).
     static QPoint panelOrigin(std::optional<QRect> availableGeometry);
@@ -80,18 +81,19 @@ public:
 private:
     enum class FadeEnd { None, OrderOutAndHide, OrderOutOnly };
 
+    // Takes what the dictation's state shows now.
+    void follow(const DictationHUDState &state);
     void ensurePanel();
     void present();
-    void cancelNoticeAutoHide();
     void clearPermissionHandlers();
     void setClickThrough(bool clickThrough);
     void setAlpha(qreal alpha);
     void fadeFinished();
 
+    DictationState *m_dictation;
     StateHolder *m_stateHolder;
     QQmlEngine *m_engine = nullptr;
     QQuickView *m_panel = nullptr;
-    QTimer *m_noticeAutoHide;
     QVariantAnimation *m_fade;
     FadeEnd m_fadeEnd = FadeEnd::None;
     qreal m_alpha = 0;

@@ -2,7 +2,7 @@
 
 #include "engine/app/ActivationPolicy.h"
 #include "engine/dictation/AppDelegate.h"
-#include "engine/dictation/DictationHud.h"
+#include "engine/dictation/DictationState.h"
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/hotkeys/HotkeyManager.h"
 #include "engine/hotkeys/TranslateToggleHotkey.h"
@@ -20,8 +20,8 @@ AppStartup::AppStartup(Services services, QObject *parent)
     , m_services(std::move(services))
 {
     const Services &s = m_services;
-    if (!s.settings || !s.delegate || !s.readiness || !s.hud || !s.policy || !s.loginItem || !s.modelReady)
-        qFatal("AppStartup: settings, delegate, readiness, HUD, activation policy, login item and model "
+    if (!s.settings || !s.delegate || !s.readiness || !s.dictation || !s.policy || !s.loginItem || !s.modelReady)
+        qFatal("AppStartup: settings, delegate, readiness, dictation state, activation policy, login item and model "
                "readiness are required");
     if (!m_services.print)
         m_services.print = [](const QString &line) {
@@ -133,10 +133,10 @@ void AppStartup::refreshPermissionHUD()
     if (!s.settings->hasOnboarded())
         return;
     ++m_refreshes;
-    DictationHud *hud = s.hud;
+    DictationState *dictation = s.dictation;
     if (s.readiness->isReady()) {
-        if (hud->currentState().kind() == DictationHUDState::Kind::PermissionRequired)
-            hud->hide();
+        if (dictation->hud().kind() == DictationHUDState::Kind::PermissionRequired)
+            dictation->hideHud();
         s.delegate->setProactivePermissionHUDDismissed(false);
         return;
     }
@@ -146,7 +146,7 @@ void AppStartup::refreshPermissionHUD()
     const auto kind = s.readiness->axTrusted() ? DictationHUDState::PermissionKind::Microphone
                                                : DictationHUDState::PermissionKind::Accessibility;
     AppDelegate *delegate = s.delegate;
-    hud->showPermissionCard(
+    dictation->showPermissionCard(
         kind, delegate, [delegate] { delegate->permissionCardDismissed(); },
         [delegate](DictationHUDState::PermissionKind which) { delegate->permissionCardOpenSettings(which); });
 }

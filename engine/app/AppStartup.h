@@ -10,7 +10,7 @@
 class ActivationPolicy;
 class AppDelegate;
 class AppSettings;
-class DictationHud;
+class DictationState;
 class LoginItem;
 class ReadinessMonitor;
 
@@ -30,7 +30,8 @@ public:
         AppSettings *settings = nullptr;
         AppDelegate *delegate = nullptr;
         ReadinessMonitor *readiness = nullptr;
-        DictationHud *hud = nullptr;
+        // Where the proactive permission card shows.
+        DictationState *dictation = nullptr;
         ActivationPolicy *policy = nullptr;
         LoginItem *loginItem = nullptr;
         std::function<bool()> modelReady;

@@ -1,159 +1,68 @@
 #include "engine/app/MenuBarController.h"
 
-#include "platform/Logging.h"
-
-#include <QMetaMethod>
-#include <QMetaProperty>
+#include "engine/settings/AppSettings.h"
 
 namespace {
 
-MenuBarController::State fromDictation(DictationState::State state)
+QString symbolFor(DictationState::State state, bool translate, bool cleanup)
 {
     switch (state) {
-    case DictationState::State::Idle: return MenuBarController::State::Idle;
-    case DictationState::State::Recording: return MenuBarController::State::Recording;
-    case DictationState::State::Transcribing: return MenuBarController::State::Transcribing;
-    case DictationState::State::Error: return MenuBarController::State::Error;
+    case DictationState::State::Recording: return QStringLiteral("mic.fill");
+    case DictationState::State::Transcribing: return QStringLiteral("waveform");
+    case DictationState::State::Error: return QStringLiteral("exclamationmark.triangle");
+    case DictationState::State::Idle: break;
     }
-    return MenuBarController::State::Idle;
-}
-
-DictationState::State toDictation(MenuBarController::State state)
-{
-    switch (state) {
-    case MenuBarController::State::Idle: return DictationState::State::Idle;
-    case MenuBarController::State::Recording: return DictationState::State::Recording;
-    case MenuBarController::State::Transcribing: return DictationState::State::Transcribing;
-    case MenuBarController::State::Error: return DictationState::State::Error;
-    }
-    return DictationState::State::Idle;
-}
-
-} // namespace
-
-MenuBarController::MenuBarController(QObject *settings, QObject *parent)
-    : MenuBarController(nullptr, settings, parent)
-{
-}
-
-MenuBarController::MenuBarController(DictationState *dictation, QObject *settings, QObject *parent)
-    : QObject(parent), m_dictation(dictation ? dictation : new DictationState({}, this)), m_settings(settings)
-{
-    followDictation();
-    if (!settings)
-        return;
-    followProperty("targetLanguageCode", "followTargetLanguageCode()");
-    followProperty("aiCleanupEnabled", "followAiCleanupEnabled()");
-    followTargetLanguageCode();
-    followAiCleanupEnabled();
-}
-
-void MenuBarController::followDictation()
-{
-    // Direct: the menu bar never shows a state the engine has left.
-    connect(m_dictation, &DictationState::stateChanged, this, &MenuBarController::mirrorState);
-    connect(m_dictation, &DictationState::lastErrorMessageChanged, this, &MenuBarController::mirrorLastErrorMessage);
-    m_state = fromDictation(m_dictation->state());
-    m_lastErrorMessage = m_dictation->lastErrorMessage();
-}
-
-void MenuBarController::followProperty(const char *name, const char *slot)
-{
-    const QMetaObject *meta = m_settings->metaObject();
-    const QMetaProperty property = meta->property(meta->indexOfProperty(name));
-    if (!property.isValid() || !property.hasNotifySignal()) {
-        qCWarning(lcEngine) << "settings object publishes no" << name;
-        return;
-    }
-    const QMetaMethod handler = metaObject()->method(metaObject()->indexOfSlot(slot));
-    // Queued: the indicator follows after the setting has been stored.
-    connect(m_settings, property.notifySignal(), this, handler, Qt::QueuedConnection);
-}
-
-void MenuBarController::followTargetLanguageCode()
-{
-    if (m_settings)
-        setTranslateIndicator(m_settings->property("targetLanguageCode").toString() != QLatin1String("off"));
-}
-
-void MenuBarController::followAiCleanupEnabled()
-{
-    if (m_settings)
-        setAiCleanupIndicator(m_settings->property("aiCleanupEnabled").toBool());
-}
-
-QString MenuBarController::statusSymbolName() const
-{
-    switch (m_state) {
-    case State::Recording: return QStringLiteral("mic.fill");
-    case State::Transcribing: return QStringLiteral("waveform");
-    case State::Error: return QStringLiteral("exclamationmark.triangle");
-    case State::Idle: break;
-    }
-    if (m_aiCleanupIndicator)
+    if (cleanup)
         return QStringLiteral("wand.and.sparkles");
-    if (m_translateIndicator)
+    if (translate)
         return QStringLiteral("translate");
     return QStringLiteral("waveform.badge.microphone");
 }
 
-void MenuBarController::changingSymbol(const std::function<void()> &change)
-{
-    const QString before = statusSymbolName();
-    change();
-    const QString after = statusSymbolName();
-    if (after != before)
-        emit statusSymbolNameChanged(after);
-}
+} // namespace
 
-void MenuBarController::setState(State state)
+MenuBarController::MenuBarController(const DictationState *dictation, const AppSettings *settings, QObject *parent)
+    : QObject(parent), m_dictation(dictation), m_settings(settings)
 {
-    m_dictation->setState(toDictation(state));
-}
-
-void MenuBarController::showError(const QString &message, double seconds)
-{
-    m_dictation->showError(message, seconds);
-}
-
-void MenuBarController::setScheduler(Scheduler scheduler)
-{
-    m_dictation->setScheduler(std::move(scheduler));
-}
-
-void MenuBarController::mirrorState(DictationState::State state)
-{
-    const State mirrored = fromDictation(state);
-    if (mirrored == m_state)
-        return;
-    changingSymbol([&] {
-        m_state = mirrored;
-        emit stateChanged(mirrored);
+    // Direct: the menu bar never shows a state the engine has left.
+    connect(m_dictation, &DictationState::stateChanged, this, [this](DictationState::State state) {
+        emit stateChanged(state);
+        refreshSymbol();
     });
+    connect(m_dictation, &DictationState::lastErrorMessageChanged, this, &MenuBarController::lastErrorMessageChanged);
+    if (settings) {
+        // Queued: the indicators follow after the setting has been stored.
+        connect(settings, &AppSettings::targetLanguageCodeChanged, this, &MenuBarController::followSettings,
+                Qt::QueuedConnection);
+        connect(settings, &AppSettings::aiCleanupEnabledChanged, this, &MenuBarController::followSettings,
+                Qt::QueuedConnection);
+    }
+    followSettings();
+    m_symbol = symbolFor(state(), m_translateIndicator, m_aiCleanupIndicator);
 }
 
-void MenuBarController::mirrorLastErrorMessage(const QString &message)
+void MenuBarController::followSettings()
 {
-    m_lastErrorMessage = message;
-    emit lastErrorMessageChanged(message);
-}
-
-void MenuBarController::setTranslateIndicator(bool on)
-{
-    if (on == m_translateIndicator)
+    if (!m_settings)
         return;
-    changingSymbol([&] {
-        m_translateIndicator = on;
-        emit translateIndicatorChanged(on);
-    });
+    const bool translate = m_settings->targetLanguageCode() != QLatin1String("off");
+    const bool cleanup = m_settings->aiCleanupEnabled();
+    if (translate != m_translateIndicator) {
+        m_translateIndicator = translate;
+        emit translateIndicatorChanged(translate);
+    }
+    if (cleanup != m_aiCleanupIndicator) {
+        m_aiCleanupIndicator = cleanup;
+        emit aiCleanupIndicatorChanged(cleanup);
+    }
+    refreshSymbol();
 }
 
-void MenuBarController::setAiCleanupIndicator(bool on)
+void MenuBarController::refreshSymbol()
 {
-    if (on == m_aiCleanupIndicator)
+    const QString symbol = symbolFor(state(), m_translateIndicator, m_aiCleanupIndicator);
+    if (symbol == m_symbol)
         return;
-    changingSymbol([&] {
-        m_aiCleanupIndicator = on;
-        emit aiCleanupIndicatorChanged(on);
-    });
+    m_symbol = symbol;
+    emit statusSymbolNameChanged(symbol);
 }

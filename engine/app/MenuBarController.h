@@ -1,20 +1,19 @@
 #pragma once
 #include "engine/dictation/DictationState.h"
-#include "engine/core/Scheduler.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
-#include <functional>
+class AppSettings;
 
-// What the status item shows: the dictation's state and last error, mirrored
+// What the status item shows: the dictation's state and last error, read
 // from the engine's DictationState, and two indicators that follow the
-// translation and cleanup settings.
+// translation and cleanup settings. A view: it changes nothing it follows.
 class MenuBarController : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(State state READ state WRITE setState NOTIFY stateChanged)
+    Q_PROPERTY(DictationState::State state READ state NOTIFY stateChanged)
     // A null string when there is none.
     Q_PROPERTY(QString lastErrorMessage READ lastErrorMessage NOTIFY lastErrorMessageChanged)
     Q_PROPERTY(bool translateIndicator READ translateIndicator NOTIFY translateIndicatorChanged)
@@ -22,59 +21,34 @@ class MenuBarController : public QObject
     Q_PROPERTY(QString statusSymbolName READ statusSymbolName NOTIFY statusSymbolNameChanged)
 
 public:
-    enum class State { Idle, Recording, Transcribing, Error };
-    Q_ENUM(State)
+    using State = DictationState::State;
 
-    using Scheduler = ::Scheduler;
+    // Follows `dictation` (which must outlive it) at once, and the target
+    // language and the cleanup switch of `settings` one turn of the event
+    // loop after each change. Without settings both indicators stay off.
+    MenuBarController(const DictationState *dictation, const AppSettings *settings, QObject *parent = nullptr);
 
-    // Mirrors `dictation` (which must outlive it) and follows the published
-    // properties "targetLanguageCode" (QString) and "aiCleanupEnabled" (bool)
-    // of `settings`, one turn of the event loop after each change. Without
-    // settings both indicators stay off.
-    MenuBarController(DictationState *dictation, QObject *settings, QObject *parent = nullptr);
-    // The same over a dictation state of its own.
-    explicit MenuBarController(QObject *settings, QObject *parent = nullptr);
-
-    State state() const { return m_state; }
-    // These change the dictation state it mirrors.
-    void setState(State state);
-    QString lastErrorMessage() const { return m_lastErrorMessage; }
+    State state() const { return m_dictation->state(); }
+    QString lastErrorMessage() const { return m_dictation->lastErrorMessage(); }
     bool translateIndicator() const { return m_translateIndicator; }
     bool aiCleanupIndicator() const { return m_aiCleanupIndicator; }
     // The designed symbol name; the tray maps it to an icon.
-    QString statusSymbolName() const;
-
-    // DictationState::showError.
-    void showError(const QString &message, double seconds);
-
-    // Tests replace the timer of the error's reset to step through time.
-    void setScheduler(Scheduler scheduler);
+    QString statusSymbolName() const { return m_symbol; }
 
 signals:
-    void stateChanged(MenuBarController::State state);
+    void stateChanged(DictationState::State state);
     void lastErrorMessageChanged(const QString &message);
     void translateIndicatorChanged(bool on);
     void aiCleanupIndicatorChanged(bool on);
     void statusSymbolNameChanged(const QString &name);
 
-private slots:
-    void followTargetLanguageCode();
-    void followAiCleanupEnabled();
-
 private:
-    void followDictation();
-    void followProperty(const char *name, const char *slot);
-    void mirrorState(DictationState::State state);
-    void mirrorLastErrorMessage(const QString &message);
-    void setTranslateIndicator(bool on);
-    void setAiCleanupIndicator(bool on);
-    // Announces a new symbol after `change` ran, when it differs.
-    void changingSymbol(const std::function<void()> &change);
+    void followSettings();
+    void refreshSymbol();
 
-    DictationState *m_dictation;
-    QPointer<QObject> m_settings;
-    State m_state = State::Idle;
-    QString m_lastErrorMessage;
+    const DictationState *m_dictation;
+    QPointer<const AppSettings> m_settings;
     bool m_translateIndicator = false;
     bool m_aiCleanupIndicator = false;
+    QString m_symbol;
 };

@@ -1,7 +1,6 @@
 #include "engine/dictation/AppDelegate.h"
 
 #include "engine/dictation/DictationEnd.h"
-#include "engine/dictation/DictationHud.h"
 #include "engine/dictation/DictationState.h"
 #include "engine/dictation/RouteRunner.h"
 #include "engine/audio/AudioRecorder.h"
@@ -31,10 +30,10 @@ qint64 monotonicMs()
 // `context`.
 AppDelegate::Services completed(AppDelegate::Services s, QObject *context)
 {
-    if (!s.settings || !s.hud || !s.inserter || !s.stats || !s.models || !s.openPermissionSettings
+    if (!s.settings || !s.state || !s.hud || !s.inserter || !s.stats || !s.models || !s.openPermissionSettings
         || !s.languageModel || !s.makeRunner)
-        qFatal("AppDelegate: settings, HUD, inserter, statistics, model store, settings opener, language model and "
-               "transcriber are required");
+        qFatal("AppDelegate: settings, dictation state, HUD, inserter, statistics, model store, settings opener, "
+               "language model and transcriber are required");
     if (!s.onboarding)
         s.onboarding = AppDelegate::Onboarding{[] { return false; }, [] { return false; }, [] { return false; },
                                                [] {}, [] {}, [] {}};
@@ -64,19 +63,18 @@ AppDelegate::Services completed(AppDelegate::Services s, QObject *context)
 AppDelegate::AppDelegate(Services services, QObject *parent)
     : QObject(parent)
     , m_services(completed(std::move(services), this))
-    , m_state(new DictationState(m_services.scheduler, this))
     , m_recorder(new AudioRecorder(std::move(m_services.audioInput), this))
     , m_hotkey(new HotkeyManager(std::move(m_services.hotkeySource), this))
     , m_translateToggle(new TranslateToggleHotkey(std::move(m_services.translateToggleSource), this))
     , m_press(m_services.scheduler)
-    , m_end(new DictationEnd(m_state, m_services.hud, this))
+    , m_end(new DictationEnd(m_services.state, this))
 {
     const Services &s = m_services;
     connect(m_end, &DictationEnd::ended, this, &AppDelegate::dictationEnded);
 
     RouteRunner::Services route;
     route.settings = s.settings;
-    route.hud = s.hud;
+    route.state = s.state;
     route.inserter = s.inserter;
     route.stats = s.stats;
     route.languageModel = s.languageModel;
@@ -89,7 +87,7 @@ AppDelegate::AppDelegate(Services services, QObject *parent)
     recording.settings = s.settings;
     recording.hud = s.hud;
     recording.models = s.models;
-    recording.state = m_state;
+    recording.state = s.state;
     recording.end = m_end;
     recording.recorder = m_recorder;
     recording.microphone = s.microphone.get();
@@ -127,11 +125,11 @@ void AppDelegate::installHotkeys()
     QPointer<AppDelegate> self(this);
     m_hotkey->onPressStart = [self] {
         if (self)
-            self->handlePressStart();
+            self->m_recording->handlePressStart();
     };
     m_hotkey->onPressEnd = [self] {
         if (self)
-            self->handlePressEnd();
+            self->m_recording->handlePressEnd();
     };
     AppSettings *settings = m_services.settings;
     m_translateToggle->onTrigger = [settings] { toggleTranslation(settings); };
@@ -147,21 +145,16 @@ void AppDelegate::installHotkeys()
     m_translateToggle->start();
 }
 
-QString AppDelegate::resolveEnglishTargetSource(const QString &configured, const QString &transcript) const
-{
-    return m_runner->resolveEnglishTargetSource(configured, transcript);
-}
-
 void AppDelegate::permissionCardDismissed()
 {
     m_proactivePermissionHUDDismissed = true;
-    m_services.hud->hide();
+    m_services.state->hideHud();
 }
 
 void AppDelegate::permissionCardOpenSettings(DictationHUDState::PermissionKind kind)
 {
     m_services.openPermissionSettings(kind);
-    m_services.hud->hide();
+    m_services.state->hideHud();
 }
 
 void AppDelegate::toggleTranslation(AppSettings *settings)

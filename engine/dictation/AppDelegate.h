@@ -31,10 +31,11 @@ class StatsStore;
 class TextInserter;
 class TranslateToggleHotkey;
 
-// Owns the engine's long-lived parts (the dictation's state, the recorder, both hotkeys, the transcriber runner, the press under
-// way) and wires the two halves of a dictation: DictationRecording from the
-// press to the stop, RouteRunner from the stop to the delivered text. Lives
-// on the GUI thread.
+// Owns the engine's long-lived parts (the recorder, both hotkeys, the
+// transcriber runner, the press under way) and wires the two halves of a
+// dictation: DictationRecording from the press to the stop, RouteRunner from
+// the stop to the delivered text. Both move the dictation's state, which the
+// delegate is handed. Lives on the GUI thread.
 class AppDelegate : public QObject
 {
     Q_OBJECT
@@ -48,6 +49,9 @@ public:
     // guide no press is held back for it.
     struct Services {
         AppSettings *settings = nullptr;
+        // Where the dictation stands and what the HUD shows; the road changes it.
+        DictationState *state = nullptr;
+        // Takes the microphone's level while recording.
         DictationHud *hud = nullptr;
         TextInserter *inserter = nullptr;
         StatsStore *stats = nullptr;
@@ -69,7 +73,7 @@ public:
         std::function<void(FocusSnapshot::Taken)> captureFocus;
         // Monotonic milliseconds, for the press length.
         std::function<qint64()> clockMs;
-        // Times the hold delay and the error's return to idle.
+        // Times the hold delay.
         Scheduler scheduler;
     };
 
@@ -80,7 +84,6 @@ public:
     explicit AppDelegate(Services services, QObject *parent = nullptr);
     ~AppDelegate() override;
 
-    DictationState *dictationState() const { return m_state; }
     AudioRecorder *recorder() const { return m_recorder; }
     HotkeyManager *hotkey() const { return m_hotkey; }
     TranslateToggleHotkey *translateToggle() const { return m_translateToggle; }
@@ -90,15 +93,6 @@ public:
     // Hands the hotkeys their handlers and bindings (and keeps the bindings
     // in step with the settings) and starts watching the keyboard.
     void installHotkeys();
-
-    // The hotkey's handlers and the steps of a recording (DictationRecording).
-    void handlePressStart() { m_recording->handlePressStart(); }
-    void handlePressEnd() { m_recording->handlePressEnd(); }
-    void pressStartHold() { m_recording->pressStartHold(); }
-    void startRecordingToggle() { m_recording->startRecordingToggle(); }
-    bool ensureDictationPermissions() { return m_recording->ensureDictationPermissions(); }
-    void beginRecording() { m_recording->beginRecording(); }
-    void stopAndProcess() { m_recording->stopAndProcess(); }
 
     // The permission card's two handlers.
     void permissionCardDismissed();
@@ -110,9 +104,6 @@ public:
     // the last target.
     static void toggleTranslation(AppSettings *settings);
 
-    // RouteRunner::resolveEnglishTargetSource.
-    QString resolveEnglishTargetSource(const QString &configured, const QString &transcript) const;
-
     QString currentWav() const { return m_press.currentWav; }
     bool hasPendingRecordStart() const { return m_press.pendingRecordStart.isPending(); }
     const std::optional<FocusSnapshot> &focusSnapshot() const { return m_press.focusSnapshot; }
@@ -123,7 +114,6 @@ signals:
 
 private:
     Services m_services;
-    DictationState *m_state;
     AudioRecorder *m_recorder;
     HotkeyManager *m_hotkey;
     TranslateToggleHotkey *m_translateToggle;

@@ -74,7 +74,7 @@ bool DictationRecording::admitPress()
     if (m_press.currentWav.isEmpty()) {
         // Without the private folder the recording would land where others
         // can read it: refuse, as for a recording that cannot be saved.
-        m_services.state->showError(DictationTexts::menuRecordingNotSaved(), DictationEnd::errorSeconds);
+        m_services.state->showError(DictationTexts::menuRecordingNotSaved(), DictationState::errorSeconds);
         return false;
     }
     m_press.startedAtMs = m_services.clockMs();
@@ -105,7 +105,7 @@ bool DictationRecording::ensureDictationPermissions()
         missing = Kind::Accessibility;
     if (!missing)
         return true;
-    m_services.hud->showPermissionCard(
+    m_services.state->showPermissionCard(
         *missing, this, [this] { m_services.permissionCardDismissed(); },
         [this](Kind kind) { m_services.permissionCardOpenSettings(kind); });
     return false;
@@ -138,8 +138,7 @@ void DictationRecording::beginRecording()
         return;
     }
     captureFocus();
-    m_services.state->setState(State::Recording);
-    hud->show(DictationHUDState::listening(QDateTime::currentDateTime()));
+    m_services.state->startRecording(QDateTime::currentDateTime());
     const QString sound = m_services.settings->startSoundName();
     if (sound != QLatin1String("Off"))
         m_services.sounds->play(sound);
@@ -202,8 +201,7 @@ void DictationRecording::stopAndProcess()
         m_services.end->end(wav, DictationOutcome::done());
         return;
     }
-    m_services.state->setState(State::Transcribing);
-    m_services.hud->update(DictationHUDState::transcribing());
+    m_services.state->startTranscribing();
     // The file is written on the worker pool; the processing starts once it
     // is complete.
     AudioRecorder::save(std::move(recording), wav)

@@ -63,6 +63,7 @@ public:
     // All required; the pointers must outlive this object.
     struct Services {
         AppSettings *settings = nullptr;
+        // Takes the microphone's level while recording.
         DictationHud *hud = nullptr;
         ModelStore *models = nullptr;
         DictationState *state = nullptr;

@@ -4,17 +4,28 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
-DictationState::DictationState(Scheduler scheduler, QObject *parent) : QObject(parent)
+namespace {
+
+// Milliseconds for a duration in seconds, at most `maxSeconds`; one that is
+// not a finite, non-negative number ends at once rather than never.
+qint64 durationMs(double seconds, const char *what, double maxSeconds = INT_MAX / 1000.0)
 {
-    setScheduler(std::move(scheduler));
+    if (!std::isfinite(seconds) || seconds < 0) {
+        qCWarning(lcEngine) << "invalid" << what << "duration" << seconds << "- ending it at once";
+        seconds = 0;
+    }
+    return std::llround(std::min(seconds, maxSeconds) * 1000.0);
 }
 
-void DictationState::setScheduler(Scheduler scheduler)
+} // namespace
+
+DictationState::DictationState(Scheduler scheduler, QObject *parent)
+    : QObject(parent), m_scheduler(scheduler ? std::move(scheduler) : timerScheduler(this))
 {
-    m_scheduler = scheduler ? std::move(scheduler) : timerScheduler(this);
 }
 
 void DictationState::setState(State state)
@@ -33,16 +44,48 @@ void DictationState::setLastErrorMessage(const QString &message)
     emit lastErrorMessageChanged(message);
 }
 
+void DictationState::setHud(const DictationHUDState &hud)
+{
+    ++m_hudRevision;
+    m_permissionDismiss = nullptr;
+    m_permissionOpenSettings = nullptr;
+    m_hud = hud;
+    emit hudChanged(hud);
+}
+
+void DictationState::startRecording(const QDateTime &startedAt)
+{
+    setState(State::Recording);
+    setHud(DictationHUDState::listening(startedAt));
+}
+
+void DictationState::startTranscribing()
+{
+    setState(State::Transcribing);
+    setHud(DictationHUDState::transcribing());
+}
+
+void DictationState::showTranslating(const QString &targetDisplayName)
+{
+    setHud(DictationHUDState::translating(targetDisplayName));
+}
+
+void DictationState::end(const DictationOutcome &outcome)
+{
+    if (outcome.error.isEmpty())
+        setState(State::Idle);
+    else
+        showError(outcome.error, errorSeconds);
+    if (!outcome.notice.isEmpty())
+        showNotice(outcome.notice, outcome.tone, noticeSeconds);
+    else if (m_hud.kind() != DictationHUDState::Kind::Notice)
+        hideHud();
+}
+
 void DictationState::showError(const QString &message, double seconds)
 {
-    // A duration that is not a finite, non-negative number of seconds would
-    // leave the error (and with it the dictation lock) up for good.
-    if (!std::isfinite(seconds) || seconds < 0) {
-        qCWarning(lcEngine) << "invalid error duration" << seconds << "- clearing at once";
-        seconds = 0;
-    }
-    const qint64 ms = std::llround(std::min(seconds * 1000.0, double(INT_MAX)));
-
+    // An error that never cleared would keep the dictation locked for good.
+    const qint64 ms = durationMs(seconds, "error");
     setState(State::Error);
     setLastErrorMessage(message.isNull() ? QStringLiteral("") : message);
     QPointer<DictationState> self(this);
@@ -52,4 +95,58 @@ void DictationState::showError(const QString &message, double seconds)
         self->setState(State::Idle);
         self->setLastErrorMessage(QString());
     });
+}
+
+void DictationState::showNotice(const QString &text, DictationHUDState::NoticeTone tone, double seconds)
+{
+    const qint64 ms = durationMs(seconds, "notice", 86400.0);
+    setHud(DictationHUDState::notice(text, tone));
+    QPointer<DictationState> self(this);
+    m_scheduler(ms, [self, revision = m_hudRevision] {
+        if (self && self->m_hudRevision == revision)
+            self->hideHud();
+    });
+}
+
+void DictationState::showNotice(const QString &text, Tone tone, double seconds)
+{
+    showNotice(text, tone == Tone::Warn ? DictationHUDState::NoticeTone::Warn : DictationHUDState::NoticeTone::Info,
+               seconds);
+}
+
+void DictationState::showPermissionCard(PermissionKind kind, const QObject *owner, std::function<void()> onDismiss,
+                                        std::function<void(PermissionKind)> onOpenSettings)
+{
+    setHud(DictationHUDState::permissionRequired(kind));
+    const QPointer<const QObject> alive(owner);
+    m_permissionDismiss = [this, alive, onDismiss = std::move(onDismiss)] {
+        if (alive)
+            onDismiss();
+        else
+            hideHud();
+    };
+    m_permissionOpenSettings = [this, alive, kind, onOpenSettings = std::move(onOpenSettings)] {
+        if (alive)
+            onOpenSettings(kind);
+        else
+            hideHud();
+    };
+}
+
+void DictationState::hideHud()
+{
+    setHud(DictationHUDState::hidden());
+}
+
+void DictationState::dismissPermission()
+{
+    // A copy: the handler may replace the card, and with it itself.
+    if (const std::function<void()> handler = m_permissionDismiss)
+        handler();
+}
+
+void DictationState::openPermissionSettings()
+{
+    if (const std::function<void()> handler = m_permissionOpenSettings)
+        handler();
 }

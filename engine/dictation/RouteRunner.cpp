@@ -4,7 +4,7 @@
 #include "engine/ai/LanguageModelError.h"
 #include "engine/ai/LocalLanguageModel.h"
 #include "engine/dictation/DictationEnd.h"
-#include "engine/dictation/DictationHud.h"
+#include "engine/dictation/DictationState.h"
 #include "engine/dictation/DictationTexts.h"
 #include "engine/delivery/TextInserter.h"
 #include "engine/settings/AppSettings.h"
@@ -77,7 +77,7 @@ void RouteRunner::next(const RunPtr &run)
         next(run);
         return;
     case RouteStep::EnglishByTranscriber:
-        m_services.hud->update(DictationHUDState::transcribing());
+        m_services.state->startTranscribing();
         runTranscriber(run, WhisperMode::TranslateToEnglish, [this, run](const QString &english) {
             if (!english.isEmpty())
                 run->text = english;
@@ -85,7 +85,7 @@ void RouteRunner::next(const RunPtr &run)
         });
         return;
     case RouteStep::EnglishForModel:
-        setHudTranslating(v.target.localizedName());
+        m_services.state->showTranslating(v.target.localizedName());
         runTranscriber(run, WhisperMode::TranslateToEnglish, [this, run](const QString &english) {
             if (english.isEmpty()) {
                 // Nothing came of the first hop, but the speech was understood:
@@ -98,16 +98,16 @@ void RouteRunner::next(const RunPtr &run)
         });
         return;
     case RouteStep::CleanUp:
-        setHudTranslating(DictationTexts::hudCleanupTarget());
+        m_services.state->showTranslating(DictationTexts::hudCleanupTarget());
         // The tone of this moment, not of the stop.
         streamModel(run, cleanupInstructions(m_services.settings->cleanupTone()), false);
         return;
     case RouteStep::TranslateWithModel:
-        setHudTranslating(v.target.localizedName());
+        m_services.state->showTranslating(v.target.localizedName());
         streamModel(run, translateInstructions(v.target.displayName), !run->plan.ifModelCannotRead.isEmpty());
         return;
     case RouteStep::WhisperTranslation:
-        m_services.hud->update(DictationHUDState::transcribing());
+        m_services.state->startTranscribing();
         runTranscriber(run, WhisperMode::TranslateToEnglish,
                        [this, run](const QString &english) { whisperTranslation(run, english); });
         return;
@@ -254,9 +254,4 @@ void RouteRunner::deliverAndEnd(const RunPtr &run, const QString &text, const Di
         if (self)
             run->end(*self->m_services.end, outcome);
     });
-}
-
-void RouteRunner::setHudTranslating(const QString &name)
-{
-    m_services.hud->update(DictationHUDState::translating(name));
 }

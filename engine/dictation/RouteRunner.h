@@ -15,8 +15,8 @@ struct AIFailureKind;
 
 class AppSettings;
 class DictationEnd;
-class DictationHud;
 struct DictationOutcome;
+class DictationState;
 class LanguageRecognizer;
 class LocalLanguageModel;
 class StatsStore;
@@ -34,7 +34,7 @@ public:
     // All required; they must outlive the runner.
     struct Services {
         AppSettings *settings = nullptr;
-        DictationHud *hud = nullptr;
+        DictationState *state = nullptr;
         TextInserter *inserter = nullptr;
         StatsStore *stats = nullptr;
         LocalLanguageModel *languageModel = nullptr;
@@ -71,7 +71,6 @@ private:
     void whisperTranslation(const RunPtr &run, const QString &english);
     // Delivers `text` (when there is any), then ends the dictation.
     void deliverAndEnd(const RunPtr &run, const QString &text, const DictationOutcome &outcome);
-    void setHudTranslating(const QString &name);
 
     Services m_services;
 };

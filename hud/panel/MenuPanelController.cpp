@@ -64,10 +64,10 @@ MenuPanelController::MenuPanelController(Services services, QObject *parent)
             togglePanel();
     });
     connect(m_menuBar, &MenuBarController::statusSymbolNameChanged, this, &MenuPanelController::refreshIcon);
-    connect(m_menuBar, &MenuBarController::stateChanged, this, [this](MenuBarController::State state) {
+    connect(m_menuBar, &MenuBarController::stateChanged, this, [this](DictationState::State state) {
         refreshIcon();
         // A dictation starting takes the user's attention elsewhere.
-        if (state == MenuBarController::State::Recording)
+        if (state == DictationState::State::Recording)
             closePanel();
     });
     connect(m_settings, &AppSettings::showMenuBarIconChanged, m_tray, &QSystemTrayIcon::setVisible);
@@ -135,11 +135,11 @@ QPoint MenuPanelController::pickerPosition(const QRect &panel, const QRect &row,
     return {x, y};
 }
 
-QString MenuPanelController::toolTipFor(MenuBarController::State state)
+QString MenuPanelController::toolTipFor(DictationState::State state)
 {
     // "Orvinta" when idle; the state otherwise, as the panel's header says it.
-    const QString app = MenuPanelModel::titleFor(MenuBarController::State::Idle);
-    if (state == MenuBarController::State::Idle)
+    const QString app = MenuPanelModel::titleFor(DictationState::State::Idle);
+    if (state == DictationState::State::Idle)
         return app;
     return app + QStringLiteral(" — ") + MenuPanelModel::orbLabelFor(state);
 }

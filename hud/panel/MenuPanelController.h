@@ -65,7 +65,7 @@ public:
     // right of the panel, or to its left when the right has no room.
     static QPoint pickerPosition(const QRect &panel, const QRect &row, QSize picker, const QRect &available);
     // The tray icon's tooltip for a state.
-    static QString toolTipFor(MenuBarController::State state);
+    static QString toolTipFor(DictationState::State state);
 
     MenuPanelModel *model() const { return m_model; }
     QSystemTrayIcon *trayIcon() const { return m_tray; }

@@ -71,32 +71,32 @@ QString MenuPanelModel::bannerTitleFor(int missingCount)
     return qtTrId("menu.readiness.title.single");
 }
 
-QString MenuPanelModel::orbLabelFor(MenuBarController::State state)
+QString MenuPanelModel::orbLabelFor(DictationState::State state)
 {
     switch (state) {
-    case MenuBarController::State::Recording:
+    case DictationState::State::Recording:
         //% "Recording"
         return qtTrId("menu.accessibility.orb.recording");
-    case MenuBarController::State::Transcribing:
+    case DictationState::State::Transcribing:
         //% "Transcribing"
         return qtTrId("menu.accessibility.orb.transcribing");
-    case MenuBarController::State::Error:
+    case DictationState::State::Error:
         //% "Error"
         return qtTrId("menu.accessibility.orb.error");
-    case MenuBarController::State::Idle:
+    case DictationState::State::Idle:
         break;
     }
     //% "Idle, ready to record"
     return qtTrId("menu.accessibility.orb.idle");
 }
 
-QString MenuPanelModel::titleFor(MenuBarController::State state)
+QString MenuPanelModel::titleFor(DictationState::State state)
 {
     switch (state) {
-    case MenuBarController::State::Recording:
+    case DictationState::State::Recording:
         //% "Listening…"
         return qtTrId("menu.status.title.recording");
-    case MenuBarController::State::Transcribing:
+    case DictationState::State::Transcribing:
         //% "Transcribing"
         return qtTrId("menu.status.title.transcribing");
     default:
@@ -105,7 +105,7 @@ QString MenuPanelModel::titleFor(MenuBarController::State state)
     }
 }
 
-MenuBarController::State MenuPanelModel::state() const
+DictationState::State MenuPanelModel::state() const
 {
     return m_sources.menuBar->state();
 }
@@ -113,13 +113,13 @@ MenuBarController::State MenuPanelModel::state() const
 QString MenuPanelModel::stateName() const
 {
     switch (state()) {
-    case MenuBarController::State::Recording:
+    case DictationState::State::Recording:
         return QStringLiteral("recording");
-    case MenuBarController::State::Transcribing:
+    case DictationState::State::Transcribing:
         return QStringLiteral("transcribing");
-    case MenuBarController::State::Error:
+    case DictationState::State::Error:
         return QStringLiteral("error");
-    case MenuBarController::State::Idle:
+    case DictationState::State::Idle:
         break;
     }
     return QStringLiteral("idle");
@@ -128,20 +128,20 @@ QString MenuPanelModel::stateName() const
 QString MenuPanelModel::subtitle() const
 {
     switch (state()) {
-    case MenuBarController::State::Idle:
+    case DictationState::State::Idle:
         //% "Hold to dictate"
         return qtTrId("menu.status.idle.hold");
-    case MenuBarController::State::Recording:
+    case DictationState::State::Recording:
         //% "Release the hotkey to transcribe"
         return qtTrId("menu.status.recording");
-    case MenuBarController::State::Transcribing:
+    case DictationState::State::Transcribing:
         //% "Turning your speech into text"
         return qtTrId("menu.status.transcribing");
-    case MenuBarController::State::Error:
+    case DictationState::State::Error:
         break;
     }
     const QString message = m_sources.menuBar->lastErrorMessage();
-    if (!message.isNull())
+    if (!message.isEmpty())
         return message;
     //% "Something went wrong"
     return qtTrId("menu.status.error.fallback");

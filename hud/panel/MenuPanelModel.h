@@ -85,10 +85,10 @@ public:
     static bool isTargetEnabled(const TargetLanguage &target, bool aiAvailable, AIAvailabilityState stateNow,
                                 const QSet<QString> &supported);
     static QString bannerTitleFor(int missingCount);
-    static QString orbLabelFor(MenuBarController::State state);
-    static QString titleFor(MenuBarController::State state);
+    static QString orbLabelFor(DictationState::State state);
+    static QString titleFor(DictationState::State state);
 
-    MenuBarController::State state() const;
+    DictationState::State state() const;
     QString stateName() const;
     QString title() const { return titleFor(state()); }
     QString subtitle() const;

@@ -6,6 +6,7 @@
 #include "engine/app/AppStartup.h"
 #include "engine/app/Updater.h"
 #include "engine/dictation/DictationState.h"
+#include "engine/hotkeys/HotkeyManager.h"
 #include "engine/app/MenuBarController.h"
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/delivery/TextInserter.h"
@@ -61,20 +62,22 @@ private slots:
 
         // The inserter's notices appear on the HUD.
         services.inserter()->showFocusNotice({TextInserter::FocusNotice::Kind::ClipboardNoTextField, QString()});
-        QCOMPARE(hud->currentState().kind(), DictationHUDState::Kind::Notice);
+        QCOMPARE(services.dictation()->hud().kind(), DictationHUDState::Kind::Notice);
+        QCOMPARE(hud->stateHolder()->state().kind(), DictationHUDState::Kind::Notice);
 
         // Without the model, a press opens the guide, made on that first need
         // over the same settings.
         QVERIFY(!services.models()->isReady());
         settings->setHotkeyTapToToggle(true);
-        services.delegate()->handlePressStart();
+        services.delegate()->installHotkeys();
+        services.delegate()->hotkey()->onPressStart();
         QQuickWindow *window = services.onboardingWindow()->window();
         QVERIFY(window && window->isVisible());
         auto *view = qobject_cast<QQuickView *>(window);
         QVERIFY(view && view->rootObject());
         QCOMPARE(view->rootObject()->property("controller").value<QObject *>(), services.onboardingController());
         QCOMPARE(view->rootObject()->property("settings").value<QObject *>(), settings);
-        QCOMPARE(services.delegate()->dictationState()->state(), DictationState::State::Idle);
+        QCOMPARE(services.dictation()->state(), DictationState::State::Idle);
 
         // Finishing the guide is remembered in the same settings.
         services.onboardingController()->setStep(OnboardingController::stepCount - 1);
@@ -98,8 +101,9 @@ private slots:
         QVERIFY(services.tray() && services.updater());
         emit services.tray()->model()->checkForUpdatesRequested();
         qputenv("PATH", path);
-        QCOMPARE(services.hud()->currentState().kind(), DictationHUDState::Kind::Notice);
-        QCOMPARE(services.hud()->currentState().text(), Updater::noticeText());
+        QCOMPARE(services.dictation()->hud().kind(), DictationHUDState::Kind::Notice);
+        QCOMPARE(services.dictation()->hud().text(), Updater::noticeText());
+        QCOMPARE(services.hud()->stateHolder()->state().text(), Updater::noticeText());
         // Start-up moved into the private temporary folder.
         QCOMPARE(QDir::currentPath(), QDir(AppPaths::temporaryDir()).absolutePath());
         QDir::setCurrent(directory);

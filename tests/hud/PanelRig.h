@@ -1,8 +1,10 @@
 #pragma once
 // The tray panel over fakes: settings in a temporary folder, a statistics
-// store, a readiness monitor over fake permissions, the menu-bar state, and
+// store, a readiness monitor over fake permissions, the dictation's state and
+// the menu bar that follows it, and
 // a local model whose state and languages the test sets.
 #include "engine/app/MenuBarController.h"
+#include "engine/dictation/DictationState.h"
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
@@ -31,7 +33,8 @@ struct PanelRig
     AIAvailabilityState ai = AIAvailabilityState::Available;
     QSet<QString> supported{QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("zh")};
     std::unique_ptr<ReadinessMonitor> readiness;
-    MenuBarController menuBar{&settings};
+    DictationState dictation;
+    MenuBarController menuBar{&dictation, &settings};
 
     PanelRig()
     {
@@ -39,6 +42,18 @@ struct PanelRig
             std::unique_ptr<MicrophoneAccess>(mic), std::unique_ptr<AccessibilityTrust>(ax),
             std::make_unique<FakeInputMonitoringAccess>(), [this] { return ai; },
             std::unique_ptr<SystemSettingsLinks>(readinessLinks)});
+    }
+
+    // Moves the dictation to `state` by the road's own steps; an error
+    // without a message.
+    void enter(DictationState::State state)
+    {
+        switch (state) {
+        case DictationState::State::Recording: dictation.startRecording(QDateTime::currentDateTime()); break;
+        case DictationState::State::Transcribing: dictation.startTranscribing(); break;
+        case DictationState::State::Error: dictation.showError(QString(), 4.0); break;
+        case DictationState::State::Idle: dictation.end(DictationOutcome::done()); break;
+        }
     }
 
     MenuPanelModel::Sources sources()

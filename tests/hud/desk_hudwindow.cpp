@@ -81,7 +81,7 @@ private slots:
             [&] { hud.show(State::listening(QDateTime::currentDateTime())); },
             [&] { hud.update(State::transcribing()); },
             [&] { hud.showPermission(State::PermissionKind::Microphone, [] {}, [] {}); },
-            [&] { hud.showNotice(QStringLiteral("Copied"), State::NoticeTone::Info, 30); },
+            [&] { hud.showNotice(QStringLiteral("Copied"), State::NoticeTone::Info); },
         };
         const char *keys[] = {"a", "b", "c", "d"};
         for (int i = 0; i < states.size(); ++i) {

@@ -65,9 +65,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(tray.trayIcon()->geometry().isValid() && tray.trayIcon()->geometry().x() > 0, 10000);
         const QRect icon = tray.trayIcon()->geometry();
         const qint64 idleIcon = tray.trayIcon()->icon().cacheKey();
-        rig.menuBar.setState(MenuBarController::State::Transcribing);
+        rig.enter(DictationState::State::Transcribing);
         QVERIFY(tray.trayIcon()->icon().cacheKey() != idleIcon);
-        rig.menuBar.setState(MenuBarController::State::Idle);
+        rig.enter(DictationState::State::Idle);
 
         // A click opens the panel below the icon (the tray sits at the top).
         QVERIFY(X11Testing::click(icon.center()));

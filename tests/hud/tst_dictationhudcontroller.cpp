@@ -2,6 +2,8 @@
 #include "QuickItems.h"
 #include "TestSupport.h"
 
+#include "ManualClock.h"
+
 #include "hud/DictationHUDController.h"
 
 #include <QQuickItem>
@@ -31,7 +33,7 @@ void apply(DictationHUDController &hud, Op op, int *calls = nullptr)
         hud.update(State::transcribing());
         break;
     case Op::Notice:
-        hud.showNotice(QStringLiteral("Copied"), Tone::Info, 30);
+        hud.showNotice(QStringLiteral("Copied"), Tone::Info);
         break;
     case Op::Permission:
         hud.showPermission(Permission::Accessibility, [calls] { if (calls) ++*calls; },
@@ -212,55 +214,57 @@ private slots:
         QCOMPARE(hud.alpha(), onScreen ? 1.0 : 0.0);
     }
 
-    void noticeHidesItselfAfterItsDuration()
+    // The HUD follows the dictation's state: what it shows at once, every
+    // change with the window operation of its kind, and a notice's end.
+    void followsTheDictationsState()
     {
-        DictationHUDController hud;
-        hud.showNotice(QStringLiteral("Copied"), Tone::Warn, 0.05);
-        QCOMPARE(hud.stateHolder()->state(), State::notice(QStringLiteral("Copied"), Tone::Warn));
+        AnimationClock animation;
+        ManualClock clock;
+        DictationState dictation(clock.scheduler());
+        dictation.showNotice(QStringLiteral("Ready"), Tone::Info, 3);
+        DictationHUDController hud(&dictation);
+        QCOMPARE(hud.stateHolder()->state(), State::notice(QStringLiteral("Ready"), Tone::Info));
         QVERIFY(hud.isOnScreen());
-        QTRY_COMPARE(hud.stateHolder()->state(), State::hidden());
+        clock.advanceBy(3000);
+        animation.advanceBy(fadeMs);
+        QCOMPARE(hud.stateHolder()->state(), State::hidden());
         QVERIFY(!hud.isOnScreen());
-    }
 
-    // A second notice restarts the auto-hide from its own duration; every
-    // other call cancels it.
-    void noticeAutoHideRestartsOrCancels_data()
-    {
-        QTest::addColumn<int>("op");
-        QTest::addColumn<bool>("restarted");
-        QTest::newRow("second notice") << int(Op::Notice) << true;
-        QTest::newRow("show") << int(Op::Show) << false;
-        QTest::newRow("update") << int(Op::Update) << false;
-        QTest::newRow("permission") << int(Op::Permission) << false;
-        QTest::newRow("hide") << int(Op::Hide) << false;
-    }
-    void noticeAutoHideRestartsOrCancels()
-    {
-        QFETCH(int, op);
-        QFETCH(bool, restarted);
+        // Off screen, a step that replaces the state in place keeps it off.
+        dictation.startTranscribing();
+        QCOMPARE(hud.stateHolder()->state(), State::transcribing());
+        QVERIFY(!hud.isOnScreen());
 
-        DictationHUDController hud;
-        hud.showNotice(QStringLiteral("First"), Tone::Info, 3);
-        QVERIFY(hud.noticeAutoHideRemainingMs() > 2500);
-        apply(hud, Op(op)); // a notice here lasts 30 s
-        if (restarted)
-            QVERIFY(hud.noticeAutoHideRemainingMs() > 29000);
-        else
-            QCOMPARE(hud.noticeAutoHideRemainingMs(), -1);
-    }
+        const QDateTime started = QDateTime::currentDateTime();
+        dictation.startRecording(started);
+        hud.setLevel(1);
+        QCOMPARE(hud.stateHolder()->state(), State::listening(started));
+        QVERIFY(hud.isOnScreen());
+        QVERIFY(hud.isClickThrough());
+        dictation.showTranslating(QStringLiteral("German"));
+        QCOMPARE(hud.stateHolder()->state(), State::translating(QStringLiteral("German")));
+        QVERIFY(qFuzzyCompare(hud.stateHolder()->level(), 0.4f));
+        dictation.end(DictationOutcome::failed(QStringLiteral("Failed"), QStringLiteral("Transcription failed")));
+        QCOMPARE(hud.stateHolder()->state(), State::notice(QStringLiteral("Transcription failed"), Tone::Warn));
 
-    void oddNoticeDurationsHideAtOnce_data()
-    {
-        QTest::addColumn<double>("duration");
-        QTest::newRow("negative") << -3.0;
-        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
-    }
-    void oddNoticeDurationsHideAtOnce()
-    {
-        QFETCH(double, duration);
-        DictationHUDController hud;
-        hud.showNotice(QStringLiteral("x"), Tone::Info, duration);
-        QTRY_COMPARE(hud.stateHolder()->state(), State::hidden());
+        // The card takes clicks, and its buttons run the dictation's handlers.
+        int dismissed = 0;
+        QList<Permission> opened;
+        dictation.showPermissionCard(Permission::Microphone, &dictation, [&] { ++dismissed; dictation.hideHud(); },
+                                     [&](Permission kind) { opened << kind; });
+        QCOMPARE(hud.stateHolder()->state(), State::permissionRequired(Permission::Microphone));
+        QVERIFY(!hud.isClickThrough());
+        hud.stateHolder()->openPermissionSettings();
+        QCOMPARE(opened, QList<Permission>{Permission::Microphone});
+        hud.stateHolder()->dismissPermission();
+        QCOMPARE(dismissed, 1);
+        QCOMPARE(dictation.hud(), State::hidden());
+        QVERIFY(hud.isClickThrough());
+        // The content fades out with the card, then the HUD reports hidden.
+        QCOMPARE(hud.stateHolder()->state().kind(), State::Kind::PermissionRequired);
+        animation.advanceBy(fadeMs);
+        QCOMPARE(hud.stateHolder()->state(), State::hidden());
+        QVERIFY(!hud.isOnScreen());
     }
 
     void levelIsSmoothed_data()

@@ -258,13 +258,13 @@ private slots:
     {
         AnimationClock clock;
         DictationHUDController hud;
-        hud.showNotice(QStringLiteral("Done"), State::NoticeTone::Info, 30);
+        hud.showNotice(QStringLiteral("Done"), State::NoticeTone::Info);
         // Past the fade-in and, for the second notice, past the pill's change of width.
         clock.advanceBy(DictationHUDController::fadeMs);
         const qreal shortWidth = shownWidth(hud);
         QVERIFY(shortWidth > 0);
 
-        hud.showNotice(QString(QStringLiteral("A notice far too long for one line. ")).repeated(8), State::NoticeTone::Warn, 30);
+        hud.showNotice(QString(QStringLiteral("A notice far too long for one line. ")).repeated(8), State::NoticeTone::Warn);
         clock.advanceBy(DictationHUDController::fadeMs);
         QQuickItem *text = visibleItems(hud, "QQuickText").value(0);
         QVERIFY(text);

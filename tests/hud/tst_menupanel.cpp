@@ -11,7 +11,7 @@
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 
-using State = MenuBarController::State;
+using State = DictationState::State;
 using Mic = MicrophoneAccess::Status;
 
 namespace {
@@ -54,6 +54,14 @@ private slots:
         QFETCH(qint64, seconds);
         QFETCH(QString, text);
         QCOMPARE(MenuPanelModel::formatDuration(seconds), text);
+    }
+
+    // Durations follow the interface language.
+    void formatsDurationsInTheInterfaceLanguage()
+    {
+        QVERIFY(StringCatalog::install("de"));
+        const auto english = qScopeGuard([] { StringCatalog::install(); });
+        QCOMPARE(MenuPanelModel::formatDuration(3900), QStringLiteral("1 h 5 min"));
     }
 
     void enablesTargets_data()
@@ -180,9 +188,9 @@ private slots:
         MenuPanelModel model(rig.sources());
         QSignalSpy changed(&model, &MenuPanelModel::changed);
         if (state == State::Error && !message.isNull())
-            rig.menuBar.showError(message, 4.0);
+            rig.dictation.showError(message, 4.0);
         else
-            rig.menuBar.setState(state);
+            rig.enter(state);
         QVERIFY(state == State::Idle || changed.count() > 0);
         QTEST(model.stateName(), "name");
         QTEST(model.title(), "title");
@@ -312,7 +320,7 @@ private slots:
         auto tray = rig.makeTray();
         QCOMPARE(tray->trayIcon()->toolTip(), QStringLiteral("Orvinta"));
         const qint64 idleIcon = tray->trayIcon()->icon().cacheKey();
-        rig.menuBar.setState(State::Recording);
+        rig.enter(State::Recording);
         QCOMPARE(tray->trayIcon()->toolTip(), QStringLiteral("Orvinta — Recording"));
         QVERIFY(tray->trayIcon()->icon().cacheKey() != idleIcon);
         QVERIFY(!tray->trayIcon()->icon().isNull());
@@ -354,9 +362,9 @@ private slots:
 
         // A dictation starting closes it.
         tray->openPanel();
-        rig.menuBar.setState(State::Recording);
+        rig.enter(State::Recording);
         QVERIFY(!tray->isPanelOpen());
-        rig.menuBar.setState(State::Idle);
+        rig.enter(State::Idle);
 
         // Settings closes the panel before the window opens.
         tray->openPanel();

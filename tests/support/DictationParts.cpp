@@ -47,6 +47,7 @@ AppDelegate::Services DictationParts::services(TextInserter &inserter, const QSt
 {
     AppDelegate::Services s;
     s.settings = &settings;
+    s.state = &dictation;
     s.hud = &hud;
     s.inserter = &inserter;
     s.stats = &stats;

@@ -1,15 +1,16 @@
 #pragma once
 #include "FakeModelServer.h"
 #include "ManualClock.h"
+#include "RecordingHud.h"
 
 #include "engine/ai/LocalLanguageModel.h"
 #include "engine/dictation/AppDelegate.h"
+#include "engine/dictation/DictationState.h"
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/delivery/TextInserter.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/stats/StatsStore.h"
-#include "hud/DictationHUDController.h"
 #include "models/ModelStore.h"
 
 #include <QString>
@@ -25,14 +26,17 @@ namespace TestSupport {
 
 // What every dictation engine of the tests is made of, whatever platform it
 // runs on: settings, records and a ready model folder in a temporary folder,
-// the HUD, readiness over fake permissions, a local model server of the
-// test's own, and the clock that times the engine's delays.
+// the dictation's state with a recording HUD for the level, readiness over
+// fake permissions, a local model server of the test's own, and the clock
+// that times the engine's delays.
 struct DictationParts {
     QTemporaryDir dir;
     SettingsStore store{dir.filePath(QStringLiteral("settings.json"))};
     AppSettings settings{&store};
-    DictationHUDController hud;
     ManualClock clock;
+    // Times the error's return to idle and the notices on `clock`.
+    DictationState dictation{clock.scheduler()};
+    RecordingHud hud;
     StatsStore stats{dir.filePath(QStringLiteral("support"))};
     ModelStore models{dir.filePath(QStringLiteral("support"))};
     FakeSystemSettingsLinks *links = nullptr;

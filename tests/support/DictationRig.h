@@ -10,10 +10,10 @@
 #include "engine/app/MenuBarController.h"
 #include "engine/delivery/Paster.h"
 #include "engine/delivery/TextInserter.h"
+#include "engine/hotkeys/HotkeyManager.h"
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/stats/StatsStore.h"
-#include "hud/DictationHUDController.h"
 #include "models/ModelStore.h"
 #include "platform/AppPaths.h"
 #include "platform/fake/FakeAudioInput.h"
@@ -44,7 +44,7 @@ struct DictationRig : TestSupport::DictationParts {
     Paster paster{typer, clipboard, [](int) {}};
     FakeFocusProbe probe;
     // As start-up makes it: the focus settings of the moment, notices on the HUD.
-    TextInserter inserter{paster, probe, focusSettings(), &hud, clock.scheduler()};
+    TextInserter inserter{paster, probe, focusSettings(), &dictation, clock.scheduler()};
     TestSupport::FakeWhisper whisper;
     QString modelFile = dir.filePath(QStringLiteral("model.bin"));
 
@@ -102,8 +102,13 @@ struct DictationRig : TestSupport::DictationParts {
         };
         s.clockMs = [this] { return now; };
         delegate = std::make_unique<AppDelegate>(std::move(s));
-        menuBar = std::make_unique<MenuBarController>(delegate->dictationState(), &settings);
+        menuBar = std::make_unique<MenuBarController>(&dictation, &settings);
     }
+
+    // What a press and a release of the dictation hotkey run: the handlers
+    // installHotkeys() hands the hotkey, installed on first use.
+    void press() { hotkeys().onPressStart(); }
+    void release() { hotkeys().onPressEnd(); }
 
     static LanguageModelConfig modelConfig()
     {
@@ -133,13 +138,13 @@ struct DictationRig : TestSupport::DictationParts {
     bool dictate(double seconds)
     {
         settings.setHotkeyTapToToggle(true);
-        delegate->handlePressStart();
-        if (menuBar->state() != MenuBarController::State::Recording)
+        press();
+        if (dictation.state() != DictationState::State::Recording)
             return false;
         speak(seconds);
         now += qint64(seconds * 1000) + 100;
         QSignalSpy ended(delegate.get(), &AppDelegate::dictationEnded);
-        delegate->handlePressStart();
+        press();
         return ended.count() > 0 || ended.wait(15000);
     }
 
@@ -160,7 +165,7 @@ struct DictationRig : TestSupport::DictationParts {
 
     QString noticeText() const
     {
-        const DictationHUDState s = hud.stateHolder()->state();
+        const DictationHUDState s = dictation.hud();
         return s.kind() == DictationHUDState::Kind::Notice ? s.text() : QString();
     }
 
@@ -186,4 +191,16 @@ struct DictationRig : TestSupport::DictationParts {
         QSqlDatabase::removeDatabase(QStringLiteral("inspect"));
         return out;
     }
+
+private:
+    HotkeyManager &hotkeys()
+    {
+        if (!m_hotkeysInstalled) {
+            delegate->installHotkeys();
+            m_hotkeysInstalled = true;
+        }
+        return *delegate->hotkey();
+    }
+
+    bool m_hotkeysInstalled = false;
 };

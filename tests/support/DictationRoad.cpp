@@ -19,7 +19,7 @@ namespace TestSupport {
 
 DictationRoad::DictationRoad(const QString &whisperCli, const QString &model, AppDelegate::Onboarding guide)
     : paster(KeyTyper::system(), Clipboard::system())
-    , inserter(paster, FocusProbe::system(), focusSettings(), &hud)
+    , inserter(paster, FocusProbe::system(), focusSettings(), &dictation)
 {
     AppDelegate::Services s = services(inserter, whisperCli, model);
     if (!guide.suspendHotkey)
@@ -29,7 +29,7 @@ DictationRoad::DictationRoad(const QString &whisperCli, const QString &model, Ap
     guide.suspendHotkey = [this, suspend = guide.suspendHotkey] { return m_probing || suspend(); };
     s.onboarding = std::move(guide);
     delegate = std::make_unique<AppDelegate>(std::move(s));
-    menuBar = std::make_unique<MenuBarController>(delegate->dictationState(), &settings);
+    menuBar = std::make_unique<MenuBarController>(&dictation, &settings);
 }
 
 DictationRoad::~DictationRoad()
@@ -94,7 +94,7 @@ bool DictationRoad::holdWhileSpeaking(const QString &wav, int minHoldMs)
     if (!xtestKey("Super_R", true))
         return false;
     const bool recording = passHoldDelay() && QTest::qWaitFor(
-        [&] { return menuBar->state() == MenuBarController::State::Recording; }, 10000);
+        [&] { return menuBar->state() == DictationState::State::Recording; }, 10000);
     const bool spoken = recording && speak(wav);
     if (held.elapsed() < minHoldMs)
         QTest::qWait(int(minHoldMs - held.elapsed()));
@@ -104,12 +104,12 @@ bool DictationRoad::holdWhileSpeaking(const QString &wav, int minHoldMs)
 
 bool DictationRoad::isAtRest() const
 {
-    return !hud.isOnScreen() && menuBar->state() == MenuBarController::State::Idle;
+    return dictation.hud().kind() == DictationHUDState::Kind::Hidden && menuBar->state() == DictationState::State::Idle;
 }
 
 QString DictationRoad::noticeText() const
 {
-    const DictationHUDState s = hud.stateHolder()->state();
+    const DictationHUDState s = dictation.hud();
     return s.kind() == DictationHUDState::Kind::Notice ? s.text() : QString();
 }
 

@@ -50,7 +50,7 @@ struct DictationRoad : DictationParts {
     // Plays `wav` into the virtual microphone and waits until it has played.
     static bool speak(const QString &wav);
 
-    // The HUD is off screen and the menu bar idle.
+    // The HUD hidden and the menu bar idle.
     bool isAtRest() const;
     // The text of the HUD's notice, empty when it shows none.
     QString noticeText() const;

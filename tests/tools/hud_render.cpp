@@ -195,13 +195,13 @@ int main(int argc, char **argv)
              c.show(DictationHUDState::transcribing());
          }, DictationHUDController::fadeMs / 2},
         {"notice-info", [&](DictationHUDController &c) {
-             c.showNotice(QStringLiteral("Copied to clipboard"), Tone::Info, 60);
+             c.showNotice(QStringLiteral("Copied to clipboard"), Tone::Info);
          }},
         {"notice-warn-long", [&](DictationHUDController &c) {
              c.showNotice(QStringLiteral("The app you were dictating into is gone, so the text was copied to the "
                                          "clipboard instead. Paste it with Ctrl+V where you want it. This last "
                                          "sentence does not fit and is cut off."),
-                          Tone::Warn, 60);
+                          Tone::Warn);
          }},
         {"permission-microphone", [&](DictationHUDController &c) {
              c.showPermission(Kind::Microphone, [] {}, [] {});

@@ -43,17 +43,17 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString out = renderOutputFolder(argc, argv, PANEL_RENDER_DEFAULT_DIR);
     using Mic = MicrophoneAccess::Status;
-    using State = MenuBarController::State;
+    using State = DictationState::State;
 
     const QList<Scene> scenes{
         {"ready-idle", [](PanelRig &) {}},
         {"mic-missing", [](PanelRig &r) { r.mic->value = Mic::Denied; }},
         {"ax-missing", [](PanelRig &r) { r.ax->value = false; }},
         {"both-missing", [](PanelRig &r) { r.mic->value = Mic::NotDetermined; r.ax->value = false; }},
-        {"recording", [](PanelRig &r) { r.menuBar.setState(State::Recording); }},
-        {"transcribing", [](PanelRig &r) { r.menuBar.setState(State::Transcribing); }},
+        {"recording", [](PanelRig &r) { r.enter(State::Recording); }},
+        {"transcribing", [](PanelRig &r) { r.enter(State::Transcribing); }},
         {"error", [](PanelRig &r) {
-             r.menuBar.showError(QStringLiteral("The recording could not be transcribed because the model file is missing"), 4.0);
+             r.dictation.showError(QStringLiteral("The recording could not be transcribed because the model file is missing"), 4.0);
          }},
         {"cleanup-on", [](PanelRig &r) {
              r.settings.setAiCleanupEnabled(true);

@@ -28,7 +28,7 @@ struct StartupRig : DictationRig {
         s.settings = &settings;
         s.delegate = delegate.get();
         s.readiness = readiness.get();
-        s.hud = &hud;
+        s.dictation = &dictation;
         s.policy = &policy;
         s.loginItem = &login;
         s.modelReady = [this] { return modelReady; };
@@ -71,7 +71,7 @@ struct StartupRig : DictationRig {
         QCoreApplication::processEvents();
     }
 
-    Kind hudKind() const { return hud.currentState().kind(); }
+    Kind hudKind() const { return dictation.hud().kind(); }
 };
 
 } // namespace
@@ -214,10 +214,10 @@ private slots:
         // the next press stops.
         rig.settings.setHotkeyTapToToggle(true);
         emit rig.hotkeySource->chordKeyDown(17, 0x100000 | 0x80000, false);
-        QTRY_COMPARE(rig.menuBar->state(), MenuBarController::State::Recording);
+        QTRY_COMPARE(rig.menuBar->state(), DictationState::State::Recording);
         emit rig.hotkeySource->chordKeyUp(17, 0);
         QCoreApplication::processEvents();
-        QCOMPARE(rig.menuBar->state(), MenuBarController::State::Recording);
+        QCOMPARE(rig.menuBar->state(), DictationState::State::Recording);
         QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
         emit rig.hotkeySource->chordKeyDown(17, 0x100000 | 0x80000, false);
         QVERIFY(ended.count() > 0 || ended.wait(5000));
@@ -259,7 +259,7 @@ private slots:
             QVERIFY(rig.hudKind() != Kind::PermissionRequired);
         } else {
             QCOMPARE(rig.hudKind(), Kind::PermissionRequired);
-            QCOMPARE(int(rig.hud.currentState().permissionKind()), card);
+            QCOMPARE(int(rig.dictation.hud().permissionKind()), card);
         }
         QCOMPARE(rig.delegate->proactivePermissionHUDDismissed(), dismissedAfter);
     }
@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(rig.links->opened.size(), 1);
         rig.permissions(false, false);
         QCOMPARE(rig.hudKind(), Kind::PermissionRequired);
-        QCOMPARE(rig.hud.currentState().permissionKind(), PermissionKind::Accessibility);
+        QCOMPARE(rig.dictation.hud().permissionKind(), PermissionKind::Accessibility);
 
         // Dismissed: it stays away while the microphone changes.
         rig.delegate->permissionCardDismissed();
@@ -299,7 +299,7 @@ private slots:
         QVERIFY(!rig.delegate->proactivePermissionHUDDismissed());
         rig.permissions(false, true);
         QCOMPARE(rig.hudKind(), Kind::PermissionRequired);
-        QCOMPARE(rig.hud.currentState().permissionKind(), PermissionKind::Microphone);
+        QCOMPARE(rig.dictation.hud().permissionKind(), PermissionKind::Microphone);
         // Granted while showing: the card goes.
         rig.permissions(true, true);
         QTRY_VERIFY(rig.hudKind() != Kind::PermissionRequired);

@@ -1,27 +1,33 @@
 #include "ManualClock.h"
 #include "TestSupport.h"
 
-#include "engine/settings/AppSettings.h"
 #include "engine/app/MenuBarController.h"
+#include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
 
+using State = DictationState::State;
 
-using State = MenuBarController::State;
+namespace {
 
-// Stands in for the settings object: the two published properties the
-// controller follows.
-class FakeSettings : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QString targetLanguageCode MEMBER m_target NOTIFY targetLanguageCodeChanged)
-    Q_PROPERTY(bool aiCleanupEnabled MEMBER m_cleanup NOTIFY aiCleanupEnabledChanged)
-public:
-    QString m_target = QStringLiteral("off");
-    bool m_cleanup = false;
-signals:
-    void targetLanguageCodeChanged(const QString &code);
-    void aiCleanupEnabledChanged(bool on);
+// The settings the controller follows, in a folder of their own.
+struct Settings {
+    QTemporaryDir dir;
+    SettingsStore store{QDir(dir.path()).filePath(QStringLiteral("settings.json"))};
+    AppSettings settings{&store};
 };
+
+// Moves `dictation` to `state` by the road's own steps.
+void enter(DictationState &dictation, State state)
+{
+    switch (state) {
+    case State::Recording: dictation.startRecording(QDateTime::currentDateTime()); break;
+    case State::Transcribing: dictation.startTranscribing(); break;
+    case State::Error: dictation.showError(QStringLiteral("Transcription failed"), 4.0); break;
+    case State::Idle: dictation.end(DictationOutcome::done()); break;
+    }
+}
+
+} // namespace
 
 class MenuBarControllerTest : public QObject
 {
@@ -29,22 +35,26 @@ class MenuBarControllerTest : public QObject
 private slots:
     void symbolFollowsStateAndSettings()
     {
-        FakeSettings settings;
-        MenuBarController controller(&settings);
+        Settings s;
+        s.settings.setTargetLanguageCode(QStringLiteral("off"));
+        s.settings.setAiCleanupEnabled(false);
+        ManualClock clock;
+        DictationState dictation(clock.scheduler());
+        MenuBarController controller(&dictation, &s.settings);
         QSignalSpy symbols(&controller, &MenuBarController::statusSymbolNameChanged);
         QCOMPARE(controller.state(), State::Idle);
         QVERIFY(controller.lastErrorMessage().isNull());
         QCOMPARE(controller.statusSymbolName(), QStringLiteral("waveform.badge.microphone"));
 
-        settings.setProperty("targetLanguageCode", QStringLiteral("fr"));
+        s.settings.setTargetLanguageCode(QStringLiteral("fr"));
         // The indicator follows one turn of the event loop later.
         QCOMPARE(controller.translateIndicator(), false);
         QTRY_COMPARE(controller.statusSymbolName(), QStringLiteral("translate"));
         QVERIFY(controller.translateIndicator());
 
-        settings.setProperty("aiCleanupEnabled", true);
+        s.settings.setAiCleanupEnabled(true);
         QTRY_COMPARE(controller.statusSymbolName(), QStringLiteral("wand.and.sparkles"));
-        settings.setProperty("targetLanguageCode", QStringLiteral("off"));
+        s.settings.setTargetLanguageCode(QStringLiteral("off"));
         QTRY_VERIFY(!controller.translateIndicator());
         QCOMPARE(controller.statusSymbolName(), QStringLiteral("wand.and.sparkles")); // cleanup wins
 
@@ -52,7 +62,8 @@ private slots:
             {State::Recording, "mic.fill"}, {State::Transcribing, "waveform"},
             {State::Error, "exclamationmark.triangle"}, {State::Idle, "wand.and.sparkles"}};
         for (const auto &[state, symbol] : byState) {
-            controller.setState(state);
+            enter(dictation, state);
+            QCOMPARE(controller.state(), state);
             QCOMPARE(controller.statusSymbolName(), symbol);
         }
         // Announced once per actual change of the name.
@@ -61,119 +72,42 @@ private slots:
 
     void initialValuesComeFromSettings()
     {
-        FakeSettings settings;
-        settings.m_target = QStringLiteral("de");
-        MenuBarController controller(&settings);
+        Settings s;
+        s.settings.setTargetLanguageCode(QStringLiteral("de"));
+        s.settings.setAiCleanupEnabled(false);
+        DictationState dictation;
+        MenuBarController controller(&dictation, &s.settings);
         QVERIFY(controller.translateIndicator());
         QVERIFY(!controller.aiCleanupIndicator());
         QCOMPARE(controller.statusSymbolName(), QStringLiteral("translate"));
     }
 
-    // The application's own settings object publishes what the controller follows.
-    void followsAppSettings()
+    void withoutSettingsBothIndicatorsStayOff()
     {
-        QTemporaryDir dir;
-        SettingsStore store(QDir(dir.path()).filePath(QStringLiteral("settings.json")));
-        AppSettings settings(&store);
-        settings.setTargetLanguageCode(QStringLiteral("off"));
-        settings.setAiCleanupEnabled(false);
-        MenuBarController controller(&settings);
+        DictationState dictation;
+        MenuBarController controller(&dictation, nullptr);
+        QVERIFY(!controller.translateIndicator());
+        QVERIFY(!controller.aiCleanupIndicator());
         QCOMPARE(controller.statusSymbolName(), QStringLiteral("waveform.badge.microphone"));
-        settings.setTargetLanguageCode(QStringLiteral("fr"));
-        QTRY_COMPARE(controller.statusSymbolName(), QStringLiteral("translate"));
-        settings.setAiCleanupEnabled(true);
-        QTRY_COMPARE(controller.statusSymbolName(), QStringLiteral("wand.and.sparkles"));
     }
 
-    void errorShowsThenReturnsToIdle()
-    {
-        ManualClock clock;
-        MenuBarController controller(nullptr);
-        controller.setScheduler(clock.scheduler());
-        controller.showError(QStringLiteral("Transcription failed"), 4.0);
-        QCOMPARE(controller.state(), State::Error);
-        QCOMPARE(controller.lastErrorMessage(), QStringLiteral("Transcription failed"));
-        clock.advanceTo(3999);
-        QCOMPARE(controller.state(), State::Error);
-        clock.advanceTo(4000);
-        QCOMPARE(controller.state(), State::Idle);
-        QVERIFY(controller.lastErrorMessage().isNull());
-    }
-
-    // The first reset clears whichever error shows: the second message lasts
-    // only what remained of the first interval.
-    void overlappingErrors()
-    {
-        ManualClock clock;
-        MenuBarController controller(nullptr);
-        controller.setScheduler(clock.scheduler());
-        controller.showError(QStringLiteral("first"), 4.0);
-        clock.advanceTo(3000);
-        controller.showError(QStringLiteral("second"), 4.0);
-        QCOMPARE(controller.lastErrorMessage(), QStringLiteral("second"));
-        clock.advanceTo(4000);
-        QCOMPARE(controller.state(), State::Idle);
-        QVERIFY(controller.lastErrorMessage().isNull());
-        controller.setState(State::Recording);
-        clock.advanceTo(7000); // the second reset finds no error
-        QCOMPARE(controller.state(), State::Recording);
-    }
-
-    void stateMovedOnKeepsMessage()
-    {
-        ManualClock clock;
-        MenuBarController controller(nullptr);
-        controller.setScheduler(clock.scheduler());
-        controller.showError(QStringLiteral("Microphone unavailable"), 4.0);
-        clock.advanceTo(1000);
-        controller.setState(State::Recording);
-        clock.advanceTo(4000);
-        QCOMPARE(controller.state(), State::Recording);
-        QCOMPARE(controller.lastErrorMessage(), QStringLiteral("Microphone unavailable"));
-        // The next reset that finds the error state clears it.
-        controller.showError(QStringLiteral("again"), 1.0);
-        clock.advanceTo(5000);
-        QVERIFY(controller.lastErrorMessage().isNull());
-    }
-
-    // A duration that is not a finite, non-negative number must not leave the
-    // error up for good, and so lock out dictation.
-    void invalidDurationsClearAtOnce_data()
-    {
-        QTest::addColumn<double>("seconds");
-        QTest::newRow("nan") << std::nan("");
-        QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
-        QTest::newRow("negative") << -1.0;
-    }
-    void invalidDurationsClearAtOnce()
-    {
-        QFETCH(double, seconds);
-        ManualClock clock;
-        MenuBarController controller(nullptr);
-        controller.setScheduler(clock.scheduler());
-        controller.showError(QStringLiteral("x"), seconds);
-        QCOMPARE(controller.state(), State::Error);
-        clock.advanceTo(0);
-        QCOMPARE(controller.state(), State::Idle);
-    }
-
-    // The engine's state leads; the menu bar follows at once, symbol and all,
-    // and what it is asked to do reaches the engine's state.
-    void mirrorsTheEnginesState()
+    // The engine's state leads; the menu bar follows at once, symbol and all.
+    void followsTheEnginesState()
     {
         ManualClock clock;
         DictationState dictation(clock.scheduler());
-        dictation.setState(DictationState::State::Transcribing);
+        dictation.startTranscribing();
         MenuBarController controller(&dictation, nullptr);
         QCOMPARE(controller.state(), State::Transcribing);
+        QCOMPARE(controller.statusSymbolName(), QStringLiteral("waveform"));
         QSignalSpy states(&controller, &MenuBarController::stateChanged);
         QSignalSpy symbols(&controller, &MenuBarController::statusSymbolNameChanged);
         QSignalSpy messages(&controller, &MenuBarController::lastErrorMessageChanged);
 
-        dictation.setState(DictationState::State::Recording);
+        dictation.startRecording(QDateTime::currentDateTime());
         QCOMPARE(controller.state(), State::Recording);
         QCOMPARE(controller.statusSymbolName(), QStringLiteral("mic.fill"));
-        dictation.setState(DictationState::State::Idle);
+        dictation.end(DictationOutcome::done());
         dictation.showError(QStringLiteral("Transcription failed"), 4.0);
         QCOMPARE(controller.state(), State::Error);
         QCOMPARE(controller.lastErrorMessage(), QStringLiteral("Transcription failed"));
@@ -183,24 +117,6 @@ private slots:
         QCOMPARE(states.size(), 4);
         QCOMPARE(symbols.size(), 4);
         QCOMPARE(messages.size(), 2);
-
-        controller.setState(State::Recording);
-        QCOMPARE(dictation.state(), DictationState::State::Recording);
-        controller.setState(State::Idle);
-        controller.showError(QStringLiteral("x"), 1.0);
-        QCOMPARE(dictation.state(), DictationState::State::Error);
-        QCOMPARE(dictation.lastErrorMessage(), QStringLiteral("x"));
-        clock.advanceBy(1000);
-        QCOMPARE(dictation.state(), DictationState::State::Idle);
-    }
-
-    // The real timer, with a short interval.
-    void defaultTimerResets()
-    {
-        MenuBarController controller(nullptr);
-        controller.showError(QStringLiteral("x"), 0.05);
-        QCOMPARE(controller.state(), State::Error);
-        QTRY_COMPARE(controller.state(), State::Idle);
     }
 };
 

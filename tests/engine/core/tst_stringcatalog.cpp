@@ -4,7 +4,6 @@
 #include "engine/hotkeys/HotkeyBinding.h"
 #include "engine/settings/Languages.h"
 #include "engine/settings/SettingsStore.h"
-#include "hud/panel/MenuPanelModel.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -151,7 +150,6 @@ private slots:
         QCOMPARE(Language::lookup("auto").localizedName(), QStringLiteral("Automatisch erkennen"));
         QCOMPARE(StartSound::localizedName("Off"), QStringLiteral("Aus"));
         QCOMPARE(StartSound::localizedName("Glass"), QStringLiteral("Glass"));
-        QCOMPARE(MenuPanelModel::formatDuration(3900), QStringLiteral("1 h 5 min"));
         // Shortcuts as German keyboards label the keys.
         QCOMPARE(HotkeyBinding::chord(0xC0000, 49).displayName(), QStringLiteral("Strg+Alt+Leertaste"));
         QCOMPARE(HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::RightOption).displayName(),

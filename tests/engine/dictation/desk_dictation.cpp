@@ -14,7 +14,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 
-using State = MenuBarController::State;
+using State = DictationState::State;
 using TestSupport::DictationRoad;
 using TestSupport::TextTarget;
 
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(road.menuBar->state(), State::Error);
         QCOMPARE(road.menuBar->lastErrorMessage(), QStringLiteral("Microphone unavailable"));
         QCOMPARE(road.noticeText(), QStringLiteral("Microphone unavailable"));
-        QVERIFY(road.hud.isOnScreen());
+        QCOMPARE(road.dictation.hud().kind(), DictationHUDState::Kind::Notice);
 
         // The error stays for its four seconds, then the menu bar is idle.
         QTRY_VERIFY(!road.delegate->hotkey()->isPressed());
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(road.stats.lastWeekStats().count, 0);
         QCOMPARE(leftovers(), QStringList());
         // The error's four seconds pass; the HUD's notice hides on its own.
-        road.clock.advanceBy(qint64(DictationEnd::errorSeconds * 1000));
+        road.clock.advanceBy(qint64(DictationState::errorSeconds * 1000));
         QTRY_VERIFY_WITH_TIMEOUT(road.isAtRest(), 10000);
         QCOMPARE(target.text(), QString());
     }

@@ -3,7 +3,7 @@
 #include "engine/audio/WavFile.h"
 #include "engine/dictation/DictationTexts.h"
 
-using State = MenuBarController::State;
+using State = DictationState::State;
 using HudKind = DictationHUDState::Kind;
 using Rig = DictationRig;
 
@@ -17,15 +17,15 @@ private slots:
     void holdReleasedBeforeTheDelayRecordsNothing()
     {
         Rig rig;
-        rig.delegate->handlePressStart();
+        rig.press();
         QVERIFY(rig.delegate->hasPendingRecordStart());
         rig.clock.advanceBy(300);
-        rig.delegate->handlePressEnd();
+        rig.release();
         QVERIFY(!rig.delegate->hasPendingRecordStart());
         rig.clock.advanceBy(500);
         QCOMPARE(rig.mic->starts(), 0);
         QCOMPARE(rig.menuBar->state(), State::Idle);
-        QCOMPARE(rig.hud.stateHolder()->state().kind(), HudKind::Hidden);
+        QCOMPARE(rig.dictation.hud().kind(), HudKind::Hidden);
         QVERIFY(rig.sounds->played.isEmpty());
         QVERIFY(rig.delegate->currentWav().isEmpty());
     }
@@ -34,7 +34,7 @@ private slots:
     {
         Rig rig;
         rig.settings.setStartSoundName(QStringLiteral("Pop"));
-        rig.delegate->handlePressStart();
+        rig.press();
         rig.clock.advanceBy(599);
         QCOMPARE(rig.mic->starts(), 0);
         QVERIFY(rig.delegate->hasPendingRecordStart());
@@ -42,9 +42,30 @@ private slots:
         QCOMPARE(rig.mic->starts(), 1);
         QVERIFY(!rig.delegate->hasPendingRecordStart());
         QCOMPARE(rig.menuBar->state(), State::Recording);
-        QCOMPARE(rig.hud.stateHolder()->state().kind(), HudKind::Listening);
+        QCOMPARE(rig.dictation.hud().kind(), HudKind::Listening);
         QCOMPARE(rig.sounds->played, QStringList{QStringLiteral("Pop")});
         QVERIFY(rig.delegate->currentWav().startsWith(AppPaths::temporaryDir() + QStringLiteral("/orvinta-")));
+    }
+
+    // The microphone's level reaches the HUD while recording, and no longer
+    // once the recording has stopped.
+    void levelFeedsTheHudWhileRecording()
+    {
+        Rig rig;
+        rig.settings.setHotkeyTapToToggle(true);
+        rig.press();
+        QCOMPARE(rig.dictation.state(), State::Recording);
+        rig.speak(0.5);
+        QTRY_VERIFY(!rig.hud.levels.isEmpty());
+        QVERIFY(std::all_of(rig.hud.levels.cbegin(), rig.hud.levels.cend(), [](float l) { return l > 0; }));
+        rig.now += 600;
+        QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
+        rig.press();
+        QVERIFY(ended.count() > 0 || ended.wait(15000));
+        const qsizetype levels = rig.hud.levels.size();
+        rig.speak(0.5);
+        QCoreApplication::processEvents();
+        QCOMPARE(rig.hud.levels.size(), levels);
     }
 
     void admission_data()
@@ -83,15 +104,15 @@ private slots:
         if (situation.contains(QLatin1String("noax")))
             rig.axTrust->value = false;
         if (situation == QLatin1String("transcribing"))
-            rig.menuBar->setState(State::Transcribing);
+            rig.dictation.startTranscribing();
         if (situation == QLatin1String("error"))
-            rig.menuBar->showError(QStringLiteral("Transcription failed"), 4.0);
+            rig.dictation.showError(QStringLiteral("Transcription failed"), 4.0);
 
-        rig.delegate->handlePressStart();
+        rig.press();
         QCOMPARE(rig.mic->starts(), recorderStarts);
         QCOMPARE(rig.windowShows, windowShows);
         QCOMPARE(rig.demoStarts, demoStarts);
-        const DictationHUDState hud = rig.hud.stateHolder()->state();
+        const DictationHUDState hud = rig.dictation.hud();
         if (card < 0) {
             QVERIFY(hud.kind() != HudKind::PermissionRequired);
         } else {
@@ -106,18 +127,18 @@ private slots:
         Rig rig;
         rig.whisper.set(QStringLiteral("1.mode"), "fail");
         QVERIFY(rig.dictate(1.0));
-        QCOMPARE(rig.delegate->dictationState()->state(), DictationState::State::Error);
+        QCOMPARE(rig.dictation.state(), DictationState::State::Error);
         QCOMPARE(rig.menuBar->lastErrorMessage(), QStringLiteral("Transcription failed"));
-        rig.delegate->handlePressStart();
+        rig.press();
         QCOMPARE(rig.mic->starts(), 1);
         rig.clock.advanceBy(3999);
         QCOMPARE(rig.menuBar->state(), State::Error);
         rig.clock.advanceBy(1);
         QCOMPARE(rig.menuBar->state(), State::Idle);
         QVERIFY(rig.menuBar->lastErrorMessage().isNull());
-        rig.delegate->handlePressStart();
+        rig.press();
         QCOMPARE(rig.mic->starts(), 2);
-        QCOMPARE(rig.delegate->dictationState()->state(), DictationState::State::Recording);
+        QCOMPARE(rig.dictation.state(), DictationState::State::Recording);
     }
 
     void recorderThatCannotStartShowsTheError()
@@ -125,11 +146,11 @@ private slots:
         Rig rig;
         rig.mic->nextStatus = AudioInput::Status::NoDevice;
         rig.settings.setHotkeyTapToToggle(true);
-        rig.delegate->handlePressStart();
+        rig.press();
         QCOMPARE(rig.menuBar->state(), State::Error);
         QCOMPARE(rig.menuBar->lastErrorMessage(), QStringLiteral("Microphone unavailable"));
         QCOMPARE(rig.noticeText(), QStringLiteral("Microphone unavailable"));
-        QCOMPARE(rig.hud.stateHolder()->state().tone(), DictationHUDState::NoticeTone::Warn);
+        QCOMPARE(rig.dictation.hud().tone(), DictationHUDState::NoticeTone::Warn);
         QVERIFY(rig.delegate->currentWav().isEmpty());
     }
 
@@ -150,18 +171,18 @@ private slots:
         QFETCH(bool, processed);
         Rig rig;
         rig.settings.setHotkeyTapToToggle(true);
-        rig.delegate->handlePressStart();
+        rig.press();
         rig.speak(audioSeconds);
         rig.now += pressMs;
         const QString wav = rig.delegate->currentWav();
-        rig.delegate->handlePressStart();
+        rig.press();
         if (processed) {
             QCOMPARE(rig.menuBar->state(), State::Transcribing);
             QTRY_COMPARE(rig.menuBar->state(), State::Idle);
             QCOMPARE(rig.delivered(), QStringLiteral("hello world"));
         } else {
             QCOMPARE(rig.menuBar->state(), State::Idle);
-            QTRY_COMPARE(rig.hud.stateHolder()->state().kind(), HudKind::Hidden);
+            QTRY_COMPARE(rig.dictation.hud().kind(), HudKind::Hidden);
             QCOMPARE(rig.whisper.calls(), 0);
         }
         QTRY_VERIFY(!QFile::exists(wav));
@@ -205,7 +226,7 @@ private slots:
         rig.probe.front = FakeFocusProbe::app(100, QStringLiteral("Editor"), 7);
         rig.probe.running.insert(100, 7);
         rig.probe.textAnswers = {FocusProbe::TextInput::NoFocusedElement, FocusProbe::TextInput::Yes};
-        rig.delegate->handlePressStart();
+        rig.press();
         QCOMPARE(rig.menuBar->state(), State::Recording);
         QVERIFY(!rig.delegate->focusSnapshot());
 
@@ -213,9 +234,9 @@ private slots:
         rig.speak(1.0);
         rig.now += 1100;
         QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
-        rig.delegate->handlePressStart();
+        rig.press();
         QCOMPARE(rig.menuBar->state(), State::Transcribing);
-        QCOMPARE(rig.hud.stateHolder()->state().kind(), HudKind::Transcribing);
+        QCOMPARE(rig.dictation.hud().kind(), HudKind::Transcribing);
 
         rig.clock.advanceBy(50);
         QCOMPARE(rig.delegate->focusSnapshot()->pid, 100);
@@ -238,14 +259,14 @@ private slots:
         rig.probe.front = FakeFocusProbe::app(100, QStringLiteral("Editor"), 7);
         rig.probe.running.insert(100, 7);
         rig.probe.textAnswers = {FocusProbe::TextInput::NoFocusedElement};
-        rig.delegate->handlePressStart();
+        rig.press();
         rig.now += 100;
-        rig.delegate->handlePressStart(); // too short: ends at once
+        rig.press(); // too short: ends at once
         QCOMPARE(rig.menuBar->state(), State::Idle);
 
         rig.probe.front = FakeFocusProbe::app(300, QStringLiteral("Terminal"), 5);
         rig.probe.running.insert(300, 5);
-        rig.delegate->handlePressStart();
+        rig.press();
         QCOMPARE(rig.delegate->focusSnapshot()->pid, 300);
         rig.clock.advanceBy(50); // the first recording's second look
         QCOMPARE(rig.delegate->focusSnapshot()->pid, 300);
@@ -253,7 +274,7 @@ private slots:
         rig.speak(1.0);
         rig.now += 1100;
         QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
-        rig.delegate->handlePressStart();
+        rig.press();
         QVERIFY(ended.wait(15000));
         QCOMPARE(rig.delivered(), QStringLiteral("hello world"));
         QCOMPARE(rig.noticeText(), QString());
@@ -285,10 +306,10 @@ private slots:
         Rig rig;
         rig.settings.setHotkeyTapToToggle(true);
         rig.capture = true;
-        rig.delegate->handlePressStart();
+        rig.press();
         QCOMPARE(rig.demoStarts, 1);
         rig.demoRecording = true;
-        rig.delegate->handlePressStart();
+        rig.press();
         QCOMPARE(rig.demoStops, 1);
         QCOMPARE(rig.demoStarts, 1);
     }
@@ -297,8 +318,8 @@ private slots:
     {
         Rig rig;
         rig.capture = true;
-        rig.delegate->handlePressStart();
-        rig.delegate->handlePressEnd();
+        rig.press();
+        rig.release();
         QCOMPARE(rig.demoStarts, 1);
         QCOMPARE(rig.demoStops, 1);
         QCOMPARE(rig.mic->starts(), 0);

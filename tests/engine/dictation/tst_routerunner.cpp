@@ -2,11 +2,10 @@
 
 #include "engine/core/StringCatalog.h"
 #include "engine/transcription/TranscriptionCancel.h"
-#include "hud/StateHolder.h"
 
 #include <QTimer>
 
-using State = MenuBarController::State;
+using State = DictationState::State;
 using HudKind = DictationHUDState::Kind;
 using Rig = DictationRig;
 
@@ -145,7 +144,7 @@ private slots:
         QCOMPARE(rig.records(), records);
         QCOMPARE(int(rig.menuBar->state()), state);
         if (notice.isEmpty())
-            QTRY_COMPARE(rig.hud.stateHolder()->state().kind(), HudKind::Hidden);
+            QTRY_COMPARE(rig.dictation.hud().kind(), HudKind::Hidden);
         QCOMPARE(TestSupport::filesIn(AppPaths::temporaryDir()), QStringList());
     }
 
@@ -163,9 +162,9 @@ private slots:
         rig.whisper.set(QStringLiteral("1.txt"), "Guten Tag");
         rig.server.scripts["/v1/chat/completions"] = FakeModelServer::answer({"Buenos", " días"});
         QStringList shown;
-        connect(rig.hud.stateHolder(), &StateHolder::stateChanged, this, [&] {
-            if (rig.hud.stateHolder()->state().kind() == HudKind::Translating)
-                shown << rig.hud.stateHolder()->state().targetDisplayName();
+        connect(&rig.dictation, &DictationState::hudChanged, this, [&](const DictationHUDState &hud) {
+            if (hud.kind() == HudKind::Translating)
+                shown << hud.targetDisplayName();
         });
 
         QVERIFY(rig.dictate(1.0));
@@ -242,8 +241,8 @@ private slots:
         if (!comesBack)
             rig.probe.frontAfterActivation = std::optional(FakeFocusProbe::app(200, QStringLiteral("Browser"), 3));
         QList<HudKind> shown;
-        connect(rig.hud.stateHolder(), &StateHolder::stateChanged, this,
-                [&] { shown << rig.hud.stateHolder()->state().kind(); });
+        connect(&rig.dictation, &DictationState::hudChanged, this,
+                [&](const DictationHUDState &hud) { shown << hud.kind(); });
         QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
         QVERIFY(stopAfterSpeaking(rig));
 
@@ -251,7 +250,7 @@ private slots:
         QTRY_VERIFY(rig.clock.pauses.contains(TextInserter::reactivationWaitMs));
         QCOMPARE(ended.count(), 0);
         QCOMPARE(rig.menuBar->state(), State::Transcribing);
-        QCOMPARE(rig.hud.stateHolder()->state().kind(), HudKind::Transcribing);
+        QCOMPARE(rig.dictation.hud().kind(), HudKind::Transcribing);
         shown.clear();
 
         rig.clock.advanceBy(TextInserter::reactivationWaitMs);
@@ -287,6 +286,12 @@ private slots:
         rig.server.scripts["/v1/chat/completions"] =
             silentAfter(QStringLiteral("So, yes: I think we should go there together tomorrow."));
         QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
+        // The last notice shows for its time, which passes with the rest below.
+        QStringList notices;
+        connect(&rig.dictation, &DictationState::hudChanged, this, [&](const DictationHUDState &hud) {
+            if (hud.kind() == HudKind::Notice)
+                notices << hud.text();
+        });
         QVERIFY(stopAfterSpeaking(rig));
 
         // The stream fails after its idle limit: the client hangs up.
@@ -302,7 +307,8 @@ private slots:
             QCOMPARE(rig.delivered(), QString());
             QCOMPARE(rig.clipboard.text(), source);
         }
-        QCOMPARE(rig.noticeText(), QStringLiteral("Local model stopped responding"));
+        QVERIFY(!notices.isEmpty());
+        QCOMPARE(notices.last(), QStringLiteral("Local model stopped responding"));
         QCOMPARE(rig.menuBar->state(), State::Idle);
     }
 
@@ -336,7 +342,7 @@ private slots:
         QCOMPARE(rig.menuBar->state(), State::Idle);
         QVERIFY(rig.menuBar->lastErrorMessage().isNull());
         QCOMPARE(rig.noticeText(), QString());
-        QTRY_COMPARE(rig.hud.stateHolder()->state().kind(), HudKind::Hidden);
+        QTRY_COMPARE(rig.dictation.hud().kind(), HudKind::Hidden);
         QCOMPARE(rig.records(), QStringList());
         QVERIFY(!QFile::exists(wav));
         QCOMPARE(TestSupport::filesIn(AppPaths::temporaryDir()), QStringList());
@@ -372,10 +378,10 @@ private:
     static bool stopAfterSpeaking(Rig &rig)
     {
         rig.settings.setHotkeyTapToToggle(true);
-        rig.delegate->handlePressStart();
+        rig.press();
         rig.speak(1.0);
         rig.now += 1100;
-        rig.delegate->handlePressStart();
+        rig.press();
         return rig.menuBar->state() == State::Transcribing;
     }
 };

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/dictation/DictationHud.h"
+
+#include <QList>
+
+// The HUD as the engine reaches it directly, recording the microphone levels
+// it was handed; what the HUD shows besides is the dictation state's.
+struct RecordingHud : DictationHud {
+    QList<float> levels;
+
+    void setLevel(float rawLevel) override { levels << rawLevel; }
+};
