@@ -22,9 +22,9 @@ DictationHUDController *DictationHUDController::shared()
     return instance;
 }
 
-DictationHUDController::DictationHUDController(QObject *parent)
+DictationHUDController::DictationHUDController(QObject *parent, StateHolder::Clock clock)
     : QObject(parent)
-    , m_stateHolder(new StateHolder(this))
+    , m_stateHolder(new StateHolder(this, std::move(clock)))
     , m_noticeAutoHide(new QTimer(this))
     , m_fade(new QVariantAnimation(this))
 {

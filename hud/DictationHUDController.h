@@ -39,7 +39,9 @@ public:
 
     static DictationHUDController *shared();
 
-    explicit DictationHUDController(QObject *parent = nullptr);
+    // `clock`: the time the recording's length is counted against; empty,
+    // the wall clock.
+    explicit DictationHUDController(QObject *parent = nullptr, StateHolder::Clock clock = {});
     ~DictationHUDController() override;
 
     StateHolder *stateHolder() const { return m_stateHolder; }
