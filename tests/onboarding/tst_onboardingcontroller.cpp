@@ -336,6 +336,7 @@ private slots:
         QCOMPARE(m_settings->hasOnboarded(), onboarded);
         // The release that follows finds nothing to stop.
         controller().stopDemoRecording();
+        // A transcription would start from the event loop: let it run a moment.
         QTest::qWait(50);
         QCOMPARE(m_whisper->calls(), 0);
         QCOMPARE(controller().demoPhase(), Phase::Idle);
