@@ -21,10 +21,10 @@ DictationHUDController *DictationHUDController::shared()
     return instance;
 }
 
-DictationHUDController::DictationHUDController(DictationState *dictation, QObject *parent)
+DictationHUDController::DictationHUDController(DictationState *dictation, QObject *parent, StateHolder::Clock clock)
     : QObject(parent)
     , m_dictation(dictation)
-    , m_stateHolder(new StateHolder(this))
+    , m_stateHolder(new StateHolder(this, std::move(clock)))
     , m_fade(new QVariantAnimation(this))
 {
     m_fade->setDuration(fadeMs);

@@ -42,7 +42,10 @@ public:
     static DictationHUDController *shared();
 
     // Follows `dictation` (which must outlive it), when there is one.
-    explicit DictationHUDController(DictationState *dictation = nullptr, QObject *parent = nullptr);
+    // `clock`: the time the recording's length is counted against; empty,
+    // the wall clock.
+    explicit DictationHUDController(DictationState *dictation = nullptr, QObject *parent = nullptr,
+                                    StateHolder::Clock clock = {});
     ~DictationHUDController() override;
 
     StateHolder *stateHolder() const { return m_stateHolder; }

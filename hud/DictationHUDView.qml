@@ -8,6 +8,8 @@ Item {
     // read the enumeration properties of a value type held in a QML property.
     property var hudState
     property real micLevel: 0
+    // What the running time is counted against (StateHolder.now()).
+    property StateHolder clock: null
     // "AUTO → EN" and the like; empty when translation is off.
     property string routeBadgeText: ""
     signal permissionDismiss()
@@ -48,6 +50,11 @@ Item {
         target: pill.item
         property: "micLevel"
         value: view.micLevel
+    }
+    Binding {
+        target: pill.item
+        property: "clock"
+        value: view.clock
     }
     Binding {
         target: pill.item

@@ -8,6 +8,8 @@ Item {
     // A DictationHUDState, held as var like the view's.
     property var hudState
     property real micLevel: 0
+    // What the running time is counted against (StateHolder.now()).
+    property StateHolder clock: null
     property string routeBadgeText: ""
 
     readonly property int kind: pill.hudState !== undefined ? pill.hudState.kind : DictationHUDState.Hidden
@@ -103,6 +105,7 @@ Item {
             height: timer.implicitHeight
             RecordingTimerView {
                 id: timer
+                clock: pill.clock
                 startedAt: pill.listening ? pill.hudState.startedAt : new Date()
                 running: pill.listening
                 font.family: HUDStyle.monospaceFamily

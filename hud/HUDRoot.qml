@@ -54,6 +54,11 @@ Item {
     }
     Binding {
         target: view.item
+        property: "clock"
+        value: root.holder
+    }
+    Binding {
+        target: view.item
         property: "routeBadgeText"
         value: HUDFormulas.routeBadgeText(root.settings.targetLanguageCode, root.settings.sourceLanguageCode)
     }

@@ -4,9 +4,16 @@ import Orvinta.Hud
 // The running time of the recording, "mm:ss", refreshed every half second.
 Text {
     id: timerView
+    // Where "now" comes from (StateHolder.now()); without one, the wall clock.
+    property StateHolder clock: null
     property date startedAt: new Date()
     property bool running: true
-    property date now: new Date()
+    property date now: timerView.readNow()
+
+    function readNow(): date {
+        return timerView.clock ? timerView.clock.now() : new Date()
+    }
+    onClockChanged: timerView.now = timerView.readNow()
 
     text: HUDFormulas.elapsedText(startedAt, now)
 
@@ -15,6 +22,6 @@ Text {
         repeat: true
         running: timerView.running && timerView.visible
         triggeredOnStart: true
-        onTriggered: timerView.now = new Date()
+        onTriggered: timerView.now = timerView.readNow()
     }
 }

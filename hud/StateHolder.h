@@ -1,6 +1,7 @@
 #pragma once
 #include "hud/DictationHUDStateQml.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -17,10 +18,16 @@ class StateHolder : public QObject
     Q_PROPERTY(float level READ level NOTIFY levelChanged)
 
 public:
-    explicit StateHolder(QObject *parent = nullptr) : QObject(parent) {}
+    using Clock = std::function<QDateTime()>;
+
+    // `clock` is the time the views show the recording's length against;
+    // empty, the wall clock.
+    explicit StateHolder(QObject *parent = nullptr, Clock clock = {})
+        : QObject(parent), m_clock(std::move(clock)) {}
 
     DictationHUDState state() const { return m_state; }
     float level() const { return m_level; }
+    Q_INVOKABLE QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
 
     // The permission card's two buttons. A click runs the handler that is set
     // at the moment of the click, so a replaced card's buttons do nothing.
@@ -37,6 +44,7 @@ private:
     void setState(const DictationHUDState &state);
     void setLevel(float level);
 
+    Clock m_clock;
     DictationHUDState m_state;
     float m_level = 0;
     std::function<void()> m_permissionDismiss;

@@ -9,6 +9,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 using Kind = LanguageModelError::Kind;
 
@@ -58,10 +59,9 @@ LanguageModelError errorFromBody(int status, const QByteArray &body)
 
 // ---------------------------------------------------------------- AIStream
 
-AIStream::AIStream(QObject *parent) : QObject(parent)
+AIStream::AIStream(QObject *parent, const Scheduler &scheduler)
+    : QObject(parent), m_idle(scheduler ? scheduler : timerScheduler(this))
 {
-    m_idle.setSingleShot(true);
-    connect(&m_idle, &QTimer::timeout, this, [this] { fail(LanguageModelError(Kind::Timeout)); });
 }
 
 AIStream::~AIStream()
@@ -73,8 +73,13 @@ void AIStream::cancel()
 {
     m_cancelled = true;
     m_ended = true;
-    m_idle.stop();
+    m_idle.cancel();
     detachReply();
+}
+
+void AIStream::awaitLife()
+{
+    m_idle.start(m_idleTimeoutMs, [this] { fail(LanguageModelError(Kind::Timeout)); });
 }
 
 void AIStream::detachReply()
@@ -92,8 +97,8 @@ void AIStream::attach(QNetworkReply *reply, int idleTimeoutMs, int tokenCap)
 {
     m_reply = reply;
     m_tokenCap = tokenCap;
-    m_idle.setInterval(idleTimeoutMs);
-    m_idle.start();
+    m_idleTimeoutMs = idleTimeoutMs;
+    awaitLife();
     connect(reply, &QNetworkReply::readyRead, this, &AIStream::onReadyRead);
     connect(reply, &QNetworkReply::finished, this, &AIStream::onFinished);
 }
@@ -113,7 +118,7 @@ void AIStream::onReadyRead()
         return;
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status != 200) {
-        m_idle.start();
+        awaitLife();
         m_errorBody += m_reply->read(maxErrorBodyBytes - m_errorBody.size());
         m_reply->readAll();
         return;
@@ -201,7 +206,7 @@ bool AIStream::dispatchEvent()
     m_eventData.clear();
     // Only events count as signs of life: keep-alive comments alone never
     // end the wait for the next piece.
-    m_idle.start();
+    awaitLife();
     if (data.trimmed() == "[DONE]") {
         complete();
         return false;
@@ -266,7 +271,7 @@ void AIStream::complete()
     if (m_ended)
         return;
     m_ended = true;
-    m_idle.stop();
+    m_idle.cancel();
     detachReply();
     const QPointer<AIStream> alive(this);
     const QString rest = m_extractor.finish();
@@ -281,7 +286,7 @@ void AIStream::fail(const LanguageModelError &error)
     if (m_ended)
         return;
     m_ended = true;
-    m_idle.stop();
+    m_idle.cancel();
     detachReply();
     qCInfo(lcEngine) << "local model request failed: kind" << int(error.kind()) << "status" << error.httpStatus();
     emit failed(error);
@@ -289,8 +294,8 @@ void AIStream::fail(const LanguageModelError &error)
 
 // ------------------------------------------------------- LocalLanguageModel
 
-LocalLanguageModel::LocalLanguageModel(const LanguageModelConfig &config, QObject *parent)
-    : QObject(parent), m_config(config), m_network(new QNetworkAccessManager(this))
+LocalLanguageModel::LocalLanguageModel(const LanguageModelConfig &config, QObject *parent, Scheduler scheduler)
+    : QObject(parent), m_config(config), m_scheduler(std::move(scheduler)), m_network(new QNetworkAccessManager(this))
 {
     // Text for the model goes straight to this computer's server, never
     // through a proxy from the environment.
@@ -364,7 +369,7 @@ bool LocalLanguageModel::isLanguageSupported(const QString &code) const
 
 AIStream *LocalLanguageModel::startStream(const QString &instructions, const QString &text, QObject *parent)
 {
-    auto *stream = new AIStream(parent);
+    auto *stream = new AIStream(parent, m_scheduler);
     if (!m_config.isEndpointAllowed()) {
         stream->failSoon(LanguageModelError(Kind::EndpointRefused));
         return stream;

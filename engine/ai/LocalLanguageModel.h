@@ -3,12 +3,12 @@
 #include "engine/ai/AIStreamExtractor.h"
 #include "engine/ai/LanguageModelConfig.h"
 #include "engine/ai/LanguageModelError.h"
+#include "engine/core/Scheduler.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
-#include <QTimer>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -33,7 +33,7 @@ signals:
 
 private:
     friend class LocalLanguageModel;
-    explicit AIStream(QObject *parent);
+    AIStream(QObject *parent, const Scheduler &scheduler);
 
     void attach(QNetworkReply *reply, int idleTimeoutMs, int tokenCap);
     void failSoon(const LanguageModelError &error);
@@ -48,9 +48,12 @@ private:
     void complete();
     void fail(const LanguageModelError &error);
     void detachReply();
+    void awaitLife();
 
     QPointer<QNetworkReply> m_reply;
-    QTimer m_idle;
+    // The wait for the next sign of life; when it comes due the stream fails.
+    PendingCall m_idle;
+    int m_idleTimeoutMs = 0;
     AIStreamExtractor m_extractor;
     QString m_content;
     QByteArray m_pending;    // bytes not yet split into lines
@@ -71,8 +74,10 @@ class LocalLanguageModel : public QObject
     Q_PROPERTY(AIAvailabilityState availability READ availability NOTIFY availabilityChanged)
 
 public:
-    // Starts a first availability probe at once.
-    explicit LocalLanguageModel(const LanguageModelConfig &config, QObject *parent = nullptr);
+    // Starts a first availability probe at once. `scheduler` times the
+    // streams' idle limit; empty, each stream's own timers do.
+    explicit LocalLanguageModel(const LanguageModelConfig &config, QObject *parent = nullptr,
+                                Scheduler scheduler = {});
     ~LocalLanguageModel() override;
 
     const LanguageModelConfig &config() const { return m_config; }
@@ -103,6 +108,7 @@ private:
     AIAvailabilityState stateFromProbe(QNetworkReply *reply) const;
 
     LanguageModelConfig m_config;
+    Scheduler m_scheduler;
     QNetworkAccessManager *m_network;
     QPointer<QNetworkReply> m_probe;
     AIAvailabilityState m_availability = AIAvailabilityState::IntelligenceOff;

@@ -7,7 +7,7 @@
 
 #include <QGuiApplication>
 
-std::unique_ptr<ReadinessMonitor> ReadinessMonitor::overPlatform(LocalLanguageModel *model)
+std::unique_ptr<ReadinessMonitor> ReadinessMonitor::overPlatform(LocalLanguageModel *model, int pollIntervalMs)
 {
     Sources sources{
         MicrophoneAccess::create(),
@@ -21,13 +21,13 @@ std::unique_ptr<ReadinessMonitor> ReadinessMonitor::overPlatform(LocalLanguageMo
         },
         SystemSettingsLinks::create(),
     };
-    auto monitor = std::make_unique<ReadinessMonitor>(std::move(sources));
+    auto monitor = std::make_unique<ReadinessMonitor>(std::move(sources), nullptr, pollIntervalMs);
     QObject::connect(model, &LocalLanguageModel::availabilityChanged, monitor.get(), &ReadinessMonitor::refresh,
                      Qt::QueuedConnection);
     return monitor;
 }
 
-ReadinessMonitor::ReadinessMonitor(Sources sources, QObject *parent)
+ReadinessMonitor::ReadinessMonitor(Sources sources, QObject *parent, int pollIntervalMs)
     : QObject(parent)
     , m_sources(std::move(sources))
     , m_micStatus(m_sources.microphone->status())
@@ -35,7 +35,7 @@ ReadinessMonitor::ReadinessMonitor(Sources sources, QObject *parent)
     , m_inputMonitoringGranted(m_sources.inputMonitoring->isGranted())
     , m_aiState(m_sources.aiState())
 {
-    m_pollTimer.setInterval(defaultPollIntervalMs);
+    m_pollTimer.setInterval(pollIntervalMs);
     connect(&m_pollTimer, &QTimer::timeout, this, &ReadinessMonitor::refresh);
 
     // Coming back to the application is when a user has just changed a

@@ -42,9 +42,11 @@ public:
 
     // A monitor over this platform's services and `model`, which must
     // outlive it; start-up makes the app's one.
-    static std::unique_ptr<ReadinessMonitor> overPlatform(LocalLanguageModel *model);
+    static std::unique_ptr<ReadinessMonitor> overPlatform(LocalLanguageModel *model,
+                                                          int pollIntervalMs = defaultPollIntervalMs);
 
-    explicit ReadinessMonitor(Sources sources, QObject *parent = nullptr);
+    // `pollIntervalMs`: the pause between readings while something is missing.
+    explicit ReadinessMonitor(Sources sources, QObject *parent = nullptr, int pollIntervalMs = defaultPollIntervalMs);
     ~ReadinessMonitor() override;
 
     MicrophoneAccess::Status micStatus() const { return m_micStatus; }
@@ -58,7 +60,6 @@ public:
     int missingCount() const;
 
     bool isPolling() const { return m_pollTimer.isActive(); }
-    void setPollIntervalMs(int ms) { m_pollTimer.setInterval(ms); }
 
     void openMicrophoneSettings();
     void openAccessibilitySettings();

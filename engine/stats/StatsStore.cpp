@@ -30,10 +30,11 @@ bool isBusy(const QSqlError &error)
 
 } // namespace
 
-StatsStore::StatsStore(const QString &applicationSupportDir, QObject *parent)
+StatsStore::StatsStore(const QString &applicationSupportDir, QObject *parent, Timing timing)
     : QObject(parent)
     , m_connectionName(QStringLiteral("orvinta-stats-%1").arg(quintptr(this), 0, 16))
-    , m_clock([] { return QDateTime::currentDateTimeUtc(); })
+    , m_clock(std::move(timing.clock))
+    , m_retryMs(timing.retryMs)
 {
     m_saveTimer.setSingleShot(true);
     connect(&m_saveTimer, &QTimer::timeout, this, &StatsStore::savePending);

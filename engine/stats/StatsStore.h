@@ -22,6 +22,16 @@ public:
     friend bool operator==(const StatsStoreWeeklyStats &, const StatsStoreWeeklyStats &) = default;
 };
 
+// The time as StatsStore sees it, and how long it leaves a busy database
+// alone (StatsStore::Timing).
+struct StatsStoreTiming
+{
+    // "Now" for the records' time and the seven-day cut-off.
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTimeUtc(); };
+    // How long a busy database is left alone before the next try.
+    int retryMs = 5000;
+};
+
 // Keeps one record per dictation in SQLite ("orvinta.store" in the Orvinta
 // data folder) and derives the time saved by dictating instead of typing at
 // 40 words per minute. When the file cannot be used, the records live in
@@ -39,12 +49,13 @@ class StatsStore : public QObject
 
 public:
     using WeeklyStats = StatsStoreWeeklyStats;
+    using Timing = StatsStoreTiming;
 
     static constexpr double wpm = 40;
     static inline const QString fileName = QStringLiteral("orvinta.store");
 
     // A store whose file lies in `applicationSupportDir` (created if missing).
-    explicit StatsStore(const QString &applicationSupportDir, QObject *parent = nullptr);
+    explicit StatsStore(const QString &applicationSupportDir, QObject *parent = nullptr, Timing timing = Timing());
     ~StatsStore() override;
 
     WeeklyStats lastWeekStats() const { return m_lastWeekStats; }
@@ -59,14 +70,8 @@ public:
     qsizetype pendingRecords() const { return m_pending.size(); }
     // The last save found the file busy; another try is due.
     bool waitingForBusyFile() const { return m_busy; }
-    // How long a busy database is left alone before the next try.
-    void setRetryInterval(int ms) { m_retryMs = ms; }
-    static constexpr int defaultRetryMs = 5000;
     void refreshWeek();
     void refreshLifetime();
-
-    // Tests move "now" to check the seven-day cut-off.
-    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
 signals:
     void lastWeekStatsChanged(const StatsStoreWeeklyStats &stats);
@@ -89,6 +94,6 @@ private:
     std::function<QDateTime()> m_clock;
     QList<DictationSession> m_pending;
     QTimer m_saveTimer;
-    int m_retryMs = defaultRetryMs;
+    int m_retryMs;
     bool m_busy = false;
 };

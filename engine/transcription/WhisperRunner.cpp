@@ -133,8 +133,8 @@ const char *WhisperError::what() const noexcept
     return "whisper error";
 }
 
-WhisperRunner::WhisperRunner(QString binaryPath, QString modelPath)
-    : m_binaryPath(std::move(binaryPath)), m_modelPath(std::move(modelPath))
+WhisperRunner::WhisperRunner(QString binaryPath, QString modelPath, std::optional<int> timeLimitMs)
+    : m_binaryPath(std::move(binaryPath)), m_modelPath(std::move(modelPath)), m_timeLimitMs(timeLimitMs)
 {
 }
 
@@ -253,7 +253,7 @@ QString WhisperRunner::transcribe(const QString &wavPath, WhisperMode mode, cons
     // loop stops hearing its child once the application object is gone, so
     // the wait is cut into short slices that look at the cancel in between.
     // The child is only ever touched on this thread.
-    const int limit = m_timeLimitOverrideMs > 0 ? m_timeLimitOverrideMs : timeLimitMs(duration);
+    const int limit = m_timeLimitMs.value_or(timeLimitMs(duration));
     const QDeadlineTimer deadline(limit);
     bool finished = false;
     while (!finished && !cancel.isCancelled() && !deadline.hasExpired() && child.state() != QProcess::NotRunning)

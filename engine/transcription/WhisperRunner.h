@@ -56,7 +56,9 @@ private:
 class WhisperRunner
 {
 public:
-    WhisperRunner(QString binaryPath, QString modelPath);
+    // `timeLimitMs`: how long one run may take; absent, the designed limit
+    // for the audio's length (timeLimitMs()).
+    WhisperRunner(QString binaryPath, QString modelPath, std::optional<int> timeLimitMs = std::nullopt);
 
     // whisper-cli from the resources folder with the model at `modelPath`.
     static WhisperRunner makeDefault(const QString &modelPath);
@@ -88,9 +90,8 @@ public:
 
     // A child that never exits would block dictation for good, so every run has
     // a generous limit that grows with the audio: 60 s plus 10 s per second of
-    // audio. Tests shorten it.
+    // audio.
     static int timeLimitMs(std::optional<double> durationSeconds);
-    void setTimeLimitOverrideMs(int ms) { m_timeLimitOverrideMs = ms; }
 
     // Transcript cleaning: the transcriber's lines to one text, spoken layout
     // commands applied, punctuation normalised, a question mark where the
@@ -103,5 +104,5 @@ public:
 private:
     QString m_binaryPath;
     QString m_modelPath;
-    int m_timeLimitOverrideMs = 0;
+    std::optional<int> m_timeLimitMs;
 };

@@ -19,6 +19,9 @@ Q_DECLARE_METATYPE(DictationHUDState)
 
 namespace {
 
+// The HUD's clock in these tests: it stands still, so a running time shows
+// what the state's start makes of it however long the test takes.
+const QDateTime testNow(QDate(2025, 3, 10), QTime(9, 30), QTimeZone::systemTimeZone());
 
 // The visible items of one kind in the HUD window, e.g. its texts.
 QList<QQuickItem *> visibleItems(DictationHUDController &hud, const char *className)
@@ -209,7 +212,7 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QStringList>("symbols");
 
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = testNow;
         QTest::newRow("listening, translation off")
             << State::listening(now) << "off" << QStringList{"00:00", "Release to transcribe"} << QStringList{"mic.fill"};
         QTest::newRow("listening with a badge")
@@ -241,7 +244,7 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(QStringList, symbols);
 
-        DictationHUDController hud;
+        DictationHUDController hud(nullptr, nullptr, [] { return testNow; });
         hud.setTargetLanguageCode(target);
         if (state.kind() == State::Kind::PermissionRequired)
             hud.showPermission(state.permissionKind(), nullptr, nullptr);

@@ -117,7 +117,8 @@ private slots:
         QDeadlineTimer patience(30000);
         while (!logged("step 5 of 6") && !patience.hasExpired()) {
             QVERIFY(press());
-            QTest::qWait(300);
+            if (QTest::qWaitFor([&] { return logged("step 5 of 6"); }, 300))
+                break;
         }
         QVERIFY2(logged("step 5 of 6"), log.constData());
         QVERIFY(QFile::exists(work.filePath(QStringLiteral("data/Orvinta/models/ggml-medium-q5_0.bin"))));
@@ -139,6 +140,8 @@ private slots:
         QVERIFY(start(again));
         QByteArray second;
         QTRY_VERIFY_WITH_TIMEOUT((second += again.readAll()).contains("[warmup] whisper ready in"), 30000);
+        // Nothing marks the moment a guide would have opened after warm-up:
+        // give one a short while to show.
         QTest::qWait(500);
         QVERIFY(guideWindow().isEmpty());
         QVERIFY2(!second.contains("step "), second.constData());

@@ -214,6 +214,7 @@ private slots:
 
         // Stepped only while running.
         QSignalSpy steps(&a, &WaveBarsMotion::heightsChanged);
+        // Three ticks' time shows that no step comes; nothing else would.
         QTest::qWait(3 * WaveBarsMotion::tickMs);
         QCOMPARE(steps.count(), 0);
         a.setRunning(true);

@@ -42,7 +42,7 @@ class GuideStepsTest : public QObject
     OnboardingController *m_controller = nullptr;
     AppSettings *m_settings = nullptr;
     FakeAudioInput *m_input = nullptr;
-    int m_timeLimitMs = 0;
+    std::optional<int> m_timeLimitMs;
 
     void speak(double seconds) { QVERIFY(m_input->deliver(TestSupport::loudSamples(seconds))); }
 
@@ -62,14 +62,11 @@ private slots:
     void init()
     {
         m_whisper = std::make_unique<TestSupport::FakeWhisper>();
-        m_timeLimitMs = 0;
+        m_timeLimitMs.reset();
         m_rig = std::make_unique<GuideRig>();
         m_rig->makeRunner = [this] {
             // The fake reads no model; any existing file will do.
-            WhisperRunner runner(m_whisper->binary(), m_whisper->binary());
-            if (m_timeLimitMs > 0)
-                runner.setTimeLimitOverrideMs(m_timeLimitMs);
-            return runner;
+            return WhisperRunner(m_whisper->binary(), m_whisper->binary(), m_timeLimitMs);
         };
         m_controller = m_rig->controller.get();
         m_settings = m_rig->settings.get();

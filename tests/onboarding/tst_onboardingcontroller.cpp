@@ -30,7 +30,7 @@ class OnboardingControllerTest : public QObject
     std::unique_ptr<TestSupport::FakeWhisper> m_whisper;
     FakeAudioInput *m_input = nullptr; // owned by the controller's recorder
     std::unique_ptr<OnboardingController> m_controller;
-    int m_timeLimitMs = 0;
+    std::optional<int> m_timeLimitMs;
 
     OnboardingController &controller() { return *m_controller; }
 
@@ -62,15 +62,12 @@ private slots:
         m_whisper = std::make_unique<TestSupport::FakeWhisper>();
         auto input = std::make_unique<FakeAudioInput>();
         m_input = input.get();
-        m_timeLimitMs = 0;
+        m_timeLimitMs.reset();
         QFile::remove(QDir(m_work.path()).filePath(QStringLiteral("settings.json")));
         m_store = std::make_unique<SettingsStore>(QDir(m_work.path()).filePath(QStringLiteral("settings.json")));
         m_settings = std::make_unique<AppSettings>(m_store.get());
         m_controller = std::make_unique<OnboardingController>(m_settings.get(), std::move(input), [this] {
-            WhisperRunner runner(m_whisper->binary(), m_model);
-            if (m_timeLimitMs > 0)
-                runner.setTimeLimitOverrideMs(m_timeLimitMs);
-            return runner;
+            return WhisperRunner(m_whisper->binary(), m_model, m_timeLimitMs);
         });
         m_settings->setSourceLanguageCode(QStringLiteral("auto"));
         m_settings->setHasOnboarded(false);
@@ -339,6 +336,7 @@ private slots:
         QCOMPARE(m_settings->hasOnboarded(), onboarded);
         // The release that follows finds nothing to stop.
         controller().stopDemoRecording();
+        // A transcription would start from the event loop: let it run a moment.
         QTest::qWait(50);
         QCOMPARE(m_whisper->calls(), 0);
         QCOMPARE(controller().demoPhase(), Phase::Idle);

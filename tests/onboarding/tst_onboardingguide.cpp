@@ -285,6 +285,7 @@ private slots:
         rig.controller->setStep(2);
         QTRY_COMPARE(rig.mic->requests, 1);
         rig.readiness->refresh();
+        // A request would follow from the event loop: let it run a moment.
         QTest::qWait(20);
         QCOMPARE(rig.mic->requests, 1);
         rig.controller->setStep(1);
@@ -294,7 +295,7 @@ private slots:
         rig.setPermissions(Status::Denied, true);
         rig.controller->setStep(1);
         rig.controller->setStep(2);
-        QTest::qWait(20);
+        QTest::qWait(20); // as above
         QCOMPARE(rig.mic->requests, 2);
     }
 
@@ -406,6 +407,8 @@ private slots:
         const int requests = server.requests.size();
         rig.controller->setStep(2);
         rig.controller->next();
+        // A new request would reach the server within a turn or two of the
+        // event loop; nothing else shows that none is on its way.
         QTest::qWait(50);
         QCOMPARE(server.requests.size(), requests);
     }

@@ -182,6 +182,8 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return target.text().size() >= 5; }, 10000));
         QVERIFY(TestSupport::xtestKey("Super_R", true));
         const qsizetype whileHeld = target.text().size();
+        // Nothing shows that the typer is waiting rather than about to send:
+        // give a wrong one time to send.
         QTest::qWait(300);
         QVERIFY(target.text().size() <= whileHeld + 1); // at most the key on its way
         QVERIFY(TestSupport::xtestKey("Super_R", false));

@@ -76,6 +76,8 @@ private slots:
             AppInstance relaunched(path);
             return relaunched.acquire(AppInstance::relaunchWaitMs);
         });
+        // Nothing shows a waiting copy from outside but that it does not
+        // return: give a wrong one a moment to.
         QTest::qWait(100);
         QVERIFY(!waiting.isFinished());
         old.reset();
@@ -161,7 +163,9 @@ private slots:
         start.executable = m_dir.filePath(QStringLiteral("missing/orvinta"));
         bool quit = false;
         QVERIFY(!AppInstance::relaunch(start, [&quit] { quit = true; }));
-        QTest::qWait(AppInstance::quitDelayMs * 3);
+        // A quit would come quitDelayMs after the start; nothing else shows
+        // that none is on its way.
+        QTest::qWait(AppInstance::quitDelayMs * 2);
         QVERIFY(!quit);
     }
 };

@@ -34,6 +34,12 @@ int runIsolated(int argc, char **argv, QObject *test)
         if (!qEnvironmentVariableIsSet(name))
             qputenv(name, "http://127.0.0.1:9/none");
     }
+    // The real whisper-cli's OpenMP workers spin at their barriers. Beside
+    // the other tests of a parallel run they wait for peers that are not
+    // running, and a run of the empty test model takes seconds, not a
+    // fraction of one.
+    if (!qEnvironmentVariableIsSet("OMP_WAIT_POLICY"))
+        qputenv("OMP_WAIT_POLICY", "PASSIVE");
 
     QApplication app(argc, argv);
     const int result = QTest::qExec(test, argc, argv);

@@ -63,10 +63,8 @@ void demoRun(GuideRig &rig, const QByteArray &mode, const QByteArray &text, Onbo
     fakeWhisper().set(QStringLiteral("mode"), mode);
     fakeWhisper().set(QStringLiteral("text"), text);
     rig.makeRunner = [] {
-        WhisperRunner runner(fakeWhisper().binary(), fakeWhisper().binary());
         // A hanging run ends soon after its picture.
-        runner.setTimeLimitOverrideMs(1500);
-        return runner;
+        return WhisperRunner(fakeWhisper().binary(), fakeWhisper().binary(), 1500);
     };
     rig.controller->startDemoRecording();
     rig.input->deliver(QByteArray(32000, '\x20'));

@@ -3,6 +3,7 @@
 #include "engine/ai/AIInstructions.h"
 #include "engine/ai/LocalLanguageModel.h"
 #include "FakeModelServer.h"
+#include "ManualClock.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,13 +33,19 @@ class LocalLanguageModelTest : public QObject
         return config;
     }
 
+    static std::unique_ptr<AIStream> start(LocalLanguageModel &model, const QString &text, Outcome &outcome)
+    {
+        std::unique_ptr<AIStream> stream(model.startStream(QStringLiteral("instructions"), text));
+        connect(stream.get(), &AIStream::piece, [&outcome](const QString &p) { outcome.pieces << p; });
+        connect(stream.get(), &AIStream::finished, [&outcome] { outcome.finished = true; });
+        connect(stream.get(), &AIStream::failed, [&outcome](const LanguageModelError &e) { outcome.error = e; });
+        return stream;
+    }
+
     static Outcome run(LocalLanguageModel &model, const QString &text)
     {
         Outcome outcome;
-        std::unique_ptr<AIStream> stream(model.startStream(QStringLiteral("instructions"), text));
-        connect(stream.get(), &AIStream::piece, [&](const QString &p) { outcome.pieces << p; });
-        connect(stream.get(), &AIStream::finished, [&] { outcome.finished = true; });
-        connect(stream.get(), &AIStream::failed, [&](const LanguageModelError &e) { outcome.error = e; });
+        const std::unique_ptr<AIStream> stream = start(model, text, outcome);
         if (!QTest::qWaitFor([&] { return outcome.finished || outcome.error; }, 10000))
             qWarning("the stream did not end");
         return outcome;
@@ -173,7 +180,9 @@ private slots:
     }
 
     // A server that goes silent, or streams on past the cap while ignoring
-    // it, cannot hang a dictation; the client hangs up either way.
+    // it, cannot hang a dictation; the client hangs up either way. The idle
+    // limit runs on the test's clock, so only the cap can end a stream that
+    // keeps talking, and a silent one ends exactly at its limit.
     void runawayServersAreCut_data()
     {
         QTest::addColumn<QByteArray>("filler"); // what follows the first event, again and again
@@ -188,17 +197,34 @@ private slots:
         QFETCH(int, kind);
         FakeModelServer server;
         QVERIFY(server.listen());
-        FakeModelServer::Script script{{{0, FakeModelServer::streamHead()}, {0, FakeModelServer::event(QStringLiteral("word "))}}, true};
-        for (int i = 0; !filler.isEmpty() && i < 400; ++i)
-            script.steps << FakeModelServer::Step{5, filler};
+        // The filler's first time comes in the same write as the event, so it
+        // is read before the test moves the clock.
+        FakeModelServer::Script script{
+            {{0, FakeModelServer::streamHead()}, {0, FakeModelServer::event(QStringLiteral("word ")) + filler}}, true};
+        for (int i = 0; !filler.isEmpty() && i < 100; ++i)
+            script.steps << FakeModelServer::Step{1, filler};
         server.scripts["/v1/chat/completions"] = script;
 
+        ManualClock clock;
         LanguageModelConfig config = configFor(server);
         config.idleTimeoutMs = 200;
         config.maxTokens = 50;
-        LocalLanguageModel model(config);
-        const Outcome outcome = run(model, QStringLiteral("hello"));
-        QVERIFY(outcome.error);
+        LocalLanguageModel model(config, nullptr, clock.scheduler());
+        Outcome outcome;
+        const std::unique_ptr<AIStream> stream = start(model, QStringLiteral("hello"), outcome);
+        if (kind == int(Kind::Timeout)) {
+            // The wait began with the request and began again at the event.
+            QTRY_COMPARE(clock.pauses, (QList<qint64>{200, 200}));
+            QTRY_COMPARE(server.playedOut.value("/v1/chat/completions"), 1);
+            clock.advanceBy(199);
+            QCoreApplication::processEvents();
+            QVERIFY(!outcome.error && !outcome.finished);
+            clock.advanceBy(1);
+            // Keep-alive comments never began it again.
+            QCOMPARE(clock.pauses.size(), 2);
+        }
+        QTRY_VERIFY(outcome.error);
+        QVERIFY(!outcome.finished);
         QCOMPARE(int(outcome.error->kind()), kind);
         QTRY_COMPARE(server.hangUps, 1);
         QCOMPARE(QJsonDocument::fromJson(server.bodies.last()).object().value("max_tokens").toInt(), 50);

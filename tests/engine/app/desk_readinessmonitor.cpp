@@ -25,7 +25,7 @@ private slots:
     void followsTheLocalModelServer()
     {
         LocalLanguageModel model(LanguageModelConfig::load());
-        const std::unique_ptr<ReadinessMonitor> owned = ReadinessMonitor::overPlatform(&model);
+        const std::unique_ptr<ReadinessMonitor> owned = ReadinessMonitor::overPlatform(&model, 50);
         ReadinessMonitor *monitor = owned.get();
         QCOMPARE(monitor->micStatus(), MicrophoneAccess::Status::Authorized);
         QVERIFY(monitor->axTrusted());
@@ -48,7 +48,6 @@ private slots:
         QVERIFY(monitor->isPolling());
         QVERIFY(!model.isLanguageSupported(QStringLiteral("en")));
 
-        monitor->setPollIntervalMs(50);
         QVERIFY(m_server.listen(QHostAddress::LocalHost, port));
         QTRY_COMPARE(monitor->aiState(), AIAvailabilityState::Available);
         QTRY_VERIFY(!monitor->isPolling());

@@ -17,7 +17,7 @@ struct Fixture
     int aiReads = 0;
     std::unique_ptr<ReadinessMonitor> monitor;
 
-    void create()
+    void create(int pollIntervalMs = ReadinessMonitor::defaultPollIntervalMs)
     {
         monitor = std::make_unique<ReadinessMonitor>(ReadinessMonitor::Sources{
             std::unique_ptr<MicrophoneAccess>(mic), std::unique_ptr<AccessibilityTrust>(ax),
@@ -26,7 +26,7 @@ struct Fixture
                 ++aiReads;
                 return ai;
             },
-            std::unique_ptr<SystemSettingsLinks>(links)});
+            std::unique_ptr<SystemSettingsLinks>(links)}, nullptr, pollIntervalMs);
     }
 };
 
@@ -89,8 +89,7 @@ private slots:
     {
         Fixture f;
         f.ax->value = false;
-        f.create();
-        f.monitor->setPollIntervalMs(10);
+        f.create(10);
         QSignalSpy trusted(f.monitor.get(), &ReadinessMonitor::axTrustedChanged);
         const int readsBefore = f.ax->reads;
         QTRY_VERIFY(f.ax->reads >= readsBefore + 3);

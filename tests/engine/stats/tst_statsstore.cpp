@@ -14,6 +14,8 @@ class StatsStoreTest : public QObject
     Q_OBJECT
 
     const QDateTime m_now = QDateTime(QDate(2025, 3, 10), QTime(12, 0), Qt::UTC);
+    // How far the stores' clock has moved on from m_now.
+    int m_daysOn = 0;
 
     DictationSession session(double audio, qint64 words, qint64 secondsAgo = 60) const
     {
@@ -33,10 +35,10 @@ class StatsStoreTest : public QObject
         return QTest::qWaitFor([&] { return store.pendingRecords() == 0; });
     }
 
-    std::unique_ptr<StatsStore> open(const QString &dir) const
+    std::unique_ptr<StatsStore> open(const QString &dir, int retryMs = StatsStore::Timing().retryMs)
     {
-        auto store = std::make_unique<StatsStore>(dir);
-        store->setClock([this] { return m_now; });
+        auto store = std::make_unique<StatsStore>(dir, nullptr,
+                                                  StatsStore::Timing{[this] { return m_now.addDays(m_daysOn); }, retryMs});
         store->refreshWeek();
         return store;
     }
@@ -87,7 +89,8 @@ private slots:
         QCOMPARE(week.size(), 1);
 
         // A week on, the figures follow the clock at the next refresh.
-        store->setClock([this] { return m_now.addDays(7); });
+        m_daysOn = 7;
+        const auto back = qScopeGuard([this] { m_daysOn = 0; });
         store->refreshWeek();
         QCOMPARE(store->lastWeekStats(), (StatsStore::WeeklyStats{0, 0}));
         QCOMPARE(store->lifetimeSecondsSaved(), 30);
@@ -117,8 +120,7 @@ private slots:
     void lockedDatabaseSavesLater()
     {
         QTemporaryDir dir;
-        auto store = open(dir.path());
-        store->setRetryInterval(20);
+        auto store = open(dir.path(), 20);
         QVERIFY(store->isPersistent());
 
         const QString other = QStringLiteral("stats-test-other-writer");

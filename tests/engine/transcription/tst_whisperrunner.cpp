@@ -181,8 +181,8 @@ private slots:
             fake.set(QStringLiteral("mode"), setup.toUtf8());
 
         const QString wav = wavOfSize(QStringLiteral("e.wav"), 64044);
-        WhisperRunner runner(binary, model);
-        runner.setTimeLimitOverrideMs(700);
+        // The hung child must get to write its pid before the limit.
+        WhisperRunner runner(binary, model, 700);
         bool thrown = false;
         try {
             runner.transcribe(wav, WhisperMode::Transcribe, QStringLiteral("en"));
