@@ -7,8 +7,9 @@
 
 #include <functional>
 
-// The HUD's observable state. Only DictationHUDController writes it; the
-// views and the engine read it.
+// What the HUD's views show: the dictation's state as the window presents
+// it (during a fade-out it still holds the state that fades). Only
+// DictationHUDController writes it; the views read it.
 class StateHolder : public QObject
 {
     Q_OBJECT
