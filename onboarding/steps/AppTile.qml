@@ -48,7 +48,7 @@ Item {
             radius: 12
             color: tile.sample.background
             border.width: tile.active ? 1.5 : 1
-            border.color: tile.active ? Color.accent : OnboardingTone.hairline
+            border.color: tile.active ? Color.accent : Color.divider
             Behavior on border.color { ColorAnimation { duration: 200; easing.type: Easing.OutQuad } }
 
             SymbolIcon {

@@ -30,7 +30,7 @@ Row {
                 visible: !cap.modelData.last
                 anchors.verticalCenter: parent.verticalCenter
                 text: "+"
-                color: OnboardingTone.tertiaryText
+                color: Color.tertiaryText
                 font.pixelSize: 14
             }
         }

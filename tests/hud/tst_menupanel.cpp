@@ -235,6 +235,8 @@ private slots:
         QTest::addColumn<QSizeF>("smallest");
         QTest::newRow("sm empty") << "sm" << "" << QSizeF(30, 20);
         QTest::newRow("sm one glyph") << "sm" << "T" << QSizeF(30, 20);
+        QTest::newRow("md empty") << "md" << "" << QSizeF(22, 22);
+        QTest::newRow("md one glyph") << "md" << "T" << QSizeF(22, 22);
         QTest::newRow("lg empty") << "lg" << "" << QSizeF(44, 28);
         QTest::newRow("lg one glyph") << "lg" << "T" << QSizeF(44, 28);
     }
