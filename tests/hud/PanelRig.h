@@ -2,6 +2,7 @@
 // The tray panel over fakes: settings in a temporary folder, a statistics
 // store, a readiness monitor over fake permissions, the menu-bar state, and
 // a local model whose state and languages the test sets.
+#include "engine/ai/LocalLanguageModel.h"
 #include "engine/app/MenuBarController.h"
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/settings/AppSettings.h"
@@ -43,8 +44,11 @@ struct PanelRig
 
     MenuPanelModel::Sources sources()
     {
+        // The languages are judged by the engine's rule, as the app's model judges them.
         return {&menuBar, &settings, &stats, readiness.get(), &links, [this] { return ai; },
-                [this] { return supported; }};
+                [this](const QString &code) {
+                    return LocalLanguageModel::isLanguageSupported(ai, supported, code);
+                }};
     }
 
     // A tray over the rig; `dismissal` is kept by the tray, the pointer by the test.
