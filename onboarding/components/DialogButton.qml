@@ -1,6 +1,5 @@
 import QtQuick
 import Orvinta.Foundation
-import Orvinta.Onboarding
 
 // A full-width button of the guide's in-window question: plain, prominent
 // (the answer Return would choose) or destructive (red text).

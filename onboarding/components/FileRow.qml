@@ -1,6 +1,5 @@
 import QtQuick
 import Orvinta.Foundation
-import Orvinta.Onboarding
 
 // One line naming the file being fetched: its state icon, its name and its
 // size at the right edge.

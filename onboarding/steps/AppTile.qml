@@ -1,6 +1,5 @@
 import QtQuick
 import Orvinta.Foundation
-import Orvinta.Onboarding
 
 // One sample application of the everywhere step: its symbol on its colour;
 // the active one lifts a little and glows in the accent colour.

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
 import Orvinta.Foundation
-import Orvinta.Onboarding
 
 // The row that opens the shortcut recorder: a plus and its text inside a
 // dashed outline.

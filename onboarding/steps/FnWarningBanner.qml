@@ -1,6 +1,5 @@
 import QtQuick
 import Orvinta.Foundation
-import Orvinta.Onboarding
 
 // The warning under the Fn row: the key may never reach the desktop, with a
 // way to the desktop's keyboard settings.

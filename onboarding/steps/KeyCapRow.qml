@@ -1,6 +1,5 @@
 import QtQuick
 import Orvinta.Foundation
-import Orvinta.Onboarding
 
 // A hotkey's keys as large key caps joined by "+".
 Row {
