@@ -160,7 +160,7 @@ void AppServices::makeTray()
                   m_readiness.get(),
                   m_settingsLinks.get(),
                   [model] { return model->availability(); },
-                  [model] { return model->supportedLanguageCodes(); }};
+                  [model](const QString &code) { return model->isLanguageSupported(code); }};
     tray.dismissal = PopupDismissal::create();
     m_tray = std::make_unique<MenuPanelController>(std::move(tray));
     m_tray->setSettingsAction([this] { showSettings(); });

@@ -36,7 +36,7 @@ Item {
         id: card
         anchors.centerIn: parent
         active: view.isCard
-        sourceComponent: PermissionCard {}
+        sourceComponent: MissingPermissionCard {}
     }
 
     // A component sees nothing outside itself, so pill and card are handed
@@ -67,7 +67,7 @@ Item {
         value: view.isCard ? view.hudState.permissionKind : DictationHUDState.Microphone
     }
     Connections {
-        target: card.item as PermissionCard
+        target: card.item as MissingPermissionCard
         function onDismiss() { view.permissionDismiss() }
         function onOpenSettings() { view.permissionOpenSettings() }
     }

@@ -42,7 +42,7 @@ Item {
         id: background
         anchors.fill: parent
         radius: height / 2
-        color: HUDStyle.background
+        color: Color.hudBackground
     }
 
     Row {
@@ -111,7 +111,7 @@ Item {
                 font.family: HUDStyle.monospaceFamily
                 font.pixelSize: 15
                 font.weight: Font.Medium
-                color: HUDStyle.white(0.9)
+                color: Color.white(0.9)
             }
         }
         Item { width: 6; height: 1; visible: pill.listening }
@@ -122,7 +122,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 1
             height: 30
-            color: HUDStyle.white(0.1)
+            color: Color.white(0.1)
         }
         Item { width: 10; height: 1; visible: pill.listening }
         Item { width: 14; height: 1; visible: !pill.listening }
@@ -135,7 +135,7 @@ Item {
                 text: qsTrId("hud.release")
                 font.pixelSize: 12
                 font.weight: Font.Medium
-                color: HUDStyle.white(0.78)
+                color: Color.white(0.78)
             }
             Text {
                 visible: pill.routeBadgeText !== ""
@@ -145,7 +145,7 @@ Item {
                 font.pixelSize: 10
                 font.weight: Font.DemiBold
                 font.letterSpacing: 0.5
-                color: HUDStyle.withAlpha(Color.accent, 0.9)
+                color: Color.tinted(Color.accent, 0.9)
             }
         }
 
@@ -161,7 +161,7 @@ Item {
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
             font.pixelSize: 12
-            color: HUDStyle.white(pill.notice ? 0.92 : 0.82)
+            color: Color.white(pill.notice ? 0.92 : 0.82)
             text: {
                 switch (pill.kind) {
                 case DictationHUDState.Transcribing:
@@ -183,6 +183,6 @@ Item {
         radius: height / 2
         color: "transparent"
         border.width: 1
-        border.color: HUDStyle.white(0.09)
+        border.color: Color.white(0.09)
     }
 }

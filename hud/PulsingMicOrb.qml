@@ -43,6 +43,6 @@ Item {
         anchors.centerIn: parent
         name: "mic.fill"
         pointSize: 12
-        color: HUDStyle.ink
+        color: Color.inkOnAccent
     }
 }

@@ -32,10 +32,10 @@ Item {
 
     BadgeCore {
         badgeSize: Qt.size(badge.width, badge.height)
-        highlight: HUDStyle.withAlpha(Color.warn, 0.95)
-        edge: HUDStyle.withAlpha(Color.warn, 0.7)
+        highlight: Color.tinted(Color.warn, 0.95)
+        edge: Color.tinted(Color.warn, 0.7)
         gradientRadius: 16
-        glowColor: HUDStyle.withAlpha(Color.warn, 0.55)
+        glowColor: Color.tinted(Color.warn, 0.55)
         glowRadius: 8
     }
 

@@ -20,7 +20,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: Math.min(width, height) / 2
-        color: HUDStyle.white(0.08)
+        color: Color.white(0.08)
     }
 
     Canvas {

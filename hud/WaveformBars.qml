@@ -19,7 +19,7 @@ Item {
         barCount: bars.barCount
         barWidth: 2.5
         spacing: 2.5
-        topColor: HUDStyle.withAlpha(Color.accent, 0.95)
-        bottomColor: HUDStyle.withAlpha(Color.accent, 0.55)
+        topColor: Color.tinted(Color.accent, 0.95)
+        bottomColor: Color.tinted(Color.accent, 0.55)
     }
 }

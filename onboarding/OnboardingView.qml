@@ -16,7 +16,7 @@ Rectangle {
 
     implicitWidth: 760
     implicitHeight: 580
-    color: OnboardingTone.windowBackground
+    color: Color.windowBackground
 
     function loadStep() {
         const files = ["WelcomeStep.qml", "EverywhereStep.qml", "PermissionsStep.qml",
@@ -46,7 +46,7 @@ Rectangle {
                 width: modelData === OnboardingNavigation.Current ? 20 : 6
                 height: 6
                 radius: 3
-                color: modelData === OnboardingNavigation.Ahead ? OnboardingTone.controlFill : Color.accent
+                color: modelData === OnboardingNavigation.Ahead ? Color.controlFill : Color.accent
                 Behavior on width { NumberAnimation { duration: 240; easing.type: Easing.OutQuad } }
                 Behavior on color { ColorAnimation { duration: 240; easing.type: Easing.OutQuad } }
             }
@@ -56,7 +56,7 @@ Rectangle {
         y: 44
         width: root.width
         height: 1
-        color: OnboardingTone.hairline
+        color: Color.divider
         opacity: 0.6
     }
 
@@ -73,7 +73,7 @@ Rectangle {
         y: root.height - 65
         width: root.width
         height: 1
-        color: OnboardingTone.hairline
+        color: Color.divider
         opacity: 0.6
     }
     Rectangle {
@@ -81,7 +81,7 @@ Rectangle {
         y: root.height - 64
         width: root.width
         height: 64
-        color: OnboardingTone.cardFill
+        color: Color.surface
 
         Item {
             id: back
@@ -98,13 +98,13 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "arrow.left"
                     pointSize: 13
-                    color: OnboardingTone.secondaryText
+                    color: Color.secondaryText
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     //% "Back"
                     text: qsTrId("onboarding.nav.back")
-                    color: OnboardingTone.secondaryText
+                    color: Color.secondaryText
                     font.pixelSize: 13
                     font.weight: Font.Medium
                 }
@@ -123,7 +123,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.navigation.hint
                 textFormat: Text.PlainText
-                color: OnboardingTone.tertiaryText
+                color: Color.tertiaryText
                 font.pixelSize: 11
             }
             Item { width: 10; height: 1; visible: root.navigation.hint !== "" }
@@ -132,7 +132,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.navigation.stepCounterText
                 textFormat: Text.PlainText
-                color: OnboardingTone.tertiaryText
+                color: Color.tertiaryText
                 font.pixelSize: 11
             }
             Item { width: 16; height: 1 }
@@ -144,7 +144,7 @@ Rectangle {
                 width: primaryRow.implicitWidth + 36
                 height: 36
                 radius: 18
-                color: enabled ? Color.accent : OnboardingTone.controlFill
+                color: enabled ? Color.accent : Color.controlFill
                 Row {
                     id: primaryRow
                     anchors.centerIn: parent
@@ -154,7 +154,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.navigation.primaryTitle
                         textFormat: Text.PlainText
-                        color: primary.enabled ? OnboardingTone.inkOnAccent : OnboardingTone.tertiaryText
+                        color: primary.enabled ? Color.inkOnAccent : Color.tertiaryText
                         font.pixelSize: 14
                         font.weight: Font.DemiBold
                     }
@@ -162,7 +162,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "arrow.right"
                         pointSize: 14
-                        color: primary.enabled ? OnboardingTone.inkOnAccent : OnboardingTone.tertiaryText
+                        color: primary.enabled ? Color.inkOnAccent : Color.tertiaryText
                     }
                 }
                 TapHandler {

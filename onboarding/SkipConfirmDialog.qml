@@ -1,4 +1,5 @@
 import QtQuick
+import Orvinta.Foundation
 import Orvinta.Onboarding
 
 // The question before leaving the permissions step with a permission
@@ -26,9 +27,9 @@ Rectangle {
         width: 380
         height: column.implicitHeight + 40
         radius: 12
-        color: OnboardingTone.cardFill
+        color: Color.surface
         border.width: 1
-        border.color: OnboardingTone.controlBorder
+        border.color: Color.controlBorder
 
         MouseArea { anchors.fill: parent }
 
@@ -45,7 +46,7 @@ Rectangle {
                 //% "Continue without permissions?"
                 text: qsTrId("onboarding.permissions.skipConfirm.title")
                 wrapMode: Text.Wrap
-                color: OnboardingTone.primaryText
+                color: Color.primaryText
                 font.pixelSize: 14
                 font.bold: true
             }
@@ -55,7 +56,7 @@ Rectangle {
                 //% "Orvinta won't be able to record or type text until you grant these. You can finish setup from the tray later."
                 text: qsTrId("onboarding.permissions.skipConfirm.message")
                 wrapMode: Text.Wrap
-                color: OnboardingTone.secondaryText
+                color: Color.secondaryText
                 font.pixelSize: 12
                 lineHeightMode: Text.FixedHeight
                 lineHeight: 16

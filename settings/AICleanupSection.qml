@@ -17,7 +17,7 @@ SettingsSectionBody {
         title: qsTrId("settings.aiCleanup.fillerWords.title")
         //% "Drop “um”, “uh”, “like”, and false starts."
         subtitle: qsTrId("settings.aiCleanup.fillerWords.subtitle")
-        SettingsSwitch {
+        PillSwitch {
             checked: page.model.cleanupEnabled
             enabled: page.model.switchEnabled
             onToggled: (on) => { page.model.cleanupEnabled = on }
@@ -40,10 +40,10 @@ SettingsSectionBody {
         width: page.width
         height: card.height + 24
         radius: 8
-        color: page.model.cardWarning ? Qt.rgba(Color.warn.r, Color.warn.g, Color.warn.b, 0.06) : SettingsTone.cardFill
+        color: page.model.cardWarning ? Color.tinted(Color.warn, 0.06) : Color.surface
         border.width: 1
-        border.color: page.model.cardWarning ? Qt.rgba(Color.warn.r, Color.warn.g, Color.warn.b, 0.35)
-                                              : SettingsTone.hairline
+        border.color: page.model.cardWarning ? Color.tinted(Color.warn, 0.35)
+                                              : Color.divider
         Column {
             id: card
             x: 12
@@ -56,14 +56,14 @@ SettingsSectionBody {
                     anchors.verticalCenter: parent.verticalCenter
                     name: page.model.cardSymbol
                     pointSize: 11
-                    color: SettingsTone.primaryText
+                    color: Color.primaryText
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("settings.aiCleanup.infoCard.title")
                     font.pointSize: 12.5 * 72 / (Screen.logicalPixelDensity * 25.4)
                     font.weight: Font.DemiBold
-                    color: SettingsTone.primaryText
+                    color: Color.primaryText
                 }
             }
             Text {
@@ -73,7 +73,7 @@ SettingsSectionBody {
                 wrapMode: Text.Wrap
                 font.pixelSize: 12
                 lineHeight: 1.15
-                color: SettingsTone.secondaryText
+                color: Color.secondaryText
             }
             Row {
                 visible: page.model.cardHasButton

@@ -15,7 +15,7 @@ Slider {
         width: slider.availableWidth
         height: 4
         radius: 2
-        color: SettingsTone.controlBorder
+        color: Color.controlBorder
         Rectangle {
             width: slider.visualPosition * parent.width
             height: parent.height
@@ -31,6 +31,6 @@ Slider {
         radius: 8
         color: "white"
         border.width: 1
-        border.color: SettingsTone.controlBorder
+        border.color: Color.controlBorder
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Orvinta.Foundation
 
 // A block that reads as a row of the list around it: a hairline on top and
 // 12 pt above and below its content.
@@ -11,7 +12,7 @@ Item {
     Rectangle {
         width: frame.width
         height: 1
-        color: SettingsTone.hairline
+        color: Color.divider
     }
     Item {
         id: holder

@@ -9,9 +9,9 @@ Rectangle {
     signal clicked()
     implicitHeight: holder.childrenRect.height + 20
     radius: 8
-    color: row.selected ? Qt.rgba(Color.accent.r, Color.accent.g, Color.accent.b, 0.07) : SettingsTone.cardFill
+    color: row.selected ? Color.tinted(Color.accent, 0.07) : Color.surface
     border.width: 1
-    border.color: row.selected ? Qt.rgba(Color.accent.r, Color.accent.g, Color.accent.b, 0.5) : SettingsTone.hairline
+    border.color: row.selected ? Color.tinted(Color.accent, 0.5) : Color.divider
 
     MouseArea {
         anchors.fill: parent

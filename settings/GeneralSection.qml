@@ -51,7 +51,7 @@ SettingsSectionBody {
             width: page.width
             height: bannerRow.height + 16
             radius: 8
-            color: Qt.rgba(Color.accent.r, Color.accent.g, Color.accent.b, 0.08)
+            color: Color.tinted(Color.accent, 0.08)
             Row {
                 id: bannerRow
                 x: 10
@@ -71,7 +71,7 @@ SettingsSectionBody {
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: 12
-                    color: SettingsTone.secondaryText
+                    color: Color.secondaryText
                 }
                 Rectangle {
                     id: relaunchButton
@@ -87,7 +87,7 @@ SettingsSectionBody {
                         text: qsTrId("settings.general.language.relaunchNow")
                         font.pixelSize: 12
                         font.weight: Font.Medium
-                        color: SettingsTone.inkOnAccent
+                        color: Color.inkOnAccent
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -112,7 +112,7 @@ SettingsSectionBody {
         title: qsTrId("settings.general.launchAtLogin.title")
         //% "Start Orvinta automatically when you log in."
         subtitle: qsTrId("settings.general.launchAtLogin.subtitle")
-        SettingsSwitch {
+        PillSwitch {
             checked: page.model.launchAtLogin
             onToggled: (on) => page.model.applyLaunchAtLogin(on)
         }
@@ -132,7 +132,7 @@ SettingsSectionBody {
         title: qsTrId("settings.general.showMenuBarIcon.title")
         //% "Keep the Orvinta icon visible. Turn off for a cleaner tray — the hotkey still works."
         subtitle: qsTrId("settings.general.showMenuBarIcon.subtitle")
-        SettingsSwitch {
+        PillSwitch {
             checked: page.model.showMenuBarIcon
             onToggled: (on) => { page.model.showMenuBarIcon = on }
         }
@@ -154,7 +154,7 @@ SettingsSectionBody {
         title: qsTrId("settings.general.typewriterMode.title")
         //% "On: short dictations are typed character by character; longer ones paste instantly. Off: everything pastes instantly."
         subtitle: qsTrId("settings.general.typewriterMode.subtitle")
-        SettingsSwitch {
+        PillSwitch {
             checked: page.model.typewriter
             onToggled: (on) => { page.model.typewriter = on }
         }
@@ -174,7 +174,7 @@ SettingsSectionBody {
                     text: qsTrId("settings.general.typewriterThreshold.label")
                     font.pixelSize: 13
                     font.weight: Font.Medium
-                    color: SettingsTone.primaryText
+                    color: Color.primaryText
                 }
                 Text {
                     anchors.right: parent.right
@@ -183,7 +183,7 @@ SettingsSectionBody {
                     textFormat: Text.PlainText
                     font.pixelSize: 12
                     font.family: "monospace"
-                    color: SettingsTone.secondaryText
+                    color: Color.secondaryText
                 }
             }
             Text {
@@ -192,7 +192,7 @@ SettingsSectionBody {
                 text: qsTrId("settings.general.typewriterThreshold.description")
                 wrapMode: Text.Wrap
                 font.pointSize: 11.5 * 72 / (Screen.logicalPixelDensity * 25.4)
-                color: SettingsTone.tertiaryText
+                color: Color.tertiaryText
             }
             AccentSlider {
                 width: page.width
@@ -206,7 +206,7 @@ SettingsSectionBody {
         title: qsTrId("settings.general.protectFocus.title")
         //% "If you switch apps while dictating, Orvinta brings the original app forward or copies the text to your clipboard instead of typing into the new window."
         subtitle: qsTrId("settings.general.protectFocus.subtitle")
-        SettingsSwitch {
+        PillSwitch {
             checked: page.model.protectFocus
             onToggled: (on) => { page.model.protectFocus = on }
         }

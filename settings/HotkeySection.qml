@@ -31,9 +31,9 @@ SettingsSectionBody {
         width: page.width
         height: currentRow.height + 28
         radius: 10
-        color: SettingsTone.cardFill
+        color: Color.surface
         border.width: 1
-        border.color: SettingsTone.hairline
+        border.color: Color.divider
         Row {
             id: currentRow
             x: 16
@@ -45,7 +45,7 @@ SettingsSectionBody {
                 font.pixelSize: 11
                 font.weight: Font.DemiBold
                 font.letterSpacing: 0.6
-                color: SettingsTone.tertiaryText
+                color: Color.tertiaryText
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
@@ -54,7 +54,7 @@ SettingsSectionBody {
                 font.pixelSize: 14
                 font.weight: Font.Medium
                 font.family: "monospace"
-                color: SettingsTone.primaryText
+                color: Color.primaryText
             }
         }
     }
@@ -85,9 +85,10 @@ SettingsSectionBody {
                                 spacing: 4
                                 Repeater {
                                     model: presetItem.modelData.keys
-                                    KeyCapInline {
+                                    KbdCap {
                                         required property string modelData
-                                        label: modelData
+                                        text: modelData
+                                        size: "md"
                                     }
                                 }
                             }
@@ -96,7 +97,7 @@ SettingsSectionBody {
                                 text: presetItem.modelData.label
                                 textFormat: Text.PlainText
                                 font.pixelSize: 13
-                                color: SettingsTone.primaryText
+                                color: Color.primaryText
                             }
                         }
                         Row {
@@ -110,7 +111,7 @@ SettingsSectionBody {
                                 width: badgeText.implicitWidth + 12
                                 height: 18
                                 radius: 9
-                                color: Qt.rgba(Color.accent.r, Color.accent.g, Color.accent.b, 0.18)
+                                color: Color.tinted(Color.accent, 0.18)
                                 Text {
                                     id: badgeText
                                     anchors.centerIn: parent
@@ -136,9 +137,9 @@ SettingsSectionBody {
                     width: presetItem.width
                     height: visible ? fnColumn.height + 24 : 0
                     radius: 8
-                    color: Qt.rgba(SettingsTone.orange.r, SettingsTone.orange.g, SettingsTone.orange.b, 0.1)
+                    color: Color.tinted(Color.orange, 0.1)
                     border.width: 1
-                    border.color: Qt.rgba(SettingsTone.orange.r, SettingsTone.orange.g, SettingsTone.orange.b, 0.35)
+                    border.color: Color.tinted(Color.orange, 0.35)
                     Column {
                         id: fnColumn
                         x: 12
@@ -151,7 +152,7 @@ SettingsSectionBody {
                             text: qsTrId("settings.hotkey.fnWarning.banner")
                             wrapMode: Text.Wrap
                             font.pixelSize: 12
-                            color: SettingsTone.primaryText
+                            color: Color.primaryText
                         }
                         Text {
                             //% "Open Keyboard Settings"
@@ -180,7 +181,7 @@ SettingsSectionBody {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "square.and.pencil"
                     pointSize: 13
-                    color: SettingsTone.primaryText
+                    color: Color.primaryText
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
@@ -189,7 +190,7 @@ SettingsSectionBody {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.pixelSize: 13
-                    color: SettingsTone.primaryText
+                    color: Color.primaryText
                 }
                 SymbolIcon {
                     id: customCheck
@@ -207,7 +208,7 @@ SettingsSectionBody {
         //% "Tap to toggle"
         title: qsTrId("settings.hotkey.tapToToggle.title")
         subtitle: page.model.tapToToggleSubtitle
-        SettingsSwitch {
+        PillSwitch {
             checked: page.model.tapToToggle
             enabled: !page.model.isFnHold
             opacity: page.model.isFnHold ? 0.4 : 1
@@ -238,7 +239,7 @@ SettingsSectionBody {
             wrapMode: Text.Wrap
             text: qsTrId("settings.hotkey.recorderHint")
             font.pixelSize: 11
-            color: SettingsTone.tertiaryText
+            color: Color.tertiaryText
         }
     }
 }

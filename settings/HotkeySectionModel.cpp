@@ -14,36 +14,13 @@ HotkeySectionModel::HotkeySectionModel(AppSettings *settings, SystemSettingsLink
     : RecorderHost(parent)
     , m_settings(settings)
     , m_links(links)
-    , m_presets(makePresets())
+    , m_presets(HotkeyPreset::all())
 {
     // Every change of the binding while the page shows, whoever made it,
     // goes through the Fn rule; the binding found as it opens does not.
     connect(m_settings, &AppSettings::hotkeyBindingChanged, this, &HotkeySectionModel::applyFnRule);
     connect(m_settings, &AppSettings::hotkeyBindingChanged, this, &HotkeySectionModel::changed);
     connect(m_settings, &AppSettings::hotkeyTapToToggleChanged, this, &HotkeySectionModel::changed);
-}
-
-QList<HotkeySectionModel::Preset> HotkeySectionModel::makePresets()
-{
-    using Key = HotkeyBinding::SpecialKey;
-    // The labels are made here, with or without a window.
-    StringCatalog::ensureInstalled();
-    //% "Right Super hold"
-    const QString rightSuper = qtTrId("settings.hotkey.preset.rcmd");
-    //% "Fn hold"
-    const QString fn = qtTrId("settings.hotkey.preset.fn");
-    //% "Ctrl + Alt + Space"
-    const QString ctrlAltSpace = qtTrId("settings.hotkey.preset.default");
-    //% "Caps Lock hold"
-    const QString capsLock = qtTrId("settings.hotkey.preset.caps");
-    return {
-        {QStringLiteral("rcmd"), {QStringLiteral("Right Super")}, rightSuper, true,
-         HotkeyBinding::holdSpecial(Key::RightCommand)},
-        {QStringLiteral("fn"), {QStringLiteral("Fn")}, fn, false, HotkeyBinding::holdSpecial(Key::Fn)},
-        {QStringLiteral("default"), {qtTrId("hotkey.key.ctrl"), QStringLiteral("Alt"), qtTrId("hotkey.key.space")},
-         ctrlAltSpace, false, HotkeyBinding::chord(HotkeyBinding::controlMask | HotkeyBinding::optionMask, 49)},
-        {QStringLiteral("caps"), {QStringLiteral("⇪")}, capsLock, false, HotkeyBinding::holdSpecial(Key::CapsLock)},
-    };
 }
 
 QString HotkeySectionModel::currentName() const

@@ -1,5 +1,6 @@
 #pragma once
-#include "settings/RecorderHost.h"
+#include "engine/hotkeys/HotkeyPreset.h"
+#include "hud/foundation/RecorderHost.h"
 
 #include <QObject>
 #include <QStringList>
@@ -25,18 +26,10 @@ class HotkeySectionModel : public RecorderHost
     Q_PROPERTY(bool tapToToggle READ tapToToggle WRITE setTapToToggle NOTIFY changed)
     Q_PROPERTY(QString tapToToggleSubtitle READ tapToToggleSubtitle NOTIFY changed)
 public:
-    struct Preset
-    {
-        QString id;
-        QStringList keys;
-        QString label;
-        bool recommended = false;
-        HotkeyBinding binding;
-    };
+    using Preset = HotkeyPreset;
 
     HotkeySectionModel(AppSettings *settings, SystemSettingsLinks *links, QObject *parent = nullptr);
 
-    static QList<Preset> makePresets();
     const QList<Preset> &presetList() const { return m_presets; }
 
     QString currentName() const;

@@ -30,7 +30,7 @@ SettingsSectionBody {
         title: qsTrId("settings.language.translate.title")
         //% "Speak in one language, get the output in another."
         subtitle: qsTrId("settings.language.translate.subtitle")
-        SettingsSwitch {
+        PillSwitch {
             checked: page.model.translateEnabled
             onToggled: (on) => { page.model.translateEnabled = on }
         }
@@ -63,9 +63,9 @@ SettingsSectionBody {
                 width: shortcutText.implicitWidth + 16
                 height: shortcutText.implicitHeight + 8
                 radius: 6
-                color: SettingsTone.cardFill
+                color: Color.surface
                 border.width: 1
-                border.color: SettingsTone.hairline
+                border.color: Color.divider
                 Text {
                     id: shortcutText
                     anchors.centerIn: parent
@@ -74,7 +74,7 @@ SettingsSectionBody {
                     font.pixelSize: 12
                     font.weight: Font.Medium
                     font.family: "monospace"
-                    color: SettingsTone.primaryText
+                    color: Color.primaryText
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -86,7 +86,7 @@ SettingsSectionBody {
                 visible: !page.model.hasShortcut
                 text: page.model.shortcutName
                 font.pixelSize: 12
-                color: SettingsTone.tertiaryText
+                color: Color.tertiaryText
             }
             SmallButton {
                 anchors.verticalCenter: parent.verticalCenter

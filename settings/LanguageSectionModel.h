@@ -1,5 +1,5 @@
 #pragma once
-#include "settings/RecorderHost.h"
+#include "hud/foundation/RecorderHost.h"
 
 #include <QObject>
 #include <QStringList>

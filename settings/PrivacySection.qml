@@ -36,7 +36,7 @@ SettingsSectionBody {
                         anchors.centerIn: parent
                         name: "checkmark"
                         pointSize: 9
-                        color: SettingsTone.inkOnAccent
+                        color: Color.inkOnAccent
                     }
                 }
                 Text {
@@ -46,7 +46,7 @@ SettingsSectionBody {
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pointSize: 12.5 * 72 / (Screen.logicalPixelDensity * 25.4)
-                    color: SettingsTone.primaryText
+                    color: Color.primaryText
                 }
             }
         }

@@ -16,16 +16,16 @@ Item {
         width: 16
         height: 16
         radius: 8
-        color: choice.checked ? Color.accent : SettingsTone.controlFill
+        color: choice.checked ? Color.accent : Color.controlFill
         border.width: 1
-        border.color: choice.checked ? Color.accent : SettingsTone.controlBorder
+        border.color: choice.checked ? Color.accent : Color.controlBorder
         Rectangle {
             visible: choice.checked
             anchors.centerIn: parent
             width: 6
             height: 6
             radius: 3
-            color: SettingsTone.inkOnAccent
+            color: Color.inkOnAccent
         }
     }
     Text {
@@ -36,7 +36,7 @@ Item {
         text: choice.text
         textFormat: Text.PlainText
         font.pixelSize: 13
-        color: SettingsTone.primaryText
+        color: Color.primaryText
     }
     MouseArea {
         anchors.fill: parent

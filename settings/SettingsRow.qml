@@ -1,4 +1,5 @@
 import QtQuick
+import Orvinta.Foundation
 
 // One labelled setting with its control on the right, a hairline above it.
 Item {
@@ -18,7 +19,7 @@ Item {
         anchors.top: parent.top
         width: row.width
         height: 1
-        color: SettingsTone.hairline
+        color: Color.divider
     }
     Column {
         id: texts
@@ -33,7 +34,7 @@ Item {
             wrapMode: Text.Wrap
             font.pixelSize: 13
             font.weight: Font.Medium
-            color: SettingsTone.primaryText
+            color: Color.primaryText
         }
         Text {
             visible: row.subtitle.length > 0
@@ -43,7 +44,7 @@ Item {
             wrapMode: Text.Wrap
             font.pointSize: 11.5 * 72 / (Screen.logicalPixelDensity * 25.4)
             lineHeight: 1.12
-            color: SettingsTone.tertiaryText
+            color: Color.tertiaryText
         }
     }
     Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Orvinta.Foundation
 
 // A page: the title, the subtitle and the page's content below them.
 Column {
@@ -16,7 +17,7 @@ Column {
         font.pixelSize: 19
         font.weight: Font.DemiBold
         font.letterSpacing: -0.38
-        color: SettingsTone.primaryText
+        color: Color.primaryText
     }
     Item { width: 1; height: 3 }
     Text {
@@ -25,7 +26,7 @@ Column {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.pixelSize: 12
-        color: SettingsTone.tertiaryText
+        color: Color.tertiaryText
     }
     Item { width: 1; height: 20 }
     Column {

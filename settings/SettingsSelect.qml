@@ -21,9 +21,9 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 6
-        color: Qt.rgba(SettingsTone.controlFill.r, SettingsTone.controlFill.g, SettingsTone.controlFill.b, 0.5)
+        color: Color.tinted(Color.controlFill, 0.5)
         border.width: 1
-        border.color: SettingsTone.hairline
+        border.color: Color.divider
     }
     Row {
         id: field
@@ -36,13 +36,13 @@ Item {
             text: select.currentText
             textFormat: Text.PlainText
             font.pixelSize: 12
-            color: SettingsTone.secondaryText
+            color: Color.secondaryText
         }
         SymbolIcon {
             anchors.verticalCenter: parent.verticalCenter
             name: "chevron.down"
             pointSize: 10
-            color: SettingsTone.tertiaryText
+            color: Color.tertiaryText
         }
     }
     MouseArea {

@@ -13,7 +13,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 6
-        color: item.isSelected ? SettingsTone.controlFill : "transparent"
+        color: item.isSelected ? Color.controlFill : "transparent"
     }
     Row {
         anchors.left: parent.left
@@ -28,7 +28,7 @@ Item {
                 anchors.centerIn: parent
                 name: item.icon
                 pointSize: 13
-                color: item.isSelected ? SettingsTone.primaryText : SettingsTone.secondaryText
+                color: item.isSelected ? Color.primaryText : Color.secondaryText
             }
         }
         Text {
@@ -37,7 +37,7 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: 13
             font.weight: item.isSelected ? Font.Medium : Font.Normal
-            color: item.isSelected ? SettingsTone.primaryText : SettingsTone.secondaryText
+            color: item.isSelected ? Color.primaryText : Color.secondaryText
         }
     }
     MouseArea {

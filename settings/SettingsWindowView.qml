@@ -13,7 +13,7 @@ Rectangle {
     required property AICleanupSectionModel ai
     width: 720
     height: 520
-    color: SettingsTone.windowBackground
+    color: Color.windowBackground
 
     // The sidebar's entries, each carrying what its row needs.
     readonly property var sidebarEntries: {
@@ -47,7 +47,7 @@ Rectangle {
         id: sidebar
         width: 200
         height: view.height
-        color: SettingsTone.cardFill
+        color: Color.surface
         Column {
             x: 8
             y: 10
@@ -69,7 +69,7 @@ Rectangle {
             anchors.right: parent.right
             width: 1
             height: parent.height
-            color: SettingsTone.hairline
+            color: Color.divider
         }
     }
     Flickable {

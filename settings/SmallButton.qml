@@ -1,4 +1,5 @@
 import QtQuick
+import Orvinta.Foundation
 
 // A small bordered button.
 Rectangle {
@@ -8,15 +9,15 @@ Rectangle {
     implicitWidth: label.implicitWidth + 16
     implicitHeight: 22
     radius: 5
-    color: SettingsTone.controlFill
+    color: Color.controlFill
     border.width: 1
-    border.color: SettingsTone.controlBorder
+    border.color: Color.controlBorder
     Text {
         id: label
         anchors.centerIn: parent
         text: button.text
         font.pixelSize: 12
-        color: SettingsTone.primaryText
+        color: Color.primaryText
     }
     MouseArea {
         anchors.fill: parent

@@ -358,13 +358,14 @@ void LocalLanguageModel::setAvailability(AIAvailabilityState state)
     emit availabilityChanged(state);
 }
 
-bool LocalLanguageModel::isLanguageSupported(const QString &code) const
+bool LocalLanguageModel::isLanguageSupported(AIAvailabilityState state, const QSet<QString> &languages,
+                                             const QString &code)
 {
-    if (m_availability != AIAvailabilityState::Available)
+    if (state != AIAvailabilityState::Available)
         return false;
     const QStringList pieces = code.split(QLatin1Char('-'), Qt::SkipEmptyParts);
     const QString base = pieces.isEmpty() ? code : pieces.first();
-    return m_config.languages.contains(base);
+    return languages.contains(base);
 }
 
 AIStream *LocalLanguageModel::startStream(const QString &instructions, const QString &text, QObject *parent)

@@ -90,7 +90,12 @@ public:
     QSet<QString> supportedLanguageCodes() const { return m_config.languages; }
     // False while the model is not available; otherwise whether the code's
     // base ("pt" of "pt-BR") is supported.
-    bool isLanguageSupported(const QString &code) const;
+    bool isLanguageSupported(const QString &code) const
+    {
+        return isLanguageSupported(m_availability, m_config.languages, code);
+    }
+    // The same answer for a model in `state` that serves `languages`.
+    static bool isLanguageSupported(AIAvailabilityState state, const QSet<QString> &languages, const QString &code);
 
     // Asks the model to answer `text`, wrapped in <raw> tags, under the given
     // task instructions. Returns at once; the stream belongs to `parent` (or

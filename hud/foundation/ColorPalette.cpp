@@ -22,22 +22,24 @@ const GreyPair &pair(ColorPalette::Grey role)
 {
     using G = ColorPalette::Grey;
     static const GreyPair primary{srgb(0.961, 0.961, 0.969), srgb(0.055, 0.055, 0.063)};
-    static const GreyPair secondary{srgb(0.435, 0.435, 0.463), srgb(0.631, 0.631, 0.651)};
-    static const GreyPair icon{srgb(0.659, 0.659, 0.678), srgb(0.322, 0.322, 0.357)};
+    static const GreyPair secondary{srgb(0.659, 0.659, 0.678), srgb(0.322, 0.322, 0.357)};
+    static const GreyPair tertiary{srgb(0.435, 0.435, 0.463), srgb(0.631, 0.631, 0.651)};
+    static const GreyPair window{srgb(0.039, 0.039, 0.047), srgb(0.98, 0.98, 0.972)};
     static const GreyPair surface{srgb(0.075, 0.075, 0.086), srgb(1, 1, 1)};
-    static const GreyPair hairline{srgb(0.165, 0.165, 0.188), srgb(0.827, 0.827, 0.808)};
-    static const GreyPair divider{srgb(0.122, 0.122, 0.137), srgb(0.894, 0.894, 0.878)};
     static const GreyPair controlFill{srgb(0.102, 0.102, 0.118), srgb(0.945, 0.945, 0.933)};
+    static const GreyPair controlBorder{srgb(0.165, 0.165, 0.188), srgb(0.827, 0.827, 0.808)};
+    static const GreyPair divider{srgb(0.122, 0.122, 0.137), srgb(0.894, 0.894, 0.878)};
     switch (role) {
     case G::PrimaryText: return primary;
     case G::SecondaryText: return secondary;
-    case G::IconGrey: return icon;
+    case G::TertiaryText: return tertiary;
+    case G::WindowBackground: return window;
     case G::Surface: return surface;
-    case G::Hairline: return hairline;
-    case G::Divider: return divider;
-    case G::ControlFill: break;
+    case G::ControlFill: return controlFill;
+    case G::ControlBorder: return controlBorder;
+    case G::Divider: break;
     }
-    return controlFill;
+    return divider;
 }
 
 } // namespace
@@ -71,6 +73,36 @@ QColor ColorPalette::warn()
 {
     static const QColor c = srgb(0.91, 0.69, 0.282);
     return c;
+}
+
+QColor ColorPalette::orange()
+{
+    return srgb(1.0, 0.584, 0.0);
+}
+
+QColor ColorPalette::inkOnAccent()
+{
+    return srgb(0.02, 0.07, 0.05);
+}
+
+QColor ColorPalette::inkOnWarn()
+{
+    return srgb(0.07, 0.05, 0.02);
+}
+
+QColor ColorPalette::hudBackground()
+{
+    return tinted(srgb(0.04, 0.045, 0.055), 0.92);
+}
+
+QColor ColorPalette::tinted(const QColor &base, double opacity)
+{
+    return QColor::fromRgbF(base.redF(), base.greenF(), base.blueF(), float(opacity));
+}
+
+QColor ColorPalette::white(double opacity)
+{
+    return QColor::fromRgbF(1.0f, 1.0f, 1.0f, float(opacity));
 }
 
 QColor ColorPalette::grey(Grey role, bool dark)

@@ -1,8 +1,10 @@
 import QtQuick
 import Orvinta.Foundation
 
-// A small key cap with a literal label (a key's or a shortcut's name), in two
-// sizes: "sm" for the tray panel and the hold button, "lg" for the hotkey step.
+// A small key cap with a literal label (a key's or a shortcut's name), in
+// three sizes: "sm" for the tray panel and the hold button, "md" for the
+// settings' preset rows (lighter: its fill lets the row show through), "lg"
+// for the hotkey step.
 Rectangle {
     id: cap
 
@@ -10,17 +12,18 @@ Rectangle {
     property string size: "sm"
 
     readonly property bool large: cap.size === "lg"
-    readonly property int padding: cap.large ? 8 : 5
-    readonly property int minLabelWidth: cap.large ? 28 : 20
+    readonly property bool medium: cap.size === "md"
+    readonly property int padding: cap.large ? 8 : cap.medium ? 6 : 5
+    readonly property int minLabelWidth: cap.large ? 28 : cap.medium ? 10 : 20
     // The caller may narrow the cap; the label then elides.
     property real maximumWidth: Infinity
 
-    implicitHeight: cap.large ? 28 : 20
+    implicitHeight: cap.large ? 28 : cap.medium ? 22 : 20
     implicitWidth: Math.min(cap.maximumWidth, Math.max(cap.minLabelWidth, label.implicitWidth) + 2 * cap.padding)
-    radius: cap.large ? 6 : 4
-    color: Color.controlFill
+    radius: cap.large ? 6 : cap.medium ? 5 : 4
+    color: cap.medium ? Color.tinted(Color.controlFill, 0.6) : Color.controlFill
     border.width: 1
-    border.color: Color.hairline
+    border.color: Color.controlBorder
 
     Text {
         id: label
@@ -32,7 +35,7 @@ Rectangle {
         elide: Text.ElideRight
         font.family: "monospace"
         font.pixelSize: cap.large ? 13 : 11
-        font.weight: Font.DemiBold
+        font.weight: cap.medium ? Font.Medium : Font.DemiBold
         color: Color.primaryText
     }
 }

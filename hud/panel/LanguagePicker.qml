@@ -16,7 +16,7 @@ Rectangle {
     color: Color.surface
     radius: root.controller.composited ? 8 : 0
     border.width: 1
-    border.color: Color.hairline
+    border.color: Color.controlBorder
 
     ListView {
         id: list
@@ -57,7 +57,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.pointSize: 12.5 * 72 / (Screen.logicalPixelDensity * 25.4)
-                    color: entry.choosable ? Color.primaryText : Color.secondaryText
+                    color: entry.choosable ? Color.primaryText : Color.tertiaryText
                 }
                 Text {
                     id: detail
@@ -66,7 +66,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: entry.modelData.detail
                     font.pixelSize: 10
-                    color: Color.secondaryText
+                    color: Color.tertiaryText
                 }
             }
         }
@@ -80,7 +80,7 @@ Rectangle {
         width: 3
         height: list.visibleArea.heightRatio * list.height
         radius: 1.5
-        color: Color.secondaryText
+        color: Color.tertiaryText
         opacity: 0.6
     }
 
@@ -100,7 +100,7 @@ Rectangle {
         y: list.y + list.height + 4 + 1
         width: root.width - 2
         height: footerRow.implicitHeight + 16
-        readonly property color tint: root.model.footerIsWarning ? Color.warn : Color.iconGrey
+        readonly property color tint: root.model.footerIsWarning ? Color.warn : Color.secondaryText
 
         Row {
             id: footerRow
@@ -127,7 +127,7 @@ Rectangle {
                 visible: root.model.footerHelpText !== ""
                 name: "info.circle"
                 pointSize: 10
-                color: Color.secondaryText
+                color: Color.tertiaryText
             }
         }
         MouseArea {

@@ -18,7 +18,7 @@ MenuRowButton {
         anchors.verticalCenter: parent.verticalCenter
         name: picker.systemIcon
         pointSize: 14
-        color: Color.iconGrey
+        color: Color.secondaryText
     }
     Text {
         id: titleText
@@ -43,7 +43,7 @@ MenuRowButton {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 12
-            color: Color.secondaryText
+            color: Color.tertiaryText
         }
         KbdCap {
             id: cap
@@ -59,7 +59,7 @@ MenuRowButton {
             anchors.verticalCenter: parent.verticalCenter
             name: "chevron.right"
             pointSize: 10
-            color: Color.secondaryText
+            color: Color.tertiaryText
         }
     }
 }

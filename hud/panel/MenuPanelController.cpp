@@ -73,10 +73,13 @@ MenuPanelController::MenuPanelController(Services services, QObject *parent)
     connect(m_settings, &AppSettings::showMenuBarIconChanged, m_tray, &QSystemTrayIcon::setVisible);
     connect(m_model, &MenuPanelModel::settingsRequested, this, [this] {
         closePanel();
-        runCommand(m_settingsAction, m_settingsWarned, "the settings window");
+        if (m_settingsAction)
+            m_settingsAction();
     });
-    connect(m_model, &MenuPanelModel::checkForUpdatesRequested, this,
-            [this] { runCommand(m_updateAction, m_updateWarned, "the update check"); });
+    connect(m_model, &MenuPanelModel::checkForUpdatesRequested, this, [this] {
+        if (m_updateAction)
+            m_updateAction();
+    });
     connect(m_model, &MenuPanelModel::targetChosen, this, &MenuPanelController::choose);
     connect(m_model, &MenuPanelModel::quitRequested, this, [] { QCoreApplication::quit(); });
 
@@ -343,14 +346,3 @@ void MenuPanelController::onButtonPressed(const QPoint &globalPos)
     closePanel();
 }
 
-void MenuPanelController::runCommand(const std::function<void()> &action, bool &warned, const char *what)
-{
-    if (action) {
-        action();
-        return;
-    }
-    if (!warned) {
-        warned = true;
-        qCInfo(lcHud) << what << "is not part of this build yet";
-    }
-}

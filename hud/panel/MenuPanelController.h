@@ -53,7 +53,7 @@ public:
     explicit MenuPanelController(Services services, QObject *parent = nullptr);
     ~MenuPanelController() override;
 
-    // What "Settings…" and "Check for Updates…" do; until set they log once.
+    // What "Settings…" and "Check for Updates…" do; the app sets both.
     void setSettingsAction(std::function<void()> action) { m_settingsAction = std::move(action); }
     void setUpdateAction(std::function<void()> action) { m_updateAction = std::move(action); }
 
@@ -100,7 +100,6 @@ private:
     QRect availableAround(const QPoint &point) const;
     void onButtonPressed(const QPoint &globalPos);
     void onEscape();
-    void runCommand(const std::function<void()> &action, bool &warned, const char *what);
     void fade(qreal to, int ms);
     void updateWatching();
 
@@ -118,6 +117,4 @@ private:
     bool m_closing = false;
     std::function<void()> m_settingsAction;
     std::function<void()> m_updateAction;
-    bool m_settingsWarned = false;
-    bool m_updateWarned = false;
 };

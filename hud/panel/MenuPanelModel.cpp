@@ -14,8 +14,8 @@ MenuPanelModel::MenuPanelModel(Sources sources, QObject *parent)
     // Without a local model to ask, it is off and reads no language.
     if (!m_sources.aiState)
         m_sources.aiState = [] { return AIAvailabilityState::IntelligenceOff; };
-    if (!m_sources.supportedAILanguageCodes)
-        m_sources.supportedAILanguageCodes = [] { return QSet<QString>(); };
+    if (!m_sources.aiSupports)
+        m_sources.aiSupports = [](const QString &) { return false; };
 
     auto *menuBar = m_sources.menuBar;
     connect(menuBar, &MenuBarController::stateChanged, this, &MenuPanelModel::changed);
@@ -49,16 +49,9 @@ QString MenuPanelModel::formatDuration(qint64 seconds)
     return qtTrId("menu.stats.duration.hours").arg(seconds / 3600).arg((seconds / 60) % 60);
 }
 
-bool MenuPanelModel::isTargetEnabled(const TargetLanguage &target, bool aiAvailable, AIAvailabilityState stateNow,
-                                     const QSet<QString> &supported)
+bool MenuPanelModel::isTargetEnabled(const TargetLanguage &target) const
 {
-    if (!target.requiresAI)
-        return true;
-    if (!aiAvailable || stateNow != AIAvailabilityState::Available)
-        return false;
-    const QStringList pieces = target.code.split(QLatin1Char('-'), Qt::SkipEmptyParts);
-    const QString base = pieces.isEmpty() ? target.code : pieces.first();
-    return supported.contains(base);
+    return !target.requiresAI || m_sources.aiSupports(target.code);
 }
 
 QString MenuPanelModel::bannerTitleFor(int missingCount)
@@ -195,11 +188,10 @@ QString MenuPanelModel::targetCurrent() const
 QVariantList MenuPanelModel::targetItems() const
 {
     const bool available = aiAvailable();
-    const QSet<QString> supported = available ? m_sources.supportedAILanguageCodes() : QSet<QString>();
     const QString current = m_sources.settings->targetLanguageCode();
     QVariantList items;
     for (const TargetLanguage &target : TargetLanguage::all()) {
-        const bool enabled = isTargetEnabled(target, available, aiStateNow(), supported);
+        const bool enabled = isTargetEnabled(target);
         QString detail;
         if (target.requiresAI && available && !enabled) {
             //% "Not installed"
@@ -277,10 +269,8 @@ QString MenuPanelModel::weekCount() const
 
 void MenuPanelModel::selectTarget(const QString &code)
 {
-    const bool available = aiAvailable();
-    const QSet<QString> supported = available ? m_sources.supportedAILanguageCodes() : QSet<QString>();
     for (const TargetLanguage &target : TargetLanguage::all()) {
-        if (target.code == code && isTargetEnabled(target, available, aiStateNow(), supported)) {
+        if (target.code == code && isTargetEnabled(target)) {
             m_sources.settings->setTargetLanguageCode(code);
             return;
         }

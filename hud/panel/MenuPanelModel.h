@@ -4,7 +4,6 @@
 #include "engine/settings/Languages.h"
 
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -67,9 +66,11 @@ public:
         StatsStore *stats = nullptr;
         ReadinessMonitor *readiness = nullptr;
         SystemSettingsLinks *links = nullptr;
-        // The local model's state and languages, asked afresh on every read.
+        // The local model's state, and whether it serves a language (its own
+        // answer, LocalLanguageModel::isLanguageSupported), asked afresh on
+        // every read.
         std::function<AIAvailabilityState()> aiState;
-        std::function<QSet<QString>()> supportedAILanguageCodes;
+        std::function<bool(const QString &)> aiSupports;
     };
 
     // Every source must outlive the model.
@@ -81,9 +82,9 @@ public:
 
     // "59s", "1m", "1h 0m": time saved, never folded into days.
     static QString formatDuration(qint64 seconds);
-    // Whether a target can be chosen, given the local model's state and languages.
-    static bool isTargetEnabled(const TargetLanguage &target, bool aiAvailable, AIAvailabilityState stateNow,
-                                const QSet<QString> &supported);
+    // Whether a target can be chosen: one that needs the local model only
+    // when the model serves its language.
+    bool isTargetEnabled(const TargetLanguage &target) const;
     static QString bannerTitleFor(int missingCount);
     static QString orbLabelFor(DictationState::State state);
     static QString titleFor(DictationState::State state);

@@ -19,7 +19,7 @@ Rectangle {
     // Without a compositor the corners would draw black: the card is square then.
     radius: root.controller.composited ? 10 : 0
     border.width: 1
-    border.color: Color.hairline
+    border.color: Color.controlBorder
 
     Column {
         id: sections
@@ -81,7 +81,7 @@ Rectangle {
                         text: root.model.subtitle
                         elide: Text.ElideRight
                         font.pixelSize: 11
-                        color: Color.secondaryText
+                        color: Color.tertiaryText
                     }
                     KbdCap {
                         text: root.model.hotkeyName
@@ -98,7 +98,7 @@ Rectangle {
                     maximumLineCount: 2
                     elide: Text.ElideRight
                     font.pixelSize: 11
-                    color: root.model.stateName === "error" ? Color.warn : Color.secondaryText
+                    color: root.model.stateName === "error" ? Color.warn : Color.tertiaryText
                 }
             }
         }
@@ -151,7 +151,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.model.cleanupUsingText
                         font.pixelSize: 11
-                        color: Color.secondaryText
+                        color: Color.tertiaryText
                     }
                 }
             }
@@ -193,7 +193,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "info.circle"
                         pointSize: 10
-                        color: Color.secondaryText
+                        color: Color.tertiaryText
                         MouseArea {
                             anchors.fill: parent
                             hoverEnabled: true

@@ -9,9 +9,9 @@ Rectangle {
 
     implicitHeight: column.implicitHeight + 20
     radius: 8
-    color: Qt.rgba(Color.warn.r, Color.warn.g, Color.warn.b, 0.1)
+    color: Color.tinted(Color.warn, 0.1)
     border.width: 1
-    border.color: Qt.rgba(Color.warn.r, Color.warn.g, Color.warn.b, 0.35)
+    border.color: Color.tinted(Color.warn, 0.35)
 
     component FixRow: Item {
         id: fixRow
@@ -41,7 +41,7 @@ Rectangle {
                 text: qsTrId("menu.readiness.fix")
                 font.pixelSize: 11
                 font.weight: Font.DemiBold
-                color: Qt.rgba(0.07, 0.05, 0.02, 1)
+                color: Color.inkOnWarn
             }
             MouseArea {
                 anchors.fill: parent

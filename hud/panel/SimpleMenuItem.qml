@@ -16,7 +16,7 @@ MenuRowButton {
         anchors.verticalCenter: parent.verticalCenter
         name: item.systemIcon
         pointSize: 13
-        color: item.muted ? Color.secondaryText : Color.iconGrey
+        color: item.muted ? Color.tertiaryText : Color.secondaryText
     }
     Text {
         x: 38
@@ -25,7 +25,7 @@ MenuRowButton {
         text: item.label
         elide: Text.ElideRight
         font.pixelSize: 13
-        color: item.muted ? Color.secondaryText : Color.primaryText
+        color: item.muted ? Color.tertiaryText : Color.primaryText
     }
     Text {
         id: hint
@@ -36,6 +36,6 @@ MenuRowButton {
         textFormat: Text.PlainText
         font.family: "monospace"
         font.pixelSize: 11
-        color: Color.secondaryText
+        color: Color.tertiaryText
     }
 }

@@ -21,7 +21,7 @@ Item {
             elide: Text.ElideRight
             font.pixelSize: 10
             font.letterSpacing: 0.6
-            color: Color.secondaryText
+            color: Color.tertiaryText
         }
         Text {
             width: block.width
@@ -44,7 +44,7 @@ Item {
         border.color: Color.divider
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: Qt.rgba(Color.accent.r, Color.accent.g, Color.accent.b, 0.1) }
+            GradientStop { position: 0; color: Color.tinted(Color.accent, 0.1) }
             GradientStop { position: 1; color: "transparent" }
         }
 

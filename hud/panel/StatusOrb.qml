@@ -28,7 +28,7 @@ Item {
         anchors.fill: parent
         radius: 14
         visible: orb.stateName === "recording"
-        color: Qt.rgba(Color.accent.r, Color.accent.g, Color.accent.b, 0.25)
+        color: Color.tinted(Color.accent, 0.25)
         scale: 0.8 + 0.8 * ring.phase
         opacity: 0.5 - 0.5 * ring.phase
         NumberAnimation on phase {
@@ -88,6 +88,6 @@ Item {
         visible: orb.stateName === "idle" || orb.stateName === "error"
         name: orb.stateName === "error" ? "exclamationmark.triangle.fill" : "mic"
         pointSize: 14
-        color: orb.stateName === "error" ? Color.warn : Color.iconGrey
+        color: orb.stateName === "error" ? Color.warn : Color.secondaryText
     }
 }

@@ -16,7 +16,7 @@ MenuRowButton {
         y: 8 + 1
         name: toggle.systemIcon
         pointSize: 14
-        color: Color.iconGrey
+        color: Color.secondaryText
     }
     Column {
         id: texts
@@ -36,13 +36,15 @@ MenuRowButton {
             text: toggle.subtitle
             wrapMode: Text.WordWrap
             font.pixelSize: 11
-            color: Color.secondaryText
+            color: Color.tertiaryText
         }
     }
     PillSwitch {
+        implicitWidth: 30
         anchors.right: parent.right
         anchors.rightMargin: 10
         y: 8 + 2
-        on: toggle.isOn
+        checked: toggle.isOn
+        interactive: false
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import Orvinta.Foundation
-import Orvinta.Onboarding
 
 // A full-width button of the guide's in-window question: plain, prominent
 // (the answer Return would choose) or destructive (red text).
@@ -15,17 +14,17 @@ Rectangle {
 
     implicitHeight: 30
     radius: 7
-    color: prominent ? Color.accent : OnboardingTone.controlFill
+    color: prominent ? Color.accent : Color.controlFill
     border.width: prominent ? 0 : 1
-    border.color: OnboardingTone.controlBorder
+    border.color: Color.controlBorder
 
     Text {
         anchors.centerIn: parent
         text: button.label
         textFormat: Text.PlainText
-        color: button.prominent ? OnboardingTone.inkOnAccent
+        color: button.prominent ? Color.inkOnAccent
              : button.destructive ? Qt.rgba(1.0, 0.231, 0.188, 1)
-             : OnboardingTone.primaryText
+             : Color.primaryText
         font.pixelSize: 13
         font.weight: Font.Medium
     }

@@ -1,6 +1,5 @@
 import QtQuick
 import Orvinta.Foundation
-import Orvinta.Onboarding
 
 // One line naming the file being fetched: its state icon, its name and its
 // size at the right edge.
@@ -15,9 +14,9 @@ Rectangle {
     implicitWidth: 360
     implicitHeight: Math.max(icon.height, nameText.implicitHeight, sizeText.implicitHeight) + 16
     radius: 8
-    color: OnboardingTone.cardFill
+    color: Color.surface
     border.width: 1
-    border.color: OnboardingTone.hairline
+    border.color: Color.divider
 
     SymbolIcon {
         id: icon
@@ -26,7 +25,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         name: row.done ? "checkmark.circle.fill" : "arrow.down.circle"
         pointSize: 14
-        color: row.done ? Color.accent : OnboardingTone.tertiaryText
+        color: row.done ? Color.accent : Color.tertiaryText
     }
     Text {
         id: nameText
@@ -36,7 +35,7 @@ Rectangle {
         text: row.name
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        color: OnboardingTone.secondaryText
+        color: Color.secondaryText
         font.pixelSize: 12
         font.family: "monospace"
     }
@@ -46,7 +45,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: row.sizeLabel
         textFormat: Text.PlainText
-        color: OnboardingTone.tertiaryText
+        color: Color.tertiaryText
         font.pixelSize: 11
     }
 }

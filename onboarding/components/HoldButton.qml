@@ -17,7 +17,7 @@ Item {
     signal pressStarted()
     signal pressEnded()
 
-    readonly property color ink: button.recording ? OnboardingTone.inkOnAccent : OnboardingTone.primaryText
+    readonly property color ink: button.recording ? Color.inkOnAccent : Color.primaryText
 
     implicitWidth: label.implicitWidth + 44
     implicitHeight: 48
@@ -53,9 +53,9 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: height / 2
-            color: button.recording ? Color.accent : OnboardingTone.cardFill
+            color: button.recording ? Color.accent : Color.surface
             border.width: 1.5
-            border.color: button.recording ? Color.accent : OnboardingTone.controlBorder
+            border.color: button.recording ? Color.accent : Color.controlBorder
             Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.OutQuad } }
             Behavior on border.color { ColorAnimation { duration: 150; easing.type: Easing.OutQuad } }
 
@@ -74,7 +74,7 @@ Item {
                         height: 14
                         count: 10
                         speed: 3.0
-                        color: OnboardingTone.inkOnAccent
+                        color: Color.inkOnAccent
                         minHeight: 0.3
                         maxHeight: 1.0
                         spacing: 2

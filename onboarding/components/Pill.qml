@@ -20,18 +20,18 @@ Rectangle {
 
     readonly property color ink: variant === Pill.Accent ? Color.accent
                                 : variant === Pill.Warn ? Color.warn
-                                : OnboardingTone.secondaryText
+                                : Color.secondaryText
 
     implicitWidth: Math.min(row.implicitWidth, maximumWidth - 18) + 18
     implicitHeight: Math.max(22, row.implicitHeight + 8)
     radius: height / 2
-    color: variant === Pill.Accent ? OnboardingTone.tinted(Color.accent, 0.14)
-         : variant === Pill.Warn ? OnboardingTone.tinted(Color.warn, 0.14)
-         : OnboardingTone.controlFill
+    color: variant === Pill.Accent ? Color.tinted(Color.accent, 0.14)
+         : variant === Pill.Warn ? Color.tinted(Color.warn, 0.14)
+         : Color.controlFill
     border.width: 1
-    border.color: variant === Pill.Accent ? OnboardingTone.tinted(Color.accent, 0.3)
-                : variant === Pill.Warn ? OnboardingTone.tinted(Color.warn, 0.3)
-                : OnboardingTone.hairline
+    border.color: variant === Pill.Accent ? Color.tinted(Color.accent, 0.3)
+                : variant === Pill.Warn ? Color.tinted(Color.warn, 0.3)
+                : Color.divider
 
     Row {
         id: row

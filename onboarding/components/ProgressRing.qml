@@ -17,7 +17,7 @@ Item {
     ProgressArc {
         anchors.fill: parent
         lineWidth: 6
-        trackColor: OnboardingTone.controlFill
+        trackColor: Color.controlFill
         arcColor: Color.accent
         fraction: ring.progress
         Behavior on fraction { NumberAnimation { duration: 300; easing.type: Easing.OutQuad } }
@@ -28,7 +28,7 @@ Item {
         anchors.centerIn: parent
         text: ring.percentText
         textFormat: Text.PlainText
-        color: OnboardingTone.primaryText
+        color: Color.primaryText
         font.pixelSize: 26
         font.weight: Font.DemiBold
         opacity: ring.done ? 0 : 1

@@ -1,6 +1,5 @@
 import QtQuick
 import Orvinta.Foundation
-import Orvinta.Onboarding
 
 // One sample application of the everywhere step: its symbol on its colour;
 // the active one lifts a little and glows in the accent colour.
@@ -48,7 +47,7 @@ Item {
             radius: 12
             color: tile.sample.background
             border.width: tile.active ? 1.5 : 1
-            border.color: tile.active ? Color.accent : OnboardingTone.hairline
+            border.color: tile.active ? Color.accent : Color.divider
             Behavior on border.color { ColorAnimation { duration: 200; easing.type: Easing.OutQuad } }
 
             SymbolIcon {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
 import Orvinta.Foundation
-import Orvinta.Onboarding
 
 // The row that opens the shortcut recorder: a plus and its text inside a
 // dashed outline.
@@ -18,7 +17,7 @@ Item {
     Shape {
         anchors.fill: parent
         ShapePath {
-            strokeColor: OnboardingTone.controlBorder
+            strokeColor: Color.controlBorder
             strokeWidth: 1
             strokeStyle: ShapePath.DashLine
             dashPattern: [4, 4]
@@ -43,13 +42,13 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             name: "plus"
             pointSize: 12
-            color: OnboardingTone.tertiaryText
+            color: Color.tertiaryText
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: row.text
             textFormat: Text.PlainText
-            color: OnboardingTone.tertiaryText
+            color: Color.tertiaryText
             font.pixelSize: 12
             font.weight: Font.DemiBold
         }

@@ -30,7 +30,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             //% "Try it out"
             text: qsTrId("onboarding.demo.title")
-            color: OnboardingTone.primaryText
+            color: Color.primaryText
             font.pixelSize: 30
             font.bold: true
             font.letterSpacing: -0.6
@@ -50,7 +50,7 @@ Item {
                 bottomPadding: 10
                 //% "Orvinta needs a couple of permissions before the demo can run. Grant them and the demo unlocks automatically."
                 text: qsTrId("onboarding.demo.missing.body")
-                color: OnboardingTone.secondaryText
+                color: Color.secondaryText
                 font.pixelSize: 14
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -61,7 +61,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(parent.width, 520)
                 spacing: 10
-                PermissionCard {
+                PermissionGrantCard {
                     objectName: "demoMicCard"
                     visible: root.permissions.micCardState !== PermissionsModel.Granted
                     width: parent.width
@@ -75,7 +75,7 @@ Item {
                     onAllow: root.permissions.allowMicrophone()
                     onOpenSettings: root.permissions.openMicrophoneSettings()
                 }
-                PermissionCard {
+                PermissionGrantCard {
                     objectName: "demoAxCard"
                     visible: root.permissions.axCardState !== PermissionsModel.Granted
                     width: parent.width
@@ -107,7 +107,7 @@ Item {
                 width: Math.min(parent.width, 460)
                 text: root.demo.instructionMarkup
                 textFormat: Text.StyledText
-                color: OnboardingTone.secondaryText
+                color: Color.secondaryText
                 font.pixelSize: 14
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -128,9 +128,9 @@ Item {
                     width: parent.width
                     height: content.height + 32
                     radius: 10
-                    color: OnboardingTone.cardFill
+                    color: Color.surface
                     border.width: 1
-                    border.color: OnboardingTone.hairline
+                    border.color: Color.divider
 
                     Item {
                         id: content
@@ -143,7 +143,7 @@ Item {
                             visible: root.demo.output === DemoStepModel.Idle
                             //% "Your words will appear here."
                             text: qsTrId("onboarding.demo.output.idle")
-                            color: OnboardingTone.tertiaryText
+                            color: Color.tertiaryText
                             font.pixelSize: 14
                             font.italic: true
                         }
@@ -159,7 +159,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 //% "Listening… release to transcribe."
                                 text: qsTrId("onboarding.demo.output.recording")
-                                color: OnboardingTone.secondaryText
+                                color: Color.secondaryText
                                 font.pixelSize: 14
                             }
                         }
@@ -170,13 +170,13 @@ Item {
                                 spacing: 10
                                 Spinner {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    color: OnboardingTone.secondaryText
+                                    color: Color.secondaryText
                                 }
                                 Text {
                                     anchors.verticalCenter: parent.verticalCenter
                                     //% "Transcribing…"
                                     text: qsTrId("onboarding.demo.output.transcribing")
-                                    color: OnboardingTone.secondaryText
+                                    color: Color.secondaryText
                                     font.pixelSize: 14
                                 }
                             }
@@ -186,7 +186,7 @@ Item {
                                 //% "The first transcription also loads the speech model, so it takes a little longer."
                                 text: qsTrId("onboarding.demo.output.warmup")
                                 wrapMode: Text.Wrap
-                                color: OnboardingTone.tertiaryText
+                                color: Color.tertiaryText
                                 font.pixelSize: 11
                             }
                         }
@@ -199,9 +199,9 @@ Item {
                             text: root.demo.output === DemoStepModel.Done ? root.demo.outputText : ""
                             textFormat: TextEdit.PlainText
                             wrapMode: TextEdit.Wrap
-                            color: OnboardingTone.primaryText
-                            selectionColor: OnboardingTone.tinted(Color.accent, 0.35)
-                            selectedTextColor: OnboardingTone.primaryText
+                            color: Color.primaryText
+                            selectionColor: Color.tinted(Color.accent, 0.35)
+                            selectedTextColor: Color.primaryText
                             font.pixelSize: 14
                         }
                         Text {

@@ -27,7 +27,7 @@ Item {
             //% "Download the speech model"
             text: qsTrId("onboarding.download.title")
             wrapMode: Text.Wrap
-            color: OnboardingTone.primaryText
+            color: Color.primaryText
             font.pixelSize: 30
             font.bold: true
             font.letterSpacing: -0.6
@@ -40,7 +40,7 @@ Item {
             //% "Orvinta transcribes on your computer with a Whisper speech model. It downloads once; your audio never leaves this computer."
             text: qsTrId("onboarding.download.body")
             wrapMode: Text.Wrap
-            color: OnboardingTone.secondaryText
+            color: Color.secondaryText
             font.pixelSize: 14
             lineHeightMode: Text.FixedHeight
             lineHeight: 19
@@ -61,7 +61,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.download.statusText
             textFormat: Text.PlainText
-            color: OnboardingTone.primaryText
+            color: Color.primaryText
             font.pixelSize: 13
             font.weight: Font.Medium
         }
@@ -71,7 +71,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.download.progressLabel
             textFormat: Text.PlainText
-            color: OnboardingTone.tertiaryText
+            color: Color.tertiaryText
             font.pixelSize: 11
             font.family: "monospace"
         }
@@ -112,7 +112,7 @@ Item {
                 anchors.centerIn: parent
                 //% "Retry"
                 text: qsTrId("onboarding.download.retry")
-                color: OnboardingTone.inkOnAccent
+                color: Color.inkOnAccent
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
             }

@@ -1,4 +1,5 @@
 import QtQuick
+import Orvinta.Foundation
 import Orvinta.Onboarding
 
 // Dictation works in any application: six sample applications in a row and
@@ -41,7 +42,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             //% "Works in every app"
             text: qsTrId("onboarding.everywhere.title")
-            color: OnboardingTone.primaryText
+            color: Color.primaryText
             font.pixelSize: 32
             font.bold: true
             font.letterSpacing: -0.64
@@ -52,7 +53,7 @@ Item {
             width: Math.min(parent.width, 440)
             //% "Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it."
             text: qsTrId("onboarding.everywhere.body")
-            color: OnboardingTone.secondaryText
+            color: Color.secondaryText
             font.pixelSize: 14
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

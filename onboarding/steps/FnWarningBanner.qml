@@ -1,6 +1,5 @@
 import QtQuick
 import Orvinta.Foundation
-import Orvinta.Onboarding
 
 // The warning under the Fn row: the key may never reach the desktop, with a
 // way to the desktop's keyboard settings.
@@ -12,13 +11,11 @@ Rectangle {
 
     signal openSettings()
 
-    readonly property color orange: Qt.rgba(1.0, 0.584, 0.0, 1)
-
     implicitHeight: column.implicitHeight + 24
     radius: 8
-    color: OnboardingTone.tinted(banner.orange, 0.1)
+    color: Color.tinted(Color.orange, 0.1)
     border.width: 1
-    border.color: OnboardingTone.tinted(banner.orange, 0.35)
+    border.color: Color.tinted(Color.orange, 0.35)
 
     Column {
         id: column
@@ -31,7 +28,7 @@ Rectangle {
             //% "The desktop may claim Fn for its own shortcuts, and many PC keyboards never report Fn at all. For best results, make sure Settings → Keyboard gives Fn no other job."
             text: qsTrId("onboarding.hotkey.fnWarning.banner")
             wrapMode: Text.Wrap
-            color: OnboardingTone.primaryText
+            color: Color.primaryText
             font.pixelSize: 12
         }
         Text {

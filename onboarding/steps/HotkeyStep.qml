@@ -1,6 +1,6 @@
 import QtQuick
+import Orvinta.Foundation
 import Orvinta.Onboarding
-import Orvinta.Settings
 
 // The push-to-talk key: four ready-made hotkeys, or a custom one recorded
 // from the keyboard. A choice is stored at once; the Fn row warns that the
@@ -55,7 +55,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 //% "Pick your push-to-talk key"
                 text: qsTrId("onboarding.hotkey.title")
-                color: OnboardingTone.primaryText
+                color: Color.primaryText
                 font.pixelSize: 30
                 font.bold: true
                 font.letterSpacing: -0.6
@@ -66,7 +66,7 @@ Item {
                 width: parent.width
                 //% "Hold it while you speak, and let go to insert the text."
                 text: qsTrId("onboarding.hotkey.body")
-                color: OnboardingTone.secondaryText
+                color: Color.secondaryText
                 font.pixelSize: 14
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -116,7 +116,7 @@ Item {
                     width: choices.width
                     height: 50 + 20
                     radius: 10
-                    color: OnboardingTone.controlFill
+                    color: Color.controlFill
                     RecorderField {
                         x: 14
                         y: 10

@@ -1,10 +1,10 @@
 #include "onboarding/steps/HotkeyStepModel.h"
 
 #include "engine/core/StringCatalog.h"
+#include "engine/hotkeys/HotkeyPreset.h"
 #include "engine/settings/AppSettings.h"
 #include "onboarding/OnboardingController.h"
 #include "platform/SystemSettingsLinks.h"
-#include "settings/HotkeySectionModel.h"
 
 #include <QVariantMap>
 
@@ -33,7 +33,7 @@ QList<HotkeyStepModel::Preset> HotkeyStepModel::makePresets()
     StringCatalog::ensureInstalled();
     // The same four hotkeys as the settings page, with the guide's texts.
     QList<Preset> presets;
-    for (const HotkeySectionModel::Preset &preset : HotkeySectionModel::makePresets())
+    for (const HotkeyPreset &preset : HotkeyPreset::all())
         presets << Preset{preset.id, preset.keys, QString(), QString(), preset.recommended, preset.binding};
     for (Preset &preset : presets) {
         if (preset.id == QLatin1String("rcmd")) {

@@ -1,6 +1,5 @@
 import QtQuick
 import Orvinta.Foundation
-import Orvinta.Onboarding
 
 // A hotkey's keys as large key caps joined by "+".
 Row {
@@ -30,7 +29,7 @@ Row {
                 visible: !cap.modelData.last
                 anchors.verticalCenter: parent.verticalCenter
                 text: "+"
-                color: OnboardingTone.tertiaryText
+                color: Color.tertiaryText
                 font.pixelSize: 14
             }
         }

@@ -49,7 +49,7 @@ Item {
                 //% "Give Orvinta a few powers"
                 text: qsTrId("onboarding.permissions.title.v2")
                 wrapMode: Text.Wrap
-                color: OnboardingTone.primaryText
+                color: Color.primaryText
                 font.pixelSize: 30
                 font.bold: true
                 font.letterSpacing: -0.6
@@ -62,14 +62,14 @@ Item {
                 //% "Two quick grants unlock everything. All processing stays on your computer."
                 text: qsTrId("onboarding.permissions.body.v2")
                 wrapMode: Text.Wrap
-                color: OnboardingTone.secondaryText
+                color: Color.secondaryText
                 font.pixelSize: 14
                 lineHeightMode: Text.FixedHeight
                 lineHeight: 19
             }
             Item { width: 1; height: 24 }
 
-            PermissionCard {
+            PermissionGrantCard {
                 objectName: "micCard"
                 width: column.width
                 icon: "mic.fill"
@@ -83,7 +83,7 @@ Item {
                 onOpenSettings: root.permissions.openMicrophoneSettings()
             }
             Item { width: 1; height: 10 }
-            PermissionCard {
+            PermissionGrantCard {
                 objectName: "axCard"
                 width: column.width
                 icon: "cursorarrow.and.square.on.square.dashed"
@@ -108,7 +108,7 @@ Item {
                 //% "Without these, Orvinta can't record or type for you. You can grant them later from the tray."
                 text: qsTrId("onboarding.permissions.skipWarning")
                 wrapMode: Text.Wrap
-                color: OnboardingTone.tertiaryText
+                color: Color.tertiaryText
                 font.pixelSize: 11
                 lineHeightMode: Text.FixedHeight
                 lineHeight: 15
@@ -120,9 +120,9 @@ Item {
                 width: allSetRow.implicitWidth + 28
                 height: allSetRow.implicitHeight + 20
                 radius: 10
-                color: OnboardingTone.tinted(Color.accent, 0.1)
+                color: Color.tinted(Color.accent, 0.1)
                 border.width: 1
-                border.color: OnboardingTone.tinted(Color.accent, 0.3)
+                border.color: Color.tinted(Color.accent, 0.3)
                 Row {
                     id: allSetRow
                     anchors.centerIn: parent

@@ -15,9 +15,9 @@ Rectangle {
 
     implicitHeight: Math.max(caps.height, texts.implicitHeight, radio.height) + 28
     radius: 10
-    color: row.selected ? OnboardingTone.tinted(Color.accent, 0.08) : OnboardingTone.cardFill
+    color: row.selected ? Color.tinted(Color.accent, 0.08) : Color.surface
     border.width: 1.5
-    border.color: row.selected ? OnboardingTone.tinted(Color.accent, 0.6) : OnboardingTone.hairline
+    border.color: row.selected ? Color.tinted(Color.accent, 0.6) : Color.divider
     Behavior on color { ColorAnimation { duration: 160; easing.type: Easing.OutQuad } }
     Behavior on border.color { ColorAnimation { duration: 160; easing.type: Easing.OutQuad } }
 
@@ -42,7 +42,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.preset.label
                 textFormat: Text.PlainText
-                color: OnboardingTone.primaryText
+                color: Color.primaryText
                 // A half size: in points at the screen's density.
                 font.pointSize: 13.5 * 72 / (Screen.logicalPixelDensity * 25.4)
                 font.weight: Font.DemiBold
@@ -69,7 +69,7 @@ Rectangle {
             text: row.preset.description
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: OnboardingTone.tertiaryText
+            color: Color.tertiaryText
             font.pixelSize: 12
         }
     }

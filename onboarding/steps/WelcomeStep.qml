@@ -100,7 +100,7 @@ Item {
                     anchors.centerIn: parent
                     name: "mic.fill"
                     pointSize: 48
-                    color: OnboardingTone.inkOnAccent
+                    color: Color.inkOnAccent
                 }
             }
         }
@@ -124,7 +124,7 @@ Item {
             Text {
                 //% "Speak."
                 text: qsTrId("onboarding.welcome.headline.speak")
-                color: OnboardingTone.primaryText
+                color: Color.primaryText
                 font.pixelSize: 44
                 font.bold: true
                 font.letterSpacing: -0.88
@@ -132,7 +132,7 @@ Item {
             Text {
                 //% "It types."
                 text: qsTrId("onboarding.welcome.headline.type")
-                color: OnboardingTone.tertiaryText
+                color: Color.tertiaryText
                 font.pixelSize: 44
                 font.bold: true
                 font.letterSpacing: -0.88
@@ -145,7 +145,7 @@ Item {
             width: Math.min(parent.width, 440)
             //% "Hold a key, say what you mean, and Orvinta types it wherever your cursor is. Everything runs on this computer."
             text: qsTrId("onboarding.welcome.body")
-            color: OnboardingTone.secondaryText
+            color: Color.secondaryText
             font.pixelSize: 15
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -190,7 +190,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: bullet.text
             textFormat: Text.PlainText
-            color: OnboardingTone.tertiaryText
+            color: Color.tertiaryText
             font.pixelSize: 12
         }
     }

@@ -3,6 +3,7 @@
 // store, a readiness monitor over fake permissions, the dictation's state and
 // the menu bar that follows it, and
 // a local model whose state and languages the test sets.
+#include "engine/ai/LocalLanguageModel.h"
 #include "engine/app/MenuBarController.h"
 #include "engine/dictation/DictationState.h"
 #include "engine/app/ReadinessMonitor.h"
@@ -58,8 +59,11 @@ struct PanelRig
 
     MenuPanelModel::Sources sources()
     {
+        // The languages are judged by the engine's rule, as the app's model judges them.
         return {&menuBar, &settings, &stats, readiness.get(), &links, [this] { return ai; },
-                [this] { return supported; }};
+                [this](const QString &code) {
+                    return LocalLanguageModel::isLanguageSupported(ai, supported, code);
+                }};
     }
 
     // A tray over the rig; `dismissal` is kept by the tray, the pointer by the test.

@@ -64,33 +64,39 @@ private slots:
         QCOMPARE(MenuPanelModel::formatDuration(3900), QStringLiteral("1 h 5 min"));
     }
 
+    // The panel offers a target that needs the local model only when the
+    // model serves its language, by the model's own rule; the choice it
+    // refuses to show is refused when asked for, too.
     void enablesTargets_data()
     {
         QTest::addColumn<QString>("code");
-        QTest::addColumn<bool>("aiAvailable");
-        QTest::addColumn<AIAvailabilityState>("stateNow");
+        QTest::addColumn<AIAvailabilityState>("state");
         QTest::addColumn<bool>("enabled");
         const auto A = AIAvailabilityState::Available;
-        QTest::newRow("off needs no model") << "off" << false << AIAvailabilityState::IntelligenceOff << true;
-        QTest::newRow("english needs no model") << "en" << false << AIAvailabilityState::ModelNotReady << true;
-        QTest::newRow("supported") << "fr" << true << A << true;
-        QTest::newRow("model off") << "fr" << false << AIAvailabilityState::IntelligenceOff << false;
-        QTest::newRow("model gone since the row was built") << "fr" << true << AIAvailabilityState::ModelNotReady
-                                                             << false;
-        QTest::newRow("not supported") << "ja" << true << A << false;
-        QTest::newRow("zh-CN judged by zh") << "zh-CN" << true << A << true;
-        QTest::newRow("zh-TW judged by zh") << "zh-TW" << true << A << true;
-        QTest::newRow("pt-BR judged by pt") << "pt-BR" << true << A << false;
+        QTest::newRow("off needs no model") << "off" << AIAvailabilityState::IntelligenceOff << true;
+        QTest::newRow("english needs no model") << "en" << AIAvailabilityState::ModelNotReady << true;
+        QTest::newRow("supported") << "fr" << A << true;
+        QTest::newRow("model off") << "fr" << AIAvailabilityState::IntelligenceOff << false;
+        QTest::newRow("model not ready") << "fr" << AIAvailabilityState::ModelNotReady << false;
+        QTest::newRow("not supported") << "ja" << A << false;
+        QTest::newRow("zh-CN judged by zh") << "zh-CN" << A << true;
+        QTest::newRow("zh-TW judged by zh") << "zh-TW" << A << true;
+        QTest::newRow("pt-BR judged by pt") << "pt-BR" << A << false;
     }
     void enablesTargets()
     {
         QFETCH(QString, code);
-        QFETCH(bool, aiAvailable);
-        QFETCH(AIAvailabilityState, stateNow);
+        QFETCH(AIAvailabilityState, state);
         QFETCH(bool, enabled);
-        const QSet<QString> supported{QStringLiteral("fr"), QStringLiteral("zh")};
-        QCOMPARE(MenuPanelModel::isTargetEnabled(TargetLanguage::lookup(code), aiAvailable, stateNow, supported),
-                 enabled);
+        PanelRig rig;
+        rig.ai = state;
+        rig.supported = {QStringLiteral("fr"), QStringLiteral("zh")};
+        MenuPanelModel model(rig.sources());
+        QCOMPARE(model.isTargetEnabled(TargetLanguage::lookup(code)), enabled);
+        QCOMPARE(itemFor(model, code).value(QStringLiteral("enabled")).toBool(), enabled);
+        rig.settings.setTargetLanguageCode(QStringLiteral("es"));
+        model.selectTarget(code);
+        QCOMPARE(rig.settings.targetLanguageCode() == code, enabled);
     }
 
     void listsTargetsWithDetailAndCheckmark()
@@ -243,6 +249,8 @@ private slots:
         QTest::addColumn<QSizeF>("smallest");
         QTest::newRow("sm empty") << "sm" << "" << QSizeF(30, 20);
         QTest::newRow("sm one glyph") << "sm" << "T" << QSizeF(30, 20);
+        QTest::newRow("md empty") << "md" << "" << QSizeF(22, 22);
+        QTest::newRow("md one glyph") << "md" << "T" << QSizeF(22, 22);
         QTest::newRow("lg empty") << "lg" << "" << QSizeF(44, 28);
         QTest::newRow("lg one glyph") << "lg" << "T" << QSizeF(44, 28);
     }

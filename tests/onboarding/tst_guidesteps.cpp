@@ -11,7 +11,7 @@
 #include "platform/KeyMap.h"
 #include "platform/fake/FakeAudioInput.h"
 #include "platform/fake/FakeSystemSettingsLinks.h"
-#include "settings/HotkeyRecorder.h"
+#include "hud/foundation/HotkeyRecorder.h"
 
 #include <QKeyEvent>
 #include <QQuickWindow>

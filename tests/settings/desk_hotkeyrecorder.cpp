@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 
 #include "engine/hotkeys/HotkeyManager.h"
-#include "settings/HotkeyRecorder.h"
+#include "hud/foundation/HotkeyRecorder.h"
 #include "settings/HotkeySectionModel.h"
 #include "settings/LanguageSectionModel.h"
 #include "platform/linux/testing/X11Testing.h"

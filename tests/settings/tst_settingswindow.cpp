@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 
 #include "settings/HotkeySectionModel.h"
-#include "settings/RecorderKeys.h"
+#include "hud/foundation/RecorderKeys.h"
 #include "settings/SettingsWindowModel.h"
 
 #include <QQuickItem>

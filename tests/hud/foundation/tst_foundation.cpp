@@ -29,6 +29,9 @@ private slots:
         QVERIFY(std::abs(soft.alphaF() - 0.35f) < 1e-4f);
         soft.setAlphaF(1);
         QCOMPARE(soft, ColorPalette::accent());
+        // A tint keeps the colour and sets its opacity, as Qt.rgba would.
+        QCOMPARE(ColorPalette::tinted(ColorPalette::accent(), 0.35), ColorPalette::accentSoft());
+        QCOMPARE(ColorPalette::white(0.5), QColor::fromRgbF(1, 1, 1, 0.5f));
 
         // Drawn over white, the soft accent is the accent blended at 35 %.
         QImage canvas(1, 1, QImage::Format_ARGB32);
@@ -55,17 +58,21 @@ private slots:
         ColorPalette palette;
         QVERIFY(!palette.isDark());
         QCOMPARE(palette.primaryText(), QColor::fromRgbF(0.055f, 0.055f, 0.063f));
-        QCOMPARE(palette.secondaryText(), QColor::fromRgbF(0.631f, 0.631f, 0.651f));
+        QCOMPARE(palette.tertiaryText(), QColor::fromRgbF(0.631f, 0.631f, 0.651f));
         QCOMPARE(palette.surface(), QColor(Qt::white));
+        QCOMPARE(palette.windowBackground(), QColor::fromRgbF(0.98f, 0.98f, 0.972f));
 
         QSignalSpy changed(&palette, &ColorPalette::schemeChanged);
         QGuiApplication::setPalette(dark);
         QCOMPARE(changed.count(), 1);
         QVERIFY(palette.isDark());
         QCOMPARE(palette.primaryText(), QColor::fromRgbF(0.961f, 0.961f, 0.969f));
-        QCOMPARE(palette.secondaryText(), QColor::fromRgbF(0.435f, 0.435f, 0.463f));
+        QCOMPARE(palette.secondaryText(), QColor::fromRgbF(0.659f, 0.659f, 0.678f));
+        QCOMPARE(palette.tertiaryText(), QColor::fromRgbF(0.435f, 0.435f, 0.463f));
         QCOMPARE(palette.controlFill(), QColor::fromRgbF(0.102f, 0.102f, 0.118f));
-        QCOMPARE(palette.hairline(), QColor::fromRgbF(0.165f, 0.165f, 0.188f));
+        // The outline of controls and the fainter line between rows are two names.
+        QCOMPARE(palette.controlBorder(), QColor::fromRgbF(0.165f, 0.165f, 0.188f));
+        QCOMPARE(palette.divider(), QColor::fromRgbF(0.122f, 0.122f, 0.137f));
 
         QGuiApplication::setPalette(original);
     }

@@ -1,7 +1,7 @@
-#include "settings/HotkeyRecorder.h"
+#include "hud/foundation/HotkeyRecorder.h"
 
-#include "settings/RecorderHost.h"
-#include "settings/RecorderKeys.h"
+#include "hud/foundation/RecorderHost.h"
+#include "hud/foundation/RecorderKeys.h"
 
 #include <QKeyEvent>
 #include <QQuickWindow>

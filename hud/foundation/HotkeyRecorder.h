@@ -3,7 +3,7 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-#include "settings/RecorderHost.h"
+#include "hud/foundation/RecorderHost.h"
 
 // The field in which the user presses a shortcut. Armed while its host is
 // recording (and again by a click, after Escape disarmed it); an armed field

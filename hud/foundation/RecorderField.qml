@@ -1,6 +1,5 @@
 import QtQuick
 import Orvinta.Foundation
-import Orvinta.Settings
 
 // The shortcut recorder as the pages show it: a rounded field with its prompt.
 HotkeyRecorder {
@@ -9,9 +8,9 @@ HotkeyRecorder {
     Rectangle {
         anchors.fill: parent
         radius: 6
-        color: field.armed ? Qt.rgba(Color.accent.r, Color.accent.g, Color.accent.b, 0.3) : SettingsTone.controlFill
+        color: field.armed ? Color.tinted(Color.accent, 0.3) : Color.controlFill
         border.width: 1
-        border.color: SettingsTone.controlBorder
+        border.color: Color.controlBorder
     }
     Text {
         anchors.centerIn: parent
@@ -25,6 +24,6 @@ HotkeyRecorder {
               //% "Click to record"
               : qsTrId("settings.recorder.idle")
         font.pixelSize: 12
-        color: SettingsTone.secondaryText
+        color: Color.secondaryText
     }
 }

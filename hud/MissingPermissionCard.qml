@@ -22,7 +22,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: HUDStyle.background
+        color: Color.hudBackground
     }
 
     Row {
@@ -56,7 +56,7 @@ Item {
                 maximumLineCount: 1
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
-                color: HUDStyle.white(0.95)
+                color: Color.white(0.95)
             }
             Text {
                 id: subtitle
@@ -67,7 +67,7 @@ Item {
                 text: qsTrId("hud.permission.subtitle")
                 maximumLineCount: 2
                 font.pixelSize: 11
-                color: HUDStyle.white(0.6)
+                color: Color.white(0.6)
             }
         }
 
@@ -113,14 +113,14 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     name: card.microphone ? "mic.slash.fill" : "cursorarrow.and.square.on.square.dashed"
                     pointSize: 11
-                    color: HUDStyle.ink
+                    color: Color.inkOnAccent
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("hud.permission.cta")
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
-                    color: HUDStyle.ink
+                    color: Color.inkOnAccent
                 }
             }
 
@@ -139,13 +139,13 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 radius: width / 2
-                color: HUDStyle.white(0.06)
+                color: Color.white(0.06)
             }
             SymbolIcon {
                 anchors.centerIn: parent
                 name: "xmark"
                 pointSize: 11
-                color: HUDStyle.white(0.55)
+                color: Color.white(0.55)
             }
 
             HoverHandler {
@@ -177,6 +177,6 @@ Item {
         radius: height / 2
         color: "transparent"
         border.width: 1
-        border.color: HUDStyle.withAlpha(Color.warn, 0.5)
+        border.color: Color.tinted(Color.warn, 0.5)
     }
 }

@@ -1,4 +1,4 @@
-#include "settings/RecorderKeys.h"
+#include "hud/foundation/RecorderKeys.h"
 
 namespace {
 

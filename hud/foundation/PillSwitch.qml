@@ -1,22 +1,25 @@
 import QtQuick
 import Orvinta.Foundation
 
-// An on/off switch: a click asks for the opposite value through toggled();
-// the owner decides, and `checked` shows what it decided.
+// An on/off switch in the shape of a pill. A click asks for the opposite
+// value through toggled(); the owner decides, and `checked` shows what it
+// decided. A switch that is not `interactive` only shows its state: the row
+// around it takes the click and dims it.
 Item {
     id: sw
     required property bool checked
+    property bool interactive: true
     signal toggled(bool on)
     implicitWidth: 32
     implicitHeight: 18
-    opacity: sw.enabled ? 1 : 0.45
+    opacity: sw.enabled || !sw.interactive ? 1 : 0.45
 
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: sw.checked ? Color.accent : SettingsTone.controlFill
+        color: sw.checked ? Color.accent : Color.controlFill
         border.width: 1
-        border.color: sw.checked ? "transparent" : SettingsTone.controlBorder
+        border.color: sw.checked ? "transparent" : Color.controlBorder
         Behavior on color {
             enabled: sw.visible
             ColorAnimation { duration: 150; easing.type: Easing.OutQuad }
@@ -28,7 +31,7 @@ Item {
         radius: 7
         y: 2
         x: sw.checked ? sw.width - width - 2 : 2
-        color: sw.checked ? SettingsTone.inkOnAccent : SettingsTone.secondaryText
+        color: sw.checked ? Color.inkOnAccent : Color.secondaryText
         Behavior on x {
             enabled: sw.visible
             NumberAnimation { duration: 150; easing.type: Easing.OutQuad }
@@ -36,7 +39,7 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
-        enabled: sw.enabled
+        enabled: sw.enabled && sw.interactive
         cursorShape: Qt.PointingHandCursor
         onClicked: sw.toggled(!sw.checked)
     }

@@ -24,15 +24,15 @@ Rectangle {
 
     readonly property bool granted: cardState === PermissionsModel.Granted
     readonly property bool denied: cardState === PermissionsModel.Denied
-    readonly property color tileInk: granted ? Color.accent : denied ? Color.warn : OnboardingTone.secondaryText
+    readonly property color tileInk: granted ? Color.accent : denied ? Color.warn : Color.secondaryText
 
     implicitHeight: Math.max(tile.height, column.implicitHeight, trailing.height) + 28
     radius: 12
-    color: denied ? OnboardingTone.tinted(Color.warn, 0.06) : OnboardingTone.cardFill
+    color: denied ? Color.tinted(Color.warn, 0.06) : Color.surface
     border.width: 1
-    border.color: granted ? OnboardingTone.tinted(Color.accent, 0.35)
-                : denied ? OnboardingTone.tinted(Color.warn, 0.35)
-                : OnboardingTone.hairline
+    border.color: granted ? Color.tinted(Color.accent, 0.35)
+                : denied ? Color.tinted(Color.warn, 0.35)
+                : Color.divider
     Behavior on color { ColorAnimation { duration: 200; easing.type: Easing.InOutQuad } }
     Behavior on border.color { ColorAnimation { duration: 200; easing.type: Easing.InOutQuad } }
 
@@ -43,9 +43,9 @@ Rectangle {
         width: 36
         height: 36
         radius: 8
-        color: card.granted ? OnboardingTone.tinted(Color.accent, 0.2)
-             : card.denied ? OnboardingTone.tinted(Color.warn, 0.2)
-             : OnboardingTone.controlFill
+        color: card.granted ? Color.tinted(Color.accent, 0.2)
+             : card.denied ? Color.tinted(Color.warn, 0.2)
+             : Color.controlFill
         Behavior on color { ColorAnimation { duration: 200; easing.type: Easing.InOutQuad } }
         SymbolIcon {
             anchors.centerIn: parent
@@ -67,7 +67,7 @@ Rectangle {
             text: card.benefit
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: OnboardingTone.primaryText
+            color: Color.primaryText
             font.pixelSize: 14
             font.weight: Font.DemiBold
             font.letterSpacing: -0.14
@@ -78,7 +78,7 @@ Rectangle {
             text: card.why
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: OnboardingTone.secondaryText
+            color: Color.secondaryText
             font.pixelSize: 12
             lineHeightMode: Text.FixedHeight
             lineHeight: 17
@@ -108,7 +108,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     //% "Allow"
                     text: qsTrId("onboarding.permissions.allow")
-                    color: OnboardingTone.inkOnAccent
+                    color: Color.inkOnAccent
                     font.pixelSize: 13
                     font.bold: true
                 }
@@ -116,7 +116,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "chevron.right"
                     pointSize: 10
-                    color: OnboardingTone.inkOnAccent
+                    color: Color.inkOnAccent
                 }
             }
             TapHandler { onTapped: card.allow() }
@@ -138,7 +138,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     //% "Open Settings"
                     text: qsTrId("onboarding.permissions.denied.openSettings")
-                    color: OnboardingTone.inkOnWarn
+                    color: Color.inkOnWarn
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
                 }
@@ -146,7 +146,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "arrow.up.forward"
                     pointSize: 10
-                    color: OnboardingTone.inkOnWarn
+                    color: Color.inkOnWarn
                 }
             }
             TapHandler { onTapped: card.openSettings() }

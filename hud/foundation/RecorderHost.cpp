@@ -1,4 +1,4 @@
-#include "settings/RecorderHost.h"
+#include "hud/foundation/RecorderHost.h"
 
 #include "engine/core/StringCatalog.h"
 
