@@ -204,11 +204,11 @@ private slots:
     {
         Rig rig;
         rig.settings.setHotkeyTapToToggle(true);
-        rig.delegate->handlePressStart();
+        rig.press();
         rig.speak(1.0);
         rig.now += 1100;
         QVERIFY(QDir(AppPaths::temporaryDir()).removeRecursively());
-        rig.delegate->handlePressStart();
+        rig.press();
         QTRY_COMPARE(rig.menuBar->state(), State::Error);
         QCOMPARE(rig.menuBar->lastErrorMessage(), DictationTexts::menuRecordingNotSaved());
         QCOMPARE(rig.whisper.calls(), 0);
