@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/transcription/WhisperRunner.h"
 #include "platform/AppInstance.h"
+#include "platform/PlatformServices.h"
 
 #include <memory>
 
@@ -11,7 +12,6 @@ class AppStartup;
 class DictationHUDController;
 class LocalLanguageModel;
 class MenuPanelController;
-class LoginItem;
 class MenuBarController;
 class ModelStore;
 class OnboardingController;
@@ -20,9 +20,7 @@ class Paster;
 class ReadinessMonitor;
 class SettingsStore;
 class SettingsWindow;
-class SoundPlayer;
 class StatsStore;
-class SystemSettingsLinks;
 class TextInserter;
 class Updater;
 class Warmup;
@@ -34,7 +32,9 @@ class Warmup;
 class AppServices
 {
 public:
-    AppServices();
+    // `platform`: the process's one bundle of platform services, handed on
+    // from here. `start`: how this process was started, as main read it.
+    AppServices(PlatformServices platform, AppInstance::Start start);
     ~AppServices();
     AppServices(const AppServices &) = delete;
     AppServices &operator=(const AppServices &) = delete;
@@ -82,7 +82,9 @@ public:
     WhisperRunner makeRunner() const;
 
 private:
-    // Watches every window from the first one on, so it is made first.
+    // Outlives everything it is handed to.
+    PlatformServices m_platform;
+    // Watches every window from the first one on, so it comes before them.
     std::unique_ptr<ActivationPolicy> m_policy;
     std::unique_ptr<SettingsStore> m_store;
     std::unique_ptr<AppSettings> m_settings;
@@ -98,9 +100,6 @@ private:
     std::unique_ptr<OnboardingWindow> m_onboardingWindow;
     // How this process was started, for a relaunch.
     AppInstance::Start m_start;
-    std::unique_ptr<LoginItem> m_loginItem;
-    std::unique_ptr<SoundPlayer> m_settingsSounds;
-    std::unique_ptr<SystemSettingsLinks> m_settingsLinks;
     std::unique_ptr<AppDelegate> m_delegate;
     // Follows the delegate's dictation state, so it goes before the delegate.
     std::unique_ptr<MenuBarController> m_menuBar;

@@ -15,13 +15,6 @@
 #include <algorithm>
 #include <cmath>
 
-DictationHUDController *DictationHUDController::shared()
-{
-    // Lives as long as the process; the window is never released either.
-    static auto *instance = new DictationHUDController;
-    return instance;
-}
-
 DictationHUDController::DictationHUDController(QObject *parent)
     : QObject(parent)
     , m_stateHolder(new StateHolder(this))

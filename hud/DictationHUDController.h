@@ -18,8 +18,8 @@ class QQuickView;
 class QTimer;
 class QVariantAnimation;
 
-// The floating HUD near the bottom of the screen: one process-wide controller
-// that owns the window and its state. The window never takes the keyboard
+// The floating HUD near the bottom of the screen: one controller, made by the
+// app, that owns the window and its state. The window never takes the keyboard
 // focus and lets clicks through, except while the permission card is shown.
 class DictationHUDController : public QObject, public DictationHud
 {
@@ -36,8 +36,6 @@ public:
     static constexpr int panelHeight = 72;
     static constexpr int bottomOffset = 64;
     static constexpr int fadeMs = 180;
-
-    static DictationHUDController *shared();
 
     explicit DictationHUDController(QObject *parent = nullptr);
     ~DictationHUDController() override;

@@ -21,15 +21,15 @@ constexpr double keptSilenceSeconds = 0.2;
 
 } // namespace
 
-AudioRecorder::AudioRecorder(std::unique_ptr<AudioInput> input, QObject *parent)
-    : QObject(parent), m_input(input ? std::move(input) : AudioInput::createDefault())
+AudioRecorder::AudioRecorder(AudioInput &input, QObject *parent)
+    : QObject(parent), m_input(input)
 {
 }
 
 AudioRecorder::~AudioRecorder()
 {
     if (m_isRecording)
-        m_input->stop();
+        m_input.stop();
 }
 
 void AudioRecorder::start()
@@ -51,7 +51,7 @@ void AudioRecorder::start()
     m_converter.reset();
     QAudioFormat actual;
     QString why;
-    const AudioInput::Status status = m_input->start(
+    const AudioInput::Status status = m_input.start(
         target, tapBufferMicroseconds,
         [this](const char *data, qint64 bytes, const QAudioFormat &format) { tap(data, bytes, format); }, &actual,
         &why);
@@ -67,7 +67,7 @@ void AudioRecorder::start()
         throw DomainError(errorDomain, CaptureFailed, why);
     }
     if (!SampleConverter::canConvert(actual)) {
-        m_input->stop();
+        m_input.stop();
         throw DomainError(errorDomain, FormatUnavailable);
     }
     m_isRecording = true;
@@ -94,7 +94,7 @@ double AudioRecorder::stop(const QString &destination)
 {
     if (!m_isRecording)
         return 0.0;
-    m_input->stop();
+    m_input.stop();
     m_isRecording = false;
 
     std::vector<qint16> trimmed;
@@ -109,7 +109,7 @@ double AudioRecorder::stop(const QString &destination)
 void AudioRecorder::discard()
 {
     if (m_isRecording) {
-        m_input->stop();
+        m_input.stop();
         m_isRecording = false;
     }
     QMutexLocker locker(&m_samplesLock);

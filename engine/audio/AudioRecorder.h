@@ -31,8 +31,8 @@ public:
 
     static constexpr double targetSampleRate = 16000.0;
 
-    // `input` defaults to the platform's microphone.
-    explicit AudioRecorder(std::unique_ptr<AudioInput> input = nullptr, QObject *parent = nullptr);
+    // Records from `input`, which outlives the recorder.
+    explicit AudioRecorder(AudioInput &input, QObject *parent = nullptr);
     ~AudioRecorder() override;
 
     // Starts recording; does nothing while already recording. Throws
@@ -69,7 +69,7 @@ public:
 private:
     void tap(const char *data, qint64 bytes, const QAudioFormat &format);
 
-    std::unique_ptr<AudioInput> m_input;
+    AudioInput &m_input;
     // Touched only by the capture thread while recording, and by start()
     // before the capture begins.
     std::unique_ptr<SampleConverter> m_converter;

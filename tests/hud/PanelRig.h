@@ -24,9 +24,13 @@ struct PanelRig
     SettingsStore store{QDir(dir.path()).filePath(QStringLiteral("settings.json"))};
     AppSettings settings{&store};
     StatsStore stats{dir.path()};
-    FakeMicrophoneAccess *mic = new FakeMicrophoneAccess;
-    FakeAccessibilityTrust *ax = new FakeAccessibilityTrust;
-    FakeSystemSettingsLinks *readinessLinks = new FakeSystemSettingsLinks;
+    FakeMicrophoneAccess micFake;
+    FakeAccessibilityTrust axFake;
+    FakeInputMonitoringAccess inputMonitoring;
+    FakeSystemSettingsLinks readinessLinksFake;
+    FakeMicrophoneAccess *mic = &micFake;
+    FakeAccessibilityTrust *ax = &axFake;
+    FakeSystemSettingsLinks *readinessLinks = &readinessLinksFake;
     FakeSystemSettingsLinks links;
     AIAvailabilityState ai = AIAvailabilityState::Available;
     QSet<QString> supported{QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("zh")};
@@ -36,9 +40,7 @@ struct PanelRig
     PanelRig()
     {
         readiness = std::make_unique<ReadinessMonitor>(ReadinessMonitor::Sources{
-            std::unique_ptr<MicrophoneAccess>(mic), std::unique_ptr<AccessibilityTrust>(ax),
-            std::make_unique<FakeInputMonitoringAccess>(), [this] { return ai; },
-            std::unique_ptr<SystemSettingsLinks>(readinessLinks)});
+            mic, ax, &inputMonitoring, [this] { return ai; }, readinessLinks});
     }
 
     MenuPanelModel::Sources sources()

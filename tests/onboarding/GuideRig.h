@@ -4,6 +4,7 @@
 #include "ModelPieces.h"
 
 #include "engine/app/ReadinessMonitor.h"
+#include "engine/audio/AudioRecorder.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
 #include "models/ModelDownloader.h"
@@ -32,10 +33,17 @@ struct GuideRig
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<AppSettings> settings;
     std::unique_ptr<ModelStore> models;
-    FakeMicrophoneAccess *mic = nullptr;
-    FakeAccessibilityTrust *ax = nullptr;
-    FakeSystemSettingsLinks *links = nullptr;
-    FakeAudioInput *input = nullptr;
+    FakeMicrophoneAccess micFake;
+    FakeAccessibilityTrust axFake;
+    FakeInputMonitoringAccess inputMonitoring;
+    FakeSystemSettingsLinks linksFake;
+    FakeAudioInput inputFake;
+    FakeMicrophoneAccess *mic = &micFake;
+    FakeAccessibilityTrust *ax = &axFake;
+    FakeSystemSettingsLinks *links = &linksFake;
+    FakeAudioInput *input = &inputFake;
+    // The engine's recorder, which the demo records with.
+    AudioRecorder recorder{inputFake};
     std::unique_ptr<ReadinessMonitor> readiness;
     std::unique_ptr<OnboardingController> controller;
     ManualClock clock;
@@ -48,22 +56,13 @@ struct GuideRig
         store = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.json")));
         settings = std::make_unique<AppSettings>(store.get());
         models = std::make_unique<ModelStore>(dir.filePath(QStringLiteral("support")));
-        auto micAccess = std::make_unique<FakeMicrophoneAccess>();
-        auto axTrust = std::make_unique<FakeAccessibilityTrust>();
-        auto settingsLinks = std::make_unique<FakeSystemSettingsLinks>();
-        mic = micAccess.get();
-        ax = axTrust.get();
-        links = settingsLinks.get();
         readiness = std::make_unique<ReadinessMonitor>(ReadinessMonitor::Sources{
-            std::move(micAccess), std::move(axTrust), std::make_unique<FakeInputMonitoringAccess>(),
-            [] { return AIAvailabilityState::Available; }, std::move(settingsLinks)});
-        auto audio = std::make_unique<FakeAudioInput>();
-        input = audio.get();
+            &micFake, &axFake, &inputMonitoring, [] { return AIAvailabilityState::Available; }, &linksFake});
         std::unique_ptr<ModelDownloader> downloader;
         if (download)
             downloader = std::make_unique<ModelDownloader>(models.get(), *download);
         controller = std::make_unique<OnboardingController>(
-            settings.get(), std::move(audio), [this] { return makeRunner(); },
+            settings.get(), &recorder, [this] { return makeRunner(); },
             std::move(downloader), nullptr, readiness.get());
         window = std::make_unique<OnboardingWindow>(controller.get(), settings.get(), clock.scheduler());
     }

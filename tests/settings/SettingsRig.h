@@ -22,6 +22,10 @@ struct SettingsRig
     QTemporaryDir dir;
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<AppSettings> settings;
+    FakeMicrophoneAccess readinessMic;
+    FakeAccessibilityTrust readinessAx;
+    FakeInputMonitoringAccess readinessInputMonitoring;
+    FakeSystemSettingsLinks readinessLinks;
     std::unique_ptr<ReadinessMonitor> readiness;
     FakeLoginItem loginItem;
     FakeSoundPlayer sounds;
@@ -42,9 +46,7 @@ struct SettingsRig
         store = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.json")));
         settings = std::make_unique<AppSettings>(store.get());
         readiness = std::make_unique<ReadinessMonitor>(ReadinessMonitor::Sources{
-            std::make_unique<FakeMicrophoneAccess>(), std::make_unique<FakeAccessibilityTrust>(),
-            std::make_unique<FakeInputMonitoringAccess>(), [this] { return ai; },
-            std::make_unique<FakeSystemSettingsLinks>()});
+            &readinessMic, &readinessAx, &readinessInputMonitoring, [this] { return ai; }, &readinessLinks});
         SettingsWindow::Services services;
         services.settings = settings.get();
         services.readiness = readiness.get();

@@ -11,15 +11,13 @@
 #include "engine/stats/StatsStore.h"
 #include "hud/DictationHUDController.h"
 #include "models/ModelStore.h"
+#include "platform/fake/FakePermissions.h"
+#include "platform/fake/FakeSystemSettingsLinks.h"
 
 #include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
-
-class FakeAccessibilityTrust;
-class FakeMicrophoneAccess;
-class FakeSystemSettingsLinks;
 
 namespace TestSupport {
 
@@ -35,10 +33,14 @@ struct DictationParts {
     ManualClock clock;
     StatsStore stats{dir.filePath(QStringLiteral("support"))};
     ModelStore models{dir.filePath(QStringLiteral("support"))};
-    FakeSystemSettingsLinks *links = nullptr;
+    FakeSystemSettingsLinks linksFake;
+    FakeSystemSettingsLinks *links = &linksFake;
     // What the readiness monitor reads (not what a press checks).
-    FakeMicrophoneAccess *readinessMic = nullptr;
-    FakeAccessibilityTrust *readinessAx = nullptr;
+    FakeMicrophoneAccess readinessMicFake;
+    FakeAccessibilityTrust readinessAxFake;
+    FakeInputMonitoringAccess readinessInputMonitoring;
+    FakeMicrophoneAccess *readinessMic = &readinessMicFake;
+    FakeAccessibilityTrust *readinessAx = &readinessAxFake;
     std::unique_ptr<ReadinessMonitor> readiness;
     FakeModelServer server;
     std::unique_ptr<LocalLanguageModel> llm;

@@ -4,9 +4,6 @@
 
 #include "engine/app/MenuBarController.h"
 #include "engine/hotkeys/HotkeyManager.h"
-#include "platform/Clipboard.h"
-#include "platform/FocusProbe.h"
-#include "platform/KeyTyper.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,10 +15,18 @@
 namespace TestSupport {
 
 DictationRoad::DictationRoad(const QString &whisperCli, const QString &model, AppDelegate::Onboarding guide)
-    : paster(KeyTyper::system(), Clipboard::system())
-    , inserter(paster, FocusProbe::system(), focusSettings(), &hud)
+    : paster(*platform.typer, *platform.clipboard)
+    , inserter(paster, *platform.focus, focusSettings(), &hud)
 {
     AppDelegate::Services s = services(inserter, whisperCli, model);
+    s.microphone = platform.microphone.get();
+    s.accessibility = platform.accessibility.get();
+    s.audioInput = platform.audioInput.get();
+    s.hotkeySource = platform.hotkeyKeys.get();
+    s.translateToggleSource = platform.translateToggleKeys.get();
+    s.languageRecognizer = platform.languageRecognizer.get();
+    s.sounds = platform.sounds.get();
+    s.focus = platform.focus.get();
     if (!guide.suspendHotkey)
         guide = AppDelegate::Onboarding{[] { return false; }, [] { return false; }, [] { return false; },
                                         [] {}, [] {}, [] {}};

@@ -9,10 +9,14 @@ using Mic = MicrophoneAccess::Status;
 // A monitor over fakes the test keeps pointers to.
 struct Fixture
 {
-    FakeMicrophoneAccess *mic = new FakeMicrophoneAccess;
-    FakeAccessibilityTrust *ax = new FakeAccessibilityTrust;
-    FakeInputMonitoringAccess *inputMonitoring = new FakeInputMonitoringAccess;
-    FakeSystemSettingsLinks *links = new FakeSystemSettingsLinks;
+    FakeMicrophoneAccess micFake;
+    FakeAccessibilityTrust axFake;
+    FakeInputMonitoringAccess inputMonitoringFake;
+    FakeSystemSettingsLinks linksFake;
+    FakeMicrophoneAccess *mic = &micFake;
+    FakeAccessibilityTrust *ax = &axFake;
+    FakeInputMonitoringAccess *inputMonitoring = &inputMonitoringFake;
+    FakeSystemSettingsLinks *links = &linksFake;
     AIAvailabilityState ai = AIAvailabilityState::Available;
     int aiReads = 0;
     std::unique_ptr<ReadinessMonitor> monitor;
@@ -20,13 +24,12 @@ struct Fixture
     void create()
     {
         monitor = std::make_unique<ReadinessMonitor>(ReadinessMonitor::Sources{
-            std::unique_ptr<MicrophoneAccess>(mic), std::unique_ptr<AccessibilityTrust>(ax),
-            std::unique_ptr<InputMonitoringAccess>(inputMonitoring),
+            mic, ax, inputMonitoring,
             [this] {
                 ++aiReads;
                 return ai;
             },
-            std::unique_ptr<SystemSettingsLinks>(links)});
+            links});
     }
 };
 

@@ -123,8 +123,9 @@ private slots:
 
     void recordsLevelsOnTheGuiThreadAndWritesTrimmedAudio()
     {
-        auto *input = new FakeAudioInput;
-        AudioRecorder recorder{std::unique_ptr<AudioInput>(input)};
+        auto inputOwned = std::make_unique<FakeAudioInput>();
+        FakeAudioInput *input = inputOwned.get();
+        AudioRecorder recorder{*input};
         LevelLog log;
         log.attach(recorder);
         QList<float> &levels = log.levels;
@@ -169,8 +170,9 @@ private slots:
 
     void stopWithoutStartWritesNothing()
     {
-        auto *input = new FakeAudioInput;
-        AudioRecorder recorder{std::unique_ptr<AudioInput>(input)};
+        auto inputOwned = std::make_unique<FakeAudioInput>();
+        FakeAudioInput *input = inputOwned.get();
+        AudioRecorder recorder{*input};
         const QString file = path(QStringLiteral("never.wav"));
         QCOMPARE(recorder.stop(file), 0.0);
         QVERIFY(!QFile::exists(file));
@@ -189,9 +191,10 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(int, code);
-        auto *input = new FakeAudioInput;
+        auto inputOwned = std::make_unique<FakeAudioInput>();
+        FakeAudioInput *input = inputOwned.get();
         input->nextStatus = Status(status);
-        AudioRecorder recorder{std::unique_ptr<AudioInput>(input)};
+        AudioRecorder recorder{*input};
         try {
             recorder.start();
             QFAIL("no error");
@@ -213,9 +216,10 @@ private slots:
 
     void convertsWhatTheDeviceDelivers()
     {
-        auto *input = new FakeAudioInput;
+        auto inputOwned = std::make_unique<FakeAudioInput>();
+        FakeAudioInput *input = inputOwned.get();
         input->deviceFormat = format(48000, 2, QAudioFormat::Float);
-        AudioRecorder recorder{std::unique_ptr<AudioInput>(input)};
+        AudioRecorder recorder{*input};
         recorder.start();
 
         // 1 s of a 440 Hz sine at half scale on both channels, delivered in
@@ -246,8 +250,9 @@ private slots:
 
     void failedWriteStillStops()
     {
-        auto *input = new FakeAudioInput;
-        AudioRecorder recorder{std::unique_ptr<AudioInput>(input)};
+        auto inputOwned = std::make_unique<FakeAudioInput>();
+        FakeAudioInput *input = inputOwned.get();
+        AudioRecorder recorder{*input};
         recorder.start();
         deliverFromAnotherThread(input, int16Bytes(std::vector<qint16>(100, 5000)));
         QVERIFY_THROWS_EXCEPTION(DomainError, recorder.stop(path(QStringLiteral("missing/folder/r.wav"))));
