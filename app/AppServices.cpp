@@ -101,14 +101,7 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     };
     services.languageModel = m_languageModel.get();
     services.makeRunner = [this] { return makeRunner(); };
-    services.microphone = m_platform.microphone.get();
-    services.accessibility = m_platform.accessibility.get();
-    services.audioInput = m_platform.audioInput.get();
-    services.hotkeySource = m_platform.hotkeyKeys.get();
-    services.translateToggleSource = m_platform.translateToggleKeys.get();
-    services.languageRecognizer = m_platform.languageRecognizer.get();
-    services.sounds = m_platform.sounds.get();
-    services.focus = m_platform.focus.get();
+    services.usePlatform(m_platform);
     // Asking for the guide's controller makes it, so the first press does at
     // the latest. The delegate goes first at the end, so these never outlive
     // what they call.

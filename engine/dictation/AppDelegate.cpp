@@ -8,7 +8,7 @@
 #include "engine/hotkeys/HotkeyManager.h"
 #include "engine/hotkeys/TranslateToggleHotkey.h"
 #include "engine/settings/AppSettings.h"
-#include "platform/FocusProbe.h"
+#include "platform/PlatformServices.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -56,6 +56,18 @@ AppDelegate::Services completed(AppDelegate::Services s, QObject *context)
 }
 
 } // namespace
+
+void AppDelegate::Services::usePlatform(const PlatformServices &platform)
+{
+    microphone = platform.microphone.get();
+    accessibility = platform.accessibility.get();
+    audioInput = platform.audioInput.get();
+    hotkeySource = platform.hotkeyKeys.get();
+    translateToggleSource = platform.translateToggleKeys.get();
+    languageRecognizer = platform.languageRecognizer.get();
+    sounds = platform.sounds.get();
+    focus = platform.focus.get();
+}
 
 AppDelegate::AppDelegate(Services services, QObject *parent)
     : QObject(parent)

@@ -18,6 +18,7 @@ class FocusProbe;
 class GlobalKeySource;
 class LanguageRecognizer;
 class MicrophoneAccess;
+struct PlatformServices;
 class SoundPlayer;
 class AudioRecorder;
 class DictationEnd;
@@ -74,6 +75,9 @@ public:
         std::function<qint64()> clockMs;
         // Times the hold delay and the error's return to idle.
         Scheduler scheduler;
+
+        // Takes the platform services above from the process's bundle.
+        void usePlatform(const PlatformServices &platform);
     };
 
     static constexpr double minPressDuration = DictationRecording::minPressDuration;

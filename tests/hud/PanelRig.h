@@ -2,6 +2,7 @@
 // The tray panel over fakes: settings in a temporary folder, a statistics
 // store, a readiness monitor over fake permissions, the menu-bar state, and
 // a local model whose state and languages the test sets.
+#include "FakePlatform.h"
 #include "engine/app/MenuBarController.h"
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/settings/AppSettings.h"
@@ -24,13 +25,10 @@ struct PanelRig
     SettingsStore store{QDir(dir.path()).filePath(QStringLiteral("settings.json"))};
     AppSettings settings{&store};
     StatsStore stats{dir.path()};
-    FakeMicrophoneAccess micFake;
-    FakeAccessibilityTrust axFake;
-    FakeInputMonitoringAccess inputMonitoring;
-    FakeSystemSettingsLinks readinessLinksFake;
-    FakeMicrophoneAccess *mic = &micFake;
-    FakeAccessibilityTrust *ax = &axFake;
-    FakeSystemSettingsLinks *readinessLinks = &readinessLinksFake;
+    TestSupport::FakePlatform fakes;
+    FakeMicrophoneAccess *mic = &fakes.microphone;
+    FakeAccessibilityTrust *ax = &fakes.accessibility;
+    FakeSystemSettingsLinks *readinessLinks = &fakes.settingsLinks;
     FakeSystemSettingsLinks links;
     AIAvailabilityState ai = AIAvailabilityState::Available;
     QSet<QString> supported{QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("zh")};
@@ -39,8 +37,7 @@ struct PanelRig
 
     PanelRig()
     {
-        readiness = std::make_unique<ReadinessMonitor>(ReadinessMonitor::Sources{
-            mic, ax, &inputMonitoring, [this] { return ai; }, readinessLinks});
+        readiness = std::make_unique<ReadinessMonitor>(fakes.readinessSources([this] { return ai; }));
     }
 
     MenuPanelModel::Sources sources()

@@ -1,4 +1,5 @@
 #pragma once
+#include "FakePlatform.h"
 #include "LoopbackHttpServer.h"
 #include "ManualClock.h"
 #include "ModelPieces.h"
@@ -33,17 +34,13 @@ struct GuideRig
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<AppSettings> settings;
     std::unique_ptr<ModelStore> models;
-    FakeMicrophoneAccess micFake;
-    FakeAccessibilityTrust axFake;
-    FakeInputMonitoringAccess inputMonitoring;
-    FakeSystemSettingsLinks linksFake;
-    FakeAudioInput inputFake;
-    FakeMicrophoneAccess *mic = &micFake;
-    FakeAccessibilityTrust *ax = &axFake;
-    FakeSystemSettingsLinks *links = &linksFake;
-    FakeAudioInput *input = &inputFake;
+    TestSupport::FakePlatform fakes;
+    FakeMicrophoneAccess *mic = &fakes.microphone;
+    FakeAccessibilityTrust *ax = &fakes.accessibility;
+    FakeSystemSettingsLinks *links = &fakes.settingsLinks;
+    FakeAudioInput *input = &fakes.audioInput;
     // The engine's recorder, which the demo records with.
-    AudioRecorder recorder{inputFake};
+    AudioRecorder recorder{fakes.audioInput};
     std::unique_ptr<ReadinessMonitor> readiness;
     std::unique_ptr<OnboardingController> controller;
     ManualClock clock;
@@ -56,8 +53,8 @@ struct GuideRig
         store = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.json")));
         settings = std::make_unique<AppSettings>(store.get());
         models = std::make_unique<ModelStore>(dir.filePath(QStringLiteral("support")));
-        readiness = std::make_unique<ReadinessMonitor>(ReadinessMonitor::Sources{
-            &micFake, &axFake, &inputMonitoring, [] { return AIAvailabilityState::Available; }, &linksFake});
+        readiness = std::make_unique<ReadinessMonitor>(
+            fakes.readinessSources([] { return AIAvailabilityState::Available; }));
         std::unique_ptr<ModelDownloader> downloader;
         if (download)
             downloader = std::make_unique<ModelDownloader>(models.get(), *download);

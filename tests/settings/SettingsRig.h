@@ -1,4 +1,5 @@
 #pragma once
+#include "FakePlatform.h"
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
@@ -22,10 +23,7 @@ struct SettingsRig
     QTemporaryDir dir;
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<AppSettings> settings;
-    FakeMicrophoneAccess readinessMic;
-    FakeAccessibilityTrust readinessAx;
-    FakeInputMonitoringAccess readinessInputMonitoring;
-    FakeSystemSettingsLinks readinessLinks;
+    TestSupport::FakePlatform readinessFakes;
     std::unique_ptr<ReadinessMonitor> readiness;
     FakeLoginItem loginItem;
     FakeSoundPlayer sounds;
@@ -45,8 +43,7 @@ struct SettingsRig
     {
         store = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.json")));
         settings = std::make_unique<AppSettings>(store.get());
-        readiness = std::make_unique<ReadinessMonitor>(ReadinessMonitor::Sources{
-            &readinessMic, &readinessAx, &readinessInputMonitoring, [this] { return ai; }, &readinessLinks});
+        readiness = std::make_unique<ReadinessMonitor>(readinessFakes.readinessSources([this] { return ai; }));
         SettingsWindow::Services services;
         services.settings = settings.get();
         services.readiness = readiness.get();

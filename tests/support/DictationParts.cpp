@@ -11,9 +11,8 @@ DictationParts::DictationParts(LanguageModelConfig config, bool serverUp)
     QFile(models.modelMainPath()).open(QIODevice::WriteOnly);
     QDir().mkpath(models.modelEncoderPath());
 
-    readiness = std::make_unique<ReadinessMonitor>(ReadinessMonitor::Sources{
-        &readinessMicFake, &readinessAxFake, &readinessInputMonitoring,
-        [] { return AIAvailabilityState::IntelligenceOff; }, &linksFake});
+    readiness = std::make_unique<ReadinessMonitor>(
+        readinessFakes.readinessSources([] { return AIAvailabilityState::IntelligenceOff; }));
 
     // Scripted before the client's first probe; a server that answers
     // nothing leaves the local model unavailable.

@@ -1,5 +1,6 @@
 #pragma once
 #include "FakeModelServer.h"
+#include "FakePlatform.h"
 #include "ManualClock.h"
 
 #include "engine/ai/LocalLanguageModel.h"
@@ -11,8 +12,6 @@
 #include "engine/stats/StatsStore.h"
 #include "hud/DictationHUDController.h"
 #include "models/ModelStore.h"
-#include "platform/fake/FakePermissions.h"
-#include "platform/fake/FakeSystemSettingsLinks.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -33,14 +32,11 @@ struct DictationParts {
     ManualClock clock;
     StatsStore stats{dir.filePath(QStringLiteral("support"))};
     ModelStore models{dir.filePath(QStringLiteral("support"))};
-    FakeSystemSettingsLinks linksFake;
-    FakeSystemSettingsLinks *links = &linksFake;
     // What the readiness monitor reads (not what a press checks).
-    FakeMicrophoneAccess readinessMicFake;
-    FakeAccessibilityTrust readinessAxFake;
-    FakeInputMonitoringAccess readinessInputMonitoring;
-    FakeMicrophoneAccess *readinessMic = &readinessMicFake;
-    FakeAccessibilityTrust *readinessAx = &readinessAxFake;
+    FakePlatform readinessFakes;
+    FakeSystemSettingsLinks *links = &readinessFakes.settingsLinks;
+    FakeMicrophoneAccess *readinessMic = &readinessFakes.microphone;
+    FakeAccessibilityTrust *readinessAx = &readinessFakes.accessibility;
     std::unique_ptr<ReadinessMonitor> readiness;
     FakeModelServer server;
     std::unique_ptr<LocalLanguageModel> llm;

@@ -19,14 +19,7 @@ DictationRoad::DictationRoad(const QString &whisperCli, const QString &model, Ap
     , inserter(paster, *platform.focus, focusSettings(), &hud)
 {
     AppDelegate::Services s = services(inserter, whisperCli, model);
-    s.microphone = platform.microphone.get();
-    s.accessibility = platform.accessibility.get();
-    s.audioInput = platform.audioInput.get();
-    s.hotkeySource = platform.hotkeyKeys.get();
-    s.translateToggleSource = platform.translateToggleKeys.get();
-    s.languageRecognizer = platform.languageRecognizer.get();
-    s.sounds = platform.sounds.get();
-    s.focus = platform.focus.get();
+    s.usePlatform(platform);
     if (!guide.suspendHotkey)
         guide = AppDelegate::Onboarding{[] { return false; }, [] { return false; }, [] { return false; },
                                         [] {}, [] {}, [] {}};

@@ -1,35 +1,27 @@
 #include "TestSupport.h"
 
-#include "engine/app/ReadinessMonitor.h"
-#include "platform/fake/FakePermissions.h"
-#include "platform/fake/FakeSystemSettingsLinks.h"
+#include "FakePlatform.h"
 
 using Mic = MicrophoneAccess::Status;
 
 // A monitor over fakes the test keeps pointers to.
 struct Fixture
 {
-    FakeMicrophoneAccess micFake;
-    FakeAccessibilityTrust axFake;
-    FakeInputMonitoringAccess inputMonitoringFake;
-    FakeSystemSettingsLinks linksFake;
-    FakeMicrophoneAccess *mic = &micFake;
-    FakeAccessibilityTrust *ax = &axFake;
-    FakeInputMonitoringAccess *inputMonitoring = &inputMonitoringFake;
-    FakeSystemSettingsLinks *links = &linksFake;
+    TestSupport::FakePlatform fakes;
+    FakeMicrophoneAccess *mic = &fakes.microphone;
+    FakeAccessibilityTrust *ax = &fakes.accessibility;
+    FakeInputMonitoringAccess *inputMonitoring = &fakes.inputMonitoring;
+    FakeSystemSettingsLinks *links = &fakes.settingsLinks;
     AIAvailabilityState ai = AIAvailabilityState::Available;
     int aiReads = 0;
     std::unique_ptr<ReadinessMonitor> monitor;
 
     void create()
     {
-        monitor = std::make_unique<ReadinessMonitor>(ReadinessMonitor::Sources{
-            mic, ax, inputMonitoring,
-            [this] {
-                ++aiReads;
-                return ai;
-            },
-            links});
+        monitor = std::make_unique<ReadinessMonitor>(fakes.readinessSources([this] {
+            ++aiReads;
+            return ai;
+        }));
     }
 };
 
