@@ -24,13 +24,6 @@
 #include "onboarding/OnboardingController.h"
 #include "onboarding/OnboardingWindow.h"
 #include "platform/AppPaths.h"
-#include "platform/Clipboard.h"
-#include "platform/FocusProbe.h"
-#include "platform/KeyTyper.h"
-#include "platform/LoginItem.h"
-#include "platform/PopupDismissal.h"
-#include "platform/SoundPlayer.h"
-#include "platform/SystemSettingsLinks.h"
 #include "platform/WindowActivation.h"
 #include "settings/SettingsWindow.h"
 
@@ -38,18 +31,35 @@
 #include <QDir>
 #include <QQuickWindow>
 
-AppServices::AppServices()
-    : m_policy(std::make_unique<ActivationPolicy>())
+namespace {
+
+// A missing platform service is a fault of whoever made the bundle.
+PlatformServices complete(PlatformServices p)
+{
+    if (!p.microphone || !p.accessibility || !p.inputMonitoring || !p.audioInput || !p.hotkeyKeys
+        || !p.translateToggleKeys || !p.languageRecognizer || !p.sounds || !p.focus || !p.typer || !p.clipboard
+        || !p.settingsLinks || !p.loginItem || !p.popupDismissal)
+        qFatal("AppServices: every platform service is required");
+    return p;
+}
+
+} // namespace
+
+AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
+    : m_platform(complete(std::move(platform)))
+    , m_policy(std::make_unique<ActivationPolicy>())
     , m_store(std::make_unique<SettingsStore>(SettingsStore::defaultPath()))
     , m_settings(std::make_unique<AppSettings>(m_store.get()))
     , m_stats(std::make_unique<StatsStore>(AppPaths::applicationSupportDir()))
     , m_models(std::make_unique<ModelStore>(AppPaths::applicationSupportDir()))
     , m_languageModel(std::make_unique<LocalLanguageModel>(LanguageModelConfig::load()))
-    , m_readiness(ReadinessMonitor::overPlatform(m_languageModel.get()))
-    , m_paster(std::make_unique<Paster>(KeyTyper::system(), Clipboard::system()))
+    , m_readiness(ReadinessMonitor::overModel({m_platform.microphone.get(), m_platform.accessibility.get(),
+                                               m_platform.inputMonitoring.get(), {}, m_platform.settingsLinks.get()},
+                                              m_languageModel.get()))
+    , m_paster(std::make_unique<Paster>(*m_platform.typer, *m_platform.clipboard))
     , m_dictation(std::make_unique<DictationState>())
     , m_hud(std::make_unique<DictationHUDController>(m_dictation.get()))
-    , m_start(AppInstance::Start::parse(QCoreApplication::arguments(), QCoreApplication::applicationFilePath()))
+    , m_start(std::move(start))
 {
     AppSettings *settings = m_settings.get();
     DictationState *dictation = m_dictation.get();
@@ -64,7 +74,7 @@ AppServices::AppServices()
     // The inserter asks for the two focus settings each time it decides, and
     // shows its notices on the HUD through the dictation's state.
     m_inserter = std::make_unique<TextInserter>(
-        *m_paster, FocusProbe::system(),
+        *m_paster, *m_platform.focus,
         [settings] {
             return TextInserter::Settings{settings->protectFocusTarget(), settings->focusProtectionMode()};
         },
@@ -95,6 +105,7 @@ AppServices::AppServices()
     };
     services.languageModel = m_languageModel.get();
     services.makeRunner = [this] { return makeRunner(); };
+    services.usePlatform(m_platform);
     // Asking for the guide's controller makes it, so the first press does at
     // the latest. The delegate goes first at the end, so these never outlive
     // what they call.
@@ -114,16 +125,13 @@ AppServices::AppServices()
     m_delegate = std::make_unique<AppDelegate>(std::move(services));
     m_menuBar = std::make_unique<MenuBarController>(dictation, settings);
 
-    m_settingsLinks = SystemSettingsLinks::create();
-    m_loginItem = LoginItem::create();
-
     AppStartup::Services startup;
     startup.settings = settings;
     startup.delegate = m_delegate.get();
     startup.readiness = m_readiness.get();
     startup.dictation = dictation;
     startup.policy = m_policy.get();
-    startup.loginItem = m_loginItem.get();
+    startup.loginItem = m_platform.loginItem.get();
     startup.modelReady = [models = m_models.get()] { return models->isReady(); };
     // Relative paths a child process might resolve land in our private folder.
     startup.enterWorkingDirectory = [] { QDir::setCurrent(AppPaths::temporaryDir()); };
@@ -134,7 +142,12 @@ AppServices::AppServices()
     m_startup = std::make_unique<AppStartup>(std::move(startup));
 }
 
-AppServices::~AppServices() = default;
+AppServices::~AppServices()
+{
+    // The guide records with the delegate's recorder: it goes first.
+    m_onboardingWindow.reset();
+    m_onboardingController.reset();
+}
 
 WhisperRunner AppServices::makeRunner() const
 {
@@ -158,10 +171,11 @@ void AppServices::makeTray()
                   m_settings.get(),
                   m_stats.get(),
                   m_readiness.get(),
-                  m_settingsLinks.get(),
+                  m_platform.settingsLinks.get(),
                   [model] { return model->availability(); },
                   [model](const QString &code) { return model->isLanguageSupported(code); }};
-    tray.dismissal = PopupDismissal::create();
+    // The tray is made once and keeps the watcher.
+    tray.dismissal = std::move(m_platform.popupDismissal);
     m_tray = std::make_unique<MenuPanelController>(std::move(tray));
     m_tray->setSettingsAction([this] { showSettings(); });
     // The updater comes right after the tray at start-up.
@@ -194,7 +208,7 @@ OnboardingController *AppServices::onboardingController()
 {
     if (!m_onboardingController)
         m_onboardingController = std::make_unique<OnboardingController>(
-            m_settings.get(), nullptr, [this] { return makeRunner(); },
+            m_settings.get(), m_delegate->recorder(), [this] { return makeRunner(); },
             std::make_unique<ModelDownloader>(m_models.get()), m_warmup.get(), m_readiness.get());
     return m_onboardingController.get();
 }
@@ -209,13 +223,12 @@ OnboardingWindow *AppServices::onboardingWindow()
 SettingsWindow *AppServices::settingsWindow()
 {
     if (!m_settingsWindow) {
-        m_settingsSounds = SoundPlayer::create();
         SettingsWindow::Services services;
         services.settings = m_settings.get();
         services.readiness = m_readiness.get();
-        services.loginItem = m_loginItem.get();
-        services.sounds = m_settingsSounds.get();
-        services.links = m_settingsLinks.get();
+        services.loginItem = m_platform.loginItem.get();
+        services.sounds = m_platform.sounds.get();
+        services.links = m_platform.settingsLinks.get();
         LocalLanguageModel *model = m_languageModel.get();
         services.aiSupports = [model](const QString &code) { return model->isLanguageSupported(code); };
         AppDelegate *delegate = m_delegate.get();

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/transcription/WhisperRunner.h"
 #include "platform/AppInstance.h"
+#include "platform/PlatformServices.h"
 
 #include <memory>
 
@@ -12,7 +13,6 @@ class DictationHUDController;
 class DictationState;
 class LocalLanguageModel;
 class MenuPanelController;
-class LoginItem;
 class MenuBarController;
 class ModelStore;
 class OnboardingController;
@@ -21,9 +21,7 @@ class Paster;
 class ReadinessMonitor;
 class SettingsStore;
 class SettingsWindow;
-class SoundPlayer;
 class StatsStore;
-class SystemSettingsLinks;
 class TextInserter;
 class Updater;
 class Warmup;
@@ -35,7 +33,9 @@ class Warmup;
 class AppServices
 {
 public:
-    AppServices();
+    // `platform`: the process's one bundle of platform services, handed on
+    // from here. `start`: how this process was started, as main read it.
+    AppServices(PlatformServices platform, AppInstance::Start start);
     ~AppServices();
     AppServices(const AppServices &) = delete;
     AppServices &operator=(const AppServices &) = delete;
@@ -84,7 +84,9 @@ public:
     WhisperRunner makeRunner() const;
 
 private:
-    // Watches every window from the first one on, so it is made first.
+    // Outlives everything it is handed to.
+    PlatformServices m_platform;
+    // Watches every window from the first one on, so it comes before them.
     std::unique_ptr<ActivationPolicy> m_policy;
     std::unique_ptr<SettingsStore> m_store;
     std::unique_ptr<AppSettings> m_settings;
@@ -103,9 +105,6 @@ private:
     std::unique_ptr<OnboardingWindow> m_onboardingWindow;
     // How this process was started, for a relaunch.
     AppInstance::Start m_start;
-    std::unique_ptr<LoginItem> m_loginItem;
-    std::unique_ptr<SoundPlayer> m_settingsSounds;
-    std::unique_ptr<SystemSettingsLinks> m_settingsLinks;
     std::unique_ptr<AppDelegate> m_delegate;
     std::unique_ptr<MenuBarController> m_menuBar;
     std::unique_ptr<MenuPanelController> m_tray;

@@ -7,6 +7,7 @@
 #include "hud/foundation/QmlFoundation.h"
 #include "platform/AppInstance.h"
 #include "platform/AppPaths.h"
+#include "platform/PlatformServices.h"
 #include "platform/ProcessLifetime.h"
 #include "platform/X11Session.h"
 
@@ -46,7 +47,7 @@ int main(int argc, char **argv)
     // later, is searched first.
     StringCatalog::install();
 
-    AppServices services;
+    AppServices services(PlatformServices::makeLinux(), start);
     // The interface language chosen in the settings takes effect at the start
     // after the choice, before anything is shown.
     AppLanguage::installPreferred(*services.settings()->store());

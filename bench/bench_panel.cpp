@@ -8,6 +8,7 @@
 
 #include "platform/PopupDismissal.h"
 #include "platform/linux/testing/X11Testing.h"
+#include "platform/linux/LinuxPlatform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -63,7 +64,7 @@ int main(int argc, char **argv)
     PanelRig rig;
     MenuPanelController::Services services;
     services.model = rig.sources();
-    services.dismissal = PopupDismissal::create();
+    services.dismissal = LinuxPlatform::makePopupDismissal();
     MenuPanelController tray(std::move(services));
     if (!waitFor([&] { return tray.trayIcon()->geometry().x() > 0; }, 10000)) {
         std::fprintf(stderr, "no tray host embedded the icon\n");

@@ -3,6 +3,7 @@
 // growth of resident memory per minute of audio. Needs a sound server.
 // Usage: bench_recorder [SECONDS]
 #include "engine/audio/AudioRecorder.h"
+#include "platform/linux/PulseAudioInput.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,7 +50,8 @@ int main(int argc, char **argv)
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 30;
     QTemporaryDir dir;
 
-    AudioRecorder recorder;
+    PulseAudioInput input;
+    AudioRecorder recorder{input};
     int levels = 0;
     recorder.setOnLevel([&](float) { ++levels; });
     // The first capture of a process loads the audio plugin; keep that out.

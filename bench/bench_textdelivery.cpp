@@ -8,8 +8,8 @@
 #include "BenchSupport.h"
 #include "engine/transcription/ChunkedTranscriber.h"
 #include "engine/delivery/Paster.h"
-#include "platform/Clipboard.h"
-#include "platform/KeyTyper.h"
+#include "platform/linux/QtClipboard.h"
+#include "platform/linux/X11KeyTyper.h"
 
 #include <QApplication>
 #include <QDir>
@@ -132,7 +132,9 @@ int main(int argc, char **argv)
         return 2;
     }
     const int runs = args.size() > 2 ? std::max(1, args[2].toInt()) : 3;
-    Paster paster(KeyTyper::system(), Clipboard::system());
+    X11KeyTyper keyTyper;
+    QtClipboard clipboard;
+    Paster paster(keyTyper, clipboard);
     Target target;
     if (!target.start(args[1])) {
         std::fprintf(stderr, "the text target did not start (is there an X11 desktop?)\n");
@@ -145,9 +147,9 @@ int main(int argc, char **argv)
     const QString otherText = QStringLiteral("приветмирсегодняхорошо日本語のテキスト😀🎉👍éüñçàø—«»\n");
     QString expected;
     auto typedAtPace = [](const QString &text) { return [text](Paster &p) { p.typewriter(text); }; };
-    auto typedAlone = [](const QString &text) {
-        return [text](Paster &) {
-            KeyTyper &typer = KeyTyper::system();
+    auto typedAlone = [&keyTyper](const QString &text) {
+        return [text, &keyTyper](Paster &) {
+            KeyTyper &typer = keyTyper;
             typer.waitForModifiersReleased(Paster::modifierWaitMs);
             typer.prepare(text);
             typer.type(text, Paster::keyHoldMs);

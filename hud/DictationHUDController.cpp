@@ -14,13 +14,6 @@
 #include <algorithm>
 #include <cmath>
 
-DictationHUDController *DictationHUDController::shared()
-{
-    // Lives as long as the process; the window is never released either.
-    static auto *instance = new DictationHUDController;
-    return instance;
-}
-
 DictationHUDController::DictationHUDController(DictationState *dictation, QObject *parent, StateHolder::Clock clock)
     : QObject(parent)
     , m_dictation(dictation)

@@ -18,10 +18,10 @@ class QQmlEngine;
 class QQuickView;
 class QVariantAnimation;
 
-// The floating HUD near the bottom of the screen: one process-wide controller
-// that owns the window and follows the dictation's state (DictationState),
-// each change as it comes and the current one at once; the permission card's
-// buttons run that state's handlers. The window never takes the keyboard
+// The floating HUD near the bottom of the screen: one controller, made by the
+// app, that owns the window and follows the dictation's state
+// (DictationState), each change as it comes and the current one at once; the
+// permission card's buttons run that state's handlers. The window never takes the keyboard
 // focus and lets clicks through, except while the permission card is shown.
 class DictationHUDController : public QObject, public DictationHud
 {
@@ -38,8 +38,6 @@ public:
     static constexpr int panelHeight = 72;
     static constexpr int bottomOffset = 64;
     static constexpr int fadeMs = 180;
-
-    static DictationHUDController *shared();
 
     // Follows `dictation` (which must outlive it), when there is one.
     // `clock`: the time the recording's length is counted against; empty,

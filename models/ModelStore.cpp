@@ -1,16 +1,9 @@
 #include "models/ModelStore.h"
 
-#include "platform/AppPaths.h"
 #include "platform/Logging.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-ModelStore *ModelStore::shared()
-{
-    static ModelStore *store = new ModelStore(AppPaths::applicationSupportDir());
-    return store;
-}
 
 ModelStore::ModelStore(const QString &applicationSupportDir, QObject *parent)
     : QObject(parent)

@@ -17,11 +17,8 @@ public:
     static inline const QString mainFileName = QStringLiteral("ggml-medium-q5_0.bin");
     static inline const QString encoderFolderName = QStringLiteral("ggml-medium-encoder.mlmodelc");
 
-    // The process-wide store, rooted in the XDG data folder.
-    static ModelStore *shared();
-
-    // A store rooted at `applicationSupportDir` ("…/Orvinta"); shared() uses
-    // AppPaths::applicationSupportDir().
+    // A store rooted at `applicationSupportDir` ("…/Orvinta"); the app's
+    // one is rooted at AppPaths::applicationSupportDir().
     explicit ModelStore(const QString &applicationSupportDir, QObject *parent = nullptr);
 
     Readiness readiness() const { return m_readiness; }

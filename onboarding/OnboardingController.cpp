@@ -6,6 +6,7 @@
 #include "engine/core/StringCatalog.h"
 #include "engine/app/Warmup.h"
 #include "engine/audio/AudioRecorder.h"
+#include "engine/dictation/DictationRecording.h"
 #include "engine/settings/AppSettings.h"
 #include "models/ModelDownloader.h"
 #include "onboarding/steps/DownloadStepModel.h"
@@ -52,19 +53,19 @@ QString OnboardingController::recordingNotSavedText()
     return qtTrId("onboarding.demo.recordingNotSaved");
 }
 
-OnboardingController::OnboardingController(AppSettings *settings, std::unique_ptr<AudioInput> input,
-                                           RunnerFactory makeRunner, std::unique_ptr<ModelDownloader> downloader,
-                                           Warmup *warmup, ReadinessMonitor *readiness, QObject *parent)
+OnboardingController::OnboardingController(AppSettings *settings, AudioRecorder *recorder, RunnerFactory makeRunner,
+                                           std::unique_ptr<ModelDownloader> downloader, Warmup *warmup,
+                                           ReadinessMonitor *readiness, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
-    , m_recorder(std::make_unique<AudioRecorder>(std::move(input)))
+    , m_recorder(recorder)
     , m_makeRunner(std::move(makeRunner))
     , m_downloader(std::move(downloader))
     , m_warmup(warmup)
     , m_readiness(readiness)
 {
-    if (!m_settings || !m_makeRunner)
-        qFatal("OnboardingController: settings and transcriber are required");
+    if (!m_settings || !m_recorder || !m_makeRunner)
+        qFatal("OnboardingController: settings, recorder and transcriber are required");
     m_permissions = new PermissionsModel(this, this);
     m_download = new DownloadStepModel(m_downloader.get(), this);
 
@@ -252,6 +253,12 @@ void OnboardingController::startDemoRecording()
 {
     if (m_demoPhase == DemoPhase::Recording || m_demoPhase == DemoPhase::Transcribing)
         return;
+    if (m_recorder->isRecording()) {
+        // A dictation started before the guide took the hotkey still has
+        // the microphone; the demo waits for the next press.
+        qCInfo(lcOnboarding) << "demo recording waits: the microphone is recording a dictation";
+        return;
+    }
     m_demoWav = AppPaths::newTemporaryFile(QStringLiteral("orvinta-demo-"), QStringLiteral(".wav"));
     if (m_demoWav.isEmpty()) {
         // Without the private folder the recording would land somewhere others can read it.
@@ -259,6 +266,8 @@ void OnboardingController::startDemoRecording()
         setDemoPhase(DemoPhase::Error, recordingNotSavedText());
         return;
     }
+    // The demo's card shows no level meter.
+    m_recorder->setOnLevel(nullptr);
     try {
         m_recorder->start();
     } catch (...) {
@@ -277,7 +286,8 @@ void OnboardingController::stopDemoRecording()
         return;
     const QString wav = m_demoWav;
     AudioRecorder::Recording recording = m_recorder->stop();
-    if (recording.seconds() < minimumDemoSeconds) {
+    // The engine's rule: shorter audio is a slip of the key, not speech.
+    if (recording.seconds() < DictationRecording::minAudioSeconds) {
         QFile::remove(wav);
         setDemoPhase(DemoPhase::Idle);
         return;

@@ -3,7 +3,6 @@
 #include "models/ModelDownloader.h"
 #include "onboarding/steps/DownloadStepModel.h"
 #include "onboarding/steps/PermissionsModel.h"
-#include "platform/AudioInput.h"
 #include "platform/MicrophoneAccess.h"
 
 #include <QObject>
@@ -20,7 +19,9 @@ class Warmup;
 
 // The model of the first-run guide: the step on screen, the two flags through
 // which the guide takes the dictation hotkey away from the engine, and the
-// live demo that records with a recorder of its own and transcribes it. The
+// live demo that records with the engine's recorder (while the guide holds
+// the hotkey, dictation does not use it) and transcribes with the engine's
+// transcriber. The
 // app makes one, at the latest on the first press of the hotkey, and keeps
 // it; everything happens on the GUI thread except the blocking transcriber
 // run.
@@ -58,8 +59,6 @@ public:
     static constexpr int permissionsStep = 2;
     static constexpr int downloadStep = 3;
     static constexpr int demoStep = 5;
-    // Shorter recordings are a slip of the key, not speech worth transcribing.
-    static constexpr double minimumDemoSeconds = 0.3;
 
     // What the user reads when the transcriber fails: its errors carry no
     // text of their own.
@@ -68,15 +67,15 @@ public:
     static QString recordingNotSavedText();
 
     // `settings` (which must outlive the controller): the demo's language and
-    // where finishing the guide is remembered. `input`: the microphone of the
-    // demo's own recorder (null: the platform's). `makeRunner`: the
-    // transcriber for each demo. `downloader`: the model download, started
+    // where finishing the guide is remembered. `recorder` (which must outlive
+    // the controller): the engine's recorder, which the demo records with.
+    // `makeRunner`: the engine's transcriber, made for each demo. `downloader`: the model download, started
     // at once (null: none, as in tests of the other steps). `warmup` (which
     // must outlive the controller, may be null): warmed once the download is
     // done, and mirrored. `readiness` (which must outlive the controller, may
     // be null: both permissions count as granted): the permissions mirrored
     // for the steps, the microphone request and the settings pages.
-    OnboardingController(AppSettings *settings, std::unique_ptr<AudioInput> input, RunnerFactory makeRunner,
+    OnboardingController(AppSettings *settings, AudioRecorder *recorder, RunnerFactory makeRunner,
                          std::unique_ptr<ModelDownloader> downloader = nullptr, Warmup *warmup = nullptr,
                          ReadinessMonitor *readiness = nullptr, QObject *parent = nullptr);
     ~OnboardingController() override;
@@ -164,7 +163,7 @@ private:
     void mirrorReadiness();
 
     AppSettings *m_settings;
-    std::unique_ptr<AudioRecorder> m_recorder;
+    AudioRecorder *m_recorder;
     RunnerFactory m_makeRunner;
     std::unique_ptr<ModelDownloader> m_downloader;
     Warmup *m_warmup;

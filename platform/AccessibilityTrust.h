@@ -8,7 +8,4 @@ class AccessibilityTrust
 public:
     virtual ~AccessibilityTrust() = default;
     virtual bool isTrusted() const = 0;
-
-    // The implementation for this platform.
-    static std::unique_ptr<AccessibilityTrust> create();
 };

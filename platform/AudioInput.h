@@ -34,7 +34,4 @@ public:
     // Stops capturing; no buffer is delivered once this returns. Harmless when
     // nothing is being captured.
     virtual void stop() = 0;
-
-    // The implementation for this platform.
-    static std::unique_ptr<AudioInput> createDefault();
 };

@@ -14,6 +14,4 @@ public:
     // Replaces the primary selection (what middle click and Shift+Insert paste
     // in terminals) the same way.
     virtual void setSelectionText(const QString &text) = 0;
-
-    static Clipboard &system();
 };

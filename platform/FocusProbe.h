@@ -45,7 +45,4 @@ public:
 
     // This process's identifier.
     virtual qint32 ownPid() const = 0;
-
-    // The desktop's probe (created on first use, on the GUI thread).
-    static FocusProbe &system();
 };

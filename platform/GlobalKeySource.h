@@ -42,9 +42,6 @@ public:
     // it on, or the window manager may hold the focus back.
     virtual quint32 lastEventTime() const { return 0; }
 
-    // The desktop's source (defined by the platform implementation).
-    static std::unique_ptr<GlobalKeySource> create();
-
 signals:
     // The chord's key went down; `flags` is the modifier mask held, and
     // `isRepeat` marks the keyboard's auto-repeat of a key still held.

@@ -7,7 +7,4 @@ class InputMonitoringAccess
 public:
     virtual ~InputMonitoringAccess() = default;
     virtual bool isGranted() const = 0;
-
-    // The implementation for this platform.
-    static std::unique_ptr<InputMonitoringAccess> create();
 };

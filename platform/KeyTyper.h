@@ -41,7 +41,4 @@ public:
     // How many keyboard mapping changes typing `text` takes, for the
     // characters the layout lacks.
     virtual int keymapChangesFor(const QString &) { return 0; }
-
-    // The desktop's typer; use it only from the delivery queue.
-    static KeyTyper &system();
 };

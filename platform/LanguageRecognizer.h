@@ -12,7 +12,4 @@ public:
     // An ISO 639-1 code where one exists ("en", "ru", "ja"; "zh" or "zh-Hant"),
     // or nothing when no language is recognised.
     virtual std::optional<QString> dominantLanguage(const QString &text) const = 0;
-
-    // The implementation for this platform.
-    static std::unique_ptr<LanguageRecognizer> create();
 };

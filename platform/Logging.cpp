@@ -6,3 +6,8 @@ Q_LOGGING_CATEGORY(lcHud, "orvinta.hud")
 Q_LOGGING_CATEGORY(lcSettings, "orvinta.settings")
 Q_LOGGING_CATEGORY(lcOnboarding, "orvinta.onboarding")
 Q_LOGGING_CATEGORY(lcPlatform, "orvinta.platform")
+
+void logPlatformObjectMade(const char *className)
+{
+    qCDebug(lcPlatform, "platform object made: %s", className);
+}

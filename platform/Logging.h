@@ -9,3 +9,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcHud)
 Q_DECLARE_LOGGING_CATEGORY(lcSettings)
 Q_DECLARE_LOGGING_CATEGORY(lcOnboarding)
 Q_DECLARE_LOGGING_CATEGORY(lcPlatform)
+
+// A debug line on lcPlatform as each platform object is made: the app's
+// composition makes every one once, and its test counts these lines.
+void logPlatformObjectMade(const char *className);

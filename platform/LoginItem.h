@@ -13,8 +13,4 @@ public:
     // Registers or unregisters the app; a message for the user when the
     // change could not be made, none on success.
     virtual std::optional<QString> setEnabled(bool enabled) = 0;
-
-    // The XDG autostart entry for `executable` (the running program when
-    // empty) in the user's autostart folder.
-    static std::unique_ptr<LoginItem> create(const QString &executable = {});
 };

@@ -17,7 +17,4 @@ public:
     // Asks the user where the desktop has such a prompt; resolves with whether
     // access is granted. It changes nothing that status() reports by itself.
     virtual QFuture<bool> request() = 0;
-
-    // The implementation for this platform.
-    static std::unique_ptr<MicrophoneAccess> create();
 };

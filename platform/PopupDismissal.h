@@ -25,9 +25,6 @@ public:
     virtual void stop() = 0;
     virtual bool isWatching() const = 0;
 
-    // The desktop's watcher (defined by the platform implementation).
-    static std::unique_ptr<PopupDismissal> create();
-
 signals:
     void escapePressed();
     // `globalPos` is where the pointer was, in screen pixels.

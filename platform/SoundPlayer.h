@@ -11,6 +11,4 @@ public:
     virtual ~SoundPlayer() = default;
     // Answers whether a sound of that name exists (and so was started).
     virtual bool play(const QString &name) = 0;
-
-    static std::unique_ptr<SoundPlayer> create();
 };

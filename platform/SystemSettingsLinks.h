@@ -24,6 +24,4 @@ public:
 
     static inline const QString keyboard =
         QStringLiteral("x-apple.systempreferences:com.apple.Keyboard-Settings.extension");
-    // The implementation for this platform.
-    static std::unique_ptr<SystemSettingsLinks> create();
 };

@@ -7,19 +7,13 @@
 
 #include <QGuiApplication>
 
-std::unique_ptr<ReadinessMonitor> ReadinessMonitor::overPlatform(LocalLanguageModel *model, int pollIntervalMs)
+std::unique_ptr<ReadinessMonitor> ReadinessMonitor::overModel(Sources sources, LocalLanguageModel *model, int pollIntervalMs)
 {
-    Sources sources{
-        MicrophoneAccess::create(),
-        AccessibilityTrust::create(),
-        InputMonitoringAccess::create(),
-        // The cached state answers now; the probe it starts reports back
-        // through availabilityChanged below.
-        [model] {
-            model->refreshAvailability();
-            return model->availability();
-        },
-        SystemSettingsLinks::create(),
+    // The cached state answers now; the probe it starts reports back through
+    // availabilityChanged below.
+    sources.aiState = [model] {
+        model->refreshAvailability();
+        return model->availability();
     };
     auto monitor = std::make_unique<ReadinessMonitor>(std::move(sources), nullptr, pollIntervalMs);
     QObject::connect(model, &LocalLanguageModel::availabilityChanged, monitor.get(), &ReadinessMonitor::refresh,
@@ -27,9 +21,22 @@ std::unique_ptr<ReadinessMonitor> ReadinessMonitor::overPlatform(LocalLanguageMo
     return monitor;
 }
 
+namespace {
+
+ReadinessMonitor::Sources required(ReadinessMonitor::Sources sources)
+{
+    if (!sources.microphone || !sources.accessibility || !sources.inputMonitoring || !sources.aiState
+        || !sources.settingsLinks)
+        qFatal("ReadinessMonitor: microphone, accessibility, input monitoring, model state and settings links are "
+               "required");
+    return sources;
+}
+
+} // namespace
+
 ReadinessMonitor::ReadinessMonitor(Sources sources, QObject *parent, int pollIntervalMs)
     : QObject(parent)
-    , m_sources(std::move(sources))
+    , m_sources(required(std::move(sources)))
     , m_micStatus(m_sources.microphone->status())
     , m_axTrusted(m_sources.accessibility->isTrusted())
     , m_inputMonitoringGranted(m_sources.inputMonitoring->isGranted())

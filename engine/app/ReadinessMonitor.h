@@ -29,21 +29,23 @@ class ReadinessMonitor : public QObject
     Q_PROPERTY(int missingCount READ missingCount NOTIFY readinessChanged)
 
 public:
+    // All required; the platform services outlive the monitor.
     struct Sources {
-        std::unique_ptr<MicrophoneAccess> microphone;
-        std::unique_ptr<AccessibilityTrust> accessibility;
-        std::unique_ptr<InputMonitoringAccess> inputMonitoring;
+        MicrophoneAccess *microphone = nullptr;
+        AccessibilityTrust *accessibility = nullptr;
+        InputMonitoringAccess *inputMonitoring = nullptr;
         // A synchronous reading of the local model's state.
         std::function<AIAvailabilityState()> aiState;
-        std::unique_ptr<SystemSettingsLinks> settingsLinks;
+        SystemSettingsLinks *settingsLinks = nullptr;
     };
 
     static constexpr int defaultPollIntervalMs = 2000;
 
-    // A monitor over this platform's services and `model`, which must
-    // outlive it; start-up makes the app's one.
-    static std::unique_ptr<ReadinessMonitor> overPlatform(LocalLanguageModel *model,
-                                                          int pollIntervalMs = defaultPollIntervalMs);
+    // A monitor over the platform services in `sources` and `model`, which
+    // must outlive it (its state replaces `sources.aiState`); start-up makes
+    // the app's one.
+    static std::unique_ptr<ReadinessMonitor> overModel(Sources sources, LocalLanguageModel *model,
+                                                       int pollIntervalMs = defaultPollIntervalMs);
 
     // `pollIntervalMs`: the pause between readings while something is missing.
     explicit ReadinessMonitor(Sources sources, QObject *parent = nullptr, int pollIntervalMs = defaultPollIntervalMs);
@@ -67,7 +69,7 @@ public:
     bool hasMicrophoneSettings() const;
     bool hasAccessibilitySettings() const;
     // The desktop's settings pages, for the other pages the guide opens.
-    SystemSettingsLinks *settingsLinks() const { return m_sources.settingsLinks.get(); }
+    SystemSettingsLinks *settingsLinks() const { return m_sources.settingsLinks; }
     // Asks for microphone access; resolves with whether it was granted. The
     // published status follows at the next refresh.
     QFuture<bool> request();

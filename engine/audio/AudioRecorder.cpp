@@ -22,15 +22,15 @@ constexpr double keptSilenceSeconds = 0.2;
 
 } // namespace
 
-AudioRecorder::AudioRecorder(std::unique_ptr<AudioInput> input, QObject *parent)
-    : QObject(parent), m_input(input ? std::move(input) : AudioInput::createDefault())
+AudioRecorder::AudioRecorder(AudioInput &input, QObject *parent)
+    : QObject(parent), m_input(input)
 {
 }
 
 AudioRecorder::~AudioRecorder()
 {
     if (m_isRecording)
-        m_input->stop();
+        m_input.stop();
 }
 
 void AudioRecorder::start()
@@ -52,7 +52,7 @@ void AudioRecorder::start()
     m_converter.reset();
     QAudioFormat actual;
     QString why;
-    const AudioInput::Status status = m_input->start(
+    const AudioInput::Status status = m_input.start(
         target, tapBufferMicroseconds,
         [this](const char *data, qint64 bytes, const QAudioFormat &format) { tap(data, bytes, format); }, &actual,
         &why);
@@ -68,7 +68,7 @@ void AudioRecorder::start()
         throw DomainError(errorDomain, CaptureFailed, why);
     }
     if (!SampleConverter::canConvert(actual)) {
-        m_input->stop();
+        m_input.stop();
         throw DomainError(errorDomain, FormatUnavailable);
     }
     m_isRecording = true;
@@ -95,7 +95,7 @@ AudioRecorder::Recording AudioRecorder::stop()
 {
     if (!m_isRecording)
         return {};
-    m_input->stop();
+    m_input.stop();
     m_isRecording = false;
 
     QMutexLocker locker(&m_samplesLock);
@@ -112,7 +112,7 @@ QFuture<void> AudioRecorder::save(Recording recording, const QString &destinatio
 void AudioRecorder::discard()
 {
     if (m_isRecording) {
-        m_input->stop();
+        m_input.stop();
         m_isRecording = false;
     }
     QMutexLocker locker(&m_samplesLock);

@@ -39,8 +39,8 @@ public:
         double seconds() const { return double(samples.size()) / targetSampleRate; }
     };
 
-    // `input` defaults to the platform's microphone.
-    explicit AudioRecorder(std::unique_ptr<AudioInput> input = nullptr, QObject *parent = nullptr);
+    // Records from `input`, which outlives the recorder.
+    explicit AudioRecorder(AudioInput &input, QObject *parent = nullptr);
     ~AudioRecorder() override;
 
     // Starts recording; does nothing while already recording. Throws
@@ -82,7 +82,7 @@ public:
 private:
     void tap(const char *data, qint64 bytes, const QAudioFormat &format);
 
-    std::unique_ptr<AudioInput> m_input;
+    AudioInput &m_input;
     // Touched only by the capture thread while recording, and by start()
     // before the capture begins.
     std::unique_ptr<SampleConverter> m_converter;

@@ -5,6 +5,7 @@
 // loaded underneath, so a key another language lacks still reads in English.
 // Qt's own catalogs for the same language come with it, so texts Qt makes
 // (standard buttons, network errors) follow the interface language.
+// Process-wide because Qt's translator list, which qtTrId reads, is.
 class StringCatalog
 {
 public:

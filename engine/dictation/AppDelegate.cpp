@@ -7,7 +7,7 @@
 #include "engine/hotkeys/HotkeyManager.h"
 #include "engine/hotkeys/TranslateToggleHotkey.h"
 #include "engine/settings/AppSettings.h"
-#include "platform/FocusProbe.h"
+#include "platform/PlatformServices.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -34,24 +34,20 @@ AppDelegate::Services completed(AppDelegate::Services s, QObject *context)
         || !s.languageModel || !s.makeRunner)
         qFatal("AppDelegate: settings, dictation state, HUD, inserter, statistics, model store, settings opener, "
                "language model and transcriber are required");
+    if (!s.microphone || !s.accessibility || !s.audioInput || !s.hotkeySource || !s.translateToggleSource
+        || !s.languageRecognizer || !s.sounds || (!s.focus && !s.captureFocus))
+        qFatal("AppDelegate: microphone access, accessibility, audio input, both key sources, language recogniser, "
+               "sounds and the focus probe are required");
     if (!s.onboarding)
         s.onboarding = AppDelegate::Onboarding{[] { return false; }, [] { return false; }, [] { return false; },
                                                [] {}, [] {}, [] {}};
-    if (!s.microphone)
-        s.microphone = MicrophoneAccess::create();
-    if (!s.accessibility)
-        s.accessibility = AccessibilityTrust::create();
-    if (!s.languageRecognizer)
-        s.languageRecognizer = LanguageRecognizer::create();
-    if (!s.sounds)
-        s.sounds = SoundPlayer::create();
     if (!s.scheduler)
         s.scheduler = timerScheduler(context);
     // The desktop's focus, with its second look on a real timer as the
     // inserter's decisions have theirs.
     if (!s.captureFocus)
-        s.captureFocus = [scheduler = timerScheduler(context)](FocusSnapshot::Taken taken) {
-            FocusSnapshot::capture(FocusProbe::system(), scheduler, std::move(taken));
+        s.captureFocus = [probe = s.focus, scheduler = timerScheduler(context)](FocusSnapshot::Taken taken) {
+            FocusSnapshot::capture(*probe, scheduler, std::move(taken));
         };
     if (!s.clockMs)
         s.clockMs = monotonicMs;
@@ -60,12 +56,24 @@ AppDelegate::Services completed(AppDelegate::Services s, QObject *context)
 
 } // namespace
 
+void AppDelegate::Services::usePlatform(const PlatformServices &platform)
+{
+    microphone = platform.microphone.get();
+    accessibility = platform.accessibility.get();
+    audioInput = platform.audioInput.get();
+    hotkeySource = platform.hotkeyKeys.get();
+    translateToggleSource = platform.translateToggleKeys.get();
+    languageRecognizer = platform.languageRecognizer.get();
+    sounds = platform.sounds.get();
+    focus = platform.focus.get();
+}
+
 AppDelegate::AppDelegate(Services services, QObject *parent)
     : QObject(parent)
     , m_services(completed(std::move(services), this))
-    , m_recorder(new AudioRecorder(std::move(m_services.audioInput), this))
-    , m_hotkey(new HotkeyManager(std::move(m_services.hotkeySource), this))
-    , m_translateToggle(new TranslateToggleHotkey(std::move(m_services.translateToggleSource), this))
+    , m_recorder(new AudioRecorder(*m_services.audioInput, this))
+    , m_hotkey(new HotkeyManager(*m_services.hotkeySource, this))
+    , m_translateToggle(new TranslateToggleHotkey(*m_services.translateToggleSource, this))
     , m_press(m_services.scheduler)
     , m_end(new DictationEnd(m_services.state, this))
 {
@@ -78,7 +86,7 @@ AppDelegate::AppDelegate(Services services, QObject *parent)
     route.inserter = s.inserter;
     route.stats = s.stats;
     route.languageModel = s.languageModel;
-    route.recognizer = s.languageRecognizer.get();
+    route.recognizer = s.languageRecognizer;
     route.end = m_end;
     route.whisper = [this]() -> const WhisperRunner & { return whisper(); };
     m_runner = new RouteRunner(std::move(route), this);
@@ -90,9 +98,9 @@ AppDelegate::AppDelegate(Services services, QObject *parent)
     recording.state = s.state;
     recording.end = m_end;
     recording.recorder = m_recorder;
-    recording.microphone = s.microphone.get();
-    recording.accessibility = s.accessibility.get();
-    recording.sounds = s.sounds.get();
+    recording.microphone = s.microphone;
+    recording.accessibility = s.accessibility;
+    recording.sounds = s.sounds;
     recording.onboarding = *s.onboarding;
     recording.captureFocus = s.captureFocus;
     recording.clockMs = s.clockMs;

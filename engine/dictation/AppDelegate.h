@@ -4,21 +4,22 @@
 #include "engine/core/Scheduler.h"
 #include "engine/delivery/FocusSnapshot.h"
 #include "engine/transcription/WhisperRunner.h"
-#include "platform/AccessibilityTrust.h"
-#include "platform/AudioInput.h"
-#include "platform/GlobalKeySource.h"
-#include "platform/LanguageRecognizer.h"
-#include "platform/MicrophoneAccess.h"
-#include "platform/SoundPlayer.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
+class AccessibilityTrust;
 class AppSettings;
+class AudioInput;
+class FocusProbe;
+class GlobalKeySource;
+class LanguageRecognizer;
+class MicrophoneAccess;
+struct PlatformServices;
+class SoundPlayer;
 class AudioRecorder;
 class DictationEnd;
 class DictationHud;
@@ -43,10 +44,10 @@ class AppDelegate : public QObject
 public:
     using Onboarding = DictationRecording::Onboarding;
 
-    // Everything the delegate works with. The objects in the first group are
-    // required (start-up or the test makes them); the platform services left
-    // empty are the platform's own, the scheduler a real timer, and without a
-    // guide no press is held back for it.
+    // Everything the delegate works with. The objects in the first group and
+    // the platform services are required (start-up or the test makes them,
+    // and they outlive the delegate); the scheduler left empty is a real
+    // timer, and without a guide no press is held back for it.
     struct Services {
         AppSettings *settings = nullptr;
         // Where the dictation stands and what the HUD shows; the road changes it.
@@ -62,19 +63,25 @@ public:
         std::function<void(DictationHUDState::PermissionKind)> openPermissionSettings;
 
         std::optional<Onboarding> onboarding;
-        std::unique_ptr<MicrophoneAccess> microphone;
-        std::unique_ptr<AccessibilityTrust> accessibility;
-        std::unique_ptr<AudioInput> audioInput;
-        std::unique_ptr<GlobalKeySource> hotkeySource;
-        std::unique_ptr<GlobalKeySource> translateToggleSource;
-        std::unique_ptr<LanguageRecognizer> languageRecognizer;
-        std::unique_ptr<SoundPlayer> sounds;
+        MicrophoneAccess *microphone = nullptr;
+        AccessibilityTrust *accessibility = nullptr;
+        AudioInput *audioInput = nullptr;
+        GlobalKeySource *hotkeySource = nullptr;
+        GlobalKeySource *translateToggleSource = nullptr;
+        LanguageRecognizer *languageRecognizer = nullptr;
+        SoundPlayer *sounds = nullptr;
+        // The desktop's focus, asked at recording start (FocusSnapshot);
+        // not needed when `captureFocus` is given.
+        FocusProbe *focus = nullptr;
         // The focus snapshot at recording start (DictationRecording::Services).
         std::function<void(FocusSnapshot::Taken)> captureFocus;
         // Monotonic milliseconds, for the press length.
         std::function<qint64()> clockMs;
         // Times the hold delay.
         Scheduler scheduler;
+
+        // Takes the platform services above from the process's bundle.
+        void usePlatform(const PlatformServices &platform);
     };
 
     static constexpr double minPressDuration = DictationRecording::minPressDuration;

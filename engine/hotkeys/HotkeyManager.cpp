@@ -2,8 +2,8 @@
 
 #include "platform/GlobalKeySource.h"
 
-HotkeyManager::HotkeyManager(std::unique_ptr<GlobalKeySource> source, QObject *parent)
-    : HotkeyTap("HotkeyManager", std::move(source), parent),
+HotkeyManager::HotkeyManager(GlobalKeySource &source, QObject *parent)
+    : HotkeyTap("HotkeyManager", source, parent),
       m_binding(HotkeyBinding::chord(HotkeyBinding::controlMask | HotkeyBinding::optionMask, 49))
 {
     // Auto-repeat needs no handling: the key is ours while the chord is held,

@@ -11,9 +11,9 @@ class HotkeyManager : public HotkeyTap
     Q_OBJECT
 
 public:
-    // A null source is the desktop's. Starts with Ctrl+Alt+Space until the
+    // Listens on `source`, which outlives it. Starts with Ctrl+Alt+Space until the
     // settings hand over the user's binding.
-    explicit HotkeyManager(std::unique_ptr<GlobalKeySource> source = nullptr, QObject *parent = nullptr);
+    explicit HotkeyManager(GlobalKeySource &source, QObject *parent = nullptr);
 
     // Run from the event loop, never inside the key event.
     std::function<void()> onPressStart;

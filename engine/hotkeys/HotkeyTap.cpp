@@ -3,13 +3,17 @@
 #include "platform/GlobalKeySource.h"
 #include "platform/Logging.h"
 
-HotkeyTap::HotkeyTap(const char *ownerName, std::unique_ptr<GlobalKeySource> source, QObject *parent)
-    : QObject(parent), m_ownerName(ownerName), m_source(source ? std::move(source) : GlobalKeySource::create())
+HotkeyTap::HotkeyTap(const char *ownerName, GlobalKeySource &source, QObject *parent)
+    : QObject(parent), m_ownerName(ownerName), m_source(source)
 {
-    m_source->setParent(nullptr);
 }
 
-HotkeyTap::~HotkeyTap() = default;
+HotkeyTap::~HotkeyTap()
+{
+    // The source outlives the tap: the keys it took go back with the tap.
+    if (m_installed)
+        m_source.watchNothing();
+}
 
 void HotkeyTap::start()
 {
@@ -18,9 +22,9 @@ void HotkeyTap::start()
             rewatch();
         return;
     }
-    if (!m_source->open()) {
+    if (!m_source.open()) {
         qCWarning(lcEngine).noquote() << QStringLiteral("%1: failed to create event tap — %2")
-                                             .arg(QLatin1String(m_ownerName), m_source->lastError());
+                                             .arg(QLatin1String(m_ownerName), m_source.lastError());
         return;
     }
     m_installed = true;
@@ -33,16 +37,16 @@ void HotkeyTap::rewatch()
         return;
     const std::optional<HotkeyBinding> binding = m_letGo ? std::nullopt : watchedBinding();
     if (!binding) {
-        m_source->watchNothing();
+        m_source.watchNothing();
         m_watching = true;
         return;
     }
-    m_watching = binding->isChord() ? m_source->watchChord(binding->modifiers(), binding->keyCode())
-                                    : m_source->watchHeldKey(HotkeyBinding::specialKeyCode(binding->specialKey()));
+    m_watching = binding->isChord() ? m_source.watchChord(binding->modifiers(), binding->keyCode())
+                                    : m_source.watchHeldKey(HotkeyBinding::specialKeyCode(binding->specialKey()));
     if (!m_watching)
         qCWarning(lcEngine).noquote() << QStringLiteral("%1: failed to create event tap — %2: %3")
                                              .arg(QLatin1String(m_ownerName), binding->displayName(),
-                                                  m_source->lastError());
+                                                  m_source.lastError());
 }
 
 void HotkeyTap::setLetGo(bool letGo)

@@ -5,7 +5,6 @@
 #include <QObject>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 // What the two global shortcuts share: the desktop key source they listen
@@ -31,13 +30,13 @@ public:
     void setLetGo(bool letGo);
     bool isLetGo() const { return m_letGo; }
     // GlobalKeySource::lastEventTime of the tap's source.
-    quint32 lastEventTime() const { return m_source->lastEventTime(); }
+    quint32 lastEventTime() const { return m_source.lastEventTime(); }
 
 protected:
-    // `ownerName` opens every log line. A null source is the desktop's.
-    HotkeyTap(const char *ownerName, std::unique_ptr<GlobalKeySource> source, QObject *parent);
+    // `ownerName` opens every log line. `source`, the tap's own, outlives it.
+    HotkeyTap(const char *ownerName, GlobalKeySource &source, QObject *parent);
 
-    GlobalKeySource *source() const { return m_source.get(); }
+    GlobalKeySource *source() const { return &m_source; }
     // The binding the source should watch now; none watches nothing.
     virtual std::optional<HotkeyBinding> watchedBinding() const = 0;
     // Hands watchedBinding() to the source when the tap is installed.
@@ -49,7 +48,7 @@ protected:
 
 private:
     const char *m_ownerName;
-    std::unique_ptr<GlobalKeySource> m_source;
+    GlobalKeySource &m_source;
     bool m_installed = false;
     bool m_watching = false;
     bool m_letGo = false;

@@ -2,8 +2,8 @@
 
 #include "platform/GlobalKeySource.h"
 
-TranslateToggleHotkey::TranslateToggleHotkey(std::unique_ptr<GlobalKeySource> source, QObject *parent)
-    : HotkeyTap("TranslateToggleHotkey", std::move(source), parent)
+TranslateToggleHotkey::TranslateToggleHotkey(GlobalKeySource &source, QObject *parent)
+    : HotkeyTap("TranslateToggleHotkey", source, parent)
 {
     connect(this->source(), &GlobalKeySource::chordKeyDown, this, &TranslateToggleHotkey::chordKeyDown);
 }

@@ -11,8 +11,8 @@ class TranslateToggleHotkey : public HotkeyTap
     Q_OBJECT
 
 public:
-    // A null source is the desktop's. No shortcut until one is set.
-    explicit TranslateToggleHotkey(std::unique_ptr<GlobalKeySource> source = nullptr, QObject *parent = nullptr);
+    // Listens on `source`, which outlives it. No shortcut until one is set.
+    explicit TranslateToggleHotkey(GlobalKeySource &source, QObject *parent = nullptr);
 
     // Run from the event loop, never inside the key event.
     std::function<void()> onTrigger;

@@ -43,7 +43,8 @@ public:
 // Every transcription in flight, so that quitting, or the app, can stop them
 // all. A running transcription keeps its token listed while the answer lives;
 // the first listing hooks cancelRunningTranscriptions() to the application's
-// aboutToQuit.
+// aboutToQuit. Process-wide like that signal: quitting stops whatever runs,
+// whoever started it.
 [[nodiscard]] std::shared_ptr<void> listRunningTranscription(const CancelToken &token);
 
 // Cancels every listed transcription and returns at once: each kills its

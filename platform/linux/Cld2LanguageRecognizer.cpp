@@ -1,5 +1,8 @@
 #include "platform/LanguageRecognizer.h"
 
+#include "platform/Logging.h"
+#include "platform/linux/LinuxPlatform.h"
+
 #include <cld2/public/compact_lang_det.h>
 
 #include <climits>
@@ -9,6 +12,7 @@ namespace {
 class Cld2LanguageRecognizer final : public LanguageRecognizer
 {
 public:
+    Cld2LanguageRecognizer() { logPlatformObjectMade("Cld2LanguageRecognizer"); }
     std::optional<QString> dominantLanguage(const QString &text) const override
     {
         const QByteArray utf8 = text.toUtf8();
@@ -34,7 +38,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<LanguageRecognizer> LanguageRecognizer::create()
+std::unique_ptr<LanguageRecognizer> LinuxPlatform::makeLanguageRecognizer()
 {
     return std::make_unique<Cld2LanguageRecognizer>();
 }

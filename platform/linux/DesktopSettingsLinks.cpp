@@ -1,6 +1,7 @@
 #include "platform/SystemSettingsLinks.h"
 
 #include "platform/Logging.h"
+#include "platform/linux/LinuxPlatform.h"
 
 #include <QProcess>
 #include <algorithm>
@@ -46,6 +47,7 @@ QList<SettingsCommand> commandsFor(const QString &link)
 class DesktopSettingsLinks final : public SystemSettingsLinks
 {
 public:
+    DesktopSettingsLinks() { logPlatformObjectMade("DesktopSettingsLinks"); }
     bool open(const QString &link) override
     {
         for (const SettingsCommand &command : ordered(link)) {
@@ -82,7 +84,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<SystemSettingsLinks> SystemSettingsLinks::create()
+std::unique_ptr<SystemSettingsLinks> LinuxPlatform::makeSettingsLinks()
 {
     return std::make_unique<DesktopSettingsLinks>();
 }

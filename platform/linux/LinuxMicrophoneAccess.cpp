@@ -1,5 +1,8 @@
 #include "platform/MicrophoneAccess.h"
 
+#include "platform/Logging.h"
+#include "platform/linux/LinuxPlatform.h"
+
 namespace {
 
 // Linux desktops have no per-application microphone prompt: any process of
@@ -7,13 +10,14 @@ namespace {
 class LinuxMicrophoneAccess final : public MicrophoneAccess
 {
 public:
+    LinuxMicrophoneAccess() { logPlatformObjectMade("LinuxMicrophoneAccess"); }
     Status status() const override { return Status::Authorized; }
     QFuture<bool> request() override { return QtFuture::makeReadyFuture(true); }
 };
 
 } // namespace
 
-std::unique_ptr<MicrophoneAccess> MicrophoneAccess::create()
+std::unique_ptr<MicrophoneAccess> LinuxPlatform::makeMicrophoneAccess()
 {
     return std::make_unique<LinuxMicrophoneAccess>();
 }

@@ -70,15 +70,10 @@ struct PulseAudioInput::Capture
     }
 };
 
-std::unique_ptr<AudioInput> AudioInput::createDefault()
+// Connects now, so the server is known by the time a recording starts.
+PulseAudioInput::PulseAudioInput() : m_server(std::make_unique<PulseDefaultSource>())
 {
-    return std::make_unique<PulseAudioInput>();
-}
-
-PulseAudioInput::PulseAudioInput()
-{
-    // Connects now, so the server is known by the time a recording starts.
-    PulseDefaultSource::instance();
+    logPlatformObjectMade("PulseAudioInput");
 }
 
 PulseAudioInput::~PulseAudioInput()
@@ -86,12 +81,12 @@ PulseAudioInput::~PulseAudioInput()
     stop();
 }
 
-QString PulseAudioInput::defaultSourceName()
+QString PulseAudioInput::defaultSourceName() const
 {
-    return PulseDefaultSource::instance().name();
+    return m_server->name();
 }
 
-QAudioDevice PulseAudioInput::defaultInputDevice()
+QAudioDevice PulseAudioInput::defaultInputDevice() const
 {
     const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
     if (inputs.isEmpty())
@@ -111,7 +106,7 @@ AudioInput::Status PulseAudioInput::start(const QAudioFormat &wanted, int buffer
     pa_sample_spec spec{};
     if (!sampleSpec(wanted, &spec))
         return Status::UnusableFormat;
-    PulseDefaultSource &server = PulseDefaultSource::instance();
+    PulseDefaultSource &server = *m_server;
     pa_threaded_mainloop *loop = server.loop();
     if (!loop)
         return Status::NoDevice;

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class PulseDefaultSource;
+
 // Captures from the sound server's default source with PulseAudio's own
 // stream (PulseAudio, or PipeWire through its PulseAudio service). Qt 6.4's
 // audio input is not used: it takes the first source it lists as the default,
@@ -24,13 +26,16 @@ public:
 
     // The sound server's default source name as last heard; empty while not
     // known. Never waits for the server.
-    static QString defaultSourceName();
+    QString defaultSourceName() const;
     // The input Qt lists under that name, else Qt's own default; null when
     // there is no input at all.
-    static QAudioDevice defaultInputDevice();
+    QAudioDevice defaultInputDevice() const;
 
     struct Capture;
 
 private:
+    // The one input's watcher of the default source; its connection carries
+    // the capture streams, so it goes after them.
+    std::unique_ptr<PulseDefaultSource> m_server;
     std::unique_ptr<Capture> m_capture;
 };

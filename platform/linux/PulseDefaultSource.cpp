@@ -6,12 +6,6 @@
 
 #include <algorithm>
 
-PulseDefaultSource &PulseDefaultSource::instance()
-{
-    static PulseDefaultSource watcher;
-    return watcher;
-}
-
 PulseDefaultSource::PulseDefaultSource()
 {
     m_loop = pa_threaded_mainloop_new();

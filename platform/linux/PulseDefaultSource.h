@@ -7,15 +7,15 @@ struct pa_threaded_mainloop;
 struct pa_time_event;
 
 // The sound server's default source, known ahead of time: one connection for
-// the life of the process, on PulseAudio's own thread, that asks for the
+// the life of the audio input that owns it, on PulseAudio's own thread, that asks for the
 // default when it connects and again whenever the server says it changed. A
 // recording only reads what is known, so the hotkey never waits on the server.
 // A lost connection is made again after a short while.
 class PulseDefaultSource
 {
 public:
-    // The process's watcher; connects on first use.
-    static PulseDefaultSource &instance();
+    // Connects at once.
+    PulseDefaultSource();
     ~PulseDefaultSource();
     PulseDefaultSource(const PulseDefaultSource &) = delete;
     PulseDefaultSource &operator=(const PulseDefaultSource &) = delete;
@@ -39,8 +39,6 @@ public:
     static constexpr const char *clientName = "Orvinta";
 
 private:
-    PulseDefaultSource();
-
     // These run on PulseAudio's thread, or with its lock held.
     void connectToServer();
     void scheduleReconnect();

@@ -6,6 +6,11 @@
 #include <QGuiApplication>
 #include <QThread>
 
+QtClipboard::QtClipboard()
+{
+    logPlatformObjectMade("QtClipboard");
+}
+
 namespace {
 
 template<typename F>
@@ -50,11 +55,4 @@ QString QtClipboard::text()
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return {};
     return onGuiThread([] { return QGuiApplication::clipboard()->text(QClipboard::Clipboard); });
-}
-
-Clipboard &Clipboard::system()
-{
-    // Kept for the whole process, never destroyed (the delivery queue may still use it at exit).
-    static auto *clipboard = new QtClipboard;
-    return *clipboard;
 }

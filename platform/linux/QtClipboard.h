@@ -6,6 +6,7 @@
 class QtClipboard : public Clipboard
 {
 public:
+    QtClipboard();
     void setText(const QString &text) override;
     QString text() override;
     void setSelectionText(const QString &text) override;

@@ -4,7 +4,9 @@
 // hotkey listener can look past them: they would otherwise read as the user
 // letting go of the hotkey, or pressing another key while holding it. The
 // server reports them from its XTEST device, as it does those of any other
-// client using XTest, so that alone does not tell ours apart.
+// client using XTest, so that alone does not tell ours apart. Process-wide
+// because that device is: any typer of this process may send what any key
+// source of it sees.
 namespace SelfSentKeys {
 
 // Called just before the event is sent.

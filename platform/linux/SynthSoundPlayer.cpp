@@ -1,6 +1,7 @@
 #include "platform/SoundPlayer.h"
 
 #include "platform/Logging.h"
+#include "platform/linux/LinuxPlatform.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -73,6 +74,7 @@ public:
     SynthSoundPlayer()
         : m_worker([this] { run(); })
     {
+        logPlatformObjectMade("SynthSoundPlayer");
     }
 
     ~SynthSoundPlayer() override
@@ -148,7 +150,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<SoundPlayer> SoundPlayer::create()
+std::unique_ptr<SoundPlayer> LinuxPlatform::makeSoundPlayer()
 {
     return std::make_unique<SynthSoundPlayer>();
 }

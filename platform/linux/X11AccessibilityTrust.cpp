@@ -1,5 +1,7 @@
 #include "platform/AccessibilityTrust.h"
 
+#include "platform/Logging.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/X11Connection.h"
 
 namespace {
@@ -10,6 +12,7 @@ namespace {
 class X11AccessibilityTrust final : public AccessibilityTrust
 {
 public:
+    X11AccessibilityTrust() { logPlatformObjectMade("X11AccessibilityTrust"); }
     bool isTrusted() const override
     {
         return X11Connection::withCheckConnection(
@@ -19,7 +22,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<AccessibilityTrust> AccessibilityTrust::create()
+std::unique_ptr<AccessibilityTrust> LinuxPlatform::makeAccessibilityTrust()
 {
     return std::make_unique<X11AccessibilityTrust>();
 }

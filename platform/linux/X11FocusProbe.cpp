@@ -26,7 +26,10 @@ using XcbReply = std::unique_ptr<T, FreeWithFree>;
 
 } // namespace
 
-X11FocusProbe::X11FocusProbe() = default;
+X11FocusProbe::X11FocusProbe()
+{
+    logPlatformObjectMade("X11FocusProbe");
+}
 
 X11FocusProbe::~X11FocusProbe()
 {
@@ -213,11 +216,4 @@ bool X11FocusProbe::activate(qint32 pid, qint64 startTime, quint64 preferredWind
 qint32 X11FocusProbe::ownPid() const
 {
     return qint32(QCoreApplication::applicationPid());
-}
-
-FocusProbe &FocusProbe::system()
-{
-    // Kept for the whole process, never destroyed (the delivery queue may still use it at exit).
-    static auto *probe = new X11FocusProbe;
-    return *probe;
 }

@@ -11,11 +11,6 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XInput2.h>
 
-std::unique_ptr<GlobalKeySource> GlobalKeySource::create()
-{
-    return std::make_unique<X11GlobalKeySource>();
-}
-
 namespace {
 
 // XF86XK_Fn; its header spells it with a macro older headers lack.
@@ -23,7 +18,10 @@ constexpr KeySym fnKeysym = 0x10081D0;
 
 } // namespace
 
-X11GlobalKeySource::X11GlobalKeySource(QObject *parent) : GlobalKeySource(parent) {}
+X11GlobalKeySource::X11GlobalKeySource(QObject *parent) : GlobalKeySource(parent)
+{
+    logPlatformObjectMade("X11GlobalKeySource");
+}
 
 X11GlobalKeySource::~X11GlobalKeySource()
 {

@@ -1,5 +1,7 @@
 #include "platform/InputMonitoringAccess.h"
 
+#include "platform/Logging.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/X11Connection.h"
 
 #include <X11/Xlib.h>
@@ -21,6 +23,7 @@ void selectRawKeyPresses(Display *display, bool on)
 class X11InputMonitoringAccess final : public InputMonitoringAccess
 {
 public:
+    X11InputMonitoringAccess() { logPlatformObjectMade("X11InputMonitoringAccess"); }
     bool isGranted() const override
     {
         return X11Connection::withCheckConnection([](X11Connection &display) {
@@ -40,7 +43,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<InputMonitoringAccess> InputMonitoringAccess::create()
+std::unique_ptr<InputMonitoringAccess> LinuxPlatform::makeInputMonitoringAccess()
 {
     return std::make_unique<X11InputMonitoringAccess>();
 }

@@ -60,6 +60,7 @@ struct X11KeyTyper::IdleRestore
 
 X11KeyTyper::X11KeyTyper() : m_idle(std::make_shared<IdleRestore>())
 {
+    logPlatformObjectMade("X11KeyTyper");
     m_idle->typer = this;
 }
 
@@ -600,11 +601,4 @@ bool X11KeyTyper::isTerminal(quint64 window)
                                        QStringLiteral("st-256color"), QStringLiteral("ptyxis"), QStringLiteral("blackbox")};
     return names.contains(QStringLiteral("term"))
            || std::any_of(others.cbegin(), others.cend(), [&](const QString &n) { return names.contains(n); });
-}
-
-KeyTyper &KeyTyper::system()
-{
-    // Kept for the whole process, never destroyed (the delivery queue may still use it at exit).
-    static auto *typer = new X11KeyTyper;
-    return *typer;
 }

@@ -1,6 +1,7 @@
 #include "platform/PopupDismissal.h"
 
 #include "platform/Logging.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/X11Connection.h"
 
 #include <QSocketNotifier>
@@ -17,6 +18,7 @@ namespace {
 class X11PopupDismissal final : public PopupDismissal
 {
 public:
+    X11PopupDismissal() { logPlatformObjectMade("X11PopupDismissal"); }
     ~X11PopupDismissal() override { stop(); }
 
     bool start() override;
@@ -148,7 +150,7 @@ void X11PopupDismissal::processEvents()
 
 } // namespace
 
-std::unique_ptr<PopupDismissal> PopupDismissal::create()
+std::unique_ptr<PopupDismissal> LinuxPlatform::makePopupDismissal()
 {
     return std::make_unique<X11PopupDismissal>();
 }

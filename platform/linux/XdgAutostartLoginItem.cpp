@@ -40,15 +40,10 @@ bool isTrue(const QString &value)
 
 } // namespace
 
-std::unique_ptr<LoginItem> LoginItem::create(const QString &executable)
-{
-    return std::make_unique<XdgAutostartLoginItem>(executable.isEmpty() ? QCoreApplication::applicationFilePath()
-                                                                        : executable);
-}
-
 XdgAutostartLoginItem::XdgAutostartLoginItem(QString executable)
     : m_executable(std::move(executable))
 {
+    logPlatformObjectMade("XdgAutostartLoginItem");
 }
 
 QString XdgAutostartLoginItem::entryPath() const

@@ -4,6 +4,7 @@
 #include "engine/dictation/AppDelegate.h"
 #include "app/AppServices.h"
 #include "engine/app/AppStartup.h"
+#include "engine/audio/AudioRecorder.h"
 #include "engine/app/Updater.h"
 #include "engine/dictation/DictationState.h"
 #include "engine/hotkeys/HotkeyManager.h"
@@ -20,8 +21,12 @@
 #include "onboarding/OnboardingController.h"
 #include "onboarding/OnboardingWindow.h"
 #include "platform/AppPaths.h"
+#include "platform/PlatformServices.h"
 
 #include <QDir>
+#include <QLoggingCategory>
+#include <QMap>
+#include <QScopeGuard>
 #include <QQuickItem>
 #include <QQuickView>
 
@@ -32,12 +37,21 @@ class AppServicesDesktopTest : public QObject
 {
     Q_OBJECT
 
+    // As main makes it: the desktop's platform services and this start.
+    static std::unique_ptr<AppServices> makeServices()
+    {
+        return std::make_unique<AppServices>(
+            PlatformServices::makeLinux(),
+            AppInstance::Start::parse(QCoreApplication::arguments(), QCoreApplication::applicationFilePath()));
+    }
+
 private slots:
     void init() { ORVINTA_REQUIRE_DESKTOP(); }
 
     void objectsLiveInTheDesignedFolders()
     {
-        AppServices services;
+        const std::unique_ptr<AppServices> owned = makeServices();
+        AppServices &services = *owned;
         const QString data = QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("Orvinta"));
         QCOMPARE(services.settings()->store()->filePath(),
                  QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("Orvinta/settings.json"));
@@ -48,10 +62,64 @@ private slots:
         QCOMPARE(services.makeRunner().binaryPath(), QDir(AppPaths::resourcesDir()).filePath("whisper-cli"));
     }
 
+    // Each platform object is made once, by the bundle, however far the app
+    // goes: start-up, the tray, the settings window, the guide and its demo.
+    // The two global hotkeys listen on a key source each.
+    void everyPlatformObjectIsMadeOnce()
+    {
+        static QStringList made;
+        made.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("orvinta.platform.debug=true"));
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            const QLatin1String prefix("platform object made: ");
+            if (text.startsWith(prefix))
+                made << text.mid(prefix.size());
+            else if (previous)
+                previous(type, context, text);
+        });
+        auto restore = qScopeGuard([] {
+            qInstallMessageHandler(previous);
+            QLoggingCategory::setFilterRules(QString());
+        });
+
+        {
+            const std::unique_ptr<AppServices> services = makeServices();
+            QSignalSpy subscribed(services->startup(), &AppStartup::subscribed);
+            services->start();
+            QVERIFY(subscribed.wait(5000));
+            QVERIFY(services->tray());
+            services->showSettings();
+            services->onboardingWindow()->show();
+            // The guide's demo records with the engine's own recorder.
+            OnboardingController *guide = services->onboardingController();
+            guide->startDemoRecording();
+            QCOMPARE(guide->demoPhase(), OnboardingController::DemoPhase::Recording);
+            QVERIFY(services->delegate()->recorder()->isRecording());
+            guide->discardDemo();
+            QVERIFY(!services->delegate()->recorder()->isRecording());
+        }
+
+        QMap<QString, int> counts;
+        for (const QString &name : std::as_const(made))
+            ++counts[name];
+        const QMap<QString, int> expected{
+            {QStringLiteral("LinuxMicrophoneAccess"), 1}, {QStringLiteral("X11AccessibilityTrust"), 1},
+            {QStringLiteral("X11InputMonitoringAccess"), 1}, {QStringLiteral("PulseAudioInput"), 1},
+            {QStringLiteral("X11GlobalKeySource"), 2}, {QStringLiteral("Cld2LanguageRecognizer"), 1},
+            {QStringLiteral("SynthSoundPlayer"), 1}, {QStringLiteral("X11FocusProbe"), 1},
+            {QStringLiteral("X11KeyTyper"), 1}, {QStringLiteral("QtClipboard"), 1},
+            {QStringLiteral("DesktopSettingsLinks"), 1}, {QStringLiteral("XdgAutostartLoginItem"), 1},
+            {QStringLiteral("X11PopupDismissal"), 1},
+        };
+        QCOMPARE(counts, expected);
+    }
+
     // What one object was given is the composition's own instance.
     void objectsAreHandedOn()
     {
-        AppServices services;
+        const std::unique_ptr<AppServices> owned = makeServices();
+        AppServices &services = *owned;
         AppSettings *settings = services.settings();
         DictationHUDController *hud = services.hud();
 
@@ -94,7 +162,8 @@ private slots:
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(emptyBin.path()));
         const QString directory = QDir::currentPath();
-        AppServices services;
+        const std::unique_ptr<AppServices> owned = makeServices();
+        AppServices &services = *owned;
         QSignalSpy subscribed(services.startup(), &AppStartup::subscribed);
         services.start();
         QVERIFY(subscribed.wait(5000));
@@ -113,7 +182,7 @@ private slots:
     // nothing of it left to call.
     void takesItselfDown()
     {
-        auto services = std::make_unique<AppServices>();
+        auto services = makeServices();
         services->delegate()->installHotkeys();
         services->onboardingWindow()->show();
         services.reset();

@@ -4,6 +4,7 @@
 // the menu bar that follows it, and
 // a local model whose state and languages the test sets.
 #include "engine/ai/LocalLanguageModel.h"
+#include "FakePlatform.h"
 #include "engine/app/MenuBarController.h"
 #include "engine/dictation/DictationState.h"
 #include "engine/app/ReadinessMonitor.h"
@@ -27,9 +28,10 @@ struct PanelRig
     SettingsStore store{QDir(dir.path()).filePath(QStringLiteral("settings.json"))};
     AppSettings settings{&store};
     StatsStore stats{dir.path()};
-    FakeMicrophoneAccess *mic = new FakeMicrophoneAccess;
-    FakeAccessibilityTrust *ax = new FakeAccessibilityTrust;
-    FakeSystemSettingsLinks *readinessLinks = new FakeSystemSettingsLinks;
+    TestSupport::FakePlatform fakes;
+    FakeMicrophoneAccess *mic = &fakes.microphone;
+    FakeAccessibilityTrust *ax = &fakes.accessibility;
+    FakeSystemSettingsLinks *readinessLinks = &fakes.settingsLinks;
     FakeSystemSettingsLinks links;
     AIAvailabilityState ai = AIAvailabilityState::Available;
     QSet<QString> supported{QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("zh")};
@@ -39,10 +41,7 @@ struct PanelRig
 
     PanelRig()
     {
-        readiness = std::make_unique<ReadinessMonitor>(ReadinessMonitor::Sources{
-            std::unique_ptr<MicrophoneAccess>(mic), std::unique_ptr<AccessibilityTrust>(ax),
-            std::make_unique<FakeInputMonitoringAccess>(), [this] { return ai; },
-            std::unique_ptr<SystemSettingsLinks>(readinessLinks)});
+        readiness = std::make_unique<ReadinessMonitor>(fakes.readinessSources([this] { return ai; }));
     }
 
     // Moves the dictation to `state` by the road's own steps; an error

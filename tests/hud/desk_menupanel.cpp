@@ -9,6 +9,7 @@
 #include "engine/core/StringCatalog.h"
 #include "platform/PopupDismissal.h"
 #include "platform/linux/testing/X11Testing.h"
+#include "platform/linux/LinuxPlatform.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -56,7 +57,7 @@ private slots:
 
         MenuPanelController::Services services;
         services.model = rig.sources();
-        services.dismissal = PopupDismissal::create();
+        services.dismissal = LinuxPlatform::makePopupDismissal();
         MenuPanelController tray(std::move(services));
 
         // The icon appears in the tray and changes with the state.

@@ -1,9 +1,11 @@
 #pragma once
+#include "FakePlatform.h"
 #include "LoopbackHttpServer.h"
 #include "ManualClock.h"
 #include "ModelPieces.h"
 
 #include "engine/app/ReadinessMonitor.h"
+#include "engine/audio/AudioRecorder.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
 #include "models/ModelDownloader.h"
@@ -32,10 +34,13 @@ struct GuideRig
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<AppSettings> settings;
     std::unique_ptr<ModelStore> models;
-    FakeMicrophoneAccess *mic = nullptr;
-    FakeAccessibilityTrust *ax = nullptr;
-    FakeSystemSettingsLinks *links = nullptr;
-    FakeAudioInput *input = nullptr;
+    TestSupport::FakePlatform fakes;
+    FakeMicrophoneAccess *mic = &fakes.microphone;
+    FakeAccessibilityTrust *ax = &fakes.accessibility;
+    FakeSystemSettingsLinks *links = &fakes.settingsLinks;
+    FakeAudioInput *input = &fakes.audioInput;
+    // The engine's recorder, which the demo records with.
+    AudioRecorder recorder{fakes.audioInput};
     std::unique_ptr<ReadinessMonitor> readiness;
     std::unique_ptr<OnboardingController> controller;
     ManualClock clock;
@@ -48,22 +53,13 @@ struct GuideRig
         store = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.json")));
         settings = std::make_unique<AppSettings>(store.get());
         models = std::make_unique<ModelStore>(dir.filePath(QStringLiteral("support")));
-        auto micAccess = std::make_unique<FakeMicrophoneAccess>();
-        auto axTrust = std::make_unique<FakeAccessibilityTrust>();
-        auto settingsLinks = std::make_unique<FakeSystemSettingsLinks>();
-        mic = micAccess.get();
-        ax = axTrust.get();
-        links = settingsLinks.get();
-        readiness = std::make_unique<ReadinessMonitor>(ReadinessMonitor::Sources{
-            std::move(micAccess), std::move(axTrust), std::make_unique<FakeInputMonitoringAccess>(),
-            [] { return AIAvailabilityState::Available; }, std::move(settingsLinks)});
-        auto audio = std::make_unique<FakeAudioInput>();
-        input = audio.get();
+        readiness = std::make_unique<ReadinessMonitor>(
+            fakes.readinessSources([] { return AIAvailabilityState::Available; }));
         std::unique_ptr<ModelDownloader> downloader;
         if (download)
             downloader = std::make_unique<ModelDownloader>(models.get(), *download);
         controller = std::make_unique<OnboardingController>(
-            settings.get(), std::move(audio), [this] { return makeRunner(); },
+            settings.get(), &recorder, [this] { return makeRunner(); },
             std::move(downloader), nullptr, readiness.get());
         window = std::make_unique<OnboardingWindow>(controller.get(), settings.get(), clock.scheduler());
     }

@@ -83,8 +83,8 @@ private slots:
                            });
         road.settings.setHotkeyTapToToggle(input == QLatin1String("tap"));
         guide = std::make_unique<OnboardingController>(
-            &road.settings, nullptr, [&] { return WhisperRunner(whisper.binary(), m_fakeModel); }, nullptr, nullptr,
-            road.readiness.get());
+            &road.settings, road.delegate->recorder(), [&] { return WhisperRunner(whisper.binary(), m_fakeModel); },
+            nullptr, nullptr, road.readiness.get());
         OnboardingWindow window(guide.get(), &road.settings);
         guide->setStep(OnboardingController::demoStep - 1);
         guide->next();

@@ -2,6 +2,8 @@
 
 #include "engine/ai/LocalLanguageModel.h"
 #include "engine/app/Warmup.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/dictation/DictationRecording.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/transcription/WhisperRunner.h"
@@ -28,7 +30,10 @@ class OnboardingControllerTest : public QObject
     std::unique_ptr<SettingsStore> m_store;
     std::unique_ptr<AppSettings> m_settings;
     std::unique_ptr<TestSupport::FakeWhisper> m_whisper;
-    FakeAudioInput *m_input = nullptr; // owned by the controller's recorder
+    std::unique_ptr<FakeAudioInput> m_inputOwned;
+    FakeAudioInput *m_input = nullptr;
+    // The engine's recorder, which the demo records with.
+    std::unique_ptr<AudioRecorder> m_recorder;
     std::unique_ptr<OnboardingController> m_controller;
     std::optional<int> m_timeLimitMs;
 
@@ -60,13 +65,14 @@ private slots:
     void init()
     {
         m_whisper = std::make_unique<TestSupport::FakeWhisper>();
-        auto input = std::make_unique<FakeAudioInput>();
-        m_input = input.get();
+        m_inputOwned = std::make_unique<FakeAudioInput>();
+        m_input = m_inputOwned.get();
+        m_recorder = std::make_unique<AudioRecorder>(*m_input);
         m_timeLimitMs.reset();
         QFile::remove(QDir(m_work.path()).filePath(QStringLiteral("settings.json")));
         m_store = std::make_unique<SettingsStore>(QDir(m_work.path()).filePath(QStringLiteral("settings.json")));
         m_settings = std::make_unique<AppSettings>(m_store.get());
-        m_controller = std::make_unique<OnboardingController>(m_settings.get(), std::move(input), [this] {
+        m_controller = std::make_unique<OnboardingController>(m_settings.get(), m_recorder.get(), [this] {
             return WhisperRunner(m_whisper->binary(), m_model, m_timeLimitMs);
         });
         m_settings->setSourceLanguageCode(QStringLiteral("auto"));
@@ -78,6 +84,8 @@ private slots:
         // A transcription still running must not outlive its fake.
         QTRY_VERIFY(controller().demoPhase() != Phase::Transcribing);
         m_controller.reset();
+        m_recorder.reset();
+        m_inputOwned.reset();
         m_settings.reset();
         m_store.reset();
         m_whisper.reset();
@@ -108,6 +116,9 @@ private slots:
         QTest::addColumn<int>("whisperCalls");
 
         const QString failed = OnboardingController::transcriptionFailedText();
+        // The engine's minimum: a demo is a dictation that delivers nowhere.
+        QTest::newRow("just under the engine's minimum")
+            << DictationRecording::minAudioSeconds - 0.05 << "text" << QByteArray() << Phase::Idle << "" << "" << 0;
         QTest::newRow("0.2 s back to idle") << 0.2 << "text" << QByteArray() << Phase::Idle << "" << "" << 0;
         QTest::newRow("nothing heard") << 0.0 << "text" << QByteArray() << Phase::Idle << "" << "" << 0;
         QTest::newRow("0.3 s transcribed") << 0.3 << "text" << QByteArray("Hello there.") << Phase::Done
@@ -174,6 +185,26 @@ private slots:
         QCOMPARE(controller().demoTranscript(), QString());
         controller().stopDemoRecording();
         QCOMPARE(controller().demoPhase(), Phase::Idle);
+    }
+
+    // The demo records with the engine's recorder: a dictation still holding
+    // it keeps it, and the demo leaves it alone; afterwards the demo records
+    // with no meter of the dictation's attached.
+    void dictationHoldingTheRecorderKeepsIt()
+    {
+        int levels = 0;
+        m_recorder->setOnLevel([&levels](float) { ++levels; });
+        m_recorder->start();
+        controller().startDemoRecording();
+        QCOMPARE(controller().demoPhase(), Phase::Idle);
+        QCOMPARE(m_input->starts(), 1);
+        QVERIFY(m_recorder->isRecording());
+        m_recorder->discard();
+
+        recordAndStop(0.5);
+        QTRY_COMPARE(controller().demoPhase(), Phase::Done);
+        QCOMPARE(m_input->starts(), 2);
+        QCOMPARE(levels, 0);
     }
 
     void pressWhileBusyIsIgnored()
@@ -385,9 +416,10 @@ private slots:
         ModelStore store(m_work.filePath(QStringLiteral("support")));
         LocalLanguageModel languageModel{LanguageModelConfig()};
         Warmup warmup(&store, &languageModel, [](const QString &) {});
-        auto input = std::make_unique<FakeAudioInput>();
-        FakeAudioInput *mic = input.get();
-        OnboardingController guide(m_settings.get(), std::move(input), [this] {
+        FakeAudioInput input;
+        FakeAudioInput *mic = &input;
+        AudioRecorder recorder{input};
+        OnboardingController guide(m_settings.get(), &recorder, [this] {
             return WhisperRunner(m_whisper->binary(), m_model);
         }, nullptr, &warmup);
         QSignalSpy mirrored(&guide, &OnboardingController::didWhisperWarmupChanged);

@@ -1,10 +1,12 @@
 #include "ManualClock.h"
 #include "TestSupport.h"
 
+#include "engine/audio/AudioRecorder.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
 #include "onboarding/OnboardingController.h"
 #include "onboarding/OnboardingWindow.h"
+#include "platform/fake/FakeAudioInput.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -21,7 +23,9 @@ class OnboardingWindowTest : public QObject
         QTemporaryDir dir;
         SettingsStore store{dir.filePath(QStringLiteral("settings.json"))};
         AppSettings settings{&store};
-        OnboardingController controller{&settings, nullptr, [] { return WhisperRunner(QString(), QString()); }};
+        FakeAudioInput input;
+        AudioRecorder recorder{input};
+        OnboardingController controller{&settings, &recorder, [] { return WhisperRunner(QString(), QString()); }};
         ManualClock clock;
         OnboardingWindow owner{&controller, &settings, clock.scheduler()};
 
@@ -127,7 +131,9 @@ private slots:
         QTemporaryDir dir;
         SettingsStore store(dir.filePath(QStringLiteral("settings.json")));
         AppSettings settings(&store);
-        OnboardingController controller(&settings, nullptr, [] { return WhisperRunner(QString(), QString()); });
+        FakeAudioInput input;
+        AudioRecorder recorder{input};
+        OnboardingController controller(&settings, &recorder, [] { return WhisperRunner(QString(), QString()); });
         OnboardingWindow owner(&controller, &settings);
         owner.show();
         QSignalSpy fronts(&owner, &OnboardingWindow::orderedFront);

@@ -5,7 +5,8 @@
 #include "engine/hotkeys/HotkeyManager.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/hotkeys/TranslateToggleHotkey.h"
-#include "platform/KeyTyper.h"
+#include "platform/linux/X11GlobalKeySource.h"
+#include "platform/linux/X11KeyTyper.h"
 #include "platform/linux/testing/X11Testing.h"
 
 #include <QLineEdit>
@@ -26,7 +27,8 @@ class GlobalHotkeysTest : public QObject
 
     struct Recorder
     {
-        HotkeyManager manager;
+        X11GlobalKeySource keys;
+        HotkeyManager manager{keys};
         QStringList calls;
         explicit Recorder(const HotkeyBinding &binding)
         {
@@ -106,7 +108,7 @@ private slots:
         Recorder r(HotkeyBinding::holdSpecial(SpecialKey::RightCommand));
         QVERIFY(TestSupport::xtestKey("Super_R", true));
         QTRY_COMPARE(r.calls, QStringList{"start"});
-        QVERIFY(!KeyTyper::system().waitForModifiersReleased(50));
+        QVERIFY(!X11KeyTyper().waitForModifiersReleased(50));
         QVERIFY(!X11Testing::isKeyDown(QStringLiteral("Super_R")));
         // Sentinel: the user's next press and release end the recording; a
         // release taken for the user's would have ended it already.
@@ -251,7 +253,8 @@ private slots:
         settings.setTargetLanguageCode("de");
         settings.setTargetLanguageCode("off");
 
-        TranslateToggleHotkey toggle;
+        X11GlobalKeySource keys;
+        TranslateToggleHotkey toggle{keys};
         int triggers = 0;
         toggle.onTrigger = [&] {
             ++triggers;

@@ -4,6 +4,7 @@
 #include "platform/InputMonitoringAccess.h"
 #include "platform/MicrophoneAccess.h"
 #include "platform/linux/X11Connection.h"
+#include "platform/linux/LinuxPlatform.h"
 
 // What the readiness checks find on a real X display, and without one.
 class PermissionsTest : public QObject
@@ -14,23 +15,23 @@ private slots:
 
     void grantedOnAnXDisplay()
     {
-        QVERIFY(AccessibilityTrust::create()->isTrusted());
-        QVERIFY(InputMonitoringAccess::create()->isGranted());
+        QVERIFY(LinuxPlatform::makeAccessibilityTrust()->isTrusted());
+        QVERIFY(LinuxPlatform::makeInputMonitoringAccess()->isGranted());
         // Checking twice leaves nothing behind that changes the answer.
-        QVERIFY(InputMonitoringAccess::create()->isGranted());
+        QVERIFY(LinuxPlatform::makeInputMonitoringAccess()->isGranted());
     }
 
     // The guide asks again and again while it waits: one kept connection answers.
     void repeatedChecksShareOneConnection()
     {
-        const auto trust = AccessibilityTrust::create();
-        const auto monitoring = InputMonitoringAccess::create();
+        const auto trust = LinuxPlatform::makeAccessibilityTrust();
+        const auto monitoring = LinuxPlatform::makeInputMonitoringAccess();
         QVERIFY(trust->isTrusted());
         const int opened = X11Connection::openedCount();
         for (int i = 0; i < 5; ++i) {
             QVERIFY(trust->isTrusted());
             QVERIFY(monitoring->isGranted());
-            QVERIFY(AccessibilityTrust::create()->isTrusted());
+            QVERIFY(LinuxPlatform::makeAccessibilityTrust()->isTrusted());
         }
         QCOMPARE(X11Connection::openedCount(), opened);
     }
@@ -39,14 +40,14 @@ private slots:
     // away, or comes back, changes it.
     void missingWithoutADisplay()
     {
-        const auto trust = AccessibilityTrust::create();
-        const auto monitoring = InputMonitoringAccess::create();
+        const auto trust = LinuxPlatform::makeAccessibilityTrust();
+        const auto monitoring = LinuxPlatform::makeInputMonitoringAccess();
         QVERIFY(trust->isTrusted());
         const QByteArray display = qgetenv("DISPLAY");
         qputenv("DISPLAY", ":99999");
         const bool trusted = trust->isTrusted();
         const bool granted = monitoring->isGranted();
-        const bool trustedByNewCheck = AccessibilityTrust::create()->isTrusted();
+        const bool trustedByNewCheck = LinuxPlatform::makeAccessibilityTrust()->isTrusted();
         qputenv("DISPLAY", display);
         QVERIFY(!trusted);
         QVERIFY(!granted);
@@ -57,7 +58,7 @@ private slots:
 
     void microphoneIsAuthorized()
     {
-        const auto mic = MicrophoneAccess::create();
+        const auto mic = LinuxPlatform::makeMicrophoneAccess();
         QCOMPARE(mic->status(), MicrophoneAccess::Status::Authorized);
         QCOMPARE(mic->request().result(), true);
     }

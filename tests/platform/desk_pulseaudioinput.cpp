@@ -90,7 +90,7 @@ private slots:
     void startingACaptureOpensNoConnection()
     {
         PulseAudioInput input;
-        QTRY_COMPARE(PulseAudioInput::defaultSourceName(), QStringLiteral("virtmic"));
+        QTRY_COMPARE(input.defaultSourceName(), QStringLiteral("virtmic"));
         QTRY_COMPARE(ourWatchers().size(), 1);
         // Qt makes its own connections on first use.
         QAudioFormat actual;
@@ -112,7 +112,7 @@ private slots:
     void followsTheServerAcrossChangesAndLostConnections()
     {
         PulseAudioInput input;
-        QTRY_COMPARE(PulseAudioInput::defaultSourceName(), QStringLiteral("virtmic"));
+        QTRY_COMPARE(input.defaultSourceName(), QStringLiteral("virtmic"));
         const QString module = TestSupport::pactl({QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
                                                    QStringLiteral("source_name=decoy"),
                                                    QStringLiteral("master=virtmic_sink.monitor")});
@@ -121,19 +121,19 @@ private slots:
             TestSupport::pactl({QStringLiteral("unload-module"), module});
         });
         TestSupport::pactl({QStringLiteral("set-default-source"), QStringLiteral("decoy")});
-        QTRY_COMPARE(PulseAudioInput::defaultSourceName(), QStringLiteral("decoy"));
-        QTRY_COMPARE(PulseAudioInput::defaultInputDevice().id(), QByteArray("decoy"));
+        QTRY_COMPARE(input.defaultSourceName(), QStringLiteral("decoy"));
+        QTRY_COMPARE(input.defaultInputDevice().id(), QByteArray("decoy"));
         TestSupport::pactl({QStringLiteral("set-default-source"), QStringLiteral("virtmic")});
-        QTRY_COMPARE(PulseAudioInput::defaultSourceName(), QStringLiteral("virtmic"));
+        QTRY_COMPARE(input.defaultSourceName(), QStringLiteral("virtmic"));
 
         // The server drops the connection: the default is unknown until a new
         // one answers, and then it is the server's current one.
         const QList<int> watchers = ourWatchers();
         QCOMPARE(watchers.size(), 1);
         QVERIFY(disconnectClient(watchers.first()));
-        QTRY_COMPARE(PulseAudioInput::defaultSourceName(), QString());
+        QTRY_COMPARE(input.defaultSourceName(), QString());
         TestSupport::pactl({QStringLiteral("set-default-source"), QStringLiteral("decoy")});
-        QTRY_COMPARE_WITH_TIMEOUT(PulseAudioInput::defaultSourceName(), QStringLiteral("decoy"),
+        QTRY_COMPARE_WITH_TIMEOUT(input.defaultSourceName(), QStringLiteral("decoy"),
                                   PulseDefaultSource::reconnectMs + 5000);
         QCOMPARE(ourWatchers().size(), 1);
         QVERIFY(ourWatchers() != watchers);

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "platform/SoundPlayer.h"
+#include "platform/linux/LinuxPlatform.h"
 
 // The start sounds on the desktop's real sound server.
 class SoundPlayerDesktopTest : public QObject
@@ -18,7 +19,7 @@ private slots:
 
     void aNamedSoundReachesTheSoundServer()
     {
-        auto player = SoundPlayer::create();
+        auto player = LinuxPlatform::makeSoundPlayer();
         QVERIFY(player->play(QStringLiteral("Submarine")));
         QTRY_VERIFY_WITH_TIMEOUT(startSoundStreams() == 1, 5000);
         // The stream goes away once the chime has played.
@@ -32,7 +33,7 @@ private slots:
     void rapidPlaysAndAnEarlyEndAreSafe()
     {
         for (int round = 0; round < 5; ++round) {
-            auto player = SoundPlayer::create();
+            auto player = LinuxPlatform::makeSoundPlayer();
             for (const char *name : {"Tink", "Pop", "Glass", "Hero"})
                 QVERIFY(player->play(QString::fromLatin1(name)));
             QCoreApplication::processEvents();

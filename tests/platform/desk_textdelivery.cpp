@@ -2,8 +2,8 @@
 #include "TextTarget.h"
 
 #include "engine/delivery/Paster.h"
-#include "platform/Clipboard.h"
-#include "platform/KeyTyper.h"
+#include "platform/linux/QtClipboard.h"
+#include "platform/linux/X11KeyTyper.h"
 #include "platform/linux/testing/X11Testing.h"
 
 #include <QDir>
@@ -72,11 +72,13 @@ class TextDeliveryTest : public QObject
 
     // The desktop's typer and clipboard behind one typing queue, as start-up
     // makes it; it lives within the application, as there.
+    X11KeyTyper m_typer;
+    QtClipboard m_clipboard;
     std::unique_ptr<Paster> m_pasterOwned;
     Paster &paster()
     {
         if (!m_pasterOwned)
-            m_pasterOwned = std::make_unique<Paster>(KeyTyper::system(), Clipboard::system());
+            m_pasterOwned = std::make_unique<Paster>(m_typer, m_clipboard);
         return *m_pasterOwned;
     }
 
@@ -123,7 +125,7 @@ private slots:
         // again once the typer has been idle for a moment.
         QTRY_COMPARE_WITH_TIMEOUT(X11Testing::keyboardMapping(), before, 5000);
         if (paste)
-            QCOMPARE(Clipboard::system().text(), sample);
+            QCOMPARE(m_clipboard.text(), sample);
     }
 
     // More distinct characters outside the layout than there are spare
@@ -160,7 +162,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return done->load(); }, 60000));
         QVERIFY(!untyped->isEmpty());
         QVERIFY(text.endsWith(*untyped));
-        QCOMPARE(Clipboard::system().text(), *untyped);
+        QCOMPARE(m_clipboard.text(), *untyped);
         // The bystander was in front while the rest would have been typed.
         QCOMPARE(TestSupport::activeWindowPid(), bystander.pid());
         QCOMPARE(bystander.text(), QString());
@@ -242,7 +244,7 @@ private slots:
     {
         QVERIFY(TestSupport::xtestKey("Shift_R", true));
         bool released = true;
-        QVERIFY(runQueued(paster(), [&](Paster &) { released = KeyTyper::system().waitForModifiersReleased(100); }));
+        QVERIFY(runQueued(paster(), [&](Paster &) { released = m_typer.waitForModifiersReleased(100); }));
         QVERIFY(!released);
         QVERIFY(!X11Testing::isKeyDown(QStringLiteral("Shift_R")));
     }

@@ -2,7 +2,7 @@
 
 #include "engine/app/ActivationPolicy.h"
 #include "engine/hotkeys/HotkeyBinding.h"
-#include "platform/GlobalKeySource.h"
+#include "platform/linux/X11GlobalKeySource.h"
 #include "platform/WindowActivation.h"
 #include "platform/WindowTaskBar.h"
 
@@ -83,7 +83,7 @@ private slots:
         front->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(front.get()));
 
-        std::unique_ptr<GlobalKeySource> keys = GlobalKeySource::create();
+        auto keys = std::make_unique<X11GlobalKeySource>();
         QVERIFY(keys->open());
         QVERIFY(keys->watchHeldKey(HotkeyBinding::specialKeyCode(HotkeyBinding::SpecialKey::RightCommand)));
         QSignalSpy changed(keys.get(), &GlobalKeySource::heldKeyChanged);

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "platform/SystemSettingsLinks.h"
+#include "platform/linux/LinuxPlatform.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,7 +62,7 @@ private slots:
     void microphoneOpensSoundInputSettings()
     {
         install(QStringLiteral("pavucontrol"));
-        QVERIFY(SystemSettingsLinks::create()->open(SystemSettingsLinks::microphonePrivacy));
+        QVERIFY(LinuxPlatform::makeSettingsLinks()->open(SystemSettingsLinks::microphonePrivacy));
         QTRY_COMPARE(argsOf(QStringLiteral("pavucontrol")), QStringLiteral("--tab=4"));
     }
 
@@ -70,12 +71,12 @@ private slots:
         install(QStringLiteral("pavucontrol"));
         install(QStringLiteral("gnome-control-center"));
         qputenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
-        QVERIFY(SystemSettingsLinks::create()->open(SystemSettingsLinks::accessibilityPrivacy));
+        QVERIFY(LinuxPlatform::makeSettingsLinks()->open(SystemSettingsLinks::accessibilityPrivacy));
         QTRY_COMPARE(argsOf(QStringLiteral("gnome-control-center")), QStringLiteral("universal-access"));
-        QVERIFY(SystemSettingsLinks::create()->open(SystemSettingsLinks::microphonePrivacy));
+        QVERIFY(LinuxPlatform::makeSettingsLinks()->open(SystemSettingsLinks::microphonePrivacy));
         QTRY_COMPARE(argsOf(QStringLiteral("gnome-control-center")), QStringLiteral("sound"));
         QVERIFY(!started(QStringLiteral("pavucontrol")));
-        QVERIFY(SystemSettingsLinks::create()->open(SystemSettingsLinks::keyboard));
+        QVERIFY(LinuxPlatform::makeSettingsLinks()->open(SystemSettingsLinks::keyboard));
         QTRY_COMPARE(argsOf(QStringLiteral("gnome-control-center")), QStringLiteral("keyboard"));
     }
 
@@ -104,7 +105,7 @@ private slots:
         for (const QString &program : installed)
             install(program);
         qputenv("XDG_CURRENT_DESKTOP", "Openbox");
-        const auto links = SystemSettingsLinks::create();
+        const auto links = LinuxPlatform::makeSettingsLinks();
         QCOMPARE(links->hasPage(SystemSettingsLinks::microphonePrivacy), microphone);
         QCOMPARE(links->hasPage(SystemSettingsLinks::accessibilityPrivacy), accessibility);
         QCOMPARE(links->hasPage(SystemSettingsLinks::keyboard), keyboard);
@@ -116,7 +117,7 @@ private slots:
     void nothingToOpenDoesNothing()
     {
         install(QStringLiteral("pavucontrol"));
-        const auto links = SystemSettingsLinks::create();
+        const auto links = LinuxPlatform::makeSettingsLinks();
         QVERIFY(!links->open(SystemSettingsLinks::accessibilityPrivacy)); // no page for it here
         QVERIFY(!links->open(QStringLiteral("x-apple.systempreferences:unknown")));
         QVERIFY(!links->open(QStringLiteral("not a link at all")));

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "platform/LanguageRecognizer.h"
+#include "platform/linux/LinuxPlatform.h"
 
 class LanguageRecognizerTest : public QObject
 {
@@ -22,7 +23,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, code);
-        const auto recognizer = LanguageRecognizer::create();
+        const auto recognizer = LinuxPlatform::makeLanguageRecognizer();
         QCOMPARE(recognizer->dominantLanguage(text).value_or(QString()), code);
     }
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "FakePlatform.h"
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
@@ -22,6 +23,7 @@ struct SettingsRig
     QTemporaryDir dir;
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<AppSettings> settings;
+    TestSupport::FakePlatform readinessFakes;
     std::unique_ptr<ReadinessMonitor> readiness;
     FakeLoginItem loginItem;
     FakeSoundPlayer sounds;
@@ -41,10 +43,7 @@ struct SettingsRig
     {
         store = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.json")));
         settings = std::make_unique<AppSettings>(store.get());
-        readiness = std::make_unique<ReadinessMonitor>(ReadinessMonitor::Sources{
-            std::make_unique<FakeMicrophoneAccess>(), std::make_unique<FakeAccessibilityTrust>(),
-            std::make_unique<FakeInputMonitoringAccess>(), [this] { return ai; },
-            std::make_unique<FakeSystemSettingsLinks>()});
+        readiness = std::make_unique<ReadinessMonitor>(readinessFakes.readinessSources([this] { return ai; }));
         SettingsWindow::Services services;
         services.settings = settings.get();
         services.readiness = readiness.get();

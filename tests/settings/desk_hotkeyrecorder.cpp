@@ -5,6 +5,7 @@
 #include "hud/foundation/HotkeyRecorder.h"
 #include "settings/HotkeySectionModel.h"
 #include "settings/LanguageSectionModel.h"
+#include "platform/linux/X11GlobalKeySource.h"
 #include "platform/linux/testing/X11Testing.h"
 
 #include <QLineEdit>
@@ -146,7 +147,8 @@ private slots:
     // the chord is recorded instead of starting a dictation; then it is taken again.
     void liveHotkeyDoesNotFireWhileArmed()
     {
-        HotkeyManager live;
+        X11GlobalKeySource liveKeys;
+        HotkeyManager live{liveKeys};
         int presses = 0;
         live.onPressStart = [&presses] { ++presses; };
         live.setBinding(HotkeyBinding::chord(0xC0000, 49));
@@ -172,7 +174,8 @@ private slots:
         X11Testing::OtherClient other;
         QVERIFY(other.isOpen());
         QVERIFY(other.grabKey(QStringLiteral("j"), Qt::ControlModifier | Qt::AltModifier));
-        HotkeyManager live;
+        X11GlobalKeySource liveKeys;
+        HotkeyManager live{liveKeys};
         live.setBinding(HotkeyBinding::holdSpecial(Key::CapsLock));
         live.start();
         m_rig->onHold = [&live](bool letGo) { live.setLetGo(letGo); };

@@ -37,7 +37,9 @@ private slots:
 
     void pagesChangeTheSettingsAndTheEngine()
     {
-        AppServices services;
+        AppServices services(PlatformServices::makeLinux(),
+                             AppInstance::Start::parse(QCoreApplication::arguments(),
+                                                       QCoreApplication::applicationFilePath()));
         services.delegate()->installHotkeys();
         services.showSettings();
         SettingsWindow *settings = services.settingsWindow();

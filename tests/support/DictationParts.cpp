@@ -1,8 +1,5 @@
 #include "DictationParts.h"
 
-#include "platform/fake/FakePermissions.h"
-#include "platform/fake/FakeSystemSettingsLinks.h"
-
 #include <QDir>
 #include <QFile>
 
@@ -14,19 +11,8 @@ DictationParts::DictationParts(LanguageModelConfig config, bool serverUp)
     QFile(models.modelMainPath()).open(QIODevice::WriteOnly);
     QDir().mkpath(models.modelEncoderPath());
 
-    ReadinessMonitor::Sources sources;
-    auto micOwned = std::make_unique<FakeMicrophoneAccess>();
-    readinessMic = micOwned.get();
-    sources.microphone = std::move(micOwned);
-    auto axOwned = std::make_unique<FakeAccessibilityTrust>();
-    readinessAx = axOwned.get();
-    sources.accessibility = std::move(axOwned);
-    sources.inputMonitoring = std::make_unique<FakeInputMonitoringAccess>();
-    sources.aiState = [] { return AIAvailabilityState::IntelligenceOff; };
-    auto linksOwned = std::make_unique<FakeSystemSettingsLinks>();
-    links = linksOwned.get();
-    sources.settingsLinks = std::move(linksOwned);
-    readiness = std::make_unique<ReadinessMonitor>(std::move(sources));
+    readiness = std::make_unique<ReadinessMonitor>(
+        readinessFakes.readinessSources([] { return AIAvailabilityState::IntelligenceOff; }));
 
     // Scripted before the client's first probe; a server that answers
     // nothing leaves the local model unavailable.

@@ -1,5 +1,6 @@
 #pragma once
 #include "FakeModelServer.h"
+#include "FakePlatform.h"
 #include "ManualClock.h"
 #include "RecordingHud.h"
 
@@ -18,10 +19,6 @@
 
 #include <memory>
 
-class FakeAccessibilityTrust;
-class FakeMicrophoneAccess;
-class FakeSystemSettingsLinks;
-
 namespace TestSupport {
 
 // What every dictation engine of the tests is made of, whatever platform it
@@ -39,10 +36,11 @@ struct DictationParts {
     RecordingHud hud;
     StatsStore stats{dir.filePath(QStringLiteral("support"))};
     ModelStore models{dir.filePath(QStringLiteral("support"))};
-    FakeSystemSettingsLinks *links = nullptr;
     // What the readiness monitor reads (not what a press checks).
-    FakeMicrophoneAccess *readinessMic = nullptr;
-    FakeAccessibilityTrust *readinessAx = nullptr;
+    FakePlatform readinessFakes;
+    FakeSystemSettingsLinks *links = &readinessFakes.settingsLinks;
+    FakeMicrophoneAccess *readinessMic = &readinessFakes.microphone;
+    FakeAccessibilityTrust *readinessAx = &readinessFakes.accessibility;
     std::unique_ptr<ReadinessMonitor> readiness;
     FakeModelServer server;
     std::unique_ptr<LocalLanguageModel> llm;

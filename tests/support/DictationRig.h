@@ -48,13 +48,21 @@ struct DictationRig : TestSupport::DictationParts {
     TestSupport::FakeWhisper whisper;
     QString modelFile = dir.filePath(QStringLiteral("model.bin"));
 
-    FakeAudioInput *mic = nullptr;
-    FakeMicrophoneAccess *micAccess = nullptr;
-    FakeAccessibilityTrust *axTrust = nullptr;
-    FakeLanguageRecognizer *recognizer = nullptr;
-    FakeSoundPlayer *sounds = nullptr;
-    FakeGlobalKeySource *hotkeySource = nullptr;
-    FakeGlobalKeySource *toggleSource = nullptr;
+    // The platform the engine is handed, as start-up hands it the app's bundle.
+    FakeAudioInput micFake;
+    FakeMicrophoneAccess micAccessFake;
+    FakeAccessibilityTrust axTrustFake;
+    FakeLanguageRecognizer recognizerFake;
+    FakeSoundPlayer soundsFake;
+    FakeGlobalKeySource hotkeySourceFake;
+    FakeGlobalKeySource toggleSourceFake;
+    FakeAudioInput *mic = &micFake;
+    FakeMicrophoneAccess *micAccess = &micAccessFake;
+    FakeAccessibilityTrust *axTrust = &axTrustFake;
+    FakeLanguageRecognizer *recognizer = &recognizerFake;
+    FakeSoundPlayer *sounds = &soundsFake;
+    FakeGlobalKeySource *hotkeySource = &hotkeySourceFake;
+    FakeGlobalKeySource *toggleSource = &toggleSourceFake;
     // What recording start captures: `snapshot` at once, or, with
     // `captureFromProbe`, what FocusSnapshot::capture makes of `probe`.
     std::optional<FocusSnapshot> snapshot;
@@ -73,27 +81,14 @@ struct DictationRig : TestSupport::DictationParts {
         s.onboarding = AppDelegate::Onboarding{
             [this] { return suspend; }, [this] { return capture; }, [this] { return demoRecording; },
             [this] { ++demoStarts; }, [this] { ++demoStops; }, [this] { ++windowShows; }};
-        auto micOwned = std::make_unique<FakeMicrophoneAccess>();
-        micAccess = micOwned.get();
-        s.microphone = std::move(micOwned);
-        auto axOwned = std::make_unique<FakeAccessibilityTrust>();
-        axTrust = axOwned.get();
-        s.accessibility = std::move(axOwned);
-        auto input = std::make_unique<FakeAudioInput>();
-        mic = input.get();
-        s.audioInput = std::move(input);
-        auto hotkeyOwned = std::make_unique<FakeGlobalKeySource>();
-        hotkeySource = hotkeyOwned.get();
-        s.hotkeySource = std::move(hotkeyOwned);
-        auto toggleOwned = std::make_unique<FakeGlobalKeySource>();
-        toggleSource = toggleOwned.get();
-        s.translateToggleSource = std::move(toggleOwned);
-        auto recognizerOwned = std::make_unique<FakeLanguageRecognizer>();
-        recognizer = recognizerOwned.get();
-        s.languageRecognizer = std::move(recognizerOwned);
-        auto soundsOwned = std::make_unique<FakeSoundPlayer>();
-        sounds = soundsOwned.get();
-        s.sounds = std::move(soundsOwned);
+        s.microphone = micAccess;
+        s.accessibility = axTrust;
+        s.audioInput = mic;
+        s.hotkeySource = hotkeySource;
+        s.translateToggleSource = toggleSource;
+        s.languageRecognizer = recognizer;
+        s.sounds = sounds;
+        s.focus = &probe;
         s.captureFocus = [this](FocusSnapshot::Taken taken) {
             if (captureFromProbe)
                 FocusSnapshot::capture(probe, clock.scheduler(), std::move(taken));

@@ -4,9 +4,6 @@
 
 #include "engine/app/MenuBarController.h"
 #include "engine/hotkeys/HotkeyManager.h"
-#include "platform/Clipboard.h"
-#include "platform/FocusProbe.h"
-#include "platform/KeyTyper.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,10 +15,11 @@
 namespace TestSupport {
 
 DictationRoad::DictationRoad(const QString &whisperCli, const QString &model, AppDelegate::Onboarding guide)
-    : paster(KeyTyper::system(), Clipboard::system())
-    , inserter(paster, FocusProbe::system(), focusSettings(), &dictation)
+    : paster(*platform.typer, *platform.clipboard)
+    , inserter(paster, *platform.focus, focusSettings(), &dictation)
 {
     AppDelegate::Services s = services(inserter, whisperCli, model);
+    s.usePlatform(platform);
     if (!guide.suspendHotkey)
         guide = AppDelegate::Onboarding{[] { return false; }, [] { return false; }, [] { return false; },
                                         [] {}, [] {}, [] {}};

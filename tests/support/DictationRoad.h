@@ -5,6 +5,7 @@
 #include "engine/dictation/AppDelegate.h"
 #include "engine/delivery/Paster.h"
 #include "engine/delivery/TextInserter.h"
+#include "platform/PlatformServices.h"
 
 #include <QString>
 
@@ -19,6 +20,8 @@ namespace TestSupport {
 // the hold delay and the error's return to idle, while the focus decisions
 // pause on real timers. Needs the headless desktop.
 struct DictationRoad : DictationParts {
+    // The desktop's services, one of each, as the app makes them.
+    PlatformServices platform = PlatformServices::makeLinux();
     Paster paster;
     TextInserter inserter;
     std::unique_ptr<AppDelegate> delegate;

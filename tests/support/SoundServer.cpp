@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "engine/audio/AudioRecorder.h"
+#include "platform/linux/PulseAudioInput.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -109,7 +110,8 @@ namespace TestSupport {
 
 bool waitForFirstSamples(const QString &scratchDir)
 {
-    AudioRecorder recorder;
+    PulseAudioInput input;
+    AudioRecorder recorder{input};
     bool heard = false;
     recorder.setOnLevel([&](float) { heard = true; });
     recorder.start();

@@ -4,6 +4,7 @@
 #include "engine/ai/LanguageModelConfig.h"
 #include "engine/ai/LocalLanguageModel.h"
 #include "engine/app/ReadinessMonitor.h"
+#include "platform/linux/LinuxPlatform.h"
 
 // The monitor as start-up makes it, over the real platform checks and the
 // local model client, pointed at a model server the test runs.
@@ -25,7 +26,12 @@ private slots:
     void followsTheLocalModelServer()
     {
         LocalLanguageModel model(LanguageModelConfig::load());
-        const std::unique_ptr<ReadinessMonitor> owned = ReadinessMonitor::overPlatform(&model, 50);
+        const auto microphone = LinuxPlatform::makeMicrophoneAccess();
+        const auto accessibility = LinuxPlatform::makeAccessibilityTrust();
+        const auto inputMonitoring = LinuxPlatform::makeInputMonitoringAccess();
+        const auto links = LinuxPlatform::makeSettingsLinks();
+        const std::unique_ptr<ReadinessMonitor> owned = ReadinessMonitor::overModel(
+            {microphone.get(), accessibility.get(), inputMonitoring.get(), {}, links.get()}, &model, 50);
         ReadinessMonitor *monitor = owned.get();
         QCOMPARE(monitor->micStatus(), MicrophoneAccess::Status::Authorized);
         QVERIFY(monitor->axTrusted());

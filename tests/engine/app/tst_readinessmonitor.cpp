@@ -1,32 +1,27 @@
 #include "TestSupport.h"
 
-#include "engine/app/ReadinessMonitor.h"
-#include "platform/fake/FakePermissions.h"
-#include "platform/fake/FakeSystemSettingsLinks.h"
+#include "FakePlatform.h"
 
 using Mic = MicrophoneAccess::Status;
 
 // A monitor over fakes the test keeps pointers to.
 struct Fixture
 {
-    FakeMicrophoneAccess *mic = new FakeMicrophoneAccess;
-    FakeAccessibilityTrust *ax = new FakeAccessibilityTrust;
-    FakeInputMonitoringAccess *inputMonitoring = new FakeInputMonitoringAccess;
-    FakeSystemSettingsLinks *links = new FakeSystemSettingsLinks;
+    TestSupport::FakePlatform fakes;
+    FakeMicrophoneAccess *mic = &fakes.microphone;
+    FakeAccessibilityTrust *ax = &fakes.accessibility;
+    FakeInputMonitoringAccess *inputMonitoring = &fakes.inputMonitoring;
+    FakeSystemSettingsLinks *links = &fakes.settingsLinks;
     AIAvailabilityState ai = AIAvailabilityState::Available;
     int aiReads = 0;
     std::unique_ptr<ReadinessMonitor> monitor;
 
     void create(int pollIntervalMs = ReadinessMonitor::defaultPollIntervalMs)
     {
-        monitor = std::make_unique<ReadinessMonitor>(ReadinessMonitor::Sources{
-            std::unique_ptr<MicrophoneAccess>(mic), std::unique_ptr<AccessibilityTrust>(ax),
-            std::unique_ptr<InputMonitoringAccess>(inputMonitoring),
-            [this] {
-                ++aiReads;
-                return ai;
-            },
-            std::unique_ptr<SystemSettingsLinks>(links)}, nullptr, pollIntervalMs);
+        monitor = std::make_unique<ReadinessMonitor>(fakes.readinessSources([this] {
+            ++aiReads;
+            return ai;
+        }), nullptr, pollIntervalMs);
     }
 };
 

@@ -24,6 +24,8 @@ class AudioRecorderDesktopTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    // The microphone, one for the whole test as the app has one.
+    PulseAudioInput m_input;
 
     static QStringList inputIds()
     {
@@ -78,10 +80,10 @@ private slots:
         });
         QTRY_VERIFY(inputIds().contains(QStringLiteral("decoy")));
 
-        QCOMPARE(PulseAudioInput::defaultSourceName(), QStringLiteral("virtmic"));
-        QCOMPARE(PulseAudioInput::defaultInputDevice().id(), QByteArray("virtmic"));
+        QTRY_COMPARE(m_input.defaultSourceName(), QStringLiteral("virtmic"));
+        QCOMPARE(m_input.defaultInputDevice().id(), QByteArray("virtmic"));
         TestSupport::pactl({QStringLiteral("set-default-source"), QStringLiteral("decoy")});
-        QTRY_COMPARE(PulseAudioInput::defaultInputDevice().id(), QByteArray("decoy"));
+        QTRY_COMPARE(m_input.defaultInputDevice().id(), QByteArray("decoy"));
     }
 
     void recordsSpeechFromTheMicrophone()
@@ -92,7 +94,7 @@ private slots:
         const size_t speechOnset = firstLoud(speech).value();
         const size_t speechEnd = lastLoud(speech);
 
-        AudioRecorder recorder;
+        AudioRecorder recorder{m_input};
         LevelLog log;
         log.attach(recorder);
         QList<float> &levels = log.levels;
@@ -142,15 +144,15 @@ private slots:
     void recordsAfterTheSoundServerRestarts()
     {
         {
-            AudioRecorder before;
+            AudioRecorder before{m_input};
             before.start();
             QTRY_VERIFY_WITH_TIMEOUT(before.recordedSeconds() >= 0.2, 10000);
             before.stop();
         }
         QVERIFY(TestSupport::restartSoundServer());
-        QTRY_COMPARE_WITH_TIMEOUT(PulseAudioInput::defaultSourceName(), QStringLiteral("virtmic"),
+        QTRY_COMPARE_WITH_TIMEOUT(m_input.defaultSourceName(), QStringLiteral("virtmic"),
                                   PulseDefaultSource::maxReconnectMs + 5000);
-        AudioRecorder after;
+        AudioRecorder after{m_input};
         try {
             after.start();
         } catch (const DomainError &e) {
@@ -180,7 +182,7 @@ private slots:
         });
         TestSupport::pactl({QStringLiteral("unload-module"), module});
 
-        AudioRecorder recorder;
+        AudioRecorder recorder{m_input};
         try {
             recorder.start();
             const bool heard = QTest::qWaitFor([&] { return recorder.recordedSeconds() >= 0.2; }, 3000);
@@ -198,7 +200,7 @@ private slots:
         QVERIFY(noMicrophone.ok());
         QCOMPARE(inputIds(), QStringList());
 
-        AudioRecorder recorder;
+        AudioRecorder recorder{m_input};
         try {
             recorder.start();
             QFAIL("no error");

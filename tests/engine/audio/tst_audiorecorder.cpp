@@ -136,8 +136,9 @@ private slots:
 
     void recordsLevelsOnTheGuiThreadAndWritesTrimmedAudio()
     {
-        auto *input = new FakeAudioInput;
-        AudioRecorder recorder{std::unique_ptr<AudioInput>(input)};
+        auto inputOwned = std::make_unique<FakeAudioInput>();
+        FakeAudioInput *input = inputOwned.get();
+        AudioRecorder recorder{*input};
         LevelLog log;
         log.attach(recorder);
         QList<float> &levels = log.levels;
@@ -182,8 +183,9 @@ private slots:
 
     void stopWithoutStartHasNothing()
     {
-        auto *input = new FakeAudioInput;
-        AudioRecorder recorder{std::unique_ptr<AudioInput>(input)};
+        auto inputOwned = std::make_unique<FakeAudioInput>();
+        FakeAudioInput *input = inputOwned.get();
+        AudioRecorder recorder{*input};
         QVERIFY(recorder.stop().samples.empty());
         QCOMPARE(input->starts(), 0);
         QCOMPARE(input->stops(), 0);
@@ -201,9 +203,10 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(int, code);
-        auto *input = new FakeAudioInput;
+        auto inputOwned = std::make_unique<FakeAudioInput>();
+        FakeAudioInput *input = inputOwned.get();
         input->nextStatus = Status(status);
-        AudioRecorder recorder{std::unique_ptr<AudioInput>(input)};
+        AudioRecorder recorder{*input};
         try {
             recorder.start();
             QFAIL("no error");
@@ -225,9 +228,10 @@ private slots:
 
     void convertsWhatTheDeviceDelivers()
     {
-        auto *input = new FakeAudioInput;
+        auto inputOwned = std::make_unique<FakeAudioInput>();
+        FakeAudioInput *input = inputOwned.get();
         input->deviceFormat = format(48000, 2, QAudioFormat::Float);
-        AudioRecorder recorder{std::unique_ptr<AudioInput>(input)};
+        AudioRecorder recorder{*input};
         recorder.start();
 
         // 1 s of a 440 Hz sine at half scale on both channels, delivered in
@@ -258,8 +262,9 @@ private slots:
 
     void failedWriteStillStops()
     {
-        auto *input = new FakeAudioInput;
-        AudioRecorder recorder{std::unique_ptr<AudioInput>(input)};
+        auto inputOwned = std::make_unique<FakeAudioInput>();
+        FakeAudioInput *input = inputOwned.get();
+        AudioRecorder recorder{*input};
         recorder.start();
         deliverFromAnotherThread(input, int16Bytes(std::vector<qint16>(100, 5000)));
         QFuture<void> saved = AudioRecorder::save(recorder.stop(), path(QStringLiteral("missing/folder/r.wav")));

@@ -5,9 +5,7 @@
 #include "engine/delivery/FocusSnapshot.h"
 #include "engine/delivery/Paster.h"
 #include "engine/delivery/TextInserter.h"
-#include "platform/Clipboard.h"
-#include "platform/FocusProbe.h"
-#include "platform/KeyTyper.h"
+#include "platform/PlatformServices.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,15 +55,17 @@ class FocusProtectionTest : public QObject
 {
     Q_OBJECT
 
-    FocusProbe &probe() { return FocusProbe::system(); }
-
-    // The desktop's typer and clipboard behind one typing queue, as start-up
-    // makes it; it lives within the application, as there.
+    // The desktop's services as start-up makes them, the typer and
+    // clipboard behind one typing queue.
+    PlatformServices m_platform = PlatformServices::makeLinux();
+    FocusProbe &m_probe = *m_platform.focus;
+    Clipboard &m_clipboard = *m_platform.clipboard;
+    FocusProbe &probe() { return m_probe; }
     std::unique_ptr<Paster> m_pasterOwned;
     Paster &paster()
     {
         if (!m_pasterOwned)
-            m_pasterOwned = std::make_unique<Paster>(KeyTyper::system(), Clipboard::system());
+            m_pasterOwned = std::make_unique<Paster>(*m_platform.typer, m_clipboard);
         return *m_pasterOwned;
     }
 
@@ -76,20 +76,20 @@ class FocusProtectionTest : public QObject
     }
 
     // The match of the moment, after its pauses on the GUI thread's timers.
-    static std::optional<FocusMatch::Kind> matchNow(const std::optional<FocusSnapshot> &snapshot)
+    std::optional<FocusMatch::Kind> matchNow(const std::optional<FocusSnapshot> &snapshot)
     {
         auto kind = std::make_shared<std::optional<FocusMatch::Kind>>();
-        FocusMatch::match(snapshot, FocusProbe::system(), timerScheduler(QCoreApplication::instance()),
+        FocusMatch::match(snapshot, m_probe, timerScheduler(QCoreApplication::instance()),
                           [kind](const FocusMatch &m) { *kind = m.kind(); });
         // Unset when it never came; the caller's comparison fails then.
         return QTest::qWaitFor([kind] { return kind->has_value(); }, 5000) ? *kind : std::nullopt;
     }
 
     // The snapshot of the moment, after its pauses on the GUI thread's timers.
-    static std::optional<FocusSnapshot> captureNow()
+    std::optional<FocusSnapshot> captureNow()
     {
         auto taken = std::make_shared<std::optional<std::optional<FocusSnapshot>>>();
-        FocusSnapshot::capture(FocusProbe::system(), timerScheduler(QCoreApplication::instance()),
+        FocusSnapshot::capture(m_probe, timerScheduler(QCoreApplication::instance()),
                                [taken](const std::optional<FocusSnapshot> &s) { *taken = s; });
         // Empty when it never came; the caller's check fails then.
         return QTest::qWaitFor([taken] { return taken->has_value(); }, 5000) ? **taken : std::nullopt;
@@ -198,7 +198,7 @@ private slots:
             QCOMPARE(hud.texts, QStringList{QStringLiteral("Pasted in %1").arg(name)});
         } else {
             QCOMPARE(decision, TextInserter::RouteDecision::Clipboard);
-            QTRY_COMPARE(Clipboard::system().text(), text);
+            QTRY_COMPARE(m_clipboard.text(), text);
             QCOMPARE(hud.texts, QStringList{TextInserter::noticeContent({Notice::Kind::ClipboardByUserPreference, {}}).text});
             QCOMPARE(TestSupport::activeWindowPid(), other.pid());
             QCOMPARE(editor.text(), QString());
@@ -219,7 +219,7 @@ private slots:
         editor.stop();
         QCOMPARE(insertNow(inserter, QStringLiteral("Lost and found"), TextInserter::ResolvedMode::Typewriter, snapshot),
                  TextInserter::RouteDecision::Clipboard);
-        QTRY_COMPARE(Clipboard::system().text(), QStringLiteral("Lost and found"));
+        QTRY_COMPARE(m_clipboard.text(), QStringLiteral("Lost and found"));
         QCOMPARE(hud.texts, QStringList{QStringLiteral("%1 closed — text copied to clipboard. Press Ctrl+V to paste.")
                                             .arg(*snapshot->localizedName)});
         // Nothing was typed into the window now in front: a key of our own,
@@ -250,7 +250,7 @@ private slots:
         QVERIFY(own.waitActive());
         QCOMPARE(insertNow(inserter, QStringLiteral("nowhere to go"), TextInserter::ResolvedMode::Typewriter, std::nullopt),
                  TextInserter::RouteDecision::Clipboard);
-        QTRY_COMPARE(Clipboard::system().text(), QStringLiteral("nowhere to go"));
+        QTRY_COMPARE(m_clipboard.text(), QStringLiteral("nowhere to go"));
         QCOMPARE(hud.texts, QStringList{QStringLiteral("No text field focused — text copied to clipboard. Press Ctrl+V to paste.")});
     }
 };

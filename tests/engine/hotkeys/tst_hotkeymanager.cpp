@@ -19,8 +19,9 @@ class HotkeyManagerTest : public QObject
 
     struct Rig
     {
-        FakeGlobalKeySource *source = new FakeGlobalKeySource;
-        HotkeyManager manager{std::unique_ptr<GlobalKeySource>(source)};
+        FakeGlobalKeySource sourceFake;
+        FakeGlobalKeySource *source = &sourceFake;
+        HotkeyManager manager{sourceFake};
         QStringList calls;
         Rig()
         {
@@ -176,10 +177,11 @@ private slots:
 
     void handlersDoNotOutliveTheirObject()
     {
-        auto *source = new FakeGlobalKeySource;
+        auto sourceOwned = std::make_unique<FakeGlobalKeySource>();
+        FakeGlobalKeySource *source = sourceOwned.get();
         int calls = 0;
         {
-            HotkeyManager manager{std::unique_ptr<GlobalKeySource>(source)};
+            HotkeyManager manager{*source};
             manager.onPressStart = [&] { ++calls; };
             manager.start();
             emit source->chordKeyDown(space, ctrl | alt, false);
@@ -190,8 +192,9 @@ private slots:
 
     void translateToggleTriggersOncePerPress()
     {
-        auto *source = new FakeGlobalKeySource;
-        TranslateToggleHotkey toggle{std::unique_ptr<GlobalKeySource>(source)};
+        auto sourceOwned = std::make_unique<FakeGlobalKeySource>();
+        FakeGlobalKeySource *source = sourceOwned.get();
+        TranslateToggleHotkey toggle{*source};
         int triggers = 0;
         toggle.onTrigger = [&] { ++triggers; };
         toggle.start();
@@ -214,8 +217,9 @@ private slots:
 
     void translateToggleWithHeldKeyOrNoneWatchesNothing()
     {
-        auto *source = new FakeGlobalKeySource;
-        TranslateToggleHotkey toggle{std::unique_ptr<GlobalKeySource>(source)};
+        auto sourceOwned = std::make_unique<FakeGlobalKeySource>();
+        FakeGlobalKeySource *source = sourceOwned.get();
+        TranslateToggleHotkey toggle{*source};
         int triggers = 0;
         toggle.onTrigger = [&] { ++triggers; };
         toggle.start();

@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/app/ReadinessMonitor.h"
+#include "platform/fake/FakeAudioInput.h"
+#include "platform/fake/FakePermissions.h"
+#include "platform/fake/FakeSystemSettingsLinks.h"
+
+#include <functional>
+
+namespace TestSupport {
+
+// The fakes of the platform services the readiness monitor and the
+// recorder read, owned here and handed out as the composition root hands
+// out the real ones.
+struct FakePlatform {
+    FakeMicrophoneAccess microphone;
+    FakeAccessibilityTrust accessibility;
+    FakeInputMonitoringAccess inputMonitoring;
+    FakeSystemSettingsLinks settingsLinks;
+    FakeAudioInput audioInput;
+
+    // A monitor's sources over these fakes, with `aiState` as the model's state.
+    ReadinessMonitor::Sources readinessSources(std::function<AIAvailabilityState()> aiState)
+    {
+        return {&microphone, &accessibility, &inputMonitoring, std::move(aiState), &settingsLinks};
+    }
+};
+
+} // namespace TestSupport
