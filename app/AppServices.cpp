@@ -53,8 +53,11 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     , m_stats(std::make_unique<StatsStore>(AppPaths::applicationSupportDir()))
     , m_models(std::make_unique<ModelStore>(AppPaths::applicationSupportDir()))
     , m_languageModel(std::make_unique<LocalLanguageModel>(LanguageModelConfig::load()))
-    , m_readiness(ReadinessMonitor::overModel({m_platform.microphone.get(), m_platform.accessibility.get(),
-                                               m_platform.inputMonitoring.get(), {}, m_platform.settingsLinks.get()},
+    , m_readiness(ReadinessMonitor::overModel({m_platform.microphone.get(),
+                                               m_platform.accessibility.get(),
+                                               m_platform.inputMonitoring.get(),
+                                               {},
+                                               m_platform.settingsLinks.get()},
                                               m_languageModel.get()))
     , m_paster(std::make_unique<Paster>(*m_platform.typer, *m_platform.clipboard))
     , m_dictation(std::make_unique<DictationState>())

@@ -39,8 +39,8 @@ int main(int argc, char **argv)
     AppInstance instance;
     if (!instance.acquire(start.relaunchedFrom ? AppInstance::relaunchWaitMs : 0)) {
         const bool shown = AppInstance::ask(AppInstance::showSettingsRequest);
-        std::printf("%s\n", shown ? "Orvinta is already running; its settings window is open."
-                                  : "Orvinta is already running.");
+        std::printf("%s\n",
+                    shown ? "Orvinta is already running; its settings window is open." : "Orvinta is already running.");
         return 0;
     }
     // English texts underneath; the chosen interface language, installed

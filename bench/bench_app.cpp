@@ -105,8 +105,8 @@ class XWithoutXTest
 public:
     bool start()
     {
-        m_server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-extension", "XTEST", "-screen", "0",
-                                                "1280x800x24", "-nolisten", "tcp"});
+        m_server.start(QStringLiteral("Xvfb"),
+                       {"-displayfd", "1", "-extension", "XTEST", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
         if (!m_server.waitForStarted(10000) || !idleUntil([this] { return m_server.canReadLine(); }, 10000))
             return false;
         m_display = QStringLiteral(":") + QString::fromLatin1(m_server.readLine().trimmed());

@@ -73,22 +73,21 @@ bool writeWrapper(const QString &path, const QString &whisperCli, const QString 
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    const QString script = QStringLiteral(
-        "#!/bin/sh\n"
-        "keep=%1\n"
-        "start=$(date +%s.%N)\n"
-        "%2 \"$@\"\n"
-        "rc=$?\n"
-        "echo \"$start $(date +%s.%N)\" > \"$keep/times\"\n"
-        "printf '%s\\0' \"$@\" > \"$keep/args\"\n"
-        "wav=; base=\n"
-        "while [ $# -gt 0 ]; do\n"
-        "  case \"$1\" in -f) wav=\"$2\"; shift ;; -of) base=\"$2\"; shift ;; esac\n"
-        "  shift\n"
-        "done\n"
-        "cp \"$wav\" \"$keep/recorded.wav\"\n"
-        "printf '%s' %3 > \"$base.txt\"\n"
-        "exit $rc\n")
+    const QString script = QStringLiteral("#!/bin/sh\n"
+                                          "keep=%1\n"
+                                          "start=$(date +%s.%N)\n"
+                                          "%2 \"$@\"\n"
+                                          "rc=$?\n"
+                                          "echo \"$start $(date +%s.%N)\" > \"$keep/times\"\n"
+                                          "printf '%s\\0' \"$@\" > \"$keep/args\"\n"
+                                          "wav=; base=\n"
+                                          "while [ $# -gt 0 ]; do\n"
+                                          "  case \"$1\" in -f) wav=\"$2\"; shift ;; -of) base=\"$2\"; shift ;; esac\n"
+                                          "  shift\n"
+                                          "done\n"
+                                          "cp \"$wav\" \"$keep/recorded.wav\"\n"
+                                          "printf '%s' %3 > \"$base.txt\"\n"
+                                          "exit $rc\n")
                                .arg(shellQuoted(keep), shellQuoted(whisperCli), shellQuoted(transcript));
     f.write(script.toUtf8());
     f.close();
@@ -108,9 +107,9 @@ QStringList readArgs(const QString &path)
 }
 
 struct RoadTiming {
-    double total = -1; // release to the transcript in the target
+    double total = -1;            // release to the transcript in the target
     double beforeTranscriber = 0; // release to the transcriber's start
-    double transcriber = 0; // the real whisper-cli inside the wrapper
+    double transcriber = 0;       // the real whisper-cli inside the wrapper
 };
 
 // One dictation into a fresh target window.
@@ -195,7 +194,8 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    std::printf("pair   road s   bare s (mean of before and after)   ratio   (road: before transcriber s, transcriber s, after s)\n");
+    std::printf("pair   road s   bare s (mean of before and after)   ratio   (road: before transcriber s, transcriber "
+                "s, after s)\n");
     QList<double> roads, bares, ratios, befores, transcribers;
     // Each road run sits between two bare runs (the one before on the
     // previous recording, which differs only in its noise) so that a machine

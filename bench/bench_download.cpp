@@ -72,13 +72,14 @@ int main(int argc, char **argv)
     const QString served = work.filePath(QStringLiteral("served"));
     QDir().mkpath(served);
     const QString big = QDir(served).filePath(QStringLiteral("model.bin"));
-    runSeconds(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                      QStringLiteral("head -c %1M /dev/urandom > '%2'").arg(megabytes).arg(big)});
+    runSeconds(QStringLiteral("sh"),
+               {QStringLiteral("-c"), QStringLiteral("head -c %1M /dev/urandom > '%2'").arg(megabytes).arg(big)});
     // A tiny encoder archive so the downloader finishes both pieces.
     QDir(served).mkpath(QStringLiteral("enc/") + ModelStore::encoderFolderName);
     QProcess zip;
     zip.setWorkingDirectory(QDir(served).filePath(QStringLiteral("enc")));
-    zip.start(QStringLiteral("/usr/bin/zip"), {QStringLiteral("-qr"), QStringLiteral("../enc.zip"), ModelStore::encoderFolderName});
+    zip.start(QStringLiteral("/usr/bin/zip"),
+              {QStringLiteral("-qr"), QStringLiteral("../enc.zip"), ModelStore::encoderFolderName});
     zip.waitForFinished();
 
     const QString digest = ModelInstall::sha256Hex(big);
@@ -88,9 +89,9 @@ int main(int argc, char **argv)
     QProcess server;
     server.setStandardOutputFile(QProcess::nullDevice());
     server.setStandardErrorFile(QProcess::nullDevice());
-    server.start(QStringLiteral("python3"), {QStringLiteral("-m"), QStringLiteral("http.server"), QString::number(port),
-                                             QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
-                                             QStringLiteral("--directory"), served});
+    server.start(QStringLiteral("python3"),
+                 {QStringLiteral("-m"), QStringLiteral("http.server"), QString::number(port), QStringLiteral("--bind"),
+                  QStringLiteral("127.0.0.1"), QStringLiteral("--directory"), served});
     server.waitForStarted();
     QThread::msleep(800);
     const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(port);
@@ -99,7 +100,8 @@ int main(int argc, char **argv)
     qint64 rssGrowthKb = 0;
     for (int run = 0; run < runs; ++run) {
         const QString out = work.filePath(QStringLiteral("curl.out"));
-        curlTimes << runSeconds(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-o"), out, base + QStringLiteral("model.bin")});
+        curlTimes << runSeconds(QStringLiteral("curl"),
+                                {QStringLiteral("-s"), QStringLiteral("-o"), out, base + QStringLiteral("model.bin")});
         QFile::remove(out);
         shaTimes << runSeconds(QStringLiteral("sha256sum"), {big});
         QElapsedTimer hashTimer;
@@ -123,7 +125,8 @@ int main(int argc, char **argv)
             if (downloader.phase() == ModelDownloader::Phase::Verifying && bodySeconds == 0
                 && downloader.bytesWritten() >= options.sources.main.size)
                 bodySeconds = timer.nsecsElapsed() / 1e9;
-            if (downloader.phase() == ModelDownloader::Phase::Done || downloader.phase() == ModelDownloader::Phase::Failed)
+            if (downloader.phase() == ModelDownloader::Phase::Done
+                || downloader.phase() == ModelDownloader::Phase::Failed)
                 app.quit();
         });
         timer.start();
@@ -133,10 +136,12 @@ int main(int argc, char **argv)
             qFatal("download failed: %s", qPrintable(downloader.failureMessage()));
         ourTimes << bodySeconds;
         const qint64 hwmAfter = statusKb("VmHWM:");
-        rssGrowthKb = std::max(rssGrowthKb, hwmAfter - std::max(rssBefore, hwmBefore > rssBefore ? rssBefore : hwmBefore));
-        std::printf("run %d: curl %.3f s, downloader body %.3f s, sha256sum %.3f s, our hash %.3f s, peak RSS %lld kB (before %lld kB)\n",
-                    run + 1, curlTimes.last(), ourTimes.last(), shaTimes.last(), ourHashTimes.last(),
-                    hwmAfter, rssBefore);
+        rssGrowthKb =
+            std::max(rssGrowthKb, hwmAfter - std::max(rssBefore, hwmBefore > rssBefore ? rssBefore : hwmBefore));
+        std::printf("run %d: curl %.3f s, downloader body %.3f s, sha256sum %.3f s, our hash %.3f s, peak RSS %lld kB "
+                    "(before %lld kB)\n",
+                    run + 1, curlTimes.last(), ourTimes.last(), shaTimes.last(), ourHashTimes.last(), hwmAfter,
+                    rssBefore);
         std::fflush(stdout);
     }
     server.terminate();

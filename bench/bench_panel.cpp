@@ -102,8 +102,7 @@ int main(int argc, char **argv)
     }
     std::sort(times.begin(), times.end());
     std::printf("click to first frame: median %.1f ms, min %.1f, max %.1f (%d runs; the first opening %s)\n",
-                times[times.size() / 2], times.first(), times.last(), int(times.size()),
-                "builds the views");
+                times[times.size() / 2], times.first(), times.last(), int(times.size()), "builds the views");
 
     X11Testing::click(icon);
     waitFor([&] { return tray.isPanelOpen(); }, 2000);

@@ -73,7 +73,8 @@ int main(int argc, char **argv)
                 audioSeconds, levels, levels / double(seconds));
     std::printf("CPU, share of one core: idle %.4f, recording %.4f, recording minus idle %.4f\n", idle, recording,
                 recording - idle);
-    std::printf("resident memory: %+.0f KiB over the recording, %.0f KiB per minute (samples alone: %d KiB per minute)\n",
-                double(rssAfter - rssBefore), double(rssAfter - rssBefore) * 60.0 / seconds, 32000 * 60 / 1024);
+    std::printf(
+        "resident memory: %+.0f KiB over the recording, %.0f KiB per minute (samples alone: %d KiB per minute)\n",
+        double(rssAfter - rssBefore), double(rssAfter - rssBefore) * 60.0 / seconds, 32000 * 60 / 1024);
     return 0;
 }

@@ -48,7 +48,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < runs; ++i)
         ratios << viaRunner[i] / bare[i];
     const double r = median(viaRunner), b = median(bare);
-    std::printf("median runner %.3f s, median bare %.3f s, ratio of medians %.4f, median pairwise ratio %.4f\n",
-                r, b, r / b, median(ratios));
+    std::printf("median runner %.3f s, median bare %.3f s, ratio of medians %.4f, median pairwise ratio %.4f\n", r, b,
+                r / b, median(ratios));
     return 0;
 }

@@ -46,7 +46,7 @@ public:
         m_out = QDir(m_dir.path()).filePath(QStringLiteral("text"));
         m_process.start(program, {QStringLiteral("--out"), m_out, QStringLiteral("--title"), QStringLiteral("Bench")});
         return m_process.waitForStarted(10000)
-            && waitFor([&] { return QFile::exists(m_out + QStringLiteral(".ready")); }, 10000);
+               && waitFor([&] { return QFile::exists(m_out + QStringLiteral(".ready")); }, 10000);
     }
     ~Target()
     {
@@ -72,7 +72,8 @@ double timeUntil(Paster &paster, Target &target, const QString &expected, std::f
     t.start();
     paster.enqueue([&paster, job] { job(paster); });
     if (!waitFor([&] { return target.text() == expected; }, 20000)) {
-        std::fprintf(stderr, "got:      %s\nexpected: %s\n", qPrintable(target.text().right(120)), qPrintable(expected.right(120)));
+        std::fprintf(stderr, "got:      %s\nexpected: %s\n", qPrintable(target.text().right(120)),
+                     qPrintable(expected.right(120)));
         return -1;
     }
     return t.nsecsElapsed() / 1e9;
@@ -83,17 +84,16 @@ double timeUntil(Paster &paster, Target &target, const QString &expected, std::f
 // dictation mixes them.
 QString mixedText()
 {
-    return QStringLiteral(
-        "Good morning team. "
-        "Привет всем, сегодня хорошая погода. "
-        "We met at the café. "
-        "Καλημέρα φίλοι μου, τι κάνετε; "
-        "Notes for all of us: "
-        "我们明天上午十点开会，请准时参加。"
-        "Then we went over the résumé and the budget, "
-        "и обсудили отчёт. "
-        "Ελπίζω να είστε. "
-        "Thanks, and see you soon at the next meeting of the whole group in spring.\n");
+    return QStringLiteral("Good morning team. "
+                          "Привет всем, сегодня хорошая погода. "
+                          "We met at the café. "
+                          "Καλημέρα φίλοι μου, τι κάνετε; "
+                          "Notes for all of us: "
+                          "我们明天上午十点开会，请准时参加。"
+                          "Then we went over the résumé and the budget, "
+                          "и обсудили отчёт. "
+                          "Ελπίζω να είστε. "
+                          "Thanks, and see you soon at the next meeting of the whole group in spring.\n");
 }
 
 // The window manager's CPU seconds while `job` delivers `text` and the
@@ -161,7 +161,7 @@ int main(int argc, char **argv)
         const qint64 wm = args[3].toLongLong();
         const QString mixed = mixedText();
         return windowManagerCpu(paster, target, wm, runs, "mixed text, as delivered", typedAtPace(mixed), mixed)
-            || windowManagerCpu(paster, target, wm, runs, "mixed text, typer alone", typedAlone(mixed), mixed);
+               || windowManagerCpu(paster, target, wm, runs, "mixed text, typer alone", typedAlone(mixed), mixed);
     }
 
     struct Case {
@@ -186,7 +186,8 @@ int main(int argc, char **argv)
             }
             rates << int(graphemeCount(c.text)) / s;
         }
-        std::printf("%-36s %3d characters: median %6.1f characters/s\n", c.name, int(graphemeCount(c.text)), median(rates));
+        std::printf("%-36s %3d characters: median %6.1f characters/s\n", c.name, int(graphemeCount(c.text)),
+                    median(rates));
         std::fflush(stdout);
     }
 

@@ -5,8 +5,7 @@
 
 
 Beat::Beat(QQuickItem *parent)
-    : QQuickItem(parent)
-    , m_follower(new TickFollower(this, [this](qint64 now) { step(now); }))
+    : QQuickItem(parent), m_follower(new TickFollower(this, [this](qint64 now) { step(now); }))
 {
 }
 
@@ -44,10 +43,22 @@ void Beat::setSpanEnd(qreal &end, qreal value)
     emit motionChanged();
 }
 
-void Beat::setScaleFrom(qreal value) { setSpanEnd(m_scale.from, value); }
-void Beat::setScaleTo(qreal value) { setSpanEnd(m_scale.to, value); }
-void Beat::setOpacityFrom(qreal value) { setSpanEnd(m_opacity.from, value); }
-void Beat::setOpacityTo(qreal value) { setSpanEnd(m_opacity.to, value); }
+void Beat::setScaleFrom(qreal value)
+{
+    setSpanEnd(m_scale.from, value);
+}
+void Beat::setScaleTo(qreal value)
+{
+    setSpanEnd(m_scale.to, value);
+}
+void Beat::setOpacityFrom(qreal value)
+{
+    setSpanEnd(m_opacity.from, value);
+}
+void Beat::setOpacityTo(qreal value)
+{
+    setSpanEnd(m_opacity.to, value);
+}
 
 void Beat::setTurns(bool turns)
 {

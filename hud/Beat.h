@@ -65,8 +65,7 @@ protected:
 
 private:
     // A value that runs from `from` to `to`; unset while either is NaN.
-    struct Span
-    {
+    struct Span {
         qreal from = qQNaN();
         qreal to = qQNaN();
         bool isSet() const { return !qIsNaN(from) && !qIsNaN(to); }

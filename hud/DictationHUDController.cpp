@@ -50,19 +50,11 @@ void DictationHUDController::follow(const DictationHUDState &state)
 {
     using Kind = DictationHUDState::Kind;
     switch (state.kind()) {
-    case Kind::Hidden:
-        hide();
-        return;
-    case Kind::Listening:
-        show(state);
-        return;
+    case Kind::Hidden: hide(); return;
+    case Kind::Listening: show(state); return;
     case Kind::Transcribing:
-    case Kind::Translating:
-        update(state);
-        return;
-    case Kind::Notice:
-        showNotice(state.text(), state.tone());
-        return;
+    case Kind::Translating: update(state); return;
+    case Kind::Notice: showNotice(state.text(), state.tone()); return;
     case Kind::PermissionRequired: {
         // The buttons run the card's handlers as the dictation's state holds
         // them at the moment of the click.
@@ -100,9 +92,8 @@ void DictationHUDController::ensurePanel()
     // through until the permission card asks for them. It bypasses the window
     // manager: a managed window sits in the manager's frame, and the frame
     // catches the clicks that the window itself lets through.
-    m_panel->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                      | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput
-                      | Qt::X11BypassWindowManagerHint);
+    m_panel->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
+                      | Qt::WindowTransparentForInput | Qt::X11BypassWindowManagerHint);
     m_panel->setResizeMode(QQuickView::SizeRootObjectToView);
     m_panel->resize(panelWidth, panelHeight);
     m_panel->setInitialProperties({

@@ -30,8 +30,10 @@ class DictationHUDController : public QObject, public DictationHud
     QML_UNCREATABLE("one process-wide controller owns the HUD")
     // The two settings the route badge is made from. Whoever owns the settings
     // keeps these up to date.
-    Q_PROPERTY(QString targetLanguageCode READ targetLanguageCode WRITE setTargetLanguageCode NOTIFY targetLanguageCodeChanged)
-    Q_PROPERTY(QString sourceLanguageCode READ sourceLanguageCode WRITE setSourceLanguageCode NOTIFY sourceLanguageCodeChanged)
+    Q_PROPERTY(
+        QString targetLanguageCode READ targetLanguageCode WRITE setTargetLanguageCode NOTIFY targetLanguageCodeChanged)
+    Q_PROPERTY(
+        QString sourceLanguageCode READ sourceLanguageCode WRITE setSourceLanguageCode NOTIFY sourceLanguageCodeChanged)
 
 public:
     static constexpr int panelWidth = 560;

@@ -8,8 +8,7 @@
 // value type itself cannot be named with a capital letter. The namespace takes
 // the enumerations as an extension rather than being the state's foreign
 // twin: that way qmllint sees one type per name and finds them.
-struct DictationHUDStateValueType
-{
+struct DictationHUDStateValueType {
     Q_GADGET
     QML_FOREIGN(DictationHUDState)
     QML_VALUE_TYPE(dictationHudState)

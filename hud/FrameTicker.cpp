@@ -13,8 +13,7 @@ FrameTicker *FrameTicker::of(QQuickWindow *window)
     return new FrameTicker(window);
 }
 
-FrameTicker::FrameTicker(QQuickWindow *window)
-    : QObject(window)
+FrameTicker::FrameTicker(QQuickWindow *window) : QObject(window)
 {
     m_timer.setInterval(intervalMs);
     // A coarse timer may come a few milliseconds late, which the motion does
@@ -46,9 +45,7 @@ void FrameTicker::tick()
 }
 
 TickFollower::TickFollower(QQuickItem *item, std::function<void(qint64)> step)
-    : QObject(item)
-    , m_item(item)
-    , m_step(std::move(step))
+    : QObject(item), m_item(item), m_step(std::move(step))
 {
 }
 

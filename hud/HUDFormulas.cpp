@@ -15,8 +15,8 @@ double HUDFormulas::barHeight(int index, double time, double level, bool animati
         return 4;
     const double t = 1.2 * time;
     const double i = index;
-    const double v = 0.5 * std::sin(0.33 * i + 2.1 * t) + 0.3 * std::sin(0.77 * i + 3.7 * t)
-        + 0.2 * std::sin(1.13 * i + 5.3 * t);
+    const double v =
+        0.5 * std::sin(0.33 * i + 2.1 * t) + 0.3 * std::sin(0.77 * i + 3.7 * t) + 0.2 * std::sin(1.13 * i + 5.3 * t);
     const double a = (level + 0.1) * std::abs(v);
     return a < 1 ? 22 * std::max(a, 0.08) : 22;
 }
@@ -42,7 +42,8 @@ QString HUDFormulas::routeBadgeText(const QString &targetLanguageCode, const QSt
     if (targetLanguageCode == QLatin1String("off"))
         return {};
     const auto primary = [](const QString &code) { return code.section(QLatin1Char('-'), 0, 0).toUpper(); };
-    const QString source = sourceLanguageCode == QLatin1String("auto") ? QStringLiteral("AUTO") : primary(sourceLanguageCode);
+    const QString source = sourceLanguageCode == QLatin1String("auto") ? QStringLiteral("AUTO")
+                                                                       : primary(sourceLanguageCode);
     return source + QStringLiteral(" \u2192 ") + primary(targetLanguageCode);
 }
 

@@ -23,8 +23,7 @@ public:
 
     // `clock` is the time the views show the recording's length against;
     // empty, the wall clock.
-    explicit StateHolder(QObject *parent = nullptr, Clock clock = {})
-        : QObject(parent), m_clock(std::move(clock)) {}
+    explicit StateHolder(QObject *parent = nullptr, Clock clock = {}) : QObject(parent), m_clock(std::move(clock)) {}
 
     DictationHUDState state() const { return m_state; }
     float level() const { return m_level; }

@@ -73,8 +73,7 @@ protected:
 private:
     // One bar of a height, drawn once: `top` is where the picture goes, in
     // device pixels of this item.
-    struct Sprite
-    {
+    struct Sprite {
         QImage image;
         int top = 0;
     };

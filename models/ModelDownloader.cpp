@@ -179,9 +179,7 @@ void ModelDownloader::begin(Piece piece)
     reply->setReadBufferSize(readBufferBytes);
     transfer.reply = reply;
     const quint64 attempt = m_attempt;
-    auto current = [this, attempt, reply, piece] {
-        return attempt == m_attempt && m_transfers[piece].reply == reply;
-    };
+    auto current = [this, attempt, reply, piece] { return attempt == m_attempt && m_transfers[piece].reply == reply; };
     connect(reply, &QNetworkReply::redirected, this, [this, current, piece](const QUrl &url) {
         if (current())
             onRedirected(piece, url);
@@ -371,27 +369,16 @@ void ModelDownloader::extracted(const ModelInstall::Outcome &outcome)
 {
     using Kind = ModelInstall::Outcome::Kind;
     switch (outcome.kind) {
-    case Kind::Installed:
-        installed(Encoder);
-        return;
-    case Kind::ExtractFailed:
-        fail(DownloadTexts::extractFailed(outcome.detail));
-        return;
-    case Kind::ExtractNotText:
-        fail(DownloadTexts::extractFailed(DownloadTexts::unzipFailed()));
-        return;
+    case Kind::Installed: installed(Encoder); return;
+    case Kind::ExtractFailed: fail(DownloadTexts::extractFailed(outcome.detail)); return;
+    case Kind::ExtractNotText: fail(DownloadTexts::extractFailed(DownloadTexts::unzipFailed())); return;
     case Kind::FolderMissing:
         fail(DownloadTexts::extractFailed(DownloadTexts::folderMissing(ModelStore::encoderFolderName)));
         return;
-    case Kind::InstallFailed:
-        fail(DownloadTexts::couldNotInstall(outcome.detail));
-        return;
+    case Kind::InstallFailed: fail(DownloadTexts::couldNotInstall(outcome.detail)); return;
     case Kind::LaunchFailed:
-    case Kind::ReadFailed:
-        fail(outcome.detail);
-        return;
-    case Kind::Abandoned:
-        return;
+    case Kind::ReadFailed: fail(outcome.detail); return;
+    case Kind::Abandoned: return;
     }
 }
 

@@ -16,8 +16,7 @@ class ModelStore;
 class QNetworkAccessManager;
 class QNetworkReply;
 
-struct ModelDownloadOptions
-{
+struct ModelDownloadOptions {
     ModelSources sources = ModelSources::fromEnvironment();
     // An attempt not finished this long after it began fails.
     int totalLimitMs = 60 * 60 * 1000;
@@ -84,8 +83,7 @@ signals:
 
 private:
     enum Piece { Main = 0, Encoder = 1 };
-    struct Transfer
-    {
+    struct Transfer {
         QPointer<QNetworkReply> reply;
         std::unique_ptr<QFile> file;
         QTimer idle;
@@ -102,9 +100,8 @@ private:
     void onFinished(Piece piece);
     void drop(Piece piece);
     void dropAll();
-    struct Hashed
-    {
-        QString hex;   // empty when the file could not be read
+    struct Hashed {
+        QString hex; // empty when the file could not be read
         QString error;
     };
     void install(Piece piece, const QString &parked);

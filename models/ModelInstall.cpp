@@ -48,8 +48,7 @@ Outcome installFile(const QString &parked, const QString &destination)
 Outcome extractFolder(const QString &archive, const QString &modelsDir, const QString &folderName,
                       const QString &unzipProgram, std::shared_ptr<const std::atomic<bool>> abandoned)
 {
-    struct Cleanup
-    {
+    struct Cleanup {
         QString archive;
         QString staging;
         ~Cleanup()

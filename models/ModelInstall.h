@@ -10,8 +10,7 @@
 namespace ModelInstall {
 
 // Texts are made on the GUI thread from the kind and its detail.
-struct Outcome
-{
+struct Outcome {
     enum class Kind {
         Installed,
         ReadFailed,     // detail: the file error

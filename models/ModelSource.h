@@ -6,8 +6,7 @@
 // Where one piece of the speech model is fetched and what it must be: the
 // digest is that of the exact file the address serves, and the size is what
 // progress counts it as.
-struct ModelSource
-{
+struct ModelSource {
     QUrl url;
     QString sha256; // 64 lower-case hexadecimal digits
     qint64 size = 0;
@@ -16,8 +15,7 @@ struct ModelSource
 // The two pieces, with the published defaults. A mirror or a test server
 // stands in through the environment: ORVINTA_MODEL_URL, ORVINTA_MODEL_SHA256,
 // ORVINTA_MODEL_SIZE and the same three for ORVINTA_ENCODER_.
-struct ModelSources
-{
+struct ModelSources {
     ModelSource main;
     ModelSource encoder;
 

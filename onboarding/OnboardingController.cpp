@@ -216,18 +216,14 @@ void OnboardingController::guideClosed()
 void OnboardingController::stepEntered()
 {
     switch (m_step) {
-    case demoStep:
-        setCaptureHotkey(true);
-        break;
+    case demoStep: setCaptureHotkey(true); break;
     case downloadStep:
         // The hotkey keeps whatever the user left it with; a download that
         // stopped starts again.
         if (m_downloader)
             m_downloader->start();
         break;
-    default:
-        setCaptureHotkey(false);
-        break;
+    default: setCaptureHotkey(false); break;
     }
 }
 
@@ -321,8 +317,7 @@ void OnboardingController::transcribeDemo(const QString &wav)
     const WhisperRunner runner = m_makeRunner();
     const QString language = m_settings->sourceLanguageCode();
     auto job = [runner, wav, language] {
-        struct RemoveWav
-        {
+        struct RemoveWav {
             QString path;
             ~RemoveWav() { QFile::remove(path); }
         } removeWav{wav};

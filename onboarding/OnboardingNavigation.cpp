@@ -6,8 +6,7 @@
 #include "onboarding/steps/DownloadStepModel.h"
 
 OnboardingNavigation::OnboardingNavigation(OnboardingController *controller, QObject *parent)
-    : QObject(parent)
-    , m_controller(controller)
+    : QObject(parent), m_controller(controller)
 {
     connect(m_controller, &OnboardingController::stepChanged, this, &OnboardingNavigation::changed);
     connect(m_controller, &OnboardingController::permissionsChanged, this, &OnboardingNavigation::changed);

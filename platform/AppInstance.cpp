@@ -48,8 +48,7 @@ AppInstance::Start AppInstance::Start::parse(const QStringList &argv, const QStr
 }
 
 AppInstance::AppInstance(const QString &lockPath, const QString &channelPath)
-    : m_lock(lockPath)
-    , m_channelPath(channelPath.isEmpty() ? channelFor(lockPath) : channelPath)
+    : m_lock(lockPath), m_channelPath(channelPath.isEmpty() ? channelFor(lockPath) : channelPath)
 {
     // A lock is never stale while its holder lives: QLockFile checks the
     // process id, so a crashed copy's lock is taken over at once.

@@ -22,8 +22,7 @@ public:
 
     // How this process was started: resolved once at start, so a relaunch
     // still finds the program after its file was replaced by an upgrade.
-    struct Start
-    {
+    struct Start {
         QString executable;
         // The arguments the user gave, without the marker.
         QStringList arguments;

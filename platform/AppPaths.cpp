@@ -68,7 +68,7 @@ QString AppPaths::resourcesDir()
 QStringList AppPaths::pathVariables()
 {
     return {QStringLiteral("ORVINTA_RESOURCES_DIR"), QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("XDG_DATA_HOME"),
-            QStringLiteral("XDG_CACHE_HOME"), QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("TMPDIR")};
+            QStringLiteral("XDG_CACHE_HOME"),        QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("TMPDIR")};
 }
 
 void AppPaths::absolutizeEnvironment(const QStringList &names)

@@ -17,9 +17,9 @@ public:
 
     enum class Status {
         Started,
-        NoDevice,        // the machine has no input device at all
-        UnusableFormat,  // the device offers no format that can be captured
-        Failed,          // the sound server refused to start the capture
+        NoDevice,       // the machine has no input device at all
+        UnusableFormat, // the device offers no format that can be captured
+        Failed,         // the sound server refused to start the capture
     };
 
     virtual ~AudioInput() = default;

@@ -6,8 +6,7 @@
 // Which X modifier bit each logical modifier sits on. Shift, Lock and
 // Control are fixed by the protocol; Alt, Super and NumLock depend on the
 // server's modifier map (the defaults are the usual Mod1, Mod4, Mod2).
-struct XModifierMasks
-{
+struct XModifierMasks {
     quint32 shift = 0x01;
     quint32 lock = 0x02;
     quint32 control = 0x04;

@@ -12,10 +12,7 @@ const QString warningSymbol = QStringLiteral("exclamationmark.triangle");
 
 AICleanupSectionModel::AICleanupSectionModel(AppSettings *settings, ReadinessMonitor *readiness,
                                              SystemSettingsLinks *links, QObject *parent)
-    : QObject(parent)
-    , m_settings(settings)
-    , m_readiness(readiness)
-    , m_links(links)
+    : QObject(parent), m_settings(settings), m_readiness(readiness), m_links(links)
 {
     // Texts are made here, with or without a window.
     StringCatalog::ensureInstalled();

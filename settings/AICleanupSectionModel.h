@@ -26,8 +26,7 @@ class AICleanupSectionModel : public QObject
     Q_PROPERTY(bool cardHasButton READ cardHasButton NOTIFY changed)
 public:
     // The card for one availability state.
-    struct Card
-    {
+    struct Card {
         QString symbol;
         QString text;
         bool warning = false;

@@ -191,5 +191,6 @@ int GeneralSectionModel::focusModeIndex() const
 
 void GeneralSectionModel::setFocusModeIndex(int index)
 {
-    m_settings->setFocusProtectionMode(index == 1 ? FocusProtectionMode::ClipboardOnly : FocusProtectionMode::Reactivate);
+    m_settings->setFocusProtectionMode(index == 1 ? FocusProtectionMode::ClipboardOnly
+                                                  : FocusProtectionMode::Reactivate);
 }

@@ -34,8 +34,7 @@ class GeneralSectionModel : public QObject
 public:
     // Which interface language runs, which the desktop asks for and which
     // catalogs the app carries.
-    struct LanguageContext
-    {
+    struct LanguageContext {
         QString running;
         QStringList systemPreferred;
         QStringList available;

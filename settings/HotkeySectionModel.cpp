@@ -11,10 +11,7 @@ const HotkeyBinding fnHold = HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKe
 } // namespace
 
 HotkeySectionModel::HotkeySectionModel(AppSettings *settings, SystemSettingsLinks *links, QObject *parent)
-    : RecorderHost(parent)
-    , m_settings(settings)
-    , m_links(links)
-    , m_presets(HotkeyPreset::all())
+    : RecorderHost(parent), m_settings(settings), m_links(links), m_presets(HotkeyPreset::all())
 {
     // Every change of the binding while the page shows, whoever made it,
     // goes through the Fn rule; the binding found as it opens does not.

@@ -4,18 +4,15 @@
 
 namespace {
 
-struct Row
-{
+struct Row {
     SettingsSectionID id;
     const char *raw;
     const char *icon;
 };
 
 constexpr Row rows[] = {
-    {SettingsSectionID::General, "general", "gearshape"},
-    {SettingsSectionID::Hotkey, "hotkey", "keyboard"},
-    {SettingsSectionID::Language, "language", "globe"},
-    {SettingsSectionID::Ai, "ai", "sparkles"},
+    {SettingsSectionID::General, "general", "gearshape"},   {SettingsSectionID::Hotkey, "hotkey", "keyboard"},
+    {SettingsSectionID::Language, "language", "globe"},     {SettingsSectionID::Ai, "ai", "sparkles"},
     {SettingsSectionID::Privacy, "privacy", "lock.shield"},
 };
 

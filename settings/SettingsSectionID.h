@@ -14,8 +14,7 @@ Q_ENUM_NS(ID)
 } // namespace SettingsSection
 using SettingsSectionID = SettingsSection::ID;
 
-struct SettingsSectionInfo
-{
+struct SettingsSectionInfo {
     static const QList<SettingsSectionID> &all();
     // "general", "hotkey", "language", "ai", "privacy".
     static QString rawValue(SettingsSectionID id);

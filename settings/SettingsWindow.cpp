@@ -12,9 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickView>
 
-SettingsWindow::SettingsWindow(Services services, QObject *parent)
-    : QObject(parent)
-    , m_services(std::move(services))
+SettingsWindow::SettingsWindow(Services services, QObject *parent) : QObject(parent), m_services(std::move(services))
 {
     if (!m_services.settings || !m_services.readiness || !m_services.loginItem)
         qFatal("SettingsWindow: settings, readiness and the login item are required");
@@ -25,7 +23,8 @@ SettingsWindow::SettingsWindow(Services services, QObject *parent)
     m_language = std::make_unique<LanguageSectionModel>(m_services.settings, m_services.aiSupports);
     m_ai = std::make_unique<AICleanupSectionModel>(m_services.settings, m_services.readiness, m_services.links);
 
-    for (RecorderHost *host : {static_cast<RecorderHost *>(m_hotkey.get()), static_cast<RecorderHost *>(m_language.get())}) {
+    for (RecorderHost *host :
+         {static_cast<RecorderHost *>(m_hotkey.get()), static_cast<RecorderHost *>(m_language.get())}) {
         RecorderHost::Services recorder;
         SoundPlayer *sounds = m_services.sounds;
         const QString refusal = m_services.refusalSound;

@@ -32,8 +32,7 @@ public:
     static constexpr int windowWidth = 720;
     static constexpr int windowHeight = 520;
 
-    struct Services
-    {
+    struct Services {
         AppSettings *settings = nullptr;
         ReadinessMonitor *readiness = nullptr;
         LoginItem *loginItem = nullptr;

@@ -2,10 +2,7 @@
 
 #include <QVariantMap>
 
-SettingsWindowModel::SettingsWindowModel(QObject *parent)
-    : QObject(parent)
-{
-}
+SettingsWindowModel::SettingsWindowModel(QObject *parent) : QObject(parent) {}
 
 void SettingsWindowModel::setSelection(SettingsSectionID id)
 {

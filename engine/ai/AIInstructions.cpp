@@ -4,28 +4,32 @@
 
 QString cleanupInstructions(CleanupTone tone)
 {
-    const QString first = QStringList{
-        QStringLiteral("Task: clean up a dictation transcript inside <raw>."),
-        QString(),
-        QStringLiteral("Do:"),
-        QStringLiteral("- Remove filler words and false starts (um, uh, like, you know, \"типа\", \"короче\", \"э-э\", \"ну\")."),
-        QStringLiteral("- Fix obvious grammar and agreement errors."),
-        QStringLiteral("- Restore missing punctuation: commas, periods, question and exclamation marks."),
-        QStringLiteral("- Capitalize the first letter of each sentence and proper nouns."),
-        QStringLiteral("- Break into paragraphs only on clear topic shifts (conservative — when in doubt, keep one paragraph)."),
-    }.join(QLatin1Char('\n'));
+    const QString first =
+        QStringList{
+            QStringLiteral("Task: clean up a dictation transcript inside <raw>."),
+            QString(),
+            QStringLiteral("Do:"),
+            QStringLiteral("- Remove filler words and false starts (um, uh, like, you know, \"типа\", \"короче\", "
+                           "\"э-э\", \"ну\")."),
+            QStringLiteral("- Fix obvious grammar and agreement errors."),
+            QStringLiteral("- Restore missing punctuation: commas, periods, question and exclamation marks."),
+            QStringLiteral("- Capitalize the first letter of each sentence and proper nouns."),
+            QStringLiteral("- Break into paragraphs only on clear topic shifts (conservative — when in doubt, keep one "
+                           "paragraph)."),
+        }
+            .join(QLatin1Char('\n'));
 
     QString toneLine;
     switch (tone) {
     case CleanupTone::Casual:
-        toneLine = QStringLiteral("\n    - Keep the register very casual. Contractions allowed. Short sentences are fine.");
+        toneLine =
+            QStringLiteral("\n    - Keep the register very casual. Contractions allowed. Short sentences are fine.");
         break;
     case CleanupTone::Professional:
         toneLine = QStringLiteral("\n    - Use a formal register. Full sentences. No contractions. No slang.");
         break;
     case CleanupTone::Conversational:
-    case CleanupTone::Off:
-        break;
+    case CleanupTone::Off: break;
     }
 
     const QString second = QStringLiteral("\n\n") + QStringList{
@@ -55,11 +59,13 @@ QString translateInstructions(const QString &targetLanguageName)
         QStringLiteral("- Restore punctuation and capitalization appropriate for ") + n + QStringLiteral("."),
         QString(),
         QStringLiteral("Do NOT:"),
-        QStringLiteral("- Translate proper nouns, brand names, technical terms, code identifiers, URLs, emails, file paths, or numbers. Keep them verbatim."),
+        QStringLiteral("- Translate proper nouns, brand names, technical terms, code identifiers, URLs, emails, file "
+                       "paths, or numbers. Keep them verbatim."),
         QStringLiteral("- Transliterate names."),
         QStringLiteral("- Explain, summarize, shorten, or add commentary."),
         QStringLiteral("- Include the source text or any tags."),
         QString(),
         QStringLiteral("Output only the translation."),
-    }.join(QLatin1Char('\n'));
+    }
+        .join(QLatin1Char('\n'));
 }

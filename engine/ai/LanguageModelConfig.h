@@ -12,8 +12,7 @@
 //                                       (a JSON array, or comma-separated in the variable)
 //   "maxTokens"  ORVINTA_LLM_MAX_TOKENS upper bound of any answer's token cap
 //   "idleTimeoutSeconds" ORVINTA_LLM_IDLE_TIMEOUT_SECONDS  silence that ends a request
-struct LanguageModelConfig
-{
+struct LanguageModelConfig {
     QUrl url = QUrl(QStringLiteral("http://127.0.0.1:8080"));
     QString model;
     QSet<QString> languages = defaultLanguages();

@@ -22,7 +22,9 @@ public:
     };
 
     explicit LanguageModelError(Kind kind, int httpStatus = 0, QString detail = {})
-        : m_kind(kind), m_httpStatus(httpStatus), m_detail(std::move(detail)) {}
+        : m_kind(kind), m_httpStatus(httpStatus), m_detail(std::move(detail))
+    {
+    }
 
     Kind kind() const { return m_kind; }
     int httpStatus() const { return m_httpStatus; }
@@ -40,8 +42,7 @@ private:
 };
 
 // The failure kinds the dictation reports to the user.
-struct AIFailureKind
-{
+struct AIFailureKind {
     enum class Case { UnsupportedLanguage, Refused, ContextTooLong, RateLimited, AssetsUnavailable, AiOff, Other };
 
     Case kind = Case::Other;

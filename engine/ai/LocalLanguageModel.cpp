@@ -39,8 +39,8 @@ LanguageModelError errorFrom(int status, const QJsonObject &error)
         status = code.toInt();
     const QString detail = error.value(QLatin1String("message")).toString().left(200);
 
-    if (type == QLatin1String("exceed_context_size_error") || code.toString() == QLatin1String("context_length_exceeded")
-        || status == 413)
+    if (type == QLatin1String("exceed_context_size_error")
+        || code.toString() == QLatin1String("context_length_exceeded") || status == 413)
         return LanguageModelError(Kind::ContextTooLong, status, detail);
     if (status == 429 || code.toString() == QLatin1String("rate_limit_exceeded"))
         return LanguageModelError(Kind::RateLimited, status, detail);
@@ -143,7 +143,7 @@ void AIStream::onFinished()
     }
     if (status == 0) {
         const bool unreachable = error == QNetworkReply::ConnectionRefusedError
-            || error == QNetworkReply::HostNotFoundError;
+                                 || error == QNetworkReply::HostNotFoundError;
         fail(LanguageModelError(unreachable ? Kind::ServerUnavailable : Kind::Protocol, 0, m_reply->errorString()));
         return;
     }
@@ -378,11 +378,12 @@ AIStream *LocalLanguageModel::startStream(const QString &instructions, const QSt
 
     const int tokenCap = m_config.tokenCapFor(text);
     QJsonObject body{
-        {QStringLiteral("messages"), QJsonArray{
-            QJsonObject{{QStringLiteral("role"), QStringLiteral("system")}, {QStringLiteral("content"), instructions}},
-            QJsonObject{{QStringLiteral("role"), QStringLiteral("user")},
-                        {QStringLiteral("content"), QStringLiteral("<raw>") + text + QStringLiteral("</raw>")}},
-        }},
+        {QStringLiteral("messages"),
+         QJsonArray{
+             QJsonObject{{QStringLiteral("role"), QStringLiteral("system")}, {QStringLiteral("content"), instructions}},
+             QJsonObject{{QStringLiteral("role"), QStringLiteral("user")},
+                         {QStringLiteral("content"), QStringLiteral("<raw>") + text + QStringLiteral("</raw>")}},
+         }},
         {QStringLiteral("stream"), true},
         {QStringLiteral("max_tokens"), tokenCap},
     };

@@ -56,9 +56,9 @@ private:
     int m_idleTimeoutMs = 0;
     AIStreamExtractor m_extractor;
     QString m_content;
-    QByteArray m_pending;    // bytes not yet split into lines
-    QByteArray m_eventData;  // the data lines of the event being read
-    QByteArray m_errorBody;  // the body of an error status
+    QByteArray m_pending;   // bytes not yet split into lines
+    QByteArray m_eventData; // the data lines of the event being read
+    QByteArray m_errorBody; // the body of an error status
     int m_tokenCap = 0;
     int m_chunks = 0;
     bool m_ended = false;
@@ -76,8 +76,7 @@ class LocalLanguageModel : public QObject
 public:
     // Starts a first availability probe at once. `scheduler` times the
     // streams' idle limit; empty, each stream's own timers do.
-    explicit LocalLanguageModel(const LanguageModelConfig &config, QObject *parent = nullptr,
-                                Scheduler scheduler = {});
+    explicit LocalLanguageModel(const LanguageModelConfig &config, QObject *parent = nullptr, Scheduler scheduler = {});
     ~LocalLanguageModel() override;
 
     const LanguageModelConfig &config() const { return m_config; }

@@ -6,8 +6,7 @@
 #include <QPlatformSurfaceEvent>
 #include <QWindow>
 
-ActivationPolicy::ActivationPolicy(QObject *parent)
-    : QObject(parent)
+ActivationPolicy::ActivationPolicy(QObject *parent) : QObject(parent)
 {
     if (QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(this);
@@ -41,8 +40,7 @@ bool ActivationPolicy::eventFilter(QObject *watched, QEvent *event)
     // The native window exists but is not mapped yet: the one moment the
     // window manager reads the entry from the window itself.
     if (event->type() == QEvent::PlatformSurface
-        && static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType()
-               == QPlatformSurfaceEvent::SurfaceCreated) {
+        && static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated) {
         auto *window = qobject_cast<QWindow *>(watched);
         if (follows(window))
             WindowTaskBar::setShown(window, showsInTaskBar());

@@ -15,9 +15,7 @@
 
 #include <cstdio>
 
-AppStartup::AppStartup(Services services, QObject *parent)
-    : QObject(parent)
-    , m_services(std::move(services))
+AppStartup::AppStartup(Services services, QObject *parent) : QObject(parent), m_services(std::move(services))
 {
     const Services &s = m_services;
     if (!s.settings || !s.delegate || !s.readiness || !s.dictation || !s.policy || !s.loginItem || !s.modelReady)

@@ -7,7 +7,8 @@
 
 #include <QGuiApplication>
 
-std::unique_ptr<ReadinessMonitor> ReadinessMonitor::overModel(Sources sources, LocalLanguageModel *model, int pollIntervalMs)
+std::unique_ptr<ReadinessMonitor> ReadinessMonitor::overModel(Sources sources, LocalLanguageModel *model,
+                                                              int pollIntervalMs)
 {
     // The cached state answers now; the probe it starts reports back through
     // availabilityChanged below.
@@ -98,7 +99,7 @@ void ReadinessMonitor::updatePolling()
     // A missing permission or a model that is off or still loading can change
     // at any moment; an ineligible computer cannot.
     const bool needed = !isReady() || m_aiState == AIAvailabilityState::ModelNotReady
-        || m_aiState == AIAvailabilityState::IntelligenceOff;
+                        || m_aiState == AIAvailabilityState::IntelligenceOff;
     if (needed && !m_pollTimer.isActive())
         m_pollTimer.start();
     else if (!needed)

@@ -11,13 +11,13 @@ QList<Updater::Tool> Updater::tools()
 {
     return {
         {QStringLiteral("gnome-software"), {QStringLiteral("--mode=updates")}, QStringLiteral("GNOME")},
-        {QStringLiteral("plasma-discover"), {QStringLiteral("--mode"), QStringLiteral("Update")}, QStringLiteral("KDE")},
+        {QStringLiteral("plasma-discover"),
+         {QStringLiteral("--mode"), QStringLiteral("Update")},
+         QStringLiteral("KDE")},
     };
 }
 
-Updater::Updater(Services services, QObject *parent)
-    : QObject(parent)
-    , m_services(std::move(services))
+Updater::Updater(Services services, QObject *parent) : QObject(parent), m_services(std::move(services))
 {
     if (!m_services.showNotice)
         qFatal("Updater: a notice is required");
@@ -44,9 +44,8 @@ void Updater::checkForUpdates()
     QList<Tool> candidates = tools();
     const QStringList desktops = m_services.currentDesktops();
     // The tool of the running desktop first; the order stays otherwise.
-    std::stable_partition(candidates.begin(), candidates.end(), [&](const Tool &tool) {
-        return desktops.contains(tool.desktop, Qt::CaseInsensitive);
-    });
+    std::stable_partition(candidates.begin(), candidates.end(),
+                          [&](const Tool &tool) { return desktops.contains(tool.desktop, Qt::CaseInsensitive); });
     for (const Tool &tool : candidates) {
         const QString path = m_services.findExecutable(tool.program);
         if (path.isEmpty())

@@ -118,8 +118,7 @@ void Warmup::primeWhisper(const WhisperRunner &whisper)
     QElapsedTimer started;
     started.start();
     auto job = [whisper, wav] {
-        struct RemoveWav
-        {
+        struct RemoveWav {
             QString path;
             ~RemoveWav() { QFile::remove(path); }
         } removeWav{wav};

@@ -22,10 +22,7 @@ constexpr double keptSilenceSeconds = 0.2;
 
 } // namespace
 
-AudioRecorder::AudioRecorder(AudioInput &input, QObject *parent)
-    : QObject(parent), m_input(input)
-{
-}
+AudioRecorder::AudioRecorder(AudioInput &input, QObject *parent) : QObject(parent), m_input(input) {}
 
 AudioRecorder::~AudioRecorder()
 {
@@ -57,12 +54,9 @@ void AudioRecorder::start()
         [this](const char *data, qint64 bytes, const QAudioFormat &format) { tap(data, bytes, format); }, &actual,
         &why);
     switch (status) {
-    case AudioInput::Status::Started:
-        break;
-    case AudioInput::Status::NoDevice:
-        throw DomainError(errorDomain, NoInputDevice);
-    case AudioInput::Status::UnusableFormat:
-        throw DomainError(errorDomain, FormatUnavailable);
+    case AudioInput::Status::Started: break;
+    case AudioInput::Status::NoDevice: throw DomainError(errorDomain, NoInputDevice);
+    case AudioInput::Status::UnusableFormat: throw DomainError(errorDomain, FormatUnavailable);
     case AudioInput::Status::Failed:
         qCWarning(lcEngine) << "microphone capture failed to start:" << why;
         throw DomainError(errorDomain, CaptureFailed, why);
@@ -87,7 +81,12 @@ void AudioRecorder::tap(const char *data, qint64 bytes, const QAudioFormat &form
     if (const std::optional<float> value = level(data, bytes, format)) {
         // Posted to the recorder's own (GUI) thread; dropped if the recorder is gone.
         QMetaObject::invokeMethod(
-            this, [this, v = *value] { if (m_onLevel) m_onLevel(v); }, Qt::QueuedConnection);
+            this,
+            [this, v = *value] {
+                if (m_onLevel)
+                    m_onLevel(v);
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -15,21 +15,21 @@ qint16 toInt16(float x)
 } // namespace
 
 SampleConverter::SampleConverter(const QAudioFormat &from, int toRate)
-    : m_from(from),
-      m_toRate(toRate),
-      m_bytesPerFrame(std::max(from.bytesPerFrame(), 1)),
-      m_bytesPerSample(std::max(from.bytesPerSample(), 1)),
-      m_passThrough(from.sampleRate() == toRate && from.channelCount() == 1
-                    && from.sampleFormat() == QAudioFormat::Int16),
-      m_step(double(from.sampleRate()) / toRate)
+    : m_from(from)
+    , m_toRate(toRate)
+    , m_bytesPerFrame(std::max(from.bytesPerFrame(), 1))
+    , m_bytesPerSample(std::max(from.bytesPerSample(), 1))
+    , m_passThrough(from.sampleRate() == toRate && from.channelCount() == 1
+                    && from.sampleFormat() == QAudioFormat::Int16)
+    , m_step(double(from.sampleRate()) / toRate)
 {
 }
 
 bool SampleConverter::canConvert(const QAudioFormat &from)
 {
     return from.channelCount() >= 1 && from.sampleRate() >= 1
-        && (from.sampleFormat() == QAudioFormat::UInt8 || from.sampleFormat() == QAudioFormat::Int16
-            || from.sampleFormat() == QAudioFormat::Int32 || from.sampleFormat() == QAudioFormat::Float);
+           && (from.sampleFormat() == QAudioFormat::UInt8 || from.sampleFormat() == QAudioFormat::Int16
+               || from.sampleFormat() == QAudioFormat::Int32 || from.sampleFormat() == QAudioFormat::Float);
 }
 
 float SampleConverter::monoSample(const char *frame) const

@@ -26,8 +26,8 @@ private:
     int m_bytesPerFrame;
     int m_bytesPerSample;
     bool m_passThrough;
-    double m_step;            // input frames per output sample
-    double m_next = 0.0;      // input position of the next output sample, from this buffer's start
-    float m_previous = 0.0f;  // the last input frame of the previous buffer
+    double m_step;               // input frames per output sample
+    double m_next = 0.0;         // input position of the next output sample, from this buffer's start
+    float m_previous = 0.0f;     // the last input frame of the previous buffer
     std::vector<char> m_partial; // bytes of a frame cut off at the end of a buffer
 };

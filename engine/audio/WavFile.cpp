@@ -16,15 +16,24 @@ constexpr quint16 formatPcm = 1;
 constexpr quint16 formatFloat = 3;
 constexpr quint16 formatExtensible = 0xFFFE;
 
-void putTag(char *at, const char tag[4]) { std::memcpy(at, tag, 4); }
+void putTag(char *at, const char tag[4])
+{
+    std::memcpy(at, tag, 4);
+}
 
 [[noreturn]] void fail(WavFile::Error code, const QString &description)
 {
     throw DomainError(WavFile::errorDomain, code, description);
 }
 
-quint16 u16(const char *p) { return qFromLittleEndian<quint16>(p); }
-quint32 u32(const char *p) { return qFromLittleEndian<quint32>(p); }
+quint16 u16(const char *p)
+{
+    return qFromLittleEndian<quint16>(p);
+}
+quint32 u32(const char *p)
+{
+    return qFromLittleEndian<quint32>(p);
+}
 
 } // namespace
 

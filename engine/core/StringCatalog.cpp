@@ -15,8 +15,7 @@
 
 namespace {
 
-struct Installed
-{
+struct Installed {
     std::unique_ptr<QTranslator> english;
     std::unique_ptr<QTranslator> qt;
     std::unique_ptr<QTranslator> chosen;
@@ -90,7 +89,8 @@ QString StringCatalog::qtCatalogPath(const QString &languageCode)
     name.replace(QLatin1Char('-'), QLatin1Char('_'));
     // qt_<name>.qm pulls in qtbase, qtdeclarative, qtmultimedia and the other
     // modules' catalogs of that language.
-    return QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(QStringLiteral("qt_") + name + QStringLiteral(".qm"));
+    return QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        .filePath(QStringLiteral("qt_") + name + QStringLiteral(".qm"));
 }
 
 void StringCatalog::ensureInstalled()

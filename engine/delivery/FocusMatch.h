@@ -17,7 +17,9 @@ public:
     };
 
     FocusMatch(Kind kind, std::optional<FocusSnapshot> snapshot = std::nullopt)
-        : m_kind(kind), m_snapshot(std::move(snapshot)) {}
+        : m_kind(kind), m_snapshot(std::move(snapshot))
+    {
+    }
 
     Kind kind() const { return m_kind; }
     // Set for DifferentButReactivatable only.

@@ -18,7 +18,8 @@ void focusedElementIsTextInput(FocusProbe &probe, const Scheduler &scheduler, st
         answer(takesText(first));
         return;
     }
-    scheduler(focusRetryMs, [&probe, answer = std::move(answer)] { answer(takesText(probe.focusedElementTakesText())); });
+    scheduler(focusRetryMs,
+              [&probe, answer = std::move(answer)] { answer(takesText(probe.focusedElementTakesText())); });
 }
 
 void FocusSnapshot::capture(FocusProbe &probe, const Scheduler &scheduler, Taken taken)

@@ -161,7 +161,8 @@ Scheduler TextInserter::pause() const
 void TextInserter::insert(const QString &text, ResolvedMode mode, const std::optional<FocusSnapshot> &snapshot,
                           Decided decided)
 {
-    route(text, mode, snapshot, [this](const FocusNotice &notice) { showFocusNotice(notice); }, std::move(decided));
+    route(
+        text, mode, snapshot, [this](const FocusNotice &notice) { showFocusNotice(notice); }, std::move(decided));
 }
 
 void TextInserter::route(const QString &text, ResolvedMode mode, const std::optional<FocusSnapshot> &snapshot,

@@ -39,8 +39,8 @@ AppDelegate::Services completed(AppDelegate::Services s, QObject *context)
         qFatal("AppDelegate: microphone access, accessibility, audio input, both key sources, language recogniser, "
                "sounds and the focus probe are required");
     if (!s.onboarding)
-        s.onboarding = AppDelegate::Onboarding{[] { return false; }, [] { return false; }, [] { return false; },
-                                               [] {}, [] {}, [] {}};
+        s.onboarding = AppDelegate::Onboarding{
+            [] { return false; }, [] { return false; }, [] { return false; }, [] {}, [] {}, [] {}};
     if (!s.scheduler)
         s.scheduler = timerScheduler(context);
     // The desktop's focus, with its second look on a real timer as the
@@ -109,12 +109,11 @@ AppDelegate::AppDelegate(Services services, QObject *parent)
         permissionCardOpenSettings(kind);
     };
     recording.process = [this](const QString &wav, double audioSeconds) {
-        const RouteValues values = RouteValues::atStop(wav, audioSeconds, *m_services.settings,
-                                                       *m_services.languageModel);
+        const RouteValues values =
+            RouteValues::atStop(wav, audioSeconds, *m_services.settings, *m_services.languageModel);
         // The stop returns at once; the processing runs on a later turn.
-        QTimer::singleShot(0, m_runner, [runner = m_runner, values, focus = m_press.focusSnapshot] {
-            runner->run(values, focus);
-        });
+        QTimer::singleShot(0, m_runner,
+                           [runner = m_runner, values, focus = m_press.focusSnapshot] { runner->run(values, focus); });
     };
     m_recording = new DictationRecording(std::move(recording), m_press, this);
 }

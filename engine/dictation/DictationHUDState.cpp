@@ -48,16 +48,11 @@ bool operator==(const DictationHUDState &a, const DictationHUDState &b)
         return false;
     switch (a.m_kind) {
     case DictationHUDState::Kind::Hidden:
-    case DictationHUDState::Kind::Transcribing:
-        return true;
-    case DictationHUDState::Kind::Listening:
-        return a.m_startedAt == b.m_startedAt;
-    case DictationHUDState::Kind::Translating:
-        return a.m_text == b.m_text;
-    case DictationHUDState::Kind::Notice:
-        return a.m_text == b.m_text && a.m_tone == b.m_tone;
-    case DictationHUDState::Kind::PermissionRequired:
-        return a.m_permissionKind == b.m_permissionKind;
+    case DictationHUDState::Kind::Transcribing: return true;
+    case DictationHUDState::Kind::Listening: return a.m_startedAt == b.m_startedAt;
+    case DictationHUDState::Kind::Translating: return a.m_text == b.m_text;
+    case DictationHUDState::Kind::Notice: return a.m_text == b.m_text && a.m_tone == b.m_tone;
+    case DictationHUDState::Kind::PermissionRequired: return a.m_permissionKind == b.m_permissionKind;
     }
     return false;
 }

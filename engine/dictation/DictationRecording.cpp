@@ -221,9 +221,7 @@ void DictationRecording::stopAndProcess()
                 // The delivery is for the application of the recording's
                 // start; its second look at the focused element is a moment
                 // away at most.
-                self->m_press.afterFocus = [self, wav, audioSeconds] {
-                    self->m_services.process(wav, audioSeconds);
-                };
+                self->m_press.afterFocus = [self, wav, audioSeconds] { self->m_services.process(wav, audioSeconds); };
                 return;
             }
             self->m_services.process(wav, audioSeconds);

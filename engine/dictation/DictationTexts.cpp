@@ -93,8 +93,7 @@ QString hudAIFailure(const AIFailureKind &kind)
     case AIFailureKind::Case::AiOff:
         //% "Local model is off"
         return qtTrId("hud.ai.off");
-    case AIFailureKind::Case::Other:
-        break;
+    case AIFailureKind::Case::Other: break;
     }
     // The error names its own text.
     return kind.message;

@@ -17,7 +17,7 @@ RouteValues RouteValues::atStop(const QString &wav, double audioSeconds, const A
     v.wav = wav;
     v.audioSeconds = audioSeconds;
     const bool typewriter = settings.insertionMode() == InsertionMode::AutoByDuration
-        && audioSeconds < settings.typewriterThresholdSeconds();
+                            && audioSeconds < settings.typewriterThresholdSeconds();
     v.mode = typewriter ? TextInserter::ResolvedMode::Typewriter : TextInserter::ResolvedMode::Paste;
     v.target = TargetLanguage::lookup(settings.targetLanguageCode());
     v.sourceCode = settings.sourceLanguageCode();
@@ -25,7 +25,7 @@ RouteValues RouteValues::atStop(const QString &wav, double audioSeconds, const A
     v.useCleanup = settings.aiCleanupEnabled() && v.aiAvailable && settings.cleanupTone() != CleanupTone::Off;
     // "auto" is never put to the model's language list.
     v.useAI = v.target.requiresAI && v.aiAvailable
-        && (v.sourceCode == automatic || languageModel.isLanguageSupported(v.sourceCode));
+              && (v.sourceCode == automatic || languageModel.isLanguageSupported(v.sourceCode));
     return v;
 }
 

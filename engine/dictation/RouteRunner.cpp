@@ -56,7 +56,8 @@ void RouteRunner::next(const RunPtr &run)
     switch (step) {
     case RouteStep::TranscribeToEnglish:
     case RouteStep::Transcribe: {
-        const WhisperMode mode = step == RouteStep::Transcribe ? WhisperMode::Transcribe : WhisperMode::TranslateToEnglish;
+        const WhisperMode mode = step == RouteStep::Transcribe ? WhisperMode::Transcribe
+                                                               : WhisperMode::TranslateToEnglish;
         runTranscriber(run, mode, [this, run](const QString &text) {
             if (text.isEmpty()) {
                 run->end(*m_services.end, DictationOutcome::done());
@@ -111,9 +112,7 @@ void RouteRunner::next(const RunPtr &run)
         runTranscriber(run, WhisperMode::TranslateToEnglish,
                        [this, run](const QString &english) { whisperTranslation(run, english); });
         return;
-    case RouteStep::Deliver:
-        deliverAndEnd(run, run->text, DictationOutcome::done());
-        return;
+    case RouteStep::Deliver: deliverAndEnd(run, run->text, DictationOutcome::done()); return;
     }
 }
 
@@ -121,18 +120,19 @@ void RouteRunner::runTranscriber(const RunPtr &run, WhisperMode mode, std::funct
 {
     const RouteValues &v = run->values;
     transcribeChunked(m_services.whisper(), v.wav, mode, v.sourceCode, chunkSeconds, overlapSeconds, minChunkingSeconds)
-        .then(this, [this, run, onText = std::move(onText)](QFuture<QString> done) {
-            QString text;
-            try {
-                text = done.result();
-            } catch (const std::exception &e) {
-                qCWarning(lcEngine) << "transcription failed:" << e.what();
-                run->end(*m_services.end, DictationOutcome::failed(DictationTexts::menuTranscriptionFailed(),
-                                                                   DictationTexts::hudTranscriptionFailed()));
-                return;
-            }
-            onText(text);
-        })
+        .then(this,
+              [this, run, onText = std::move(onText)](QFuture<QString> done) {
+                  QString text;
+                  try {
+                      text = done.result();
+                  } catch (const std::exception &e) {
+                      qCWarning(lcEngine) << "transcription failed:" << e.what();
+                      run->end(*m_services.end, DictationOutcome::failed(DictationTexts::menuTranscriptionFailed(),
+                                                                         DictationTexts::hudTranscriptionFailed()));
+                      return;
+                  }
+                  onText(text);
+              })
         .onCanceled(this, [this, run] {
             // Stopped on purpose (quitting, or a cancel): nothing to show and
             // nothing to keep.
@@ -221,8 +221,10 @@ void RouteRunner::modelFailed(const RunPtr &run, const std::shared_ptr<TextInser
         if (!self)
             return;
         if (partlyTyped)
-            qCWarning(lcEngine) << "the local model failed after part of its answer was typed; the source text goes to the clipboard";
-        const QString text = partlyTyped ? DictationTexts::hudAIFailureCopied(kind) : DictationTexts::hudAIFailure(kind);
+            qCWarning(lcEngine) << "the local model failed after part of its answer was typed; the source text goes to "
+                                   "the clipboard";
+        const QString text = partlyTyped ? DictationTexts::hudAIFailureCopied(kind)
+                                         : DictationTexts::hudAIFailure(kind);
         run->end(*self->m_services.end, DictationOutcome::withNotice(text, Tone::Warn));
     });
 }
@@ -234,7 +236,8 @@ void RouteRunner::whisperTranslation(const RunPtr &run, const QString &english)
     } else if (!run->transcript.isEmpty()) {
         // The translation came back empty although speech was recognised:
         // deliver what was said, and say it is untranslated.
-        deliverAndEnd(run, run->transcript, DictationOutcome::withNotice(DictationTexts::hudNotTranslated(), Tone::Warn));
+        deliverAndEnd(run, run->transcript,
+                      DictationOutcome::withNotice(DictationTexts::hudNotTranslated(), Tone::Warn));
     } else {
         run->end(*m_services.end, DictationOutcome::withNotice(DictationTexts::hudNothingRecognized(), Tone::Warn));
     }

@@ -3,8 +3,8 @@
 #include "platform/GlobalKeySource.h"
 
 HotkeyManager::HotkeyManager(GlobalKeySource &source, QObject *parent)
-    : HotkeyTap("HotkeyManager", source, parent),
-      m_binding(HotkeyBinding::chord(HotkeyBinding::controlMask | HotkeyBinding::optionMask, 49))
+    : HotkeyTap("HotkeyManager", source, parent)
+    , m_binding(HotkeyBinding::chord(HotkeyBinding::controlMask | HotkeyBinding::optionMask, 49))
 {
     // Auto-repeat needs no handling: the key is ours while the chord is held,
     // and a press is reported once until its release.

@@ -16,11 +16,17 @@ QList<HotkeyPreset> HotkeyPreset::all()
     //% "Caps Lock hold"
     const QString capsLock = qtTrId("settings.hotkey.preset.caps");
     return {
-        {QStringLiteral("rcmd"), {QStringLiteral("Right Super")}, rightSuper, true,
+        {QStringLiteral("rcmd"),
+         {QStringLiteral("Right Super")},
+         rightSuper,
+         true,
          HotkeyBinding::holdSpecial(Key::RightCommand)},
         {QStringLiteral("fn"), {QStringLiteral("Fn")}, fn, false, HotkeyBinding::holdSpecial(Key::Fn)},
-        {QStringLiteral("default"), {qtTrId("hotkey.key.ctrl"), QStringLiteral("Alt"), qtTrId("hotkey.key.space")},
-         ctrlAltSpace, false, HotkeyBinding::chord(HotkeyBinding::controlMask | HotkeyBinding::optionMask, 49)},
+        {QStringLiteral("default"),
+         {qtTrId("hotkey.key.ctrl"), QStringLiteral("Alt"), qtTrId("hotkey.key.space")},
+         ctrlAltSpace,
+         false,
+         HotkeyBinding::chord(HotkeyBinding::controlMask | HotkeyBinding::optionMask, 49)},
         {QStringLiteral("caps"), {QStringLiteral("⇪")}, capsLock, false, HotkeyBinding::holdSpecial(Key::CapsLock)},
     };
 }

@@ -7,8 +7,7 @@
 
 // One of the four ready-made push-to-talk hotkeys that the settings page and
 // the guide offer, with the key caps it is drawn with and its settings label.
-struct HotkeyPreset
-{
+struct HotkeyPreset {
     QString id;
     QStringList keys;
     QString label;

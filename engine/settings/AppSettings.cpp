@@ -48,7 +48,8 @@ AppSettings::~AppSettings() = default;
 
 HotkeyBinding AppSettings::defaultTranslateToggleBinding()
 {
-    return HotkeyBinding::chord(HotkeyBinding::controlMask | HotkeyBinding::optionMask | HotkeyBinding::commandMask, 17);
+    return HotkeyBinding::chord(HotkeyBinding::controlMask | HotkeyBinding::optionMask | HotkeyBinding::commandMask,
+                                17);
 }
 
 HotkeyBinding AppSettings::defaultHotkeyBinding()
@@ -93,7 +94,8 @@ void AppSettings::read()
 
     // The code goes straight onto the transcriber's command line: an
     // unlisted one is "auto".
-    m_sourceLanguageCode = Language::lookup(storedString(Key::sourceLanguageCode).value_or(QStringLiteral("auto"))).code;
+    m_sourceLanguageCode =
+        Language::lookup(storedString(Key::sourceLanguageCode).value_or(QStringLiteral("auto"))).code;
 
     if (m_store->contains(Key::aiCleanupEnabled))
         m_aiCleanupEnabled = m_store->boolValue(Key::aiCleanupEnabled);
@@ -105,12 +107,14 @@ void AppSettings::read()
     m_hasOnboarded = m_store->boolValue(Key::hasOnboarded);
     m_showMenuBarIcon = typedBool(Key::showMenuBarIcon, true);
     m_soundOnStart = typedBool(Key::soundOnStart, true);
-    m_cleanupTone = cleanupToneFromRaw(storedString(Key::cleanupTone).value_or(QString())).value_or(CleanupTone::Conversational);
+    m_cleanupTone =
+        cleanupToneFromRaw(storedString(Key::cleanupTone).value_or(QString())).value_or(CleanupTone::Conversational);
 
     m_startSoundName = storedString(Key::startSoundName).value_or(QStringLiteral("Submarine"));
 
     m_hotkeyTapToToggle = typedBool(Key::hotkeyTapToToggle, false);
-    m_insertionMode = insertionModeFromRaw(storedString(Key::insertionMode).value_or(QString())).value_or(InsertionMode::AutoByDuration);
+    m_insertionMode = insertionModeFromRaw(storedString(Key::insertionMode).value_or(QString()))
+                          .value_or(InsertionMode::AutoByDuration);
 
     const QVariant threshold = m_store->value(Key::typewriterThresholdSeconds);
     // The settings window only ever stores whole seconds from 1 to 60; anything
@@ -126,8 +130,8 @@ void AppSettings::read()
 
     const QVariant hotkeyData = m_store->value(Key::hotkeyBinding);
     m_hotkeyBinding = hotkeyData.typeId() == QMetaType::QByteArray
-        ? HotkeyBinding::tryFromJson(hotkeyData.toByteArray()).value_or(defaultHotkeyBinding())
-        : defaultHotkeyBinding();
+                          ? HotkeyBinding::tryFromJson(hotkeyData.toByteArray()).value_or(defaultHotkeyBinding())
+                          : defaultHotkeyBinding();
 
     std::optional<HotkeyBinding> translate;
     if (m_store->boolValue(Key::translateToggleBindingSet)) {
@@ -146,7 +150,7 @@ template <typename T, typename Signal>
 void AppSettings::assign(T &field, const T &value, Signal changed, const QString &key, const QVariant &stored)
 {
     field = value;
-    emit (this->*changed)(value);
+    emit(this->*changed)(value);
     m_store->setValue(key, stored);
 }
 
@@ -164,7 +168,8 @@ void AppSettings::setLastTargetLanguageCode(const QString &code)
         qCWarning(lcSettings) << "ignoring last translation target" << code;
         return;
     }
-    assign(m_lastTargetLanguageCode, code, &AppSettings::lastTargetLanguageCodeChanged, Key::lastTargetLanguageCode, code);
+    assign(m_lastTargetLanguageCode, code, &AppSettings::lastTargetLanguageCodeChanged, Key::lastTargetLanguageCode,
+           code);
 }
 
 void AppSettings::setSourceLanguageCode(const QString &code)
@@ -219,7 +224,8 @@ void AppSettings::setInsertionMode(InsertionMode mode)
 
 void AppSettings::setTypewriterThresholdSeconds(double seconds)
 {
-    assign(m_typewriterThresholdSeconds, seconds, &AppSettings::typewriterThresholdSecondsChanged, Key::typewriterThresholdSeconds, seconds);
+    assign(m_typewriterThresholdSeconds, seconds, &AppSettings::typewriterThresholdSecondsChanged,
+           Key::typewriterThresholdSeconds, seconds);
 }
 
 void AppSettings::setProtectFocusTarget(bool on)
@@ -229,7 +235,8 @@ void AppSettings::setProtectFocusTarget(bool on)
 
 void AppSettings::setFocusProtectionMode(FocusProtectionMode mode)
 {
-    assign(m_focusProtectionMode, mode, &AppSettings::focusProtectionModeChanged, Key::focusProtectionMode, rawValue(mode));
+    assign(m_focusProtectionMode, mode, &AppSettings::focusProtectionModeChanged, Key::focusProtectionMode,
+           rawValue(mode));
 }
 
 void AppSettings::setAppLanguage(const QString &code)

@@ -19,9 +19,12 @@ class SettingsStore;
 class AppSettings : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString targetLanguageCode READ targetLanguageCode WRITE setTargetLanguageCode NOTIFY targetLanguageCodeChanged)
-    Q_PROPERTY(QString lastTargetLanguageCode READ lastTargetLanguageCode WRITE setLastTargetLanguageCode NOTIFY lastTargetLanguageCodeChanged)
-    Q_PROPERTY(QString sourceLanguageCode READ sourceLanguageCode WRITE setSourceLanguageCode NOTIFY sourceLanguageCodeChanged)
+    Q_PROPERTY(
+        QString targetLanguageCode READ targetLanguageCode WRITE setTargetLanguageCode NOTIFY targetLanguageCodeChanged)
+    Q_PROPERTY(QString lastTargetLanguageCode READ lastTargetLanguageCode WRITE setLastTargetLanguageCode NOTIFY
+                   lastTargetLanguageCodeChanged)
+    Q_PROPERTY(
+        QString sourceLanguageCode READ sourceLanguageCode WRITE setSourceLanguageCode NOTIFY sourceLanguageCodeChanged)
     Q_PROPERTY(HotkeyBinding hotkeyBinding READ hotkeyBinding WRITE setHotkeyBinding NOTIFY hotkeyBindingChanged)
     Q_PROPERTY(bool aiCleanupEnabled READ aiCleanupEnabled WRITE setAiCleanupEnabled NOTIFY aiCleanupEnabledChanged)
     Q_PROPERTY(bool hasOnboarded READ hasOnboarded WRITE setHasOnboarded NOTIFY hasOnboardedChanged)
@@ -31,11 +34,15 @@ class AppSettings : public QObject
     Q_PROPERTY(QString startSoundName READ startSoundName WRITE setStartSoundName NOTIFY startSoundNameChanged)
     Q_PROPERTY(bool hotkeyTapToToggle READ hotkeyTapToToggle WRITE setHotkeyTapToToggle NOTIFY hotkeyTapToToggleChanged)
     Q_PROPERTY(InsertionMode insertionMode READ insertionMode WRITE setInsertionMode NOTIFY insertionModeChanged)
-    Q_PROPERTY(double typewriterThresholdSeconds READ typewriterThresholdSeconds WRITE setTypewriterThresholdSeconds NOTIFY typewriterThresholdSecondsChanged)
-    Q_PROPERTY(bool protectFocusTarget READ protectFocusTarget WRITE setProtectFocusTarget NOTIFY protectFocusTargetChanged)
-    Q_PROPERTY(FocusProtectionMode focusProtectionMode READ focusProtectionMode WRITE setFocusProtectionMode NOTIFY focusProtectionModeChanged)
+    Q_PROPERTY(double typewriterThresholdSeconds READ typewriterThresholdSeconds WRITE setTypewriterThresholdSeconds
+                   NOTIFY typewriterThresholdSecondsChanged)
+    Q_PROPERTY(
+        bool protectFocusTarget READ protectFocusTarget WRITE setProtectFocusTarget NOTIFY protectFocusTargetChanged)
+    Q_PROPERTY(FocusProtectionMode focusProtectionMode READ focusProtectionMode WRITE setFocusProtectionMode NOTIFY
+                   focusProtectionModeChanged)
     Q_PROPERTY(QString appLanguage READ appLanguage WRITE setAppLanguage NOTIFY appLanguageChanged)
-    Q_PROPERTY(std::optional<HotkeyBinding> translateToggleBinding READ translateToggleBinding WRITE setTranslateToggleBinding NOTIFY translateToggleBindingChanged)
+    Q_PROPERTY(std::optional<HotkeyBinding> translateToggleBinding READ translateToggleBinding WRITE
+                   setTranslateToggleBinding NOTIFY translateToggleBindingChanged)
 
 public:
     // Settings over `store` (which must outlive them); tests give each their

@@ -167,24 +167,15 @@ bool TargetLanguage::isListed(const QString &code)
 const QList<Language> &Language::all()
 {
     static const QList<Language> rows = {
-        {QStringLiteral("auto"), QStringLiteral("Auto detect")},
-        {QStringLiteral("en"), QStringLiteral("English")},
-        {QStringLiteral("ru"), QStringLiteral("Russian")},
-        {QStringLiteral("uk"), QStringLiteral("Ukrainian")},
-        {QStringLiteral("es"), QStringLiteral("Spanish")},
-        {QStringLiteral("de"), QStringLiteral("German")},
-        {QStringLiteral("fr"), QStringLiteral("French")},
-        {QStringLiteral("it"), QStringLiteral("Italian")},
-        {QStringLiteral("pt"), QStringLiteral("Portuguese")},
-        {QStringLiteral("pl"), QStringLiteral("Polish")},
-        {QStringLiteral("nl"), QStringLiteral("Dutch")},
-        {QStringLiteral("tr"), QStringLiteral("Turkish")},
-        {QStringLiteral("cs"), QStringLiteral("Czech")},
-        {QStringLiteral("zh"), QStringLiteral("Chinese")},
-        {QStringLiteral("ja"), QStringLiteral("Japanese")},
-        {QStringLiteral("ko"), QStringLiteral("Korean")},
-        {QStringLiteral("ar"), QStringLiteral("Arabic")},
-        {QStringLiteral("hi"), QStringLiteral("Hindi")},
+        {QStringLiteral("auto"), QStringLiteral("Auto detect")}, {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("ru"), QStringLiteral("Russian")},       {QStringLiteral("uk"), QStringLiteral("Ukrainian")},
+        {QStringLiteral("es"), QStringLiteral("Spanish")},       {QStringLiteral("de"), QStringLiteral("German")},
+        {QStringLiteral("fr"), QStringLiteral("French")},        {QStringLiteral("it"), QStringLiteral("Italian")},
+        {QStringLiteral("pt"), QStringLiteral("Portuguese")},    {QStringLiteral("pl"), QStringLiteral("Polish")},
+        {QStringLiteral("nl"), QStringLiteral("Dutch")},         {QStringLiteral("tr"), QStringLiteral("Turkish")},
+        {QStringLiteral("cs"), QStringLiteral("Czech")},         {QStringLiteral("zh"), QStringLiteral("Chinese")},
+        {QStringLiteral("ja"), QStringLiteral("Japanese")},      {QStringLiteral("ko"), QStringLiteral("Korean")},
+        {QStringLiteral("ar"), QStringLiteral("Arabic")},        {QStringLiteral("hi"), QStringLiteral("Hindi")},
         {QStringLiteral("he"), QStringLiteral("Hebrew")},
     };
     return rows;
@@ -255,7 +246,8 @@ QStringList AppLanguage::desktopLanguages(const QProcessEnvironment &environment
     return languages;
 }
 
-QString AppLanguage::startupLocalization(const QString &stored, const QStringList &desktop, const QStringList &available)
+QString AppLanguage::startupLocalization(const QString &stored, const QStringList &desktop,
+                                         const QStringList &available)
 {
     if (!stored.isEmpty() && stored != QLatin1String("system"))
         return bestLocalization({stored}, available);
@@ -267,7 +259,8 @@ namespace {
 // The catalogs to try for one wanted language, best first.
 QStringList candidatesFor(const QString &wanted)
 {
-    QStringList parts = QString(wanted).replace(QLatin1Char('_'), QLatin1Char('-')).split(QLatin1Char('-'), Qt::SkipEmptyParts);
+    QStringList parts =
+        QString(wanted).replace(QLatin1Char('_'), QLatin1Char('-')).split(QLatin1Char('-'), Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return {};
     const QString language = parts.takeFirst().toLower();
@@ -282,8 +275,8 @@ QStringList candidatesFor(const QString &wanted)
     QStringList candidates{wanted};
     if (language == QLatin1String("zh")) {
         static const QStringList traditional{QStringLiteral("TW"), QStringLiteral("HK"), QStringLiteral("MO")};
-        const bool isTraditional =
-            script == QLatin1String("Hant") || (script.isEmpty() && traditional.contains(region));
+        const bool isTraditional = script == QLatin1String("Hant")
+                                   || (script.isEmpty() && traditional.contains(region));
         // Traditional readers get no Simplified catalog: their next language.
         if (!isTraditional)
             candidates << QStringLiteral("zh-Hans");
@@ -334,7 +327,8 @@ QString AppLanguage::currentBundleLocalization()
 QStringList AppLanguage::availableLocalizations()
 {
     QStringList available{QStringLiteral("en")};
-    const QStringList files = QDir(translationsDir).entryList({translationPrefix + QStringLiteral("*.qm")}, QDir::Files);
+    const QStringList files =
+        QDir(translationsDir).entryList({translationPrefix + QStringLiteral("*.qm")}, QDir::Files);
     for (const QString &file : files) {
         QString code = file.mid(translationPrefix.size()).chopped(3);
         code.replace(QLatin1Char('_'), QLatin1Char('-'));
@@ -347,9 +341,9 @@ QStringList AppLanguage::availableLocalizations()
 const QStringList &StartSound::names()
 {
     static const QStringList list = {
-        QStringLiteral("Off"), QStringLiteral("Basso"), QStringLiteral("Blow"), QStringLiteral("Bottle"),
-        QStringLiteral("Frog"), QStringLiteral("Funk"), QStringLiteral("Glass"), QStringLiteral("Hero"),
-        QStringLiteral("Morse"), QStringLiteral("Ping"), QStringLiteral("Pop"), QStringLiteral("Purr"),
+        QStringLiteral("Off"),    QStringLiteral("Basso"),     QStringLiteral("Blow"),  QStringLiteral("Bottle"),
+        QStringLiteral("Frog"),   QStringLiteral("Funk"),      QStringLiteral("Glass"), QStringLiteral("Hero"),
+        QStringLiteral("Morse"),  QStringLiteral("Ping"),      QStringLiteral("Pop"),   QStringLiteral("Purr"),
         QStringLiteral("Sosumi"), QStringLiteral("Submarine"), QStringLiteral("Tink"),
     };
     return list;
@@ -366,5 +360,6 @@ QString StartSound::localizedName(const QString &name)
         return name;
     StringCatalog::ensureInstalled();
     //% "Off"
-    return StringCatalog::orDefault(qtTrId("settings.general.soundOnStart.off"), "settings.general.soundOnStart.off", name);
+    return StringCatalog::orDefault(qtTrId("settings.general.soundOnStart.off"), "settings.general.soundOnStart.off",
+                                    name);
 }

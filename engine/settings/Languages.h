@@ -86,8 +86,7 @@ public:
     // The interface language a start loads: `stored` when it is not
     // "system" (English when it has no catalog), else the first of `desktop`
     // with a catalog, else English.
-    static QString startupLocalization(const QString &stored, const QStringList &desktop,
-                                       const QStringList &available);
+    static QString startupLocalization(const QString &stored, const QStringList &desktop, const QStringList &available);
     // The first of `preferred` that `available` holds, or "en". A code finds
     // its exact catalog, else its language's: "de-AT" finds "de"; Portuguese
     // finds "pt-PT" for Portugal and the African countries that write

@@ -20,35 +20,26 @@ constexpr int formatVersion = 1;
 QJsonValue encode(const QVariant &value)
 {
     switch (value.typeId()) {
-    case QMetaType::Bool:
-        return value.toBool();
+    case QMetaType::Bool: return value.toBool();
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Double:
-    case QMetaType::Float:
-        return value.toDouble();
-    case QMetaType::QString:
-        return value.toString();
-    case QMetaType::QByteArray:
-        return QJsonObject{{dataTag, QString::fromLatin1(value.toByteArray().toBase64())}};
-    case QMetaType::QStringList:
-        return QJsonArray::fromStringList(value.toStringList());
-    default:
-        return QJsonValue(QJsonValue::Undefined);
+    case QMetaType::Float: return value.toDouble();
+    case QMetaType::QString: return value.toString();
+    case QMetaType::QByteArray: return QJsonObject{{dataTag, QString::fromLatin1(value.toByteArray().toBase64())}};
+    case QMetaType::QStringList: return QJsonArray::fromStringList(value.toStringList());
+    default: return QJsonValue(QJsonValue::Undefined);
     }
 }
 
 QVariant decode(const QJsonValue &json)
 {
     switch (json.type()) {
-    case QJsonValue::Bool:
-        return json.toBool();
-    case QJsonValue::Double:
-        return json.toDouble();
-    case QJsonValue::String:
-        return json.toString();
+    case QJsonValue::Bool: return json.toBool();
+    case QJsonValue::Double: return json.toDouble();
+    case QJsonValue::String: return json.toString();
     case QJsonValue::Array: {
         QStringList list;
         for (const QJsonValue &item : json.toArray()) {
@@ -64,8 +55,7 @@ QVariant decode(const QJsonValue &json)
             return {};
         return QByteArray::fromBase64(data.toString().toLatin1());
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -173,10 +163,8 @@ bool SettingsStore::boolValue(const QString &key) const
 {
     const QVariant value = m_values.value(key);
     switch (value.typeId()) {
-    case QMetaType::Bool:
-        return value.toBool();
-    case QMetaType::Double:
-        return value.toDouble() != 0.0;
+    case QMetaType::Bool: return value.toBool();
+    case QMetaType::Double: return value.toDouble() != 0.0;
     case QMetaType::QString: {
         const QString text = value.toString().trimmed();
         if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
@@ -184,8 +172,7 @@ bool SettingsStore::boolValue(const QString &key) const
             return true;
         return startsWithNonZeroInteger(text);
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

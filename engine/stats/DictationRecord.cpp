@@ -25,7 +25,8 @@ DictationSession makeDictationSession(const QString &text, const DictationFacts 
     if (!facts.usesModel)
         session.polishBackend = QStringLiteral("none");
     else
-        session.polishBackend = facts.modelAvailable ? QStringLiteral("Apple Intelligence") : QStringLiteral("Unavailable");
+        session.polishBackend = facts.modelAvailable ? QStringLiteral("Apple Intelligence")
+                                                     : QStringLiteral("Unavailable");
     return session;
 }
 

@@ -55,7 +55,8 @@ StatsStore::StatsStore(const QString &applicationSupportDir, QObject *parent, Ti
             // Statistics are not worth losing dictation over: the app runs on
             // with the figures at zero.
             qCCritical(lcEngine).noquote()
-                << QStringLiteral("StatsStore: in-memory container also failed (%1). Statistics are off.").arg(memoryError);
+                << QStringLiteral("StatsStore: in-memory container also failed (%1). Statistics are off.")
+                       .arg(memoryError);
         }
     }
     refreshWeek();
@@ -80,8 +81,8 @@ bool StatsStore::openDatabase(const QString &path, QString *error)
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
-            ? QSqlDatabase::database(m_connectionName, false)
-            : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+                              ? QSqlDatabase::database(m_connectionName, false)
+                              : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
         if (!db.isValid()) {
             *error = QStringLiteral("SQLite driver unavailable");
             return false;
@@ -96,19 +97,18 @@ bool StatsStore::openDatabase(const QString &path, QString *error)
             // SQLite opens lazily: only the first statement shows whether the
             // file is a database at all.
             QSqlQuery query(db);
-            ok = query.exec(QStringLiteral(
-                     "CREATE TABLE IF NOT EXISTS dictation_session ("
-                     " id INTEGER PRIMARY KEY AUTOINCREMENT,"
-                     " timestamp_ms INTEGER NOT NULL,"
-                     " audio_duration REAL NOT NULL,"
-                     " word_count INTEGER NOT NULL,"
-                     " character_count INTEGER NOT NULL,"
-                     " language_code TEXT NOT NULL,"
-                     " translate_enabled INTEGER NOT NULL,"
-                     " polish_enabled INTEGER NOT NULL,"
-                     " polish_backend TEXT NOT NULL)"))
-                && query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS dictation_session_time"
-                                             " ON dictation_session (timestamp_ms)"));
+            ok = query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS dictation_session ("
+                                           " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                                           " timestamp_ms INTEGER NOT NULL,"
+                                           " audio_duration REAL NOT NULL,"
+                                           " word_count INTEGER NOT NULL,"
+                                           " character_count INTEGER NOT NULL,"
+                                           " language_code TEXT NOT NULL,"
+                                           " translate_enabled INTEGER NOT NULL,"
+                                           " polish_enabled INTEGER NOT NULL,"
+                                           " polish_backend TEXT NOT NULL)"))
+                 && query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS dictation_session_time"
+                                              " ON dictation_session (timestamp_ms)"));
             if (ok && query.exec(QStringLiteral("PRAGMA user_version")) && query.next() && query.value(0).toInt() == 0)
                 ok = query.exec(QStringLiteral("PRAGMA user_version = 1"));
             // From here on a busy file is never waited for on the GUI thread:
@@ -178,10 +178,12 @@ StatsStore::Saved StatsStore::save(const DictationSession &session, QString *err
     query.bindValue(QStringLiteral(":duration"), std::isfinite(session.audioDuration) ? session.audioDuration : 0.0);
     query.bindValue(QStringLiteral(":words"), session.wordCount);
     query.bindValue(QStringLiteral(":characters"), session.characterCount);
-    query.bindValue(QStringLiteral(":language"), session.languageCode.isNull() ? QStringLiteral("") : session.languageCode);
+    query.bindValue(QStringLiteral(":language"),
+                    session.languageCode.isNull() ? QStringLiteral("") : session.languageCode);
     query.bindValue(QStringLiteral(":translate"), session.translateEnabled ? 1 : 0);
     query.bindValue(QStringLiteral(":polish"), session.polishEnabled ? 1 : 0);
-    query.bindValue(QStringLiteral(":backend"), session.polishBackend.isNull() ? QStringLiteral("") : session.polishBackend);
+    query.bindValue(QStringLiteral(":backend"),
+                    session.polishBackend.isNull() ? QStringLiteral("") : session.polishBackend);
     if (query.exec())
         return Saved::Yes;
     *error = describe(query.lastError());

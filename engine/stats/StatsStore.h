@@ -11,8 +11,7 @@
 #include <optional>
 
 // The figures of the last seven days (StatsStore::WeeklyStats).
-struct StatsStoreWeeklyStats
-{
+struct StatsStoreWeeklyStats {
     Q_GADGET
     Q_PROPERTY(qint64 secondsSaved MEMBER secondsSaved)
     Q_PROPERTY(qint64 count MEMBER count)
@@ -24,8 +23,7 @@ public:
 
 // The time as StatsStore sees it, and how long it leaves a busy database
 // alone (StatsStore::Timing).
-struct StatsStoreTiming
-{
+struct StatsStoreTiming {
     // "Now" for the records' time and the seven-day cut-off.
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTimeUtc(); };
     // How long a busy database is left alone before the next try.

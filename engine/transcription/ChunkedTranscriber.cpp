@@ -187,8 +187,12 @@ class ChunkedRun : public std::enable_shared_from_this<ChunkedRun>
 {
 public:
     ChunkedRun(const WhisperRunner &runner, QString url, WhisperMode mode, QString language, CancelToken cancel)
-        : m_runner(runner), m_url(std::move(url)), m_mode(mode), m_language(std::move(language)),
-          m_cancel(std::move(cancel)), m_files(std::make_shared<ChunkFiles>())
+        : m_runner(runner)
+        , m_url(std::move(url))
+        , m_mode(mode)
+        , m_language(std::move(language))
+        , m_cancel(std::move(cancel))
+        , m_files(std::make_shared<ChunkFiles>())
     {
         m_promise.start();
         m_listing = listRunningTranscription(m_cancel);
@@ -211,10 +215,9 @@ public:
                 out.chunks.reset();
             return out;
         };
-        onBackground(std::move(job)).then(QCoreApplication::instance(),
-                                          [self = shared_from_this()](QFuture<SplitOutcome> done) {
-                                              self->splitDone(done.result());
-                                          });
+        onBackground(std::move(job))
+            .then(QCoreApplication::instance(),
+                  [self = shared_from_this()](QFuture<SplitOutcome> done) { self->splitDone(done.result()); });
     }
 
 private:
@@ -239,13 +242,15 @@ private:
 
     // One transcriber run on the worker pool; `done` takes its future back on
     // the GUI thread.
-    void transcribe(const QString &url, const std::optional<QString> &prompt, void (ChunkedRun::*done)(QFuture<QString>))
+    void transcribe(const QString &url, const std::optional<QString> &prompt,
+                    void (ChunkedRun::*done)(QFuture<QString>))
     {
         auto job = [runner = m_runner, url, mode = m_mode, language = m_language, prompt, cancel = m_cancel] {
             return runner.transcribe(url, mode, language, prompt, cancel);
         };
-        onBackground(std::move(job)).then(QCoreApplication::instance(),
-                                          [self = shared_from_this(), done](QFuture<QString> run) { ((*self).*done)(run); });
+        onBackground(std::move(job))
+            .then(QCoreApplication::instance(),
+                  [self = shared_from_this(), done](QFuture<QString> run) { ((*self).*done)(run); });
     }
 
     void runWhole() { transcribe(m_url, std::nullopt, &ChunkedRun::wholeDone); }
@@ -308,8 +313,8 @@ private:
         try {
             const QString merged = mergeTranscripts(m_texts);
             perfLine(QString::asprintf("ORVINTA_PERF chunked_%s_total stage=%.2fs chunks=%d chars=%d",
-                                       qPrintable(modeTag(m_mode)), m_stage.nsecsElapsed() / 1e9,
-                                       int(m_chunks.size()), int(graphemeCount(merged))));
+                                       qPrintable(modeTag(m_mode)), m_stage.nsecsElapsed() / 1e9, int(m_chunks.size()),
+                                       int(graphemeCount(merged))));
             m_files->remove();
             m_promise.addResult(merged);
         } catch (...) {

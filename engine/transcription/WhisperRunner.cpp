@@ -45,11 +45,14 @@ QRegularExpression unicodeRegex(const QString &pattern)
 bool isLineBreak(QChar c)
 {
     switch (c.unicode()) {
-    case 0x000A: case 0x000B: case 0x000C: case 0x000D:
-    case 0x0085: case 0x2028: case 0x2029:
-        return true;
-    default:
-        return false;
+    case 0x000A:
+    case 0x000B:
+    case 0x000C:
+    case 0x000D:
+    case 0x0085:
+    case 0x2028:
+    case 0x2029: return true;
+    default: return false;
     }
 }
 
@@ -78,8 +81,7 @@ struct SpokenCommand {
 // it and the command, so the break lands right after that mark and no stray mark follows it.
 QRegularExpression commandPattern(const QString &words)
 {
-    return unicodeRegex(QStringLiteral("(?i)(?:([.,!?:;])[ \\t]+)?\\b") + words
-                        + QStringLiteral("\\b[.,!?:;]?"));
+    return unicodeRegex(QStringLiteral("(?i)(?:([.,!?:;])[ \\t]+)?\\b") + words + QStringLiteral("\\b[.,!?:;]?"));
 }
 
 const QList<SpokenCommand> &spokenCommands()
@@ -97,18 +99,50 @@ const QSet<QString> &questionWords()
 {
     static const QSet<QString> words = {
         // Russian
-        QStringLiteral("кто"), QStringLiteral("что"), QStringLiteral("где"), QStringLiteral("когда"),
-        QStringLiteral("почему"), QStringLiteral("зачем"), QStringLiteral("как"), QStringLiteral("какой"),
-        QStringLiteral("какая"), QStringLiteral("какое"), QStringLiteral("какие"), QStringLiteral("чей"),
-        QStringLiteral("чья"), QStringLiteral("чьё"), QStringLiteral("сколько"), QStringLiteral("откуда"),
-        QStringLiteral("куда"), QStringLiteral("разве"), QStringLiteral("неужели"),
+        QStringLiteral("кто"),
+        QStringLiteral("что"),
+        QStringLiteral("где"),
+        QStringLiteral("когда"),
+        QStringLiteral("почему"),
+        QStringLiteral("зачем"),
+        QStringLiteral("как"),
+        QStringLiteral("какой"),
+        QStringLiteral("какая"),
+        QStringLiteral("какое"),
+        QStringLiteral("какие"),
+        QStringLiteral("чей"),
+        QStringLiteral("чья"),
+        QStringLiteral("чьё"),
+        QStringLiteral("сколько"),
+        QStringLiteral("откуда"),
+        QStringLiteral("куда"),
+        QStringLiteral("разве"),
+        QStringLiteral("неужели"),
         // English
-        QStringLiteral("who"), QStringLiteral("what"), QStringLiteral("where"), QStringLiteral("when"),
-        QStringLiteral("why"), QStringLiteral("how"), QStringLiteral("which"), QStringLiteral("whose"),
-        QStringLiteral("whom"), QStringLiteral("is"), QStringLiteral("are"), QStringLiteral("do"),
-        QStringLiteral("does"), QStringLiteral("did"), QStringLiteral("can"), QStringLiteral("could"),
-        QStringLiteral("would"), QStringLiteral("will"), QStringLiteral("should"), QStringLiteral("shall"),
-        QStringLiteral("may"), QStringLiteral("might"), QStringLiteral("have"), QStringLiteral("has"),
+        QStringLiteral("who"),
+        QStringLiteral("what"),
+        QStringLiteral("where"),
+        QStringLiteral("when"),
+        QStringLiteral("why"),
+        QStringLiteral("how"),
+        QStringLiteral("which"),
+        QStringLiteral("whose"),
+        QStringLiteral("whom"),
+        QStringLiteral("is"),
+        QStringLiteral("are"),
+        QStringLiteral("do"),
+        QStringLiteral("does"),
+        QStringLiteral("did"),
+        QStringLiteral("can"),
+        QStringLiteral("could"),
+        QStringLiteral("would"),
+        QStringLiteral("will"),
+        QStringLiteral("should"),
+        QStringLiteral("shall"),
+        QStringLiteral("may"),
+        QStringLiteral("might"),
+        QStringLiteral("have"),
+        QStringLiteral("has"),
         QStringLiteral("had"),
     };
     return words;
@@ -154,16 +188,25 @@ std::optional<double> WhisperRunner::estimatedDurationSeconds(const QString &wav
 std::optional<QString> WhisperRunner::defaultPrompt(WhisperMode mode, const QString &language)
 {
     if (mode == WhisperMode::TranslateToEnglish)
-        return QStringLiteral("Speech translated into English with full punctuation, commas, periods, question marks, and proper capitalization.");
+        return QStringLiteral("Speech translated into English with full punctuation, commas, periods, question marks, "
+                              "and proper capitalization.");
     static const QHash<QString, QString> prompts = {
-        {QStringLiteral("en"), QStringLiteral("Speech with full punctuation: commas, periods, question marks, and proper capitalization.")},
-        {QStringLiteral("ru"), QStringLiteral("Речь с полной пунктуацией: запятые, точки, вопросительные знаки, заглавные буквы.")},
-        {QStringLiteral("uk"), QStringLiteral("Мовлення з повною пунктуацією: коми, крапки, знаки питання, великі літери.")},
-        {QStringLiteral("es"), QStringLiteral("Discurso con puntuación completa: comas, puntos, signos de interrogación y mayúsculas correctas.")},
-        {QStringLiteral("fr"), QStringLiteral("Discours avec ponctuation complète : virgules, points, points d'interrogation et majuscules correctes.")},
-        {QStringLiteral("de"), QStringLiteral("Sprache mit vollständiger Zeichensetzung: Kommas, Punkte, Fragezeichen und korrekter Großschreibung.")},
-        {QStringLiteral("it"), QStringLiteral("Discorso con punteggiatura completa: virgole, punti, punti interrogativi e maiuscole corrette.")},
-        {QStringLiteral("pt"), QStringLiteral("Discurso com pontuação completa: vírgulas, pontos, pontos de interrogação e maiúsculas corretas.")},
+        {QStringLiteral("en"),
+         QStringLiteral("Speech with full punctuation: commas, periods, question marks, and proper capitalization.")},
+        {QStringLiteral("ru"),
+         QStringLiteral("Речь с полной пунктуацией: запятые, точки, вопросительные знаки, заглавные буквы.")},
+        {QStringLiteral("uk"),
+         QStringLiteral("Мовлення з повною пунктуацією: коми, крапки, знаки питання, великі літери.")},
+        {QStringLiteral("es"), QStringLiteral("Discurso con puntuación completa: comas, puntos, signos de "
+                                              "interrogación y mayúsculas correctas.")},
+        {QStringLiteral("fr"), QStringLiteral("Discours avec ponctuation complète : virgules, points, points "
+                                              "d'interrogation et majuscules correctes.")},
+        {QStringLiteral("de"), QStringLiteral("Sprache mit vollständiger Zeichensetzung: Kommas, Punkte, Fragezeichen "
+                                              "und korrekter Großschreibung.")},
+        {QStringLiteral("it"), QStringLiteral("Discorso con punteggiatura completa: virgole, punti, punti "
+                                              "interrogativi e maiuscole corrette.")},
+        {QStringLiteral("pt"), QStringLiteral("Discurso com pontuação completa: vírgulas, pontos, pontos de "
+                                              "interrogação e maiúsculas corretas.")},
     };
     const auto it = prompts.constFind(language);
     if (it == prompts.constEnd())
@@ -178,21 +221,19 @@ static QString outputBase(const QString &wavPath)
 }
 
 QStringList WhisperRunner::arguments(const QString &wavPath, WhisperMode mode, const QString &language,
-                                     const std::optional<QString> &prompt,
-                                     std::optional<double> durationSeconds) const
+                                     const std::optional<QString> &prompt, std::optional<double> durationSeconds) const
 {
     const bool isShort = durationSeconds && *durationSeconds < shortClipSeconds;
     const QString beam = isShort ? QStringLiteral("1") : QStringLiteral("5");
     QStringList args = {
-        QStringLiteral("-m"), m_modelPath,
-        QStringLiteral("-f"), wavPath,
-        QStringLiteral("-l"), language.isEmpty() ? QStringLiteral("auto") : language,
-        QStringLiteral("-nt"),
-        QStringLiteral("-otxt"),
-        QStringLiteral("-of"), outputBase(wavPath),
-        QStringLiteral("-t"), QString::number(threadCount()),
-        QStringLiteral("-bs"), beam,
-        QStringLiteral("-bo"), beam,
+        QStringLiteral("-m"),   m_modelPath,
+        QStringLiteral("-f"),   wavPath,
+        QStringLiteral("-l"),   language.isEmpty() ? QStringLiteral("auto") : language,
+        QStringLiteral("-nt"),  QStringLiteral("-otxt"),
+        QStringLiteral("-of"),  outputBase(wavPath),
+        QStringLiteral("-t"),   QString::number(threadCount()),
+        QStringLiteral("-bs"),  beam,
+        QStringLiteral("-bo"),  beam,
         QStringLiteral("-sns"),
     };
     if (isShort)

@@ -17,7 +17,9 @@ public:
     enum class Kind { ProcessFailed, MissingBinary, MissingModel, OutputUnreadable };
 
     explicit WhisperError(Kind kind, int exitStatus = 0, QString message = {})
-        : m_kind(kind), m_exitStatus(exitStatus), m_message(std::move(message)) {}
+        : m_kind(kind), m_exitStatus(exitStatus), m_message(std::move(message))
+    {
+    }
 
     Kind kind() const { return m_kind; }
     int exitStatus() const { return m_exitStatus; }
@@ -76,8 +78,7 @@ public:
     // The exact argument list transcribe() passes, for a WAV of `durationSeconds`
     // (absent when the size could not be read).
     QStringList arguments(const QString &wavPath, WhisperMode mode, const QString &language,
-                          const std::optional<QString> &prompt,
-                          std::optional<double> durationSeconds) const;
+                          const std::optional<QString> &prompt, std::optional<double> durationSeconds) const;
 
     // Threads per run: one per hardware thread, at most maxThreads. More
     // threads than the machine has make the run slower, not faster.

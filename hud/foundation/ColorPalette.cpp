@@ -12,8 +12,7 @@ QColor srgb(double r, double g, double b)
     return QColor::fromRgbF(float(r), float(g), float(b), 1.0f);
 }
 
-struct GreyPair
-{
+struct GreyPair {
     QColor dark;
     QColor light;
 };
@@ -44,9 +43,7 @@ const GreyPair &pair(ColorPalette::Grey role)
 
 } // namespace
 
-ColorPalette::ColorPalette(QObject *parent)
-    : QObject(parent)
-    , m_dark(systemIsDark())
+ColorPalette::ColorPalette(QObject *parent) : QObject(parent), m_dark(systemIsDark())
 {
     // A change of the desktop's palette reaches every view at once.
     if (QCoreApplication::instance())

@@ -6,8 +6,7 @@
 #include <QKeyEvent>
 #include <QQuickWindow>
 
-HotkeyRecorder::HotkeyRecorder(QQuickItem *parent)
-    : QQuickItem(parent)
+HotkeyRecorder::HotkeyRecorder(QQuickItem *parent) : QQuickItem(parent)
 {
     setFlag(ItemIsFocusScope, false);
     setActiveFocusOnTab(true);
@@ -89,14 +88,9 @@ void HotkeyRecorder::keyPressEvent(QKeyEvent *event)
             host->onCapture(*decision.binding);
         break;
     }
-    case RecorderKeys::Outcome::Disarm:
-        setArmed(false);
-        break;
-    case RecorderKeys::Outcome::Refuse:
-        m_host->refuse();
-        break;
-    case RecorderKeys::Outcome::Ignore:
-        break;
+    case RecorderKeys::Outcome::Disarm: setArmed(false); break;
+    case RecorderKeys::Outcome::Refuse: m_host->refuse(); break;
+    case RecorderKeys::Outcome::Ignore: break;
     }
 }
 

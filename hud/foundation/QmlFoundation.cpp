@@ -47,8 +47,7 @@ QQuickView *QmlFoundation::fixedSizeView(QQmlEngine *engine, QSize size, const Q
 {
     auto *view = new QQuickView(engine, nullptr);
     // Titled and closable: the views are laid out for one size.
-    view->setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | extraFlags);
+    view->setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | extraFlags);
     view->setTitle(title);
     view->setMinimumSize(size);
     view->setMaximumSize(size);

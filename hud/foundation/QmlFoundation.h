@@ -31,6 +31,7 @@ public:
     // A titled, closable window of one fixed size, centred on the primary
     // screen, showing `source` with its required `properties`; not shown yet.
     // A view that fails to load is returned all the same: its errors() say why.
-    static QQuickView *fixedSizeView(QQmlEngine *engine, QSize size, const QString &title, const QVariantMap &properties,
-                                     const QUrl &source, Qt::WindowFlags extraFlags = {});
+    static QQuickView *fixedSizeView(QQmlEngine *engine, QSize size, const QString &title,
+                                     const QVariantMap &properties, const QUrl &source,
+                                     Qt::WindowFlags extraFlags = {});
 };

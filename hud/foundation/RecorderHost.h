@@ -33,8 +33,7 @@ public:
 
     // What the app lends a recorder: a short refusal sound, and a switch that
     // makes the live hotkeys let go of their keys (true) or take them again.
-    struct Services
-    {
+    struct Services {
         std::function<void()> beep;
         std::function<void(bool)> holdHotkeys;
         // Whether the live hotkey could take the binding just stored (the

@@ -3,8 +3,7 @@
 namespace {
 
 constexpr quint16 escapeKey = 53;
-constexpr quint64 chordFlags =
-    KeyMap::controlFlag | KeyMap::optionFlag | KeyMap::shiftFlag | KeyMap::commandFlag;
+constexpr quint64 chordFlags = KeyMap::controlFlag | KeyMap::optionFlag | KeyMap::shiftFlag | KeyMap::commandFlag;
 
 bool isModifierKey(quint16 macKey)
 {
@@ -35,14 +34,10 @@ RecorderKeys::Decision RecorderKeys::onKeyPress(quint32 xKeycode, quint32 xState
         if (held != 0)
             return {};
         switch (*macKey) {
-        case KeyMap::rightCommandKey:
-            return capture(HotkeyBinding::holdSpecial(Key::RightCommand));
-        case KeyMap::rightOptionKey:
-            return capture(HotkeyBinding::holdSpecial(Key::RightOption));
-        case KeyMap::capsLockKey:
-            return capture(HotkeyBinding::holdSpecial(Key::CapsLock));
-        default:
-            return {};
+        case KeyMap::rightCommandKey: return capture(HotkeyBinding::holdSpecial(Key::RightCommand));
+        case KeyMap::rightOptionKey: return capture(HotkeyBinding::holdSpecial(Key::RightOption));
+        case KeyMap::capsLockKey: return capture(HotkeyBinding::holdSpecial(Key::CapsLock));
+        default: return {};
         }
     }
     if (macKey == escapeKey && held == 0)

@@ -6,16 +6,14 @@
 
 // What an armed shortcut recorder makes of one key press, decided by X
 // keycode and X modifier state (Qt's key() cannot tell right Alt from left).
-struct RecorderKeys
-{
+struct RecorderKeys {
     enum class Outcome {
         Capture, // `binding` is the shortcut
         Disarm,  // Escape alone
         Refuse,  // beep and stay armed
         Ignore,  // a modifier change that makes no shortcut
     };
-    struct Decision
-    {
+    struct Decision {
         Outcome outcome = Outcome::Ignore;
         std::optional<HotkeyBinding> binding;
     };

@@ -345,4 +345,3 @@ void MenuPanelController::onButtonPressed(const QPoint &globalPos)
         return;
     closePanel();
 }
-

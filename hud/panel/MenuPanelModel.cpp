@@ -7,9 +7,7 @@
 #include "engine/stats/StatsStore.h"
 #include "platform/SystemSettingsLinks.h"
 
-MenuPanelModel::MenuPanelModel(Sources sources, QObject *parent)
-    : QObject(parent)
-    , m_sources(std::move(sources))
+MenuPanelModel::MenuPanelModel(Sources sources, QObject *parent) : QObject(parent), m_sources(std::move(sources))
 {
     // Without a local model to ask, it is off and reads no language.
     if (!m_sources.aiState)
@@ -76,8 +74,7 @@ QString MenuPanelModel::orbLabelFor(DictationState::State state)
     case DictationState::State::Error:
         //% "Error"
         return qtTrId("menu.accessibility.orb.error");
-    case DictationState::State::Idle:
-        break;
+    case DictationState::State::Idle: break;
     }
     //% "Idle, ready to record"
     return qtTrId("menu.accessibility.orb.idle");
@@ -106,14 +103,10 @@ DictationState::State MenuPanelModel::state() const
 QString MenuPanelModel::stateName() const
 {
     switch (state()) {
-    case DictationState::State::Recording:
-        return QStringLiteral("recording");
-    case DictationState::State::Transcribing:
-        return QStringLiteral("transcribing");
-    case DictationState::State::Error:
-        return QStringLiteral("error");
-    case DictationState::State::Idle:
-        break;
+    case DictationState::State::Recording: return QStringLiteral("recording");
+    case DictationState::State::Transcribing: return QStringLiteral("transcribing");
+    case DictationState::State::Error: return QStringLiteral("error");
+    case DictationState::State::Idle: break;
     }
     return QStringLiteral("idle");
 }
@@ -130,8 +123,7 @@ QString MenuPanelModel::subtitle() const
     case DictationState::State::Transcribing:
         //% "Turning your speech into text"
         return qtTrId("menu.status.transcribing");
-    case DictationState::State::Error:
-        break;
+    case DictationState::State::Error: break;
     }
     const QString message = m_sources.menuBar->lastErrorMessage();
     if (!message.isEmpty())
@@ -197,12 +189,13 @@ QVariantList MenuPanelModel::targetItems() const
             //% "Not installed"
             detail = qtTrId("menu.language.notInstalled");
         }
-        items << QVariantMap{{QStringLiteral("code"), target.code},
-                             {QStringLiteral("name"), target.localizedName()},
-                             {QStringLiteral("enabled"), enabled},
-                             {QStringLiteral("selected"), target.code == current},
-                             {QStringLiteral("detail"), detail},
-                             {QStringLiteral("chooser"), QVariant::fromValue<QObject *>(const_cast<MenuPanelModel *>(this))}};
+        items << QVariantMap{
+            {QStringLiteral("code"), target.code},
+            {QStringLiteral("name"), target.localizedName()},
+            {QStringLiteral("enabled"), enabled},
+            {QStringLiteral("selected"), target.code == current},
+            {QStringLiteral("detail"), detail},
+            {QStringLiteral("chooser"), QVariant::fromValue<QObject *>(const_cast<MenuPanelModel *>(this))}};
     }
     return items;
 }

@@ -3,8 +3,7 @@
 #include <QMouseEvent>
 #include <QQuickWindow>
 
-HoldArea::HoldArea(QQuickItem *parent)
-    : QQuickItem(parent)
+HoldArea::HoldArea(QQuickItem *parent) : QQuickItem(parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
 }

@@ -2,10 +2,7 @@
 
 #include <QQuickWindow>
 
-OnScreen::OnScreen(QQuickItem *parent)
-    : QQuickItem(parent)
-{
-}
+OnScreen::OnScreen(QQuickItem *parent) : QQuickItem(parent) {}
 
 void OnScreen::itemChange(ItemChange change, const ItemChangeData &value)
 {

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-ProgressArc::ProgressArc(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+ProgressArc::ProgressArc(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
 }

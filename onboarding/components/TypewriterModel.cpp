@@ -4,14 +4,10 @@
 
 #include <cmath>
 
-TypewriterModel::TypewriterModel(QObject *parent)
-    : TypewriterModel(Scheduler(), parent)
-{
-}
+TypewriterModel::TypewriterModel(QObject *parent) : TypewriterModel(Scheduler(), parent) {}
 
 TypewriterModel::TypewriterModel(Scheduler scheduler, QObject *parent)
-    : QObject(parent)
-    , m_next(scheduler ? std::move(scheduler) : timerScheduler(this))
+    : QObject(parent), m_next(scheduler ? std::move(scheduler) : timerScheduler(this))
 {
 }
 
@@ -82,14 +78,10 @@ void TypewriterModel::setVisibleCount(int count)
     emit typed();
 }
 
-CaretBlink::CaretBlink(QObject *parent)
-    : CaretBlink(Scheduler(), parent)
-{
-}
+CaretBlink::CaretBlink(QObject *parent) : CaretBlink(Scheduler(), parent) {}
 
 CaretBlink::CaretBlink(Scheduler scheduler, QObject *parent)
-    : QObject(parent)
-    , m_flip(scheduler ? std::move(scheduler) : timerScheduler(this))
+    : QObject(parent), m_flip(scheduler ? std::move(scheduler) : timerScheduler(this))
 {
 }
 

@@ -6,9 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-WaveBarsMotion::WaveBarsMotion(QObject *parent)
-    : QObject(parent)
-    , m_clock(&WaveBarsMotion::referenceSeconds)
+WaveBarsMotion::WaveBarsMotion(QObject *parent) : QObject(parent), m_clock(&WaveBarsMotion::referenceSeconds)
 {
     m_ticker.setInterval(tickMs);
     connect(&m_ticker, &QTimer::timeout, this, &WaveBarsMotion::step);

@@ -8,9 +8,7 @@
 using Phase = OnboardingController::DemoPhase;
 
 DemoStepModel::DemoStepModel(OnboardingController *controller, AppSettings *settings, QObject *parent)
-    : QObject(parent)
-    , m_controller(controller)
-    , m_settings(settings)
+    : QObject(parent), m_controller(controller), m_settings(settings)
 {
     connect(m_controller, &OnboardingController::demoPhaseChanged, this, &DemoStepModel::changed);
     connect(m_controller, &OnboardingController::demoTranscriptChanged, this, &DemoStepModel::changed);
@@ -42,10 +40,8 @@ QString DemoStepModel::outputText() const
         const QString transcript = m_controller->demoTranscript();
         return transcript.isEmpty() ? emptyResultText() : transcript;
     }
-    case Output::Error:
-        return errorText(m_controller->demoErrorMessage());
-    default:
-        return QString();
+    case Output::Error: return errorText(m_controller->demoErrorMessage());
+    default: return QString();
     }
 }
 

@@ -12,8 +12,7 @@ constexpr double mebibyte = 1048576.0;
 } // namespace
 
 DownloadStepModel::DownloadStepModel(ModelDownloader *downloader, QObject *parent)
-    : QObject(parent)
-    , m_downloader(downloader)
+    : QObject(parent), m_downloader(downloader)
 {
     if (!m_downloader)
         return;
@@ -40,8 +39,7 @@ QString DownloadStepModel::statusText() const
     case ModelDownloader::Phase::Done:
         //% "Model ready"
         return qtTrId("onboarding.download.status.done");
-    case ModelDownloader::Phase::Failed:
-        break;
+    case ModelDownloader::Phase::Failed: break;
     }
     //% "Download failed"
     return qtTrId("onboarding.download.status.failed");

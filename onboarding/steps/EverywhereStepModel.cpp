@@ -24,14 +24,12 @@ const QList<EverywhereStepModel::Sample> &EverywhereStepModel::samples()
     // Application names and sample texts are data: shown as they are, in
     // every language.
     static const QList<Sample> list{
-        {QStringLiteral("terminal"), QStringLiteral("Terminal"), srgb(0.047, 0.047, 0.059),
-         srgb(0.133, 0.827, 0.659), QStringLiteral("$ git commit -m \"refactor audio pipeline for lower latency\""),
-         true},
+        {QStringLiteral("terminal"), QStringLiteral("Terminal"), srgb(0.047, 0.047, 0.059), srgb(0.133, 0.827, 0.659),
+         QStringLiteral("$ git commit -m \"refactor audio pipeline for lower latency\""), true},
         {QStringLiteral("bubble.left.and.bubble.right.fill"), QStringLiteral("Slack"), srgb(0.169, 0.082, 0.255),
          srgb(0.91, 0.898, 0.937), QStringLiteral("hey team, pushing the release candidate for review in ~30 min"),
          false},
-        {QStringLiteral("envelope.fill"), QStringLiteral("Mail"), srgb(0.102, 0.227, 0.439),
-         srgb(0.91, 0.925, 0.957),
+        {QStringLiteral("envelope.fill"), QStringLiteral("Mail"), srgb(0.102, 0.227, 0.439), srgb(0.91, 0.925, 0.957),
          QStringLiteral("Hi Maya, thanks for the kickoff notes \u2014 a few quick thoughts..."), false},
         {QStringLiteral("note.text"), QStringLiteral("Notes"), srgb(0.239, 0.18, 0.055), srgb(0.957, 0.925, 0.843),
          QStringLiteral("Call with Daniel \u2014 revisit the pricing tiers next week"), false},
@@ -46,8 +44,7 @@ const QList<EverywhereStepModel::Sample> &EverywhereStepModel::samples()
 }
 
 EverywhereStepModel::EverywhereStepModel(Scheduler scheduler, QObject *parent)
-    : QObject(parent)
-    , m_advance(scheduler ? std::move(scheduler) : timerScheduler(this))
+    : QObject(parent), m_advance(scheduler ? std::move(scheduler) : timerScheduler(this))
 {
 }
 

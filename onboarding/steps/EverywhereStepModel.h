@@ -25,8 +25,7 @@ class EverywhereStepModel : public QObject
     Q_PROPERTY(bool cycling READ isCycling WRITE setCycling NOTIFY cyclingChanged)
 
 public:
-    struct Sample
-    {
+    struct Sample {
         QString icon;
         QString name;
         QColor background;

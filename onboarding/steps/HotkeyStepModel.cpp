@@ -10,11 +10,7 @@
 
 HotkeyStepModel::HotkeyStepModel(OnboardingController *controller, AppSettings *settings, SystemSettingsLinks *links,
                                  QObject *parent)
-    : RecorderHost(parent)
-    , m_controller(controller)
-    , m_settings(settings)
-    , m_links(links)
-    , m_presets(makePresets())
+    : RecorderHost(parent), m_controller(controller), m_settings(settings), m_links(links), m_presets(makePresets())
 {
     connect(m_settings, &AppSettings::hotkeyBindingChanged, this, &HotkeyStepModel::changed);
     connect(this, &RecorderHost::recordingChanged, this, &HotkeyStepModel::followRecording);

@@ -29,8 +29,7 @@ class HotkeyStepModel : public RecorderHost
     Q_PROPERTY(bool keyboardSettingsAvailable READ keyboardSettingsAvailable CONSTANT)
 
 public:
-    struct Preset
-    {
+    struct Preset {
         QString id;
         QStringList keys;
         QString label;

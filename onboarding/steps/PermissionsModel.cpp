@@ -4,8 +4,7 @@
 #include "onboarding/OnboardingController.h"
 
 PermissionsModel::PermissionsModel(OnboardingController *controller, QObject *parent)
-    : QObject(parent)
-    , m_controller(controller)
+    : QObject(parent), m_controller(controller)
 {
     connect(m_controller, &OnboardingController::permissionsChanged, this, &PermissionsModel::changed);
     connect(m_controller, &OnboardingController::micStatusChanged, this, &PermissionsModel::changed);
@@ -14,13 +13,10 @@ PermissionsModel::PermissionsModel(OnboardingController *controller, QObject *pa
 PermissionsModel::CardState PermissionsModel::micCardState() const
 {
     switch (m_controller->micStatus()) {
-    case MicrophoneAccess::Status::Authorized:
-        return Granted;
+    case MicrophoneAccess::Status::Authorized: return Granted;
     case MicrophoneAccess::Status::Denied:
-    case MicrophoneAccess::Status::Restricted:
-        return Denied;
-    case MicrophoneAccess::Status::NotDetermined:
-        break;
+    case MicrophoneAccess::Status::Restricted: return Denied;
+    case MicrophoneAccess::Status::NotDetermined: break;
     }
     return NotRequested;
 }

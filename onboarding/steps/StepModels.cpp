@@ -6,8 +6,7 @@
 #include "onboarding/steps/EverywhereStepModel.h"
 #include "onboarding/steps/HotkeyStepModel.h"
 
-StepModels::StepModels(OnboardingController *controller, AppSettings *settings, Scheduler scheduler,
-                       QObject *parent)
+StepModels::StepModels(OnboardingController *controller, AppSettings *settings, Scheduler scheduler, QObject *parent)
     : QObject(parent)
     , m_controller(controller)
     , m_settings(settings)

@@ -25,8 +25,7 @@ class StepModels : public QObject
 public:
     // `controller` and `settings` must outlive the models; `scheduler` times
     // what the steps animate or wait for.
-    StepModels(OnboardingController *controller, AppSettings *settings, Scheduler scheduler,
-               QObject *parent = nullptr);
+    StepModels(OnboardingController *controller, AppSettings *settings, Scheduler scheduler, QObject *parent = nullptr);
     ~StepModels() override;
 
     EverywhereStepModel *everywhere() const { return m_everywhere; }

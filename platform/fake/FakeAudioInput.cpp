@@ -1,7 +1,7 @@
 #include "platform/fake/FakeAudioInput.h"
 
-AudioInput::Status FakeAudioInput::start(const QAudioFormat &wanted, int bufferMicroseconds,
-                                         BufferHandler onBuffer, QAudioFormat *actual, QString *error)
+AudioInput::Status FakeAudioInput::start(const QAudioFormat &wanted, int bufferMicroseconds, BufferHandler onBuffer,
+                                         QAudioFormat *actual, QString *error)
 {
     QMutexLocker locker(&m_lock);
     ++m_starts;
@@ -36,8 +36,28 @@ bool FakeAudioInput::deliver(const QByteArray &bytes)
     return true;
 }
 
-int FakeAudioInput::starts() const { QMutexLocker l(&m_lock); return m_starts; }
-int FakeAudioInput::stops() const { QMutexLocker l(&m_lock); return m_stops; }
-bool FakeAudioInput::capturing() const { QMutexLocker l(&m_lock); return bool(m_handler); }
-QAudioFormat FakeAudioInput::wantedFormat() const { QMutexLocker l(&m_lock); return m_wanted; }
-int FakeAudioInput::bufferMicroseconds() const { QMutexLocker l(&m_lock); return m_bufferMicroseconds; }
+int FakeAudioInput::starts() const
+{
+    QMutexLocker l(&m_lock);
+    return m_starts;
+}
+int FakeAudioInput::stops() const
+{
+    QMutexLocker l(&m_lock);
+    return m_stops;
+}
+bool FakeAudioInput::capturing() const
+{
+    QMutexLocker l(&m_lock);
+    return bool(m_handler);
+}
+QAudioFormat FakeAudioInput::wantedFormat() const
+{
+    QMutexLocker l(&m_lock);
+    return m_wanted;
+}
+int FakeAudioInput::bufferMicroseconds() const
+{
+    QMutexLocker l(&m_lock);
+    return m_bufferMicroseconds;
+}

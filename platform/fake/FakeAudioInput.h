@@ -10,11 +10,11 @@ class FakeAudioInput : public AudioInput
 {
 public:
     Status nextStatus = Status::Started;
-    QAudioFormat deviceFormat;   // what start() captures in; invalid = the wanted format
+    QAudioFormat deviceFormat; // what start() captures in; invalid = the wanted format
     QString failureText = QStringLiteral("fake capture failure");
 
-    Status start(const QAudioFormat &wanted, int bufferMicroseconds, BufferHandler onBuffer,
-                 QAudioFormat *actual, QString *error) override;
+    Status start(const QAudioFormat &wanted, int bufferMicroseconds, BufferHandler onBuffer, QAudioFormat *actual,
+                 QString *error) override;
     void stop() override;
 
     // Calls the handler with `bytes` when capturing; answers whether it did.

@@ -9,8 +9,7 @@ class FakeGlobalKeySource : public GlobalKeySource
     Q_OBJECT
 
 public:
-    struct Watch
-    {
+    struct Watch {
         enum class Kind { Nothing, Chord, HeldKey } kind = Kind::Nothing;
         quint64 modifiers = 0;
         quint16 keyCode = 0;

@@ -14,8 +14,16 @@ public:
     mutable int reads = 0;
     int requests = 0;
 
-    Status status() const override { ++reads; return value; }
-    QFuture<bool> request() override { ++requests; return QtFuture::makeReadyFuture(grantOnRequest); }
+    Status status() const override
+    {
+        ++reads;
+        return value;
+    }
+    QFuture<bool> request() override
+    {
+        ++requests;
+        return QtFuture::makeReadyFuture(grantOnRequest);
+    }
 };
 
 class FakeAccessibilityTrust final : public AccessibilityTrust
@@ -23,7 +31,11 @@ class FakeAccessibilityTrust final : public AccessibilityTrust
 public:
     bool value = true;
     mutable int reads = 0;
-    bool isTrusted() const override { ++reads; return value; }
+    bool isTrusted() const override
+    {
+        ++reads;
+        return value;
+    }
 };
 
 class FakeInputMonitoringAccess final : public InputMonitoringAccess
@@ -31,5 +43,9 @@ class FakeInputMonitoringAccess final : public InputMonitoringAccess
 public:
     bool value = true;
     mutable int reads = 0;
-    bool isGranted() const override { ++reads; return value; }
+    bool isGranted() const override
+    {
+        ++reads;
+        return value;
+    }
 };

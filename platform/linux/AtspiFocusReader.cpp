@@ -41,7 +41,8 @@ bool AtspiFocusReader::connect()
 
     QString address = qEnvironmentVariable("AT_SPI_BUS_ADDRESS");
     if (address.isEmpty()) {
-        QDBusMessage msg = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+        QDBusMessage msg = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"),
+                                                          QStringLiteral("/org/a11y/bus"),
                                                           QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
         const QDBusMessage reply = QDBusConnection::sessionBus().call(msg, QDBus::Block, perCallTimeoutMs);
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
@@ -127,10 +128,8 @@ FocusProbe::TextInput AtspiFocusReader::judge(const Node &node, quint64 stateBit
     case ATSPI_ROLE_PASSWORD_TEXT:
     case ATSPI_ROLE_TEXT:
     case ATSPI_ROLE_COMBO_BOX:
-    case ATSPI_ROLE_TERMINAL:
-        return FocusProbe::TextInput::Yes;
-    default:
-        break;
+    case ATSPI_ROLE_TERMINAL: return FocusProbe::TextInput::Yes;
+    default: break;
     }
     if (hasState(stateBits, ATSPI_STATE_EDITABLE))
         return FocusProbe::TextInput::Yes;
@@ -140,7 +139,8 @@ FocusProbe::TextInput AtspiFocusReader::judge(const Node &node, quint64 stateBit
     const QStringList names = interfaces.value(0).toStringList();
     // Editable text is what a settable value is on other desktops; a text
     // interface (selection, character count) is what web text areas offer.
-    if (names.contains(QStringLiteral("org.a11y.atspi.EditableText")) || names.contains(QStringLiteral("org.a11y.atspi.Text")))
+    if (names.contains(QStringLiteral("org.a11y.atspi.EditableText"))
+        || names.contains(QStringLiteral("org.a11y.atspi.Text")))
         return FocusProbe::TextInput::Yes;
     return FocusProbe::TextInput::No;
 }
@@ -159,9 +159,10 @@ FocusProbe::TextInput AtspiFocusReader::focusedElementTakesText(qint32 pid)
     for (const Node &candidate : apps) {
         auto it = m_pidOfService.constFind(candidate.service);
         if (it == m_pidOfService.cend()) {
-            const QVariantList reply = call(Node{QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus")},
-                                            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"),
-                                            {candidate.service}, deadline, &ok);
+            const QVariantList reply =
+                call(Node{QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus")},
+                     QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"),
+                     {candidate.service}, deadline, &ok);
             if (!ok)
                 continue;
             it = m_pidOfService.insert(candidate.service, qint32(reply.value(0).toUInt()));

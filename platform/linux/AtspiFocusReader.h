@@ -23,8 +23,8 @@ private:
     };
 
     bool connect();
-    QVariantList call(const Node &node, const QString &interface, const QString &method,
-                      const QVariantList &args, const QDeadlineTimer &deadline, bool *ok);
+    QVariantList call(const Node &node, const QString &interface, const QString &method, const QVariantList &args,
+                      const QDeadlineTimer &deadline, bool *ok);
     QList<Node> children(const Node &node, const QDeadlineTimer &deadline, bool *ok);
     quint64 states(const Node &node, const QDeadlineTimer &deadline, bool *ok);
     FocusProbe::TextInput judge(const Node &node, quint64 stateBits, const QDeadlineTimer &deadline);

@@ -74,7 +74,8 @@ private:
     static QList<SettingsCommand> ordered(const QString &link)
     {
         QList<SettingsCommand> commands = commandsFor(link);
-        const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        const QStringList desktops =
+            qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
         std::stable_partition(commands.begin(), commands.end(), [&](const SettingsCommand &c) {
             return !c.desktop.isEmpty() && desktops.contains(c.desktop, Qt::CaseInsensitive);
         });

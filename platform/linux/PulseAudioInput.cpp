@@ -37,8 +37,7 @@ void wake(pa_threaded_mainloop *loop)
 // the capture handler: the server hands over pieces of a few milliseconds.
 // Filled on PulseAudio's thread; emptied there, and by stop() with the
 // stream gone.
-struct PulseAudioInput::Capture
-{
+struct PulseAudioInput::Capture {
     pa_threaded_mainloop *loop = nullptr;
     pa_stream *stream = nullptr;
     AudioInput::BufferHandler handler;
@@ -99,8 +98,8 @@ QAudioDevice PulseAudioInput::defaultInputDevice() const
     return fallback.isNull() ? inputs.first() : fallback;
 }
 
-AudioInput::Status PulseAudioInput::start(const QAudioFormat &wanted, int bufferMicroseconds,
-                                          BufferHandler onBuffer, QAudioFormat *actual, QString *error)
+AudioInput::Status PulseAudioInput::start(const QAudioFormat &wanted, int bufferMicroseconds, BufferHandler onBuffer,
+                                          QAudioFormat *actual, QString *error)
 {
     stop();
     pa_sample_spec spec{};
@@ -165,7 +164,8 @@ AudioInput::Status PulseAudioInput::start(const QAudioFormat &wanted, int buffer
             *error = QString::fromUtf8(pa_strerror(pa_context_errno(context)));
         return Status::Failed;
     }
-    pa_stream_set_state_callback(capture->stream, [](pa_stream *, void *l) { wake(static_cast<pa_threaded_mainloop *>(l)); }, loop);
+    pa_stream_set_state_callback(
+        capture->stream, [](pa_stream *, void *l) { wake(static_cast<pa_threaded_mainloop *>(l)); }, loop);
     pa_stream_set_read_callback(capture->stream, &Capture::onRead, capture.get());
     pa_buffer_attr attributes;
     attributes.maxlength = uint32_t(-1);
@@ -174,13 +174,15 @@ AudioInput::Status PulseAudioInput::start(const QAudioFormat &wanted, int buffer
     attributes.minreq = uint32_t(-1);
     attributes.fragsize = uint32_t(capture->bufferBytes);
     pa_stream_state_t state = PA_STREAM_FAILED;
-    if (pa_stream_connect_record(capture->stream, lookup.name.constData(), &attributes, PA_STREAM_ADJUST_LATENCY) == 0) {
+    if (pa_stream_connect_record(capture->stream, lookup.name.constData(), &attributes, PA_STREAM_ADJUST_LATENCY)
+        == 0) {
         while ((state = pa_stream_get_state(capture->stream)) == PA_STREAM_CREATING || state == PA_STREAM_UNCONNECTED)
             pa_threaded_mainloop_wait(loop);
     }
     if (state != PA_STREAM_READY) {
         if (error)
-            *error = QStringLiteral("audio capture did not start: %1").arg(QString::fromUtf8(pa_strerror(pa_context_errno(context))));
+            *error = QStringLiteral("audio capture did not start: %1")
+                         .arg(QString::fromUtf8(pa_strerror(pa_context_errno(context))));
         pa_stream_set_state_callback(capture->stream, nullptr, nullptr);
         pa_stream_set_read_callback(capture->stream, nullptr, nullptr);
         pa_stream_disconnect(capture->stream);

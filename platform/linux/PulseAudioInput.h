@@ -20,8 +20,8 @@ public:
     PulseAudioInput();
     ~PulseAudioInput() override;
 
-    Status start(const QAudioFormat &wanted, int bufferMicroseconds, BufferHandler onBuffer,
-                 QAudioFormat *actual, QString *error) override;
+    Status start(const QAudioFormat &wanted, int bufferMicroseconds, BufferHandler onBuffer, QAudioFormat *actual,
+                 QString *error) override;
     void stop() override;
 
     // The sound server's default source name as last heard; empty while not

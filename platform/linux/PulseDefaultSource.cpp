@@ -62,7 +62,8 @@ void PulseDefaultSource::setName(const QString &name)
 {
     QMutexLocker locker(&m_lock);
     if (name != m_name)
-        qCDebug(lcPlatform) << "the sound server's default source:" << (name.isEmpty() ? QStringLiteral("unknown") : name);
+        qCDebug(lcPlatform) << "the sound server's default source:"
+                            << (name.isEmpty() ? QStringLiteral("unknown") : name);
     m_name = name;
 }
 
@@ -122,8 +123,7 @@ void PulseDefaultSource::onStateChanged(pa_context *context, void *self)
         // A capture starting on this connection stops waiting for it.
         pa_threaded_mainloop_signal(watcher->m_loop, 0);
         return;
-    default:
-        return;
+    default: return;
     }
 }
 

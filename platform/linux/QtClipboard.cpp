@@ -13,14 +13,15 @@ QtClipboard::QtClipboard()
 
 namespace {
 
-template<typename F>
+template <typename F>
 auto onGuiThread(F &&f)
 {
     using R = decltype(f());
     if (QThread::currentThread() == qApp->thread())
         return f();
     R result{};
-    QMetaObject::invokeMethod(qApp, [&] { result = f(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&] { result = f(); }, Qt::BlockingQueuedConnection);
     return result;
 }
 
@@ -42,7 +43,8 @@ void QtClipboard::setText(const QString &text)
 
 void QtClipboard::setSelectionText(const QString &text)
 {
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()) || !QGuiApplication::clipboard()->supportsSelection())
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+        || !QGuiApplication::clipboard()->supportsSelection())
         return;
     onGuiThread([&] {
         QGuiApplication::clipboard()->setText(text, QClipboard::Selection);

@@ -20,29 +20,22 @@ namespace {
 // Each start sound is a short chime of our own: one or two partials with an
 // exponential decay, so no sound file from any platform is needed.
 struct Voice {
-    double frequency;   // Hz of the first partial
-    double second;      // ratio of the second partial to the first (0 = none)
-    double seconds;     // length
-    double decay;       // per second
+    double frequency; // Hz of the first partial
+    double second;    // ratio of the second partial to the first (0 = none)
+    double seconds;   // length
+    double decay;     // per second
 };
 
 const QHash<QString, Voice> &voices()
 {
     static const QHash<QString, Voice> table = {
-        {QStringLiteral("Basso"), {110, 2.0, 0.45, 7}},
-        {QStringLiteral("Blow"), {330, 1.5, 0.35, 9}},
-        {QStringLiteral("Bottle"), {520, 1.0, 0.25, 14}},
-        {QStringLiteral("Frog"), {180, 3.0, 0.20, 16}},
-        {QStringLiteral("Funk"), {260, 1.26, 0.30, 12}},
-        {QStringLiteral("Glass"), {1320, 2.76, 0.50, 8}},
-        {QStringLiteral("Hero"), {440, 1.5, 0.55, 5}},
-        {QStringLiteral("Morse"), {700, 0.0, 0.12, 20}},
-        {QStringLiteral("Ping"), {1050, 2.0, 0.45, 9}},
-        {QStringLiteral("Pop"), {400, 0.0, 0.08, 40}},
-        {QStringLiteral("Purr"), {150, 1.01, 0.40, 8}},
-        {QStringLiteral("Sosumi"), {880, 1.33, 0.35, 10}},
-        {QStringLiteral("Submarine"), {620, 1.5, 0.60, 6}},
-        {QStringLiteral("Tink"), {1760, 0.0, 0.15, 25}},
+        {QStringLiteral("Basso"), {110, 2.0, 0.45, 7}},     {QStringLiteral("Blow"), {330, 1.5, 0.35, 9}},
+        {QStringLiteral("Bottle"), {520, 1.0, 0.25, 14}},   {QStringLiteral("Frog"), {180, 3.0, 0.20, 16}},
+        {QStringLiteral("Funk"), {260, 1.26, 0.30, 12}},    {QStringLiteral("Glass"), {1320, 2.76, 0.50, 8}},
+        {QStringLiteral("Hero"), {440, 1.5, 0.55, 5}},      {QStringLiteral("Morse"), {700, 0.0, 0.12, 20}},
+        {QStringLiteral("Ping"), {1050, 2.0, 0.45, 9}},     {QStringLiteral("Pop"), {400, 0.0, 0.08, 40}},
+        {QStringLiteral("Purr"), {150, 1.01, 0.40, 8}},     {QStringLiteral("Sosumi"), {880, 1.33, 0.35, 10}},
+        {QStringLiteral("Submarine"), {620, 1.5, 0.60, 6}}, {QStringLiteral("Tink"), {1760, 0.0, 0.15, 25}},
     };
     return table;
 }
@@ -71,11 +64,7 @@ QByteArray synthesize(const Voice &v, int rate)
 class SynthSoundPlayer : public SoundPlayer
 {
 public:
-    SynthSoundPlayer()
-        : m_worker([this] { run(); })
-    {
-        logPlatformObjectMade("SynthSoundPlayer");
-    }
+    SynthSoundPlayer() : m_worker([this] { run(); }) { logPlatformObjectMade("SynthSoundPlayer"); }
 
     ~SynthSoundPlayer() override
     {

@@ -42,8 +42,8 @@ void X11Connection::endProcessOnServerLoss()
         for (;;)
             ::pause();
     }
-    qCCritical(lcPlatform).noquote()
-        << QStringLiteral("lost the connection to the X server %1; quitting").arg(QString::fromLocal8Bit(qgetenv("DISPLAY")));
+    qCCritical(lcPlatform).noquote() << QStringLiteral("lost the connection to the X server %1; quitting")
+                                            .arg(QString::fromLocal8Bit(qgetenv("DISPLAY")));
     // No static destructors: threads still blocked on their connections
     // would run into them.
     ::_exit(1);
@@ -62,7 +62,7 @@ bool X11Connection::hasXInput2(int *opcode)
         int op = 0, event = 0, error = 0;
         int major = 2, minor = 2;
         const bool present = XQueryExtension(m_display, "XInputExtension", &op, &event, &error)
-            && XIQueryVersion(m_display, &major, &minor) == Success && major >= 2;
+                             && XIQueryVersion(m_display, &major, &minor) == Success && major >= 2;
         m_xiOpcode = present ? op : -1;
     }
     if (*m_xiOpcode < 0)
@@ -102,8 +102,7 @@ bool X11Connection::withCheckConnection(const std::function<bool(X11Connection &
 // The traps alive in the process, innermost last, and the handler they
 // replaced. Everything here is guarded by `lock`; Xlib is never called with
 // the lock held except to swap the process's handler.
-struct X11ErrorTraps
-{
+struct X11ErrorTraps {
     static X11ErrorTraps &instance()
     {
         static X11ErrorTraps traps;

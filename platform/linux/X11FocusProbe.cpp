@@ -17,8 +17,7 @@
 namespace {
 
 // xcb hands out every reply and error in memory of malloc's.
-struct FreeWithFree
-{
+struct FreeWithFree {
     void operator()(void *p) const { std::free(p); }
 };
 template <typename T>
@@ -70,8 +69,8 @@ quint32 X11FocusProbe::atom(const char *name)
     const QByteArray key(name);
     if (const auto it = m_atoms.constFind(key); it != m_atoms.cend())
         return *it;
-    const XcbReply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr));
+    const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr));
     const quint32 value = reply ? quint32(reply->atom) : quint32(XCB_ATOM_NONE);
     if (value != XCB_ATOM_NONE)
         m_atoms.insert(key, value);
@@ -204,8 +203,7 @@ bool X11FocusProbe::activate(qint32 pid, qint64 startTime, quint64 preferredWind
     event.data.data32[0] = 2; // source indication: a pager, which window managers always obey
     event.data.data32[1] = XCB_CURRENT_TIME;
     event.data.data32[2] = XCB_WINDOW_NONE;
-    xcb_send_event(m_connection, 0, m_root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&event));
     // A round trip, so the request has reached the server when this returns.
     const XcbReply<xcb_get_input_focus_reply_t> sent(

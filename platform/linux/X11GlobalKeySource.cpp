@@ -247,14 +247,9 @@ void X11GlobalKeySource::stopWatching()
         m_grabbedStates.clear();
         break;
     }
-    case Watching::HeldKey:
-        selectRawKeys(false);
-        break;
-    case Watching::CapsLock:
-        selectLockState(false);
-        break;
-    case Watching::Nothing:
-        break;
+    case Watching::HeldKey: selectRawKeys(false); break;
+    case Watching::CapsLock: selectLockState(false); break;
+    case Watching::Nothing: break;
     }
     m_watching = Watching::Nothing;
     m_keysDown.clear();
@@ -276,8 +271,7 @@ void X11GlobalKeySource::selectRawKeys(bool on)
 void X11GlobalKeySource::selectLockState(bool on)
 {
     X11ErrorTrap trap(m_display);
-    XkbSelectEventDetails(m_display, XkbUseCoreKbd, XkbStateNotify, XkbModifierLockMask,
-                          on ? XkbModifierLockMask : 0);
+    XkbSelectEventDetails(m_display, XkbUseCoreKbd, XkbStateNotify, XkbModifierLockMask, on ? XkbModifierLockMask : 0);
     if (!trap.sync())
         qCWarning(lcPlatform) << "the X11 display refused Caps Lock state events";
     scheduleProcessing();
@@ -339,7 +333,8 @@ void X11GlobalKeySource::handle(XEvent &event)
                 const quint64 modifiers = m_macModifiers;
                 const quint16 keyCode = m_macKeyCode;
                 if (!watchChord(modifiers, keyCode))
-                    qCWarning(lcPlatform).noquote() << "cannot grab the shortcut again after a keymap change:" << m_error;
+                    qCWarning(lcPlatform).noquote()
+                        << "cannot grab the shortcut again after a keymap change:" << m_error;
             }
         }
         return;
@@ -347,7 +342,8 @@ void X11GlobalKeySource::handle(XEvent &event)
         XGenericEventCookie *cookie = &event.xcookie;
         if (cookie->extension != m_xiOpcode || !XGetEventData(m_display, cookie))
             return;
-        if (m_watching == Watching::HeldKey && (cookie->evtype == XI_RawKeyPress || cookie->evtype == XI_RawKeyRelease)) {
+        if (m_watching == Watching::HeldKey
+            && (cookie->evtype == XI_RawKeyPress || cookie->evtype == XI_RawKeyRelease)) {
             const auto *raw = static_cast<const XIRawEvent *>(cookie->data);
             const bool down = cookie->evtype == XI_RawKeyPress;
             // Our own typer's keys (its release of a modifier held too long, say) are not the user's.
@@ -363,8 +359,7 @@ void X11GlobalKeySource::handle(XEvent &event)
         XFreeEventData(m_display, cookie);
         return;
     }
-    default:
-        break;
+    default: break;
     }
     if (event.type == m_xkbEventBase && m_watching == Watching::CapsLock) {
         const auto *xkb = reinterpret_cast<const XkbEvent *>(&event);

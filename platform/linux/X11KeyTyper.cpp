@@ -50,8 +50,7 @@ KeySym keysymFor(char32_t cp)
 // The idle timer and what it needs, shared with the timer's handlers so that
 // they can outlive the typer. `lock` orders the timer's handlers, which run on
 // the typing thread, against the typer's destructor on whatever thread.
-struct X11KeyTyper::IdleRestore
-{
+struct X11KeyTyper::IdleRestore {
     QMutex lock;
     X11KeyTyper *typer = nullptr; // null once the typer is gone
     QTimer *timer = nullptr;      // lives on the thread that made it
@@ -194,16 +193,16 @@ void X11KeyTyper::refreshSlots()
     };
     // Someone else (a layout switch) may have changed a slot's keycode since
     // it was mapped: such a keycode is no longer ours.
-    m_slots.removeIf([&](const Slot &slot) {
-        return slot.cp ? row(slot.code)[0] != keysymFor(slot.cp) : !isEmpty(slot.code);
-    });
+    m_slots.removeIf(
+        [&](const Slot &slot) { return slot.cp ? row(slot.code)[0] != keysymFor(slot.cp) : !isEmpty(slot.code); });
     XModifierKeymap *modmap = XGetModifierMapping(m_display);
     for (int code = m_minKeycode; code <= m_maxKeycode && m_slots.size() < maxSpareKeycodes; ++code) {
         if (!isEmpty(code)
             || std::any_of(m_slots.cbegin(), m_slots.cend(), [code](const Slot &s) { return s.code == code; }))
             continue;
-        const bool isModifier = modmap && std::any_of(modmap->modifiermap, modmap->modifiermap + 8 * modmap->max_keypermod,
-                                                      [code](KeyCode m) { return m == code; });
+        const bool isModifier = modmap
+                                && std::any_of(modmap->modifiermap, modmap->modifiermap + 8 * modmap->max_keypermod,
+                                               [code](KeyCode m) { return m == code; });
         if (!isModifier)
             m_slots << Slot{(unsigned char)code};
     }
@@ -562,7 +561,8 @@ quint64 X11KeyTyper::activeWindow()
     unsigned char *data = nullptr;
     quint64 window = 0;
     if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), active, 0, 1, False, XA_WINDOW, &type, &format,
-                           &count, &after, &data) == Success
+                           &count, &after, &data)
+            == Success
         && data && count == 1 && format == 32)
         window = *reinterpret_cast<unsigned long *>(data);
     if (data)
@@ -589,16 +589,18 @@ bool X11KeyTyper::isTerminal(quint64 window)
     XClassHint hint{};
     if (!XGetClassHint(m_display, Window(window), &hint) || !trap.sync())
         return false;
-    const QString names = (QString::fromLocal8Bit(hint.res_name) + u' ' + QString::fromLocal8Bit(hint.res_class)).toLower();
+    const QString names =
+        (QString::fromLocal8Bit(hint.res_name) + u' ' + QString::fromLocal8Bit(hint.res_class)).toLower();
     XFree(hint.res_name);
     XFree(hint.res_class);
     // xterm, uxterm, gnome-terminal, xfce4-terminal, mate-terminal, lxterminal,
     // qterminal, terminator, terminology, urxvt, wezterm ... and those that do
     // not say so in their name.
-    static const QStringList others = {QStringLiteral("konsole"), QStringLiteral("alacritty"), QStringLiteral("kitty"),
-                                       QStringLiteral("rxvt"), QStringLiteral("tilix"), QStringLiteral("guake"),
-                                       QStringLiteral("yakuake"), QStringLiteral("sakura"), QStringLiteral("foot"),
-                                       QStringLiteral("st-256color"), QStringLiteral("ptyxis"), QStringLiteral("blackbox")};
+    static const QStringList others = {
+        QStringLiteral("konsole"),     QStringLiteral("alacritty"), QStringLiteral("kitty"),
+        QStringLiteral("rxvt"),        QStringLiteral("tilix"),     QStringLiteral("guake"),
+        QStringLiteral("yakuake"),     QStringLiteral("sakura"),    QStringLiteral("foot"),
+        QStringLiteral("st-256color"), QStringLiteral("ptyxis"),    QStringLiteral("blackbox")};
     return names.contains(QStringLiteral("term"))
            || std::any_of(others.cbegin(), others.cend(), [&](const QString &n) { return names.contains(n); });
 }

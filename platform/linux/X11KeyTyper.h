@@ -87,8 +87,8 @@ private:
     unsigned char m_shiftKey = 0;
     QHash<char32_t, Key> m_keymap;
     QList<Slot> m_slots;
-    QList<char32_t> m_sequence;       // the text's missing characters
-    qsizetype m_position = 0;         // how many of them were typed
+    QList<char32_t> m_sequence; // the text's missing characters
+    qsizetype m_position = 0;   // how many of them were typed
     QElapsedTimer m_clock;
     std::shared_ptr<IdleRestore> m_idle;
     bool m_capsLockReleased = false;

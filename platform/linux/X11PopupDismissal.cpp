@@ -140,8 +140,8 @@ void X11PopupDismissal::processEvents()
         Window rootReturn = 0, childReturn = 0;
         int rootX = 0, rootY = 0, winX = 0, winY = 0;
         unsigned int maskReturn = 0;
-        XQueryPointer(display, DefaultRootWindow(display), &rootReturn, &childReturn, &rootX, &rootY, &winX,
-                      &winY, &maskReturn);
+        XQueryPointer(display, DefaultRootWindow(display), &rootReturn, &childReturn, &rootX, &rootY, &winX, &winY,
+                      &maskReturn);
         emit buttonPressed(QPoint(rootX, rootY));
     }
     if (escape && m_connection)

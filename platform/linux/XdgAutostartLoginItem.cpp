@@ -40,8 +40,7 @@ bool isTrue(const QString &value)
 
 } // namespace
 
-XdgAutostartLoginItem::XdgAutostartLoginItem(QString executable)
-    : m_executable(std::move(executable))
+XdgAutostartLoginItem::XdgAutostartLoginItem(QString executable) : m_executable(std::move(executable))
 {
     logPlatformObjectMade("XdgAutostartLoginItem");
 }
@@ -82,8 +81,8 @@ bool XdgAutostartLoginItem::isEnabled() const
 std::optional<QString> XdgAutostartLoginItem::setEnabled(bool enabled)
 {
     if (enabled) {
-        const bool current = isEnabled()
-            && readEntry(entryPath()).value(QStringLiteral("Exec")) == quotedExecArgument(m_executable);
+        const bool current =
+            isEnabled() && readEntry(entryPath()).value(QStringLiteral("Exec")) == quotedExecArgument(m_executable);
         return current ? std::nullopt : write(entryText(false));
     }
     return isEnabled() ? write(entryText(true)) : std::nullopt;
@@ -91,10 +90,11 @@ std::optional<QString> XdgAutostartLoginItem::setEnabled(bool enabled)
 
 QString XdgAutostartLoginItem::entryText(bool hidden) const
 {
-    QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=Orvinta\n"
-                                  "Comment=Push-to-talk dictation\nExec=%1\nTerminal=false\n"
-                                  "X-GNOME-Autostart-enabled=%2\n")
-                       .arg(quotedExecArgument(m_executable), hidden ? QStringLiteral("false") : QStringLiteral("true"));
+    QString text =
+        QStringLiteral("[Desktop Entry]\nType=Application\nName=Orvinta\n"
+                       "Comment=Push-to-talk dictation\nExec=%1\nTerminal=false\n"
+                       "X-GNOME-Autostart-enabled=%2\n")
+            .arg(quotedExecArgument(m_executable), hidden ? QStringLiteral("false") : QStringLiteral("true"));
     if (hidden)
         text += QStringLiteral("Hidden=true\n");
     return text;

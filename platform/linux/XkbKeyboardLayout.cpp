@@ -11,8 +11,7 @@
 
 namespace {
 template <typename T, void (*Free)(T *)>
-struct Deleter
-{
+struct Deleter {
     void operator()(T *p) const { Free(p); }
 };
 using Context = std::unique_ptr<xkb_context, Deleter<xkb_context, xkb_context_unref>>;
@@ -77,8 +76,8 @@ std::optional<QString> XkbKeyboardLayout::character(quint16 macKeyCode)
     const Context context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
     if (!context)
         return std::nullopt;
-    const Keymap keymap(xkb_x11_keymap_new_from_device(context.get(), m_connection, m_deviceId,
-                                                       XKB_KEYMAP_COMPILE_NO_FLAGS));
+    const Keymap keymap(
+        xkb_x11_keymap_new_from_device(context.get(), m_connection, m_deviceId, XKB_KEYMAP_COMPILE_NO_FLAGS));
     if (!keymap)
         return std::nullopt;
     // The device state says which layout group is active; the modifiers the

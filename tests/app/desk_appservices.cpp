@@ -104,12 +104,18 @@ private slots:
         for (const QString &name : std::as_const(made))
             ++counts[name];
         const QMap<QString, int> expected{
-            {QStringLiteral("LinuxMicrophoneAccess"), 1}, {QStringLiteral("X11AccessibilityTrust"), 1},
-            {QStringLiteral("X11InputMonitoringAccess"), 1}, {QStringLiteral("PulseAudioInput"), 1},
-            {QStringLiteral("X11GlobalKeySource"), 2}, {QStringLiteral("Cld2LanguageRecognizer"), 1},
-            {QStringLiteral("SynthSoundPlayer"), 1}, {QStringLiteral("X11FocusProbe"), 1},
-            {QStringLiteral("X11KeyTyper"), 1}, {QStringLiteral("QtClipboard"), 1},
-            {QStringLiteral("DesktopSettingsLinks"), 1}, {QStringLiteral("XdgAutostartLoginItem"), 1},
+            {QStringLiteral("LinuxMicrophoneAccess"), 1},
+            {QStringLiteral("X11AccessibilityTrust"), 1},
+            {QStringLiteral("X11InputMonitoringAccess"), 1},
+            {QStringLiteral("PulseAudioInput"), 1},
+            {QStringLiteral("X11GlobalKeySource"), 2},
+            {QStringLiteral("Cld2LanguageRecognizer"), 1},
+            {QStringLiteral("SynthSoundPlayer"), 1},
+            {QStringLiteral("X11FocusProbe"), 1},
+            {QStringLiteral("X11KeyTyper"), 1},
+            {QStringLiteral("QtClipboard"), 1},
+            {QStringLiteral("DesktopSettingsLinks"), 1},
+            {QStringLiteral("XdgAutostartLoginItem"), 1},
             {QStringLiteral("X11PopupDismissal"), 1},
         };
         QCOMPARE(counts, expected);

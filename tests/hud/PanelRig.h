@@ -22,8 +22,7 @@
 
 #include <memory>
 
-struct PanelRig
-{
+struct PanelRig {
     QTemporaryDir dir;
     SettingsStore store{QDir(dir.path()).filePath(QStringLiteral("settings.json"))};
     AppSettings settings{&store};
@@ -59,10 +58,13 @@ struct PanelRig
     MenuPanelModel::Sources sources()
     {
         // The languages are judged by the engine's rule, as the app's model judges them.
-        return {&menuBar, &settings, &stats, readiness.get(), &links, [this] { return ai; },
-                [this](const QString &code) {
-                    return LocalLanguageModel::isLanguageSupported(ai, supported, code);
-                }};
+        return {&menuBar,
+                &settings,
+                &stats,
+                readiness.get(),
+                &links,
+                [this] { return ai; },
+                [this](const QString &code) { return LocalLanguageModel::isLanguageSupported(ai, supported, code); }};
     }
 
     // A tray over the rig; `dismissal` is kept by the tray, the pointer by the test.

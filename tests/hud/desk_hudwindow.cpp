@@ -80,7 +80,10 @@ private slots:
         const QList<std::function<void()>> states{
             [&] { hud.show(State::listening(QDateTime::currentDateTime())); },
             [&] { hud.update(State::transcribing()); },
-            [&] { hud.showPermission(State::PermissionKind::Microphone, [] {}, [] {}); },
+            [&] {
+                hud.showPermission(
+                    State::PermissionKind::Microphone, [] {}, [] {});
+            },
             [&] { hud.showNotice(QStringLiteral("Copied"), State::NoticeTone::Info); },
         };
         const char *keys[] = {"a", "b", "c", "d"};
@@ -136,13 +139,16 @@ private slots:
         // The click activated and raised the window below; the HUD still draws over it.
         QTRY_COMPARE(activeWindow(), below.winId());
         const auto pixelAtHudCentre = [&] {
-            return QGuiApplication::primaryScreen()->grabWindow(0, hudCentre.x(), hudCentre.y(), 1, 1)
-                .toImage().pixelColor(0, 0);
+            return QGuiApplication::primaryScreen()
+                ->grabWindow(0, hudCentre.x(), hudCentre.y(), 1, 1)
+                .toImage()
+                .pixelColor(0, 0);
         };
         QTRY_VERIFY2(pixelAtHudCentre().lightnessF() < 0.3f, qPrintable(pixelAtHudCentre().name()));
 
         int opened = 0;
-        hud.showPermission(State::PermissionKind::Accessibility, [] {}, [&] { ++opened; });
+        hud.showPermission(
+            State::PermissionKind::Accessibility, [] {}, [&] { ++opened; });
         QQuickItem *button = QuickItems::byName(hud.panel()->rootObject(), QStringLiteral("openSettingsButton"));
         QVERIFY(button);
         QTRY_VERIFY(button->isVisible() && button->width() > 0);

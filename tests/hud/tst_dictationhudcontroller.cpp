@@ -26,22 +26,22 @@ enum class Op { Show, Update, Notice, Permission, Hide };
 void apply(DictationHUDController &hud, Op op, int *calls = nullptr)
 {
     switch (op) {
-    case Op::Show:
-        hud.show(State::listening(QDateTime::currentDateTime()));
-        break;
-    case Op::Update:
-        hud.update(State::transcribing());
-        break;
-    case Op::Notice:
-        hud.showNotice(QStringLiteral("Copied"), Tone::Info);
-        break;
+    case Op::Show: hud.show(State::listening(QDateTime::currentDateTime())); break;
+    case Op::Update: hud.update(State::transcribing()); break;
+    case Op::Notice: hud.showNotice(QStringLiteral("Copied"), Tone::Info); break;
     case Op::Permission:
-        hud.showPermission(Permission::Accessibility, [calls] { if (calls) ++*calls; },
-                           [calls] { if (calls) ++*calls; });
+        hud.showPermission(
+            Permission::Accessibility,
+            [calls] {
+                if (calls)
+                    ++*calls;
+            },
+            [calls] {
+                if (calls)
+                    ++*calls;
+            });
         break;
-    case Op::Hide:
-        hud.hide();
-        break;
+    case Op::Hide: hud.hide(); break;
     }
 }
 
@@ -64,7 +64,8 @@ private slots:
         QCOMPARE(State::notice(QStringLiteral("a"), Tone::Info), State::notice(QStringLiteral("a"), Tone::Info));
         QVERIFY(State::notice(QStringLiteral("a"), Tone::Info) != State::notice(QStringLiteral("a"), Tone::Warn));
         QVERIFY(State::translating(QStringLiteral("German")) != State::translating(QStringLiteral("French")));
-        QVERIFY(State::permissionRequired(Permission::Microphone) != State::permissionRequired(Permission::Accessibility));
+        QVERIFY(State::permissionRequired(Permission::Microphone)
+                != State::permissionRequired(Permission::Accessibility));
         QCOMPARE(State(), State::hidden());
         QVERIFY(State::transcribing() != State::hidden());
     }
@@ -88,8 +89,10 @@ private slots:
         QTest::addColumn<std::optional<QRect>>("available");
         QTest::addColumn<QPoint>("origin");
         QTest::newRow("no screen") << std::optional<QRect>() << QPoint(440, 900 - 64 - 72);
-        QTest::newRow("1280x800 with a top panel") << std::optional<QRect>(QRect(0, 24, 1280, 776)) << QPoint(360, 800 - 64 - 72);
-        QTest::newRow("second screen") << std::optional<QRect>(QRect(1920, 0, 1920, 1040)) << QPoint(1920 + 680, 1040 - 136);
+        QTest::newRow("1280x800 with a top panel")
+            << std::optional<QRect>(QRect(0, 24, 1280, 776)) << QPoint(360, 800 - 64 - 72);
+        QTest::newRow("second screen") << std::optional<QRect>(QRect(1920, 0, 1920, 1040))
+                                       << QPoint(1920 + 680, 1040 - 136);
     }
     void panelSitsAboveTheBottomOfTheScreen()
     {
@@ -111,7 +114,8 @@ private slots:
         QTest::newRow("show") << int(Op::Show) << int(State::Kind::Listening) << true << true << false;
         QTest::newRow("update") << int(Op::Update) << int(State::Kind::Transcribing) << false << true << false;
         QTest::newRow("notice") << int(Op::Notice) << int(State::Kind::Notice) << false << true << false;
-        QTest::newRow("permission") << int(Op::Permission) << int(State::Kind::PermissionRequired) << false << false << true;
+        QTest::newRow("permission") << int(Op::Permission) << int(State::Kind::PermissionRequired) << false << false
+                                    << true;
     }
     void operationsFromListening()
     {
@@ -250,8 +254,13 @@ private slots:
         // The card takes clicks, and its buttons run the dictation's handlers.
         int dismissed = 0;
         QList<Permission> opened;
-        dictation.showPermissionCard(Permission::Microphone, &dictation, [&] { ++dismissed; dictation.hideHud(); },
-                                     [&](Permission kind) { opened << kind; });
+        dictation.showPermissionCard(
+            Permission::Microphone, &dictation,
+            [&] {
+                ++dismissed;
+                dictation.hideHud();
+            },
+            [&](Permission kind) { opened << kind; });
         QCOMPARE(hud.stateHolder()->state(), State::permissionRequired(Permission::Microphone));
         QVERIFY(!hud.isClickThrough());
         hud.stateHolder()->openPermissionSettings();
@@ -297,7 +306,8 @@ private slots:
         DictationHUDController hud;
         int dismissed = 0;
         int opened = 0;
-        hud.showPermission(Permission::Microphone, [&] { ++dismissed; }, [&] { ++opened; });
+        hud.showPermission(
+            Permission::Microphone, [&] { ++dismissed; }, [&] { ++opened; });
         clock.advanceBy(fadeMs);
         QQuickView *panel = hud.panel();
         QQuickItem *open = QuickItems::byName(panel->rootObject(), QStringLiteral("openSettingsButton"));
@@ -323,7 +333,16 @@ private slots:
     {
         DictationHUDController hud;
         int calls = 0;
-        hud.showPermission(Permission::Microphone, [&] { ++calls; hud.hide(); }, [&] { ++calls; hud.hide(); });
+        hud.showPermission(
+            Permission::Microphone,
+            [&] {
+                ++calls;
+                hud.hide();
+            },
+            [&] {
+                ++calls;
+                hud.hide();
+            });
         hud.stateHolder()->dismissPermission();
         hud.stateHolder()->openPermissionSettings();
         QCOMPARE(calls, 1);

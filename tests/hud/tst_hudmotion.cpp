@@ -26,8 +26,7 @@ namespace {
 using LevelChanges = QList<QPair<int, double>>;
 
 // A shown window whose ticker's clock moves only when the test says so.
-struct Stage
-{
+struct Stage {
     qint64 now = 1'700'000'000'000;
     QQuickWindow window;
 
@@ -88,10 +87,8 @@ private slots:
         QTest::newRow("halfway") << LevelChanges{{0, 1.0}} << 40 << half;
         QTest::newRow("there after 80 ms") << LevelChanges{{0, 0.6}} << 80 << 0.6;
         QTest::newRow("stays there") << LevelChanges{{0, 0.6}} << 5000 << 0.6;
-        QTest::newRow("a new level starts from the bars")
-            << LevelChanges{{0, 1.0}, {40, 0.0}} << 120 << 0.0;
-        QTest::newRow("halfway back from halfway")
-            << LevelChanges{{0, 1.0}, {40, 0.0}} << 80 << half * (1 - half);
+        QTest::newRow("a new level starts from the bars") << LevelChanges{{0, 1.0}, {40, 0.0}} << 120 << 0.0;
+        QTest::newRow("halfway back from halfway") << LevelChanges{{0, 1.0}, {40, 0.0}} << 80 << half * (1 - half);
     }
     void barsFollowTheLevel()
     {
@@ -133,7 +130,9 @@ private slots:
             const QImage shot = stage.window.grabWindow();
             QVERIFY(!shot.isNull());
             const qreal scale = shot.width() / qreal(stage.window.width());
-            const auto green = [&](qreal x, qreal y) { return qGreen(shot.pixel(QPointF(x * scale, y * scale).toPoint())); };
+            const auto green = [&](qreal x, qreal y) {
+                return qGreen(shot.pixel(QPointF(x * scale, y * scale).toPoint()));
+            };
             bool sawTall = false;
             for (int i = 0; i < bars->barCount(); ++i) {
                 const QRectF bar = bars->barRect(i);
@@ -197,8 +196,7 @@ private slots:
         QTest::newRow("orb at the start") << "PulsingMicOrb" << 0 << 0.9 << 0.35 << 0.0;
         QTest::newRow("orb halfway") << "PulsingMicOrb" << 700 << 0.9 + half << (1 - half) * 0.35 << 0.0;
         QTest::newRow("orb again") << "PulsingMicOrb" << 1400 + 700 << 0.9 + half << (1 - half) * 0.35 << 0.0;
-        QTest::newRow("warning halfway") << "PulsingWarnBadge" << 700 << 0.9 + 0.6 * half << (1 - half) * 0.28
-                                         << 0.0;
+        QTest::newRow("warning halfway") << "PulsingWarnBadge" << 700 << 0.9 + 0.6 * half << (1 - half) * 0.28 << 0.0;
         QTest::newRow("spinner a quarter in") << "SpinnerBadge" << 225 << 1.0 << 1.0 << 90.0;
         QTest::newRow("spinner second turn") << "SpinnerBadge" << 900 + 450 << 1.0 << 1.0 << 180.0;
     }

@@ -56,7 +56,8 @@ qreal shownWidth(DictationHUDController &hud)
 
 QString keysInSources(const QRegularExpression &pattern, QStringList *keys)
 {
-    QDirIterator it(QStringLiteral(ORVINTA_TEST_SOURCE_DIR "/../hud"), {QStringLiteral("*.qml"), QStringLiteral("*.cpp")});
+    QDirIterator it(QStringLiteral(ORVINTA_TEST_SOURCE_DIR "/../hud"),
+                    {QStringLiteral("*.qml"), QStringLiteral("*.cpp")});
     while (it.hasNext()) {
         QFile file(it.next());
         if (!file.open(QIODevice::ReadOnly))
@@ -131,7 +132,8 @@ private slots:
         QCOMPARE(HUDFormulas::easeOut(-0.5), 0.0);
         QCOMPARE(HUDFormulas::easeOut(1.5), 1.0);
         // cubic-bezier(0, 0, 0.58, 1) is at about 0.69 halfway.
-        QVERIFY2(std::abs(HUDFormulas::easeOut(0.5) - 0.69) < 0.02, qPrintable(QString::number(HUDFormulas::easeOut(0.5))));
+        QVERIFY2(std::abs(HUDFormulas::easeOut(0.5) - 0.69) < 0.02,
+                 qPrintable(QString::number(HUDFormulas::easeOut(0.5))));
         double previous = 0;
         for (double t = 0.01; t <= 1.0; t += 0.01) {
             QVERIFY2(HUDFormulas::easeOut(t) >= previous, qPrintable(QString::number(t)));
@@ -144,10 +146,18 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("badge");
-        QTest::newRow("off") << "off" << "de" << "";
-        QTest::newRow("auto to English") << "en" << "auto" << "AUTO \u2192 EN";
-        QTest::newRow("regional codes") << "zh-Hans" << "pt-BR" << "PT \u2192 ZH";
-        QTest::newRow("plain codes") << "fr" << "de" << "DE \u2192 FR";
+        QTest::newRow("off") << "off"
+                             << "de"
+                             << "";
+        QTest::newRow("auto to English") << "en"
+                                         << "auto"
+                                         << "AUTO \u2192 EN";
+        QTest::newRow("regional codes") << "zh-Hans"
+                                        << "pt-BR"
+                                        << "PT \u2192 ZH";
+        QTest::newRow("plain codes") << "fr"
+                                     << "de"
+                                     << "DE \u2192 FR";
     }
     void routeBadge()
     {
@@ -214,24 +224,23 @@ private slots:
 
         const QDateTime now = testNow;
         QTest::newRow("listening, translation off")
-            << State::listening(now) << "off" << QStringList{"00:00", "Release to transcribe"} << QStringList{"mic.fill"};
+            << State::listening(now) << "off" << QStringList{"00:00", "Release to transcribe"}
+            << QStringList{"mic.fill"};
         QTest::newRow("listening with a badge")
             << State::listening(now.addSecs(-61)) << "en"
             << QStringList{"01:01", "Release to transcribe", "AUTO \u2192 EN"} << QStringList{"mic.fill"};
-        QTest::newRow("transcribing") << State::transcribing() << "en" << QStringList{"Transcribing\u2026"} << QStringList{};
-        QTest::newRow("translating")
-            << State::translating(QStringLiteral("German")) << "de" << QStringList{"Translating to German\u2026"}
-            << QStringList{};
-        QTest::newRow("info notice")
-            << State::notice(QStringLiteral("Copied"), State::NoticeTone::Info) << "off" << QStringList{"Copied"}
-            << QStringList{"info.circle.fill"};
-        QTest::newRow("warning notice")
-            << State::notice(QStringLiteral("Failed"), State::NoticeTone::Warn) << "off" << QStringList{"Failed"}
-            << QStringList{"exclamationmark.triangle.fill"};
-        QTest::newRow("microphone card")
-            << State::permissionRequired(State::PermissionKind::Microphone) << "off"
-            << QStringList{"Microphone access needed", "Click to open Settings and grant it", "Open Settings"}
-            << QStringList{"exclamationmark", "mic.slash.fill", "xmark"};
+        QTest::newRow("transcribing") << State::transcribing() << "en" << QStringList{"Transcribing\u2026"}
+                                      << QStringList{};
+        QTest::newRow("translating") << State::translating(QStringLiteral("German")) << "de"
+                                     << QStringList{"Translating to German\u2026"} << QStringList{};
+        QTest::newRow("info notice") << State::notice(QStringLiteral("Copied"), State::NoticeTone::Info) << "off"
+                                     << QStringList{"Copied"} << QStringList{"info.circle.fill"};
+        QTest::newRow("warning notice") << State::notice(QStringLiteral("Failed"), State::NoticeTone::Warn) << "off"
+                                        << QStringList{"Failed"} << QStringList{"exclamationmark.triangle.fill"};
+        QTest::newRow("microphone card") << State::permissionRequired(State::PermissionKind::Microphone) << "off"
+                                         << QStringList{"Microphone access needed",
+                                                        "Click to open Settings and grant it", "Open Settings"}
+                                         << QStringList{"exclamationmark", "mic.slash.fill", "xmark"};
         QTest::newRow("accessibility card")
             << State::permissionRequired(State::PermissionKind::Accessibility) << "off"
             << QStringList{"Accessibility access needed", "Click to open Settings and grant it", "Open Settings"}
@@ -267,7 +276,8 @@ private slots:
         const qreal shortWidth = shownWidth(hud);
         QVERIFY(shortWidth > 0);
 
-        hud.showNotice(QString(QStringLiteral("A notice far too long for one line. ")).repeated(8), State::NoticeTone::Warn);
+        hud.showNotice(QString(QStringLiteral("A notice far too long for one line. ")).repeated(8),
+                       State::NoticeTone::Warn);
         clock.advanceBy(DictationHUDController::fadeMs);
         QQuickItem *text = visibleItems(hud, "QQuickText").value(0);
         QVERIFY(text);

@@ -174,15 +174,23 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("orb");
         QTest::addColumn<QString>("subtitle");
-        QTest::newRow("idle") << State::Idle << QString() << "idle" << "Orvinta" << "Idle, ready to record"
-                              << QString();
-        QTest::newRow("recording") << State::Recording << QString() << "recording" << "Listening…" << "Recording"
-                                   << QString();
-        QTest::newRow("transcribing") << State::Transcribing << QString() << "transcribing" << "Transcribing"
+        QTest::newRow("idle") << State::Idle << QString() << "idle"
+                              << "Orvinta"
+                              << "Idle, ready to record" << QString();
+        QTest::newRow("recording") << State::Recording << QString() << "recording"
+                                   << "Listening…"
+                                   << "Recording" << QString();
+        QTest::newRow("transcribing") << State::Transcribing << QString() << "transcribing"
+                                      << "Transcribing"
                                       << "Transcribing" << QString();
-        QTest::newRow("error with message") << State::Error << "Microphone unavailable" << "error" << "Orvinta"
-                                            << "Error" << "Microphone unavailable";
-        QTest::newRow("error without") << State::Error << QString() << "error" << "Orvinta" << "Error"
+        QTest::newRow("error with message") << State::Error << "Microphone unavailable"
+                                            << "error"
+                                            << "Orvinta"
+                                            << "Error"
+                                            << "Microphone unavailable";
+        QTest::newRow("error without") << State::Error << QString() << "error"
+                                       << "Orvinta"
+                                       << "Error"
                                        << "Something went wrong";
     }
     void headerAndOrbFollowTheState()
@@ -247,12 +255,18 @@ private slots:
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QSizeF>("smallest");
-        QTest::newRow("sm empty") << "sm" << "" << QSizeF(30, 20);
-        QTest::newRow("sm one glyph") << "sm" << "T" << QSizeF(30, 20);
-        QTest::newRow("md empty") << "md" << "" << QSizeF(22, 22);
-        QTest::newRow("md one glyph") << "md" << "T" << QSizeF(22, 22);
-        QTest::newRow("lg empty") << "lg" << "" << QSizeF(44, 28);
-        QTest::newRow("lg one glyph") << "lg" << "T" << QSizeF(44, 28);
+        QTest::newRow("sm empty") << "sm"
+                                  << "" << QSizeF(30, 20);
+        QTest::newRow("sm one glyph") << "sm"
+                                      << "T" << QSizeF(30, 20);
+        QTest::newRow("md empty") << "md"
+                                  << "" << QSizeF(22, 22);
+        QTest::newRow("md one glyph") << "md"
+                                      << "T" << QSizeF(22, 22);
+        QTest::newRow("lg empty") << "lg"
+                                  << "" << QSizeF(44, 28);
+        QTest::newRow("lg one glyph") << "lg"
+                                      << "T" << QSizeF(44, 28);
     }
     void keyCapsKeepTheirSmallestSize()
     {
@@ -262,10 +276,9 @@ private slots:
         QQmlEngine engine;
         QmlFoundation::configureEngine(engine);
         QQmlComponent component(&engine);
-        component.setData(QStringLiteral("import Orvinta.Foundation\nKbdCap { text: \"%1\"; size: \"%2\" }")
-                              .arg(text, size)
-                              .toUtf8(),
-                          QUrl());
+        component.setData(
+            QStringLiteral("import Orvinta.Foundation\nKbdCap { text: \"%1\"; size: \"%2\" }").arg(text, size).toUtf8(),
+            QUrl());
         std::unique_ptr<QObject> cap(component.create());
         QVERIFY2(cap, qPrintable(component.errorString()));
         auto *item = qobject_cast<QQuickItem *>(cap.get());

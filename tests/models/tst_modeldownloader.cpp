@@ -49,7 +49,8 @@ QByteArray makeZip(const QString &folder)
     b.close();
     QProcess zip;
     zip.setWorkingDirectory(dir.path());
-    zip.start(QStringLiteral("/usr/bin/zip"), {QStringLiteral("-q"), QStringLiteral("-r"), QStringLiteral("a.zip"), folder});
+    zip.start(QStringLiteral("/usr/bin/zip"),
+              {QStringLiteral("-q"), QStringLiteral("-r"), QStringLiteral("a.zip"), folder});
     if (!zip.waitForFinished() || zip.exitCode() != 0)
         return {};
     QFile out(dir.filePath(QStringLiteral("a.zip")));
@@ -91,9 +92,8 @@ class ModelDownloaderTest : public QObject
     ModelDownloader &make(const ModelDownloader::Options &opts)
     {
         m_downloader = std::make_unique<ModelDownloader>(m_store.get(), opts);
-        connect(m_downloader.get(), &ModelDownloader::phaseChanged, this, [this] {
-            m_phases << m_downloader->phase();
-        });
+        connect(m_downloader.get(), &ModelDownloader::phaseChanged, this,
+                [this] { m_phases << m_downloader->phase(); });
         return *m_downloader;
     }
     ModelDownloader &make() { return make(options()); }
@@ -242,8 +242,7 @@ private slots:
         downloader.start();
         QTRY_VERIFY(downloader.encoderDone());
         QCOMPARE(downloader.phase(), Phase::Downloading);
-        QCOMPARE(phaseNames(m_phases),
-                 (QStringList{"Downloading", "Verifying", "Extracting", "Downloading"}));
+        QCOMPARE(phaseNames(m_phases), (QStringList{"Downloading", "Verifying", "Extracting", "Downloading"}));
         QVERIFY(!m_store->isReady());
         QCOMPARE(downloader.bytesWritten(), m_zip.size());
 
@@ -289,12 +288,12 @@ private slots:
                                    << DownloadTexts::httpStatus(404);
         QTest::newRow("encoder 500") << QByteArray("/encoder.zip") << 500 << page << int(Mode::Whole)
                                      << DownloadTexts::httpStatus(500);
-        QTest::newRow("model wrong body") << QByteArray("/main.bin") << 200 << page << int(Mode::Whole)
-                                          << DownloadTexts::mainChecksumMismatch();
+        QTest::newRow("model wrong body")
+            << QByteArray("/main.bin") << 200 << page << int(Mode::Whole) << DownloadTexts::mainChecksumMismatch();
         QTest::newRow("encoder wrong body") << QByteArray("/encoder.zip") << 200 << page << int(Mode::Whole)
                                             << DownloadTexts::encoderChecksumMismatch();
-        QTest::newRow("dropped mid-body") << QByteArray("/main.bin") << 200 << QByteArray() << int(Mode::DropMidBody)
-                                          << QString();
+        QTest::newRow("dropped mid-body")
+            << QByteArray("/main.bin") << 200 << QByteArray() << int(Mode::DropMidBody) << QString();
         QTest::newRow("stalled body") << QByteArray("/encoder.zip") << 200 << QByteArray() << int(Mode::StallMidBody)
                                       << DownloadTexts::timedOut();
     }
@@ -381,10 +380,9 @@ private slots:
         QTest::addColumn<QString>("message"); // prefix
         QTest::newRow("not a zip") << QByteArray("this is no archive") << QStringLiteral("/usr/bin/unzip")
                                    << DownloadTexts::extractFailed(QString());
-        QTest::newRow("without the folder") << makeZip(QStringLiteral("something-else"))
-                                            << QStringLiteral("/usr/bin/unzip")
-                                            << DownloadTexts::extractFailed(
-                                                   DownloadTexts::folderMissing(ModelStore::encoderFolderName));
+        QTest::newRow("without the folder")
+            << makeZip(QStringLiteral("something-else")) << QStringLiteral("/usr/bin/unzip")
+            << DownloadTexts::extractFailed(DownloadTexts::folderMissing(ModelStore::encoderFolderName));
         QTest::newRow("error text not UTF-8") << makeZip(ModelStore::encoderFolderName) << QStringLiteral("badstderr")
                                               << DownloadTexts::extractFailed(DownloadTexts::unzipFailed());
         QTest::newRow("partial then failure") << makeZip(ModelStore::encoderFolderName) << QStringLiteral("partial")
@@ -463,16 +461,19 @@ private slots:
         m_server->routes[at == int(Phase::Verifying) ? "/encoder.zip" : "/main.bin"].mode = Mode::Held;
         ModelDownloader &downloader = make();
         bool retried = false;
-        connect(&downloader, &ModelDownloader::phaseChanged, this, [&] {
-            if (!retried && downloader.phase() == Phase(at)) {
-                retried = true;
-                // The next attempt waits on the server, so only the old
-                // results could change anything.
-                m_server->routes["/main.bin"].mode = Mode::Held;
-                m_server->routes["/encoder.zip"].mode = Mode::Held;
-                downloader.retry();
-            }
-        }, Qt::QueuedConnection); // once the work has begun
+        connect(
+            &downloader, &ModelDownloader::phaseChanged, this,
+            [&] {
+                if (!retried && downloader.phase() == Phase(at)) {
+                    retried = true;
+                    // The next attempt waits on the server, so only the old
+                    // results could change anything.
+                    m_server->routes["/main.bin"].mode = Mode::Held;
+                    m_server->routes["/encoder.zip"].mode = Mode::Held;
+                    downloader.retry();
+                }
+            },
+            Qt::QueuedConnection); // once the work has begun
         downloader.start();
         QTRY_VERIFY(retried);
         settle();
@@ -523,7 +524,8 @@ private slots:
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("model.bin"));
         const QString parkedFile = dir.filePath(QStringLiteral("main-x.tmp"));
-        for (const auto &[path, text] : {std::pair{target, QByteArray("old")}, std::pair{parkedFile, QByteArray("new")}}) {
+        for (const auto &[path, text] :
+             {std::pair{target, QByteArray("old")}, std::pair{parkedFile, QByteArray("new")}}) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(text);

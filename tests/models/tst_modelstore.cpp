@@ -31,12 +31,18 @@ private slots:
         QTest::addColumn<QString>("main");    // "file", "dir" or "none"
         QTest::addColumn<QString>("encoder"); // "file", "dir" or "none"
         QTest::addColumn<bool>("ready");
-        QTest::newRow("both present") << "file" << "dir" << true;
-        QTest::newRow("nothing") << "none" << "none" << false;
-        QTest::newRow("model only") << "file" << "none" << false;
-        QTest::newRow("encoder only") << "none" << "dir" << false;
-        QTest::newRow("model is a folder") << "dir" << "dir" << false;
-        QTest::newRow("encoder is a file") << "file" << "file" << false;
+        QTest::newRow("both present") << "file"
+                                      << "dir" << true;
+        QTest::newRow("nothing") << "none"
+                                 << "none" << false;
+        QTest::newRow("model only") << "file"
+                                    << "none" << false;
+        QTest::newRow("encoder only") << "none"
+                                      << "dir" << false;
+        QTest::newRow("model is a folder") << "dir"
+                                           << "dir" << false;
+        QTest::newRow("encoder is a file") << "file"
+                                           << "file" << false;
     }
     void readiness()
     {

@@ -28,8 +28,7 @@
 // the test sets, a microphone it feeds, settings pages it records, and a
 // clock for the window's second raise. With `download` the controller owns a
 // downloader over `options`, which starts at once.
-struct GuideRig
-{
+struct GuideRig {
     QTemporaryDir dir;
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<AppSettings> settings;
@@ -53,14 +52,14 @@ struct GuideRig
         store = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.json")));
         settings = std::make_unique<AppSettings>(store.get());
         models = std::make_unique<ModelStore>(dir.filePath(QStringLiteral("support")));
-        readiness = std::make_unique<ReadinessMonitor>(
-            fakes.readinessSources([] { return AIAvailabilityState::Available; }));
+        readiness =
+            std::make_unique<ReadinessMonitor>(fakes.readinessSources([] { return AIAvailabilityState::Available; }));
         std::unique_ptr<ModelDownloader> downloader;
         if (download)
             downloader = std::make_unique<ModelDownloader>(models.get(), *download);
         controller = std::make_unique<OnboardingController>(
-            settings.get(), &recorder, [this] { return makeRunner(); },
-            std::move(downloader), nullptr, readiness.get());
+            settings.get(), &recorder, [this] { return makeRunner(); }, std::move(downloader), nullptr,
+            readiness.get());
         window = std::make_unique<OnboardingWindow>(controller.get(), settings.get(), clock.scheduler());
     }
 

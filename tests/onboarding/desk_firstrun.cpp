@@ -40,11 +40,13 @@ class FirstRunDesktopTest : public QObject
     // when none shows. xwininfo tells where a reparented window really is.
     static QRect guideWindow()
     {
-        const QString ids = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                          QStringLiteral("--name"), QStringLiteral("^Welcome to Orvinta$")});
+        const QString ids =
+            run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                            QStringLiteral("--name"), QStringLiteral("^Welcome to Orvinta$")});
         if (ids.isEmpty())
             return {};
-        const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), ids.split(QLatin1Char('\n')).first()});
+        const QString info =
+            run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), ids.split(QLatin1Char('\n')).first()});
         auto value = [&](const QString &label) {
             const QRegularExpressionMatch match =
                 QRegularExpression(QRegularExpression::escape(label) + QStringLiteral(":\\s+(-?\\d+)")).match(info);

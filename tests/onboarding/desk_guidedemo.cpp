@@ -31,8 +31,7 @@ class GuideDemoDesktopTest : public QObject
     static QQuickItem *item(OnboardingWindow &window, const char *name)
     {
         auto *view = qobject_cast<QQuickView *>(window.window());
-        return view && view->rootObject() ? view->rootObject()->findChild<QQuickItem *>(QLatin1String(name))
-                                          : nullptr;
+        return view && view->rootObject() ? view->rootObject()->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
     }
 
     static QString shownTranscript(OnboardingWindow &window)

@@ -21,8 +21,7 @@ class GuideComponentsTest : public QObject
 
     // A shown window with a hold area filling it, and counters of what the
     // area reported.
-    struct HoldRig
-    {
+    struct HoldRig {
         QQuickWindow window;
         HoldArea *area = nullptr;
         QSignalSpy *starts = nullptr;
@@ -56,9 +55,9 @@ private slots:
         QTest::addColumn<QList<int>>("atMs");
         QTest::addColumn<QList<int>>("counts");
 
-        QTest::newRow("ten characters at 30 ms") << QStringLiteral("0123456789") << 0.03
-                                                 << QList<int>{0, 29, 30, 59, 60, 299, 300, 1000}
-                                                 << QList<int>{0, 0, 1, 1, 2, 9, 10, 10};
+        QTest::newRow("ten characters at 30 ms")
+            << QStringLiteral("0123456789") << 0.03 << QList<int>{0, 29, 30, 59, 60, 299, 300, 1000}
+            << QList<int>{0, 0, 1, 1, 2, 9, 10, 10};
         // One character per grapheme: the accented e is two code points, the
         // flag four UTF-16 units.
         QTest::newRow("graphemes") << QStringLiteral("e\u0301\U0001F1E9\U0001F1EAx") << 0.1

@@ -124,8 +124,8 @@ private slots:
                                    << "Custom chord (current)";
         QTest::newRow("Ctrl+Shift+D") << HotkeyBinding::chord(0x60000, 2) << "custom" << false
                                       << "Custom chord (current)";
-        QTest::newRow("Ctrl+Alt+Shift+Space") << HotkeyBinding::chord(0xE0000, 49) << "custom" << false
-                                              << "Custom chord (current)";
+        QTest::newRow("Ctrl+Alt+Shift+Space")
+            << HotkeyBinding::chord(0xE0000, 49) << "custom" << false << "Custom chord (current)";
     }
 
     void hotkeySelection()
@@ -157,8 +157,8 @@ private slots:
         QTest::addColumn<std::optional<HotkeyBinding>>("stored");
         QTest::addColumn<QString>("selected");
         const std::optional<HotkeyBinding> unchanged;
-        QTest::newRow("right Super held") << xSuperR << 0u << false
-                                          << std::optional(HotkeyBinding::holdSpecial(Key::RightCommand)) << "rcmd";
+        QTest::newRow("right Super held")
+            << xSuperR << 0u << false << std::optional(HotkeyBinding::holdSpecial(Key::RightCommand)) << "rcmd";
         QTest::newRow("Fn held") << 0u << 0u << true << std::optional(HotkeyBinding::holdSpecial(Key::Fn)) << "fn";
         QTest::newRow("Caps Lock held") << xCaps << 0u << false
                                         << std::optional(HotkeyBinding::holdSpecial(Key::CapsLock)) << "caps";
@@ -310,10 +310,10 @@ private slots:
         QTest::addColumn<Output>("output");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("whisperCalls");
-        QTest::newRow("0.3 s transcribed") << 0.3 << QByteArray("text") << QByteArray("Hello there.")
-                                           << Output::Done << "Hello there." << 1;
-        QTest::newRow("0.2 s back to idle") << 0.2 << QByteArray("text") << QByteArray("unused") << Output::Idle
-                                            << "" << 0;
+        QTest::newRow("0.3 s transcribed")
+            << 0.3 << QByteArray("text") << QByteArray("Hello there.") << Output::Done << "Hello there." << 1;
+        QTest::newRow("0.2 s back to idle")
+            << 0.2 << QByteArray("text") << QByteArray("unused") << Output::Idle << "" << 0;
         QTest::newRow("empty result") << 1.0 << QByteArray("text") << QByteArray("") << Output::Done
                                       << "(nothing recognized \u2014 try again)" << 1;
         QTest::newRow("transcriber fails") << 1.0 << QByteArray("fail") << QByteArray() << Output::Error

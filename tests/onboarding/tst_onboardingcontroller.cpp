@@ -118,12 +118,17 @@ private slots:
         const QString failed = OnboardingController::transcriptionFailedText();
         // The engine's minimum: a demo is a dictation that delivers nowhere.
         QTest::newRow("just under the engine's minimum")
-            << DictationRecording::minAudioSeconds - 0.05 << "text" << QByteArray() << Phase::Idle << "" << "" << 0;
-        QTest::newRow("0.2 s back to idle") << 0.2 << "text" << QByteArray() << Phase::Idle << "" << "" << 0;
-        QTest::newRow("nothing heard") << 0.0 << "text" << QByteArray() << Phase::Idle << "" << "" << 0;
-        QTest::newRow("0.3 s transcribed") << 0.3 << "text" << QByteArray("Hello there.") << Phase::Done
-                                           << "Hello there." << "" << 1;
-        QTest::newRow("empty text is done") << 1.0 << "text" << QByteArray("") << Phase::Done << "" << "" << 1;
+            << DictationRecording::minAudioSeconds - 0.05 << "text" << QByteArray() << Phase::Idle << ""
+            << "" << 0;
+        QTest::newRow("0.2 s back to idle") << 0.2 << "text" << QByteArray() << Phase::Idle << ""
+                                            << "" << 0;
+        QTest::newRow("nothing heard") << 0.0 << "text" << QByteArray() << Phase::Idle << ""
+                                       << "" << 0;
+        QTest::newRow("0.3 s transcribed")
+            << 0.3 << "text" << QByteArray("Hello there.") << Phase::Done << "Hello there."
+            << "" << 1;
+        QTest::newRow("empty text is done") << 1.0 << "text" << QByteArray("") << Phase::Done << ""
+                                            << "" << 1;
         QTest::newRow("transcriber fails") << 1.0 << "fail" << QByteArray() << Phase::Error << "" << failed << 1;
         QTest::newRow("no output file") << 1.0 << "empty" << QByteArray() << Phase::Error << "" << failed << 1;
     }
@@ -153,9 +158,10 @@ private slots:
         // Named in the private folder, upper-case UUID, and gone afterwards.
         const QFileInfo wav(controller().demoWav());
         QCOMPARE(wav.absolutePath(), QDir(AppPaths::temporaryDir()).absolutePath());
-        QVERIFY2(QRegularExpression(QStringLiteral(
-                     "^orvinta-demo-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.wav$"))
-                     .match(wav.fileName()).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("^orvinta-demo-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-"
+                                                   "9A-F]{12}\\.wav$"))
+                     .match(wav.fileName())
+                     .hasMatch(),
                  qPrintable(wav.fileName()));
         QCOMPARE(demoFiles(), QStringList());
 
@@ -419,15 +425,16 @@ private slots:
         FakeAudioInput input;
         FakeAudioInput *mic = &input;
         AudioRecorder recorder{input};
-        OnboardingController guide(m_settings.get(), &recorder, [this] {
-            return WhisperRunner(m_whisper->binary(), m_model);
-        }, nullptr, &warmup);
+        OnboardingController guide(
+            m_settings.get(), &recorder, [this] { return WhisperRunner(m_whisper->binary(), m_model); }, nullptr,
+            &warmup);
         QSignalSpy mirrored(&guide, &OnboardingController::didWhisperWarmupChanged);
         QVERIFY(!guide.didWhisperWarmup());
 
         guide.startDemoRecording();
         std::vector<qint16> samples(8000, qint16(12000));
-        QVERIFY(mic->deliver(QByteArray(reinterpret_cast<const char *>(samples.data()), qsizetype(samples.size() * 2))));
+        QVERIFY(
+            mic->deliver(QByteArray(reinterpret_cast<const char *>(samples.data()), qsizetype(samples.size() * 2))));
         guide.stopDemoRecording();
         QTRY_COMPARE(guide.demoPhase(), Phase::Done);
         QVERIFY(warmup.didWhisperWarmup());

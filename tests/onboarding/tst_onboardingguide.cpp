@@ -91,13 +91,18 @@ private slots:
         QTest::addColumn<bool>("canContinue");
         QTest::addColumn<QString>("hint");
 
-        QTest::newRow("welcome") << 0 << false << "Get started" << "Step 1 of 6" << true << "";
-        QTest::newRow("everywhere") << 1 << true << "Continue" << "Step 2 of 6" << true << "";
-        QTest::newRow("permissions") << 2 << true << "Continue" << "Step 3 of 6" << true << "";
-        QTest::newRow("download waiting") << 3 << true << "Continue" << "Step 4 of 6" << false
-                                          << "Waiting for model download…";
-        QTest::newRow("hotkey") << 4 << true << "Continue" << "Step 5 of 6" << true << "";
-        QTest::newRow("demo") << 5 << true << "Finish" << "Step 6 of 6" << true << "";
+        QTest::newRow("welcome") << 0 << false << "Get started"
+                                 << "Step 1 of 6" << true << "";
+        QTest::newRow("everywhere") << 1 << true << "Continue"
+                                    << "Step 2 of 6" << true << "";
+        QTest::newRow("permissions") << 2 << true << "Continue"
+                                     << "Step 3 of 6" << true << "";
+        QTest::newRow("download waiting") << 3 << true << "Continue"
+                                          << "Step 4 of 6" << false << "Waiting for model download…";
+        QTest::newRow("hotkey") << 4 << true << "Continue"
+                                << "Step 5 of 6" << true << "";
+        QTest::newRow("demo") << 5 << true << "Finish"
+                              << "Step 6 of 6" << true << "";
     }
 
     void frameByStep()
@@ -159,7 +164,8 @@ private slots:
         const QString micPage = SystemSettingsLinks::microphonePrivacy;
         QTest::newRow("both granted: on at once") << Status::Authorized << true << QStringList() << false << "";
         QTest::newRow("Accessibility missing") << Status::Authorized << false << QStringList() << true << axPage;
-        QTest::newRow("both missing: Accessibility first") << Status::Denied << false << QStringList() << true << axPage;
+        QTest::newRow("both missing: Accessibility first")
+            << Status::Denied << false << QStringList() << true << axPage;
         QTest::newRow("microphone missing") << Status::NotDetermined << true << QStringList() << true << micPage;
         QTest::newRow("restricted microphone") << Status::Restricted << true << QStringList() << true << micPage;
         QTest::newRow("no Accessibility page") << Status::Denied << false << QStringList{axPage} << true << "";
@@ -308,9 +314,12 @@ private slots:
         QTest::addColumn<QString>("lastStatus");
         QTest::addColumn<QString>("failure");
 
-        QTest::newRow("installed") << false << 0 << "Model ready" << "";
-        QTest::newRow("checksum") << true << 0 << "Download failed" << "Main model checksum mismatch";
-        QTest::newRow("not found") << false << 1 << "Download failed" << "";
+        QTest::newRow("installed") << false << 0 << "Model ready"
+                                   << "";
+        QTest::newRow("checksum") << true << 0 << "Download failed"
+                                  << "Main model checksum mismatch";
+        QTest::newRow("not found") << false << 1 << "Download failed"
+                                   << "";
     }
 
     void downloadPhases()
@@ -332,7 +341,13 @@ private slots:
         GuideRig rig(options);
         rig.window->show();
         rig.controller->setStep(3);
-        struct Seen { Phase phase; QString status; QString bytes; QString hint; bool retry; };
+        struct Seen {
+            Phase phase;
+            QString status;
+            QString bytes;
+            QString hint;
+            bool retry;
+        };
         QList<Seen> seen;
         QObject watching;
         connect(rig.controller->downloader(), &ModelDownloader::phaseChanged, &watching, [&] {
@@ -340,17 +355,20 @@ private slots:
                          rig.shownText("hint"), rig.shown("retry")};
         });
         QTRY_VERIFY_WITH_TIMEOUT(rig.controller->downloader()->phase() == Phase::Done
-                                     || rig.controller->downloader()->phase() == Phase::Failed, 20000);
+                                     || rig.controller->downloader()->phase() == Phase::Failed,
+                                 20000);
 
-        const QHash<Phase, QString> texts{
-            {Phase::Idle, "Preparing…"}, {Phase::Downloading, "Downloading model"},
-            {Phase::Verifying, "Verifying integrity"}, {Phase::Extracting, "Installing model"},
-            {Phase::Done, "Model ready"}, {Phase::Failed, "Download failed"}};
+        const QHash<Phase, QString> texts{{Phase::Idle, "Preparing…"},
+                                          {Phase::Downloading, "Downloading model"},
+                                          {Phase::Verifying, "Verifying integrity"},
+                                          {Phase::Extracting, "Installing model"},
+                                          {Phase::Done, "Model ready"},
+                                          {Phase::Failed, "Download failed"}};
         QVERIFY(!seen.isEmpty());
         for (const Seen &s : seen) {
             QCOMPARE(s.status, texts.value(s.phase));
             QCOMPARE(s.retry, s.phase == Phase::Failed);
-            QCOMPARE(s.hint, s.phase == Phase::Done ? QString()
+            QCOMPARE(s.hint, s.phase == Phase::Done     ? QString()
                              : s.phase == Phase::Failed ? QStringLiteral("Download failed — retry to continue")
                                                         : QStringLiteral("Waiting for model download…"));
             QVERIFY2(s.bytes.contains(QStringLiteral(" MB  ·  ")), qPrintable(s.bytes));

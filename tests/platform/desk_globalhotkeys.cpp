@@ -25,8 +25,7 @@ class GlobalHotkeysTest : public QObject
 
     std::unique_ptr<QLineEdit> m_window;
 
-    struct Recorder
-    {
+    struct Recorder {
         X11GlobalKeySource keys;
         HotkeyManager manager{keys};
         QStringList calls;

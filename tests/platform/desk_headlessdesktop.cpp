@@ -31,20 +31,23 @@ private slots:
 
     void virtualMicrophoneRecordsWhatIsPlayed()
     {
-        QCOMPARE(run(QStringLiteral("pactl"), {QStringLiteral("get-default-source")}).trimmed(), QStringLiteral("virtmic"));
+        QCOMPARE(run(QStringLiteral("pactl"), {QStringLiteral("get-default-source")}).trimmed(),
+                 QStringLiteral("virtmic"));
         QTemporaryDir dir;
         const QString speech = QDir(dir.path()).filePath(QStringLiteral("speech.wav"));
         const QString recorded = QDir(dir.path()).filePath(QStringLiteral("recorded.wav"));
         QVERIFY(TestSupport::makeSpeechWav(QStringLiteral("Testing the virtual microphone"), speech));
 
         auto recordings = [] {
-            return run(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")})
+            return run(QStringLiteral("pactl"),
+                       {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")})
                 .count(QLatin1Char('\n'));
         };
         const qsizetype recordingsBefore = recordings();
         QProcess rec;
-        rec.start(QStringLiteral("parecord"), {QStringLiteral("--device=virtmic"), QStringLiteral("--rate=16000"),
-                                               QStringLiteral("--channels=1"), QStringLiteral("--file-format=wav"), recorded});
+        rec.start(QStringLiteral("parecord"),
+                  {QStringLiteral("--device=virtmic"), QStringLiteral("--rate=16000"), QStringLiteral("--channels=1"),
+                   QStringLiteral("--file-format=wav"), recorded});
         QVERIFY(rec.waitForStarted());
         // Recording from the moment the server lists its stream.
         QTRY_VERIFY(recordings() > recordingsBefore);

@@ -15,9 +15,10 @@ class PrivateX
 public:
     bool start()
     {
-        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                                QStringLiteral("0"), QStringLiteral("640x480x24"),
-                                                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("640x480x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
         if (!m_server.waitForStarted(10000))
             return false;
         // The display number arrives once the server takes connections.
@@ -65,12 +66,18 @@ public:
     // before it makes anything).
     bool waitUntilUp()
     {
-        return QTest::qWaitFor([this] {
-            read();
-            return m_log.contains(readyLine) || m_process.state() == QProcess::NotRunning;
-        }, 30000) && m_process.state() == QProcess::Running;
+        return QTest::qWaitFor(
+                   [this] {
+                       read();
+                       return m_log.contains(readyLine) || m_process.state() == QProcess::NotRunning;
+                   },
+                   30000)
+               && m_process.state() == QProcess::Running;
     }
-    bool waitForEnd() { return QTest::qWaitFor([this] { return m_process.state() == QProcess::NotRunning; }, 30000); }
+    bool waitForEnd()
+    {
+        return QTest::qWaitFor([this] { return m_process.state() == QProcess::NotRunning; }, 30000);
+    }
     QProcess &process() { return m_process; }
     QByteArray log()
     {

@@ -11,8 +11,7 @@
 
 namespace {
 
-struct Client
-{
+struct Client {
     int index = -1;
     QString name;
     qint64 pid = 0;
@@ -22,8 +21,11 @@ struct Client
 QList<Client> clients()
 {
     QList<Client> out;
-    const QJsonArray list = QJsonDocument::fromJson(
-        TestSupport::pactl({QStringLiteral("--format=json"), QStringLiteral("list"), QStringLiteral("clients")}).toUtf8()).array();
+    const QJsonArray list =
+        QJsonDocument::fromJson(
+            TestSupport::pactl({QStringLiteral("--format=json"), QStringLiteral("list"), QStringLiteral("clients")})
+                .toUtf8())
+            .array();
     for (const QJsonValue &value : list) {
         const QJsonObject client = value.toObject();
         const QJsonObject properties = client.value(QLatin1String("properties")).toObject();
@@ -57,7 +59,8 @@ QList<int> ourWatchers()
 // line interface can, while its module is loaded).
 bool disconnectClient(int index)
 {
-    const QString module = TestSupport::pactl({QStringLiteral("load-module"), QStringLiteral("module-cli-protocol-unix")});
+    const QString module =
+        TestSupport::pactl({QStringLiteral("load-module"), QStringLiteral("module-cli-protocol-unix")});
     if (module.isEmpty())
         return false;
     QProcess pacmd;
@@ -95,12 +98,14 @@ private slots:
         // Qt makes its own connections on first use.
         QAudioFormat actual;
         QString error;
-        QCOMPARE(input.start(format(), 100'000, [](const char *, qint64, const QAudioFormat &) {}, &actual, &error),
+        QCOMPARE(input.start(
+                     format(), 100'000, [](const char *, qint64, const QAudioFormat &) {}, &actual, &error),
                  AudioInput::Status::Started);
         input.stop();
         const int before = newestClient(); // this listing's own client
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(input.start(format(), 100'000, [](const char *, qint64, const QAudioFormat &) {}, &actual, &error),
+            QCOMPARE(input.start(
+                         format(), 100'000, [](const char *, qint64, const QAudioFormat &) {}, &actual, &error),
                      AudioInput::Status::Started);
             input.stop();
         }
@@ -113,9 +118,9 @@ private slots:
     {
         PulseAudioInput input;
         QTRY_COMPARE(input.defaultSourceName(), QStringLiteral("virtmic"));
-        const QString module = TestSupport::pactl({QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
-                                                   QStringLiteral("source_name=decoy"),
-                                                   QStringLiteral("master=virtmic_sink.monitor")});
+        const QString module =
+            TestSupport::pactl({QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
+                                QStringLiteral("source_name=decoy"), QStringLiteral("master=virtmic_sink.monitor")});
         auto restore = qScopeGuard([&] {
             TestSupport::pactl({QStringLiteral("set-default-source"), QStringLiteral("virtmic")});
             TestSupport::pactl({QStringLiteral("unload-module"), module});

@@ -135,7 +135,8 @@ private slots:
         TextTarget target;
         QVERIFY(target.start());
         const QString text = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ\n");
-        QVERIFY(runQueued(paster(), [&](Paster &p) { p.typewriter(text); }, 60000));
+        QVERIFY(runQueued(
+            paster(), [&](Paster &p) { p.typewriter(text); }, 60000));
         QTRY_COMPARE(target.text(), text);
     }
 

@@ -31,7 +31,8 @@ private slots:
         QVERIFY(mine && other);
         {
             X11ErrorTrap trap(mine.get());
-            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^X error on our connection: BadWindow")));
+            QTest::ignoreMessage(QtDebugMsg,
+                                 QRegularExpression(QStringLiteral("^X error on our connection: BadWindow")));
             X11Testing::sendFailingRequest(mine.get());
             X11Testing::sendFailingRequest(other.get());
             X11Testing::roundTrip(other.get());

@@ -24,9 +24,10 @@ class AppInstanceTest : public QObject
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return {};
-        file.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1.tmp'\nmv '%1.tmp' '%1'\n")
-                       .arg(out)
-                       .toUtf8());
+        file.write(
+            QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1.tmp'\nmv '%1.tmp' '%1'\n")
+                .arg(out)
+                .toUtf8());
         file.close();
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return path;
@@ -41,8 +42,8 @@ private slots:
         QTest::newRow("plain start") << QStringList{"orvinta", "-v"} << QStringList{"-v"} << qint64(0);
         QTest::newRow("relaunched") << QStringList{"orvinta", "--relaunched-from=4242", "-v"} << QStringList{"-v"}
                                     << qint64(4242);
-        QTest::newRow("unreadable marker") << QStringList{"orvinta", "--relaunched-from=x"} << QStringList{}
-                                           << qint64(0);
+        QTest::newRow("unreadable marker")
+            << QStringList{"orvinta", "--relaunched-from=x"} << QStringList{} << qint64(0);
     }
     void parse()
     {

@@ -19,8 +19,10 @@ private slots:
         QVERIFY(first != second);
         const QFileInfo info(first);
         QCOMPARE(info.absolutePath(), AppPaths::temporaryDir());
-        QVERIFY2(QRegularExpression(QStringLiteral("^orvinta-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.wav$"))
-                     .match(info.fileName()).hasMatch(),
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("^orvinta-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.wav$"))
+                     .match(info.fileName())
+                     .hasMatch(),
                  qPrintable(info.fileName()));
         QCOMPARE(QFileInfo(AppPaths::temporaryDir()).permissions() & 0x0077, QFileDevice::Permissions());
     }
@@ -34,8 +36,10 @@ private slots:
         const QString here = QDir::currentPath();
         QTest::newRow("relative") << "res" << here + "/res";
         QTest::newRow("dotted") << "./a/../res/" << here + "/res";
-        QTest::newRow("absolute") << "/opt/res" << "/opt/res";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("absolute") << "/opt/res"
+                                  << "/opt/res";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void relativeFoldersBecomeAbsolute()
     {

@@ -114,10 +114,7 @@ private slots:
         QCOMPARE(KeyMap::macFlags(0x08, masks), quint64(0));
     }
 
-    void numLockAndButtonsAreNoModifiers()
-    {
-        QCOMPARE(KeyMap::macFlags(0x10 | 0x100 | 0x04), quint64(0x40000));
-    }
+    void numLockAndButtonsAreNoModifiers() { QCOMPARE(KeyMap::macFlags(0x10 | 0x100 | 0x04), quint64(0x40000)); }
 
     void bitsWithoutCounterpartAreRefused()
     {

@@ -11,8 +11,8 @@ namespace {
 // state first and the start time (field 22) where the kernel puts it.
 QByteArray statLine(const QByteArray &command, char state, const QByteArray &startTime)
 {
-    return "4242 (" + command + ") " + QByteArray(1, state)
-        + " 1 4242 4242 0 -1 4194560 1021 0 0 0 3 1 0 0 20 0 1 0 " + startTime + " 9654272 1000\n";
+    return "4242 (" + command + ") " + QByteArray(1, state) + " 1 4242 4242 0 -1 4194560 1021 0 0 0 3 1 0 0 20 0 1 0 "
+           + startTime + " 9654272 1000\n";
 }
 
 // The state letter of a process as the test reads it, independently of the probe.
@@ -41,7 +41,8 @@ private slots:
         QTest::addColumn<qint64>("startTime");
         QTest::newRow("plain") << statLine("bash", 'S', "987654") << qint64(987654);
         QTest::newRow("running") << statLine("bash", 'R', "12") << qint64(12);
-        QTest::newRow("spaces and parentheses in the name") << statLine("my (odd) name", 'S', "987654") << qint64(987654);
+        QTest::newRow("spaces and parentheses in the name")
+            << statLine("my (odd) name", 'S', "987654") << qint64(987654);
         QTest::newRow("a name that looks like fields") << statLine("x) Z 1 2 3", 'S', "555") << qint64(555);
         QTest::newRow("zombie") << statLine("bash", 'Z', "987654") << qint64(0);
         QTest::newRow("dead") << statLine("bash", 'X', "987654") << qint64(0);
@@ -91,7 +92,8 @@ private slots:
         // The child outlives the exec: one that ended first may be reaped
         // by the shell itself, on a busy machine.
         QProcess parent;
-        parent.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sleep 0.3 & echo $!; exec sleep 30")});
+        parent.start(QStringLiteral("sh"),
+                     {QStringLiteral("-c"), QStringLiteral("sleep 0.3 & echo $!; exec sleep 30")});
         QVERIFY(parent.waitForStarted());
         QVERIFY(parent.waitForReadyRead(10000));
         const qint64 zombie = parent.readLine().trimmed().toLongLong();

@@ -18,8 +18,7 @@
 // A settings window over fakes: its own settings file, a login item and
 // sounds in memory, the local model's state set by the test, and a record of
 // when the live hotkeys were let go.
-struct SettingsRig
-{
+struct SettingsRig {
     QTemporaryDir dir;
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<AppSettings> settings;

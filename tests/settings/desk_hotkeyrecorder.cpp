@@ -80,8 +80,8 @@ private slots:
                                      << HotkeyBinding::chord(0x40000, 53);
         QTest::newRow("right Alt alone") << QList<const char *>{} << "Alt_R"
                                          << HotkeyBinding::holdSpecial(Key::RightOption);
-        QTest::newRow("right Super alone") << QList<const char *>{} << "Super_R"
-                                           << HotkeyBinding::holdSpecial(Key::RightCommand);
+        QTest::newRow("right Super alone")
+            << QList<const char *>{} << "Super_R" << HotkeyBinding::holdSpecial(Key::RightCommand);
     }
     void capturesByTheDesignedRules()
     {
@@ -179,10 +179,11 @@ private slots:
         live.setBinding(HotkeyBinding::holdSpecial(Key::CapsLock));
         live.start();
         m_rig->onHold = [&live](bool letGo) { live.setLetGo(letGo); };
-        connect(m_rig->settings.get(), &AppSettings::hotkeyBindingChanged, &live, [this, &live](const HotkeyBinding &b) {
-            live.setBinding(b);
-            m_rig->hotkeyTaken = live.isWatching();
-        });
+        connect(m_rig->settings.get(), &AppSettings::hotkeyBindingChanged, &live,
+                [this, &live](const HotkeyBinding &b) {
+                    live.setBinding(b);
+                    m_rig->hotkeyTaken = live.isWatching();
+                });
         m_rig->settings->setHotkeyBinding(HotkeyBinding::holdSpecial(Key::CapsLock));
 
         arm();

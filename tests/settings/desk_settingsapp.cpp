@@ -28,8 +28,8 @@ class SettingsAppTest : public QObject
     {
         QFile file(services.settings()->store()->filePath());
         return file.open(QIODevice::ReadOnly)
-            ? QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("values")).toObject()
-            : QJsonObject();
+                   ? QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("values")).toObject()
+                   : QJsonObject();
     }
 
 private slots:
@@ -37,9 +37,9 @@ private slots:
 
     void pagesChangeTheSettingsAndTheEngine()
     {
-        AppServices services(PlatformServices::makeLinux(),
-                             AppInstance::Start::parse(QCoreApplication::arguments(),
-                                                       QCoreApplication::applicationFilePath()));
+        AppServices services(
+            PlatformServices::makeLinux(),
+            AppInstance::Start::parse(QCoreApplication::arguments(), QCoreApplication::applicationFilePath()));
         services.delegate()->installHotkeys();
         services.showSettings();
         SettingsWindow *settings = services.settingsWindow();

@@ -28,18 +28,17 @@ private slots:
         QTest::newRow("pt-PT running, pt-BR chosen") << "pt-PT" << QStringList{"en"} << all << "pt-BR" << true;
         QTest::newRow("pt-PT running, en chosen") << "pt-PT" << QStringList{"en"} << all << "en" << true;
         QTest::newRow("pt-PT running, pt-PT chosen") << "pt-PT" << QStringList{"en"} << all << "pt-PT" << false;
-        QTest::newRow("pt running, pt-BR chosen") << "pt" << QStringList{"en"} << QStringList{"en", "pt"} << "pt-BR"
-                                                  << false;
+        QTest::newRow("pt running, pt-BR chosen")
+            << "pt" << QStringList{"en"} << QStringList{"en", "pt"} << "pt-BR" << false;
         QTest::newRow("follow system, same language") << "de" << QStringList{"de-AT"} << all << "system" << false;
-        QTest::newRow("follow system, other language") << "en" << QStringList{"fr-FR", "en"} << all << "system"
-                                                       << true;
+        QTest::newRow("follow system, other language") << "en" << QStringList{"fr-FR", "en"} << all << "system" << true;
         QTest::newRow("follow system, no desktop languages") << "en" << QStringList{} << all << "system" << false;
         // No catalog for the desktop's language: English would load again, so
         // a banner could never go away.
-        QTest::newRow("follow system, uncatalogued language") << "en" << QStringList{"ko-KR"} << all << "system"
-                                                              << false;
-        QTest::newRow("chosen language without a catalog") << "en" << QStringList{"en"} << QStringList{"en"} << "ja"
-                                                           << false;
+        QTest::newRow("follow system, uncatalogued language")
+            << "en" << QStringList{"ko-KR"} << all << "system" << false;
+        QTest::newRow("chosen language without a catalog")
+            << "en" << QStringList{"en"} << QStringList{"en"} << "ja" << false;
         QTest::newRow("back to English from a catalog") << "fr" << QStringList{"fr"} << all << "system" << false;
     }
     void needsRelaunch()
@@ -181,7 +180,8 @@ private slots:
         QCOMPARE(rig.settings->hotkeyBinding(), AppSettings::defaultHotkeyBinding());
         QVERIFY(hotkey.recording());
         QCOMPARE(hotkey.refusal(),
-                 chord.displayName() + QStringLiteral(" is already used by another application. Pick another shortcut."));
+                 chord.displayName()
+                     + QStringLiteral(" is already used by another application. Pick another shortcut."));
         QCOMPARE(rig.sounds.played, QStringList{"Basso"});
         // A held key needs no grab; the message goes with the next recording.
         hotkey.setRecording(false);

@@ -14,8 +14,7 @@ using Outcome = RecorderKeys::Outcome;
 
 namespace {
 // X keycodes (evdev + 8) and X modifier bits as Xvfb's default map has them.
-constexpr quint32 xK = 45, xEscape = 9, xSpace = 65, xAltL = 64, xAltR = 108, xSuperR = 134, xCaps = 66,
-                  xMenu = 135;
+constexpr quint32 xK = 45, xEscape = 9, xSpace = 65, xAltL = 64, xAltR = 108, xSuperR = 134, xCaps = 66, xMenu = 135;
 constexpr quint32 shift = 0x01, lock = 0x02, control = 0x04, alt = 0x08, numLock = 0x10;
 } // namespace
 
@@ -53,8 +52,8 @@ private slots:
         QTest::newRow("left Alt alone") << xAltL << 0u << false << Outcome::Ignore << none;
         QTest::newRow("right Super alone") << xSuperR << 0u << false << Outcome::Capture
                                            << std::optional(HotkeyBinding::holdSpecial(Key::RightCommand));
-        QTest::newRow("Caps Lock turning on") << xCaps << 0u << false << Outcome::Capture
-                                              << std::optional(HotkeyBinding::holdSpecial(Key::CapsLock));
+        QTest::newRow("Caps Lock turning on")
+            << xCaps << 0u << false << Outcome::Capture << std::optional(HotkeyBinding::holdSpecial(Key::CapsLock));
         QTest::newRow("Caps Lock turning off") << xCaps << lock << false << Outcome::Ignore << none;
         QTest::newRow("Fn alone") << 0u << 0u << true << Outcome::Capture
                                   << std::optional(HotkeyBinding::holdSpecial(Key::Fn));

@@ -78,9 +78,9 @@ struct DictationRig : TestSupport::DictationParts {
         QFile(modelFile).open(QIODevice::WriteOnly);
 
         AppDelegate::Services s = services(inserter, whisper.binary(), modelFile);
-        s.onboarding = AppDelegate::Onboarding{
-            [this] { return suspend; }, [this] { return capture; }, [this] { return demoRecording; },
-            [this] { ++demoStarts; }, [this] { ++demoStops; }, [this] { ++windowShows; }};
+        s.onboarding = AppDelegate::Onboarding{[this] { return suspend; },       [this] { return capture; },
+                                               [this] { return demoRecording; }, [this] { ++demoStarts; },
+                                               [this] { ++demoStops; },          [this] { ++windowShows; }};
         s.microphone = micAccess;
         s.accessibility = axTrust;
         s.audioInput = mic;
@@ -180,8 +180,12 @@ struct DictationRig : TestSupport::DictationParts {
                         db);
             while (q.next())
                 out << QStringLiteral("%1/%2/%3/%4/%5/%6")
-                           .arg(q.value(0).toInt()).arg(q.value(1).toInt()).arg(q.value(2).toString())
-                           .arg(q.value(3).toInt()).arg(q.value(4).toInt()).arg(q.value(5).toString());
+                           .arg(q.value(0).toInt())
+                           .arg(q.value(1).toInt())
+                           .arg(q.value(2).toString())
+                           .arg(q.value(3).toInt())
+                           .arg(q.value(4).toInt())
+                           .arg(q.value(5).toString());
         }
         QSqlDatabase::removeDatabase(QStringLiteral("inspect"));
         return out;

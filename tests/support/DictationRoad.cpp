@@ -15,14 +15,13 @@
 namespace TestSupport {
 
 DictationRoad::DictationRoad(const QString &whisperCli, const QString &model, AppDelegate::Onboarding guide)
-    : paster(*platform.typer, *platform.clipboard)
-    , inserter(paster, *platform.focus, focusSettings(), &dictation)
+    : paster(*platform.typer, *platform.clipboard), inserter(paster, *platform.focus, focusSettings(), &dictation)
 {
     AppDelegate::Services s = services(inserter, whisperCli, model);
     s.usePlatform(platform);
     if (!guide.suspendHotkey)
-        guide = AppDelegate::Onboarding{[] { return false; }, [] { return false; }, [] { return false; },
-                                        [] {}, [] {}, [] {}};
+        guide = AppDelegate::Onboarding{
+            [] { return false; }, [] { return false; }, [] { return false; }, [] {}, [] {}, [] {}};
     // start()'s probe suspends the hotkey, so its taps reach nothing.
     guide.suspendHotkey = [this, suspend = guide.suspendHotkey] { return m_probing || suspend(); };
     s.onboarding = std::move(guide);
@@ -91,8 +90,8 @@ bool DictationRoad::holdWhileSpeaking(const QString &wav, int minHoldMs)
     held.start();
     if (!xtestKey("Super_R", true))
         return false;
-    const bool recording = passHoldDelay() && QTest::qWaitFor(
-        [&] { return menuBar->state() == DictationState::State::Recording; }, 10000);
+    const bool recording =
+        passHoldDelay() && QTest::qWaitFor([&] { return menuBar->state() == DictationState::State::Recording; }, 10000);
     const bool spoken = recording && speak(wav);
     if (held.elapsed() < minHoldMs)
         QTest::qWait(int(minHoldMs - held.elapsed()));

@@ -20,7 +20,7 @@ bool FakeModelServer::listen(const QHostAddress &address, quint16 port)
 QByteArray FakeModelServer::json(int status, const QByteArray &body)
 {
     return "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: application/json\r\nContent-Length: "
-        + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+           + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }
 
 QByteArray FakeModelServer::streamHead()

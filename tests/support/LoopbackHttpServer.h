@@ -16,19 +16,17 @@ class QTcpSocket;
 class LoopbackHttpServer : public QObject
 {
 public:
-    struct Route
-    {
+    struct Route {
         int status = 200;
         QByteArray body;
-        QString file;         // served from disk instead of `body` (large files)
-        QByteArray location;  // for a redirect status
+        QString file;        // served from disk instead of `body` (large files)
+        QByteArray location; // for a redirect status
         // What happens to the body: sent whole, half sent then the
         // connection closed, half sent then nothing more, or nothing sent
         // until release() (the head is held too).
         enum class Mode { Whole, DropMidBody, StallMidBody, Held } mode = Mode::Whole;
     };
-    struct Request
-    {
+    struct Request {
         QByteArray path;
         QHash<QByteArray, QByteArray> headers; // names in lower case
     };
@@ -46,8 +44,7 @@ public:
     void release(const QByteArray &path);
 
 private:
-    struct Client
-    {
+    struct Client {
         QPointer<QTcpSocket> socket;
         QByteArray request;
         QByteArray path;

@@ -26,7 +26,8 @@ bool ModelPieces::make(const QByteArray &mainBytes)
     weight.close();
     QProcess zipper;
     zipper.setWorkingDirectory(dir.path());
-    zipper.start(QStringLiteral("/usr/bin/zip"), {QStringLiteral("-q"), QStringLiteral("-r"), QStringLiteral("e.zip"), folder});
+    zipper.start(QStringLiteral("/usr/bin/zip"),
+                 {QStringLiteral("-q"), QStringLiteral("-r"), QStringLiteral("e.zip"), folder});
     if (!zipper.waitForFinished() || zipper.exitCode() != 0)
         return false;
     QFile out(dir.filePath(QStringLiteral("e.zip")));

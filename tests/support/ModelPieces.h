@@ -10,8 +10,7 @@
 // The two pieces of a small speech model as a loopback server serves them:
 // the main file and a zip of an encoder folder, with their digests, for the
 // downloader in a test or for the app through its environment.
-struct ModelPieces
-{
+struct ModelPieces {
     QByteArray main;
     QByteArray zip;
 

@@ -74,12 +74,13 @@ bool restartSoundServer()
     daemon.setStandardInputFile(QProcess::nullDevice());
     daemon.setStandardOutputFile(QProcess::nullDevice());
     daemon.setStandardErrorFile(QProcess::nullDevice());
-    daemon.start(QStringLiteral("pulseaudio"), {
-        QStringLiteral("-D"), QStringLiteral("-n"), QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit"),
-        QStringLiteral("--use-pid-file=yes"),
-        QStringLiteral("--load=module-native-protocol-unix socket=%1/pulse/native auth-anonymous=1").arg(dir),
-        QStringLiteral("--log-target=file:%1/pulse.log").arg(dir)});
-    const int started = daemon.waitForFinished(10000) && daemon.exitStatus() == QProcess::NormalExit ? daemon.exitCode() : -1;
+    daemon.start(QStringLiteral("pulseaudio"),
+                 {QStringLiteral("-D"), QStringLiteral("-n"), QStringLiteral("--exit-idle-time=-1"),
+                  QStringLiteral("--disallow-exit"), QStringLiteral("--use-pid-file=yes"),
+                  QStringLiteral("--load=module-native-protocol-unix socket=%1/pulse/native auth-anonymous=1").arg(dir),
+                  QStringLiteral("--log-target=file:%1/pulse.log").arg(dir)});
+    const int started = daemon.waitForFinished(10000) && daemon.exitStatus() == QProcess::NormalExit ? daemon.exitCode()
+                                                                                                     : -1;
     if (started != 0 || !QTest::qWaitFor([] { return !pactl({QStringLiteral("info")}).isEmpty(); }, 10000))
         return false;
     pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"), QStringLiteral("sink_name=virtmic_sink"),
@@ -89,8 +90,9 @@ bool restartSoundServer()
     pactl({QStringLiteral("set-default-source"), QStringLiteral("virtmic")});
     QProcess silence;
     silence.setProgram(QStringLiteral("pacat"));
-    silence.setArguments({QStringLiteral("--playback"), QStringLiteral("--device=virtmic_sink"), QStringLiteral("--rate=16000"),
-                          QStringLiteral("--channels=1"), QStringLiteral("--format=s16le"), QStringLiteral("--latency-msec=20"),
+    silence.setArguments({QStringLiteral("--playback"), QStringLiteral("--device=virtmic_sink"),
+                          QStringLiteral("--rate=16000"), QStringLiteral("--channels=1"),
+                          QStringLiteral("--format=s16le"), QStringLiteral("--latency-msec=20"),
                           QStringLiteral("/dev/zero")});
     silence.setStandardInputFile(QProcess::nullDevice());
     silence.setStandardOutputFile(QProcess::nullDevice());

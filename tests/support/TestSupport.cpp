@@ -69,10 +69,11 @@ bool makeTestModel(const QString &path, const QString &size)
 bool makeSpeechWav(const QString &text, const QString &path, const QString &voice)
 {
     const QString raw = path + QStringLiteral(".espeak.wav");
-    const bool ok = run(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), voice, QStringLiteral("-w"), raw, text})
+    const bool ok =
+        run(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), voice, QStringLiteral("-w"), raw, text})
         && run(QStringLiteral("sox"), {raw, QStringLiteral("-r"), QStringLiteral("16000"), QStringLiteral("-c"),
-                                      QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("16"),
-                                      QStringLiteral("-e"), QStringLiteral("signed-integer"), path});
+                                       QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("16"),
+                                       QStringLiteral("-e"), QStringLiteral("signed-integer"), path});
     QFile::remove(raw);
     return ok;
 }

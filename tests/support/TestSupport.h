@@ -56,20 +56,20 @@ QByteArray loudSamples(double seconds);
 
 } // namespace TestSupport
 
-#define ORVINTA_TEST_MAIN(TestClass)                                          \
-    int main(int argc, char **argv)                                           \
-    {                                                                         \
-        TestClass test;                                                       \
-        return TestSupport::runIsolated(argc, argv, &test);                   \
+#define ORVINTA_TEST_MAIN(TestClass)                                                                                   \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        TestClass test;                                                                                                \
+        return TestSupport::runIsolated(argc, argv, &test);                                                            \
     }
 
-#define ORVINTA_REQUIRE_DESKTOP()                                             \
-    do {                                                                      \
-        if (!TestSupport::desktopAvailable()) {                               \
-            if (qEnvironmentVariableIsSet("CI"))                              \
-                QFAIL("the headless desktop is required under CI");           \
-            QSKIP("no headless desktop (run scripts/test.sh)");               \
-        }                                                                     \
+#define ORVINTA_REQUIRE_DESKTOP()                                                                                      \
+    do {                                                                                                               \
+        if (!TestSupport::desktopAvailable()) {                                                                        \
+            if (qEnvironmentVariableIsSet("CI"))                                                                       \
+                QFAIL("the headless desktop is required under CI");                                                    \
+            QSKIP("no headless desktop (run scripts/test.sh)");                                                        \
+        }                                                                                                              \
     } while (false)
 
 namespace TestSupport {

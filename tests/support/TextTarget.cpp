@@ -31,8 +31,9 @@ bool TextTarget::activate()
 {
     // Through the window manager, as a user's click would.
     QProcess find;
-    find.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                                            QStringLiteral("--pid"), QString::number(pid())});
+    find.start(QStringLiteral("xdotool"),
+               {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                QStringLiteral("--pid"), QString::number(pid())});
     if (!find.waitForFinished(10000))
         return false;
     const QByteArray window = find.readAllStandardOutput().split('\n').value(0).trimmed();

@@ -8,7 +8,10 @@
 
 namespace {
 
-void put(FILE *f, int32_t v) { std::fwrite(&v, sizeof v, 1, f); }
+void put(FILE *f, int32_t v)
+{
+    std::fwrite(&v, sizeof v, 1, f);
+}
 
 } // namespace
 

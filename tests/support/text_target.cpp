@@ -18,8 +18,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("out"), QStringLiteral("file"), QStringLiteral("file")});
-    parser.addOption({QStringLiteral("title"), QStringLiteral("title"), QStringLiteral("title"), QStringLiteral("Target")});
-    parser.addOption({QStringLiteral("focus"), QStringLiteral("text or button"), QStringLiteral("focus"), QStringLiteral("text")});
+    parser.addOption(
+        {QStringLiteral("title"), QStringLiteral("title"), QStringLiteral("title"), QStringLiteral("Target")});
+    parser.addOption(
+        {QStringLiteral("focus"), QStringLiteral("text or button"), QStringLiteral("focus"), QStringLiteral("text")});
     parser.process(app);
     const QString out = parser.value(QStringLiteral("out"));
 

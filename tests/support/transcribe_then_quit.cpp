@@ -20,7 +20,8 @@ int main(int argc, char **argv)
         std::fputs("usage: transcribe-then-quit WHISPER_CLI MODEL WAV N\n", stderr);
         return 2;
     }
-    const QString started = QDir(qEnvironmentVariable("FAKE_WHISPER_DIR")).filePath(QStringLiteral("pid-") + args.at(4));
+    const QString started =
+        QDir(qEnvironmentVariable("FAKE_WHISPER_DIR")).filePath(QStringLiteral("pid-") + args.at(4));
     QFuture<QString> future = transcribeChunked(WhisperRunner(args.at(1), args.at(2)), args.at(3),
                                                 WhisperMode::Transcribe, QStringLiteral("en"), 25, 2, 28);
     QTimer poll;

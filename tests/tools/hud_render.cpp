@@ -33,16 +33,14 @@
 
 namespace {
 
-struct Scene
-{
+struct Scene {
     const char *name;
     std::function<void(DictationHUDController &)> enter;
     // Caught this far into its fade-in, when not negative.
     int fadeInMs = -1;
 };
 
-struct Scheme
-{
+struct Scheme {
     const char *name;
     bool dark;
     // A desktop-like colour behind the HUD: its background is slightly see-through.
@@ -69,10 +67,8 @@ bool drewSomething(const QImage &image, const QColor &backdrop)
 }
 
 // A clock of its own for one scene; the shared one is back once it is gone.
-struct FadeClock
-{
-    explicit FadeClock(AnimationClock &shared)
-        : shared(shared)
+struct FadeClock {
+    explicit FadeClock(AnimationClock &shared) : shared(shared)
     {
         shared.uninstall();
         own.emplace();
@@ -167,47 +163,52 @@ int main(int argc, char **argv)
     using Kind = DictationHUDState::PermissionKind;
     const QDateTime now = QDateTime::currentDateTime();
     const QList<Scene> scenes{
-        {"listening", [&](DictationHUDController &c) {
-             c.show(DictationHUDState::listening(now.addSecs(-65)));
-         }},
-        {"listening-loud-route-badge", [&](DictationHUDController &c) {
+        {"listening", [&](DictationHUDController &c) { c.show(DictationHUDState::listening(now.addSecs(-65))); }},
+        {"listening-loud-route-badge",
+         [&](DictationHUDController &c) {
              c.setTargetLanguageCode(QStringLiteral("en"));
              c.show(DictationHUDState::listening(now.addSecs(-7)));
              for (int i = 0; i < 6; ++i)
                  c.setLevel(1);
          }},
-        {"listening-pt-to-zh", [&](DictationHUDController &c) {
+        {"listening-pt-to-zh",
+         [&](DictationHUDController &c) {
              c.setTargetLanguageCode(QStringLiteral("zh-Hans"));
              c.setSourceLanguageCode(QStringLiteral("pt-BR"));
              c.show(DictationHUDState::listening(now.addSecs(-6000)));
              for (int i = 0; i < 3; ++i)
                  c.setLevel(0.5f);
          }},
-        {"transcribing", [&](DictationHUDController &c) {
+        {"transcribing",
+         [&](DictationHUDController &c) {
              c.show(DictationHUDState::listening(now));
              c.update(DictationHUDState::transcribing());
          }},
-        {"translating", [&](DictationHUDController &c) {
+        {"translating",
+         [&](DictationHUDController &c) {
              c.show(DictationHUDState::listening(now));
              c.update(DictationHUDState::translating(TargetLanguage::lookup(QStringLiteral("de")).localizedName()));
          }},
-        {"transcribing-fading-in", [&](DictationHUDController &c) {
-             c.show(DictationHUDState::transcribing());
-         }, DictationHUDController::fadeMs / 2},
-        {"notice-info", [&](DictationHUDController &c) {
-             c.showNotice(QStringLiteral("Copied to clipboard"), Tone::Info);
-         }},
-        {"notice-warn-long", [&](DictationHUDController &c) {
+        {"transcribing-fading-in", [&](DictationHUDController &c) { c.show(DictationHUDState::transcribing()); },
+         DictationHUDController::fadeMs / 2},
+        {"notice-info",
+         [&](DictationHUDController &c) { c.showNotice(QStringLiteral("Copied to clipboard"), Tone::Info); }},
+        {"notice-warn-long",
+         [&](DictationHUDController &c) {
              c.showNotice(QStringLiteral("The app you were dictating into is gone, so the text was copied to the "
                                          "clipboard instead. Paste it with Ctrl+V where you want it. This last "
                                          "sentence does not fit and is cut off."),
                           Tone::Warn);
          }},
-        {"permission-microphone", [&](DictationHUDController &c) {
-             c.showPermission(Kind::Microphone, [] {}, [] {});
+        {"permission-microphone",
+         [&](DictationHUDController &c) {
+             c.showPermission(
+                 Kind::Microphone, [] {}, [] {});
          }},
-        {"permission-accessibility", [&](DictationHUDController &c) {
-             c.showPermission(Kind::Accessibility, [] {}, [] {});
+        {"permission-accessibility",
+         [&](DictationHUDController &c) {
+             c.showPermission(
+                 Kind::Accessibility, [] {}, [] {});
          }},
     };
 

@@ -31,8 +31,7 @@ using Phase = ModelDownloader::Phase;
 using Mode = LoopbackHttpServer::Route::Mode;
 using Status = MicrophoneAccess::Status;
 
-struct Scene
-{
+struct Scene {
     const char *name;
     int step;
     std::function<void(GuideRig &)> enter = [](GuideRig &) {};

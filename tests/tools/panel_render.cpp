@@ -20,8 +20,7 @@
 
 namespace {
 
-struct Scene
-{
+struct Scene {
     const char *name;
     std::function<void(PanelRig &)> enter;
     bool picker = false;
@@ -49,19 +48,30 @@ int main(int argc, char **argv)
         {"ready-idle", [](PanelRig &) {}},
         {"mic-missing", [](PanelRig &r) { r.mic->value = Mic::Denied; }},
         {"ax-missing", [](PanelRig &r) { r.ax->value = false; }},
-        {"both-missing", [](PanelRig &r) { r.mic->value = Mic::NotDetermined; r.ax->value = false; }},
+        {"both-missing",
+         [](PanelRig &r) {
+             r.mic->value = Mic::NotDetermined;
+             r.ax->value = false;
+         }},
         {"recording", [](PanelRig &r) { r.enter(State::Recording); }},
         {"transcribing", [](PanelRig &r) { r.enter(State::Transcribing); }},
-        {"error", [](PanelRig &r) {
-             r.dictation.showError(QStringLiteral("The recording could not be transcribed because the model file is missing"), 4.0);
+        {"error",
+         [](PanelRig &r) {
+             r.dictation.showError(
+                 QStringLiteral("The recording could not be transcribed because the model file is missing"), 4.0);
          }},
-        {"cleanup-on", [](PanelRig &r) {
+        {"cleanup-on",
+         [](PanelRig &r) {
              r.settings.setAiCleanupEnabled(true);
              r.settings.setTargetLanguageCode(QStringLiteral("zh-TW"));
              r.settings.setTranslateToggleBinding(HotkeyBinding::chord(
                  HotkeyBinding::controlMask | HotkeyBinding::optionMask | HotkeyBinding::commandMask, 17));
          }},
-        {"model-off", [](PanelRig &r) { r.ai = AIAvailabilityState::IntelligenceOff; r.settings.setAiCleanupEnabled(true); }},
+        {"model-off",
+         [](PanelRig &r) {
+             r.ai = AIAvailabilityState::IntelligenceOff;
+             r.settings.setAiCleanupEnabled(true);
+         }},
         {"picker", [](PanelRig &r) { r.settings.setTargetLanguageCode(QStringLiteral("fr")); }, true},
         {"picker-model-off", [](PanelRig &r) { r.ai = AIAvailabilityState::IntelligenceOff; }, true},
     };

@@ -26,8 +26,7 @@
 
 namespace {
 
-struct Scene
-{
+struct Scene {
     const char *name;
     SettingsSectionID section;
     std::function<void(SettingsRig &)> enter;

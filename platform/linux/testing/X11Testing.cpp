@@ -217,8 +217,7 @@ void OtherClient::ungrabKeys()
 }
 
 namespace {
-struct Spy
-{
+struct Spy {
     QMutex lock;
     QHash<Display *, int> errors;
     XErrorHandler previous = nullptr;

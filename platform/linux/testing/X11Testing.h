@@ -35,8 +35,7 @@ void setCapsLock(bool on);
 // Whether the keyboard reports an Fn key (the XF86Fn keysym has a key).
 bool reportsFnKey();
 
-struct Window
-{
+struct Window {
     quint64 id = 0;
     qint32 pid = 0;
     QString instance; // WM_CLASS, the program

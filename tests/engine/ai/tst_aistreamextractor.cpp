@@ -14,9 +14,8 @@ private slots:
         QTest::addColumn<QStringList>("pieces"); // one per snapshot, then the end
         QTest::addColumn<bool>("stopped");
 
-        QTest::newRow("hold-back of 20")
-            << QStringList{"Hello", "Hello wor", "Hello world, how are you today"}
-            << QStringList{"", "", "Hello worl", "d, how are you today"} << false;
+        QTest::newRow("hold-back of 20") << QStringList{"Hello", "Hello wor", "Hello world, how are you today"}
+                                         << QStringList{"", "", "Hello worl", "d, how are you today"} << false;
         QTest::newRow("tags stripped, stop marker ends the stream")
             << QStringList{"<clean>Hi there", "<clean>Hi there</clean> extra", "<clean>Hi there</clean> extra and more"}
             << QStringList{"", "Hi there", "", ""} << true;
@@ -26,23 +25,22 @@ private slots:
         // Text the model rewrites is never handed out twice; the next snapshot
         // is compared with the rewritten one.
         QTest::newRow("rewritten snapshot adds nothing")
-            << QStringList{"The first answer that is quite long", "Another answer", "Another answer that goes on and on"}
+            << QStringList{"The first answer that is quite long", "Another answer",
+                           "Another answer that goes on and on"}
             << QStringList{"The first answe", "", "r that is quite long", " that goes on and on"} << false;
         QTest::newRow("shorter snapshot adds nothing")
-            << QStringList{"abc", "ab", "abcdef"}
-            << QStringList{"", "", "", "abccdef"} << false;
+            << QStringList{"abc", "ab", "abcdef"} << QStringList{"", "", "", "abccdef"} << false;
         QTest::newRow("marker split over snapshots is never handed out")
-            << QStringList{"Answer text that is fine <|eo", "Answer text that is fine <|eot_i", "Answer text that is fine <|eot_id|>junk"}
+            << QStringList{"Answer text that is fine <|eo", "Answer text that is fine <|eot_i",
+                           "Answer text that is fine <|eot_id|>junk"}
             << QStringList{"Answer te", "xt ", "that is fine ", ""} << true;
         // The earliest marker in the text wins, whatever the list order.
         QTest::newRow("earliest stop marker wins")
-            << QStringList{"Kept text<|start_header_id|>assistant then </clean> more"}
-            << QStringList{"Kept text", ""} << true;
+            << QStringList{"Kept text<|start_header_id|>assistant then </clean> more"} << QStringList{"Kept text", ""}
+            << true;
         QTest::newRow("clean close before header marker")
-            << QStringList{"Kept text</clean> then <|start_header_id|>"}
-            << QStringList{"Kept text", ""} << true;
-        QTest::newRow("nothing after stop at once")
-            << QStringList{"</clean>rest"} << QStringList{"", ""} << true;
+            << QStringList{"Kept text</clean> then <|start_header_id|>"} << QStringList{"Kept text", ""} << true;
+        QTest::newRow("nothing after stop at once") << QStringList{"</clean>rest"} << QStringList{"", ""} << true;
         // Twenty characters are twenty user-perceived characters: an emoji
         // with a skin tone, or a letter with a combining accent, is one.
         QTest::newRow("grapheme clusters counted as one")

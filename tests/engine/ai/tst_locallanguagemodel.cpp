@@ -98,30 +98,41 @@ private slots:
 
         using S = FakeModelServer;
         const QString none;
-        QTest::newRow("rate limited") << QList<QByteArray>{S::json(429, "{\"error\":{\"code\":429,\"message\":\"busy\"}}")}
+        QTest::newRow("rate limited") << QList<QByteArray>{S::json(429,
+                                                                   "{\"error\":{\"code\":429,\"message\":\"busy\"}}")}
                                       << int(Kind::RateLimited) << int(Case::RateLimited) << none;
-        QTest::newRow("llama.cpp context") << QList<QByteArray>{S::json(400, "{\"error\":{\"code\":400,\"type\":\"exceed_context_size_error\",\"message\":\"m\"}}")}
+        QTest::newRow("llama.cpp context") << QList<QByteArray>{S::json(
+            400, "{\"error\":{\"code\":400,\"type\":\"exceed_context_size_error\",\"message\":\"m\"}}")}
                                            << int(Kind::ContextTooLong) << int(Case::ContextTooLong) << none;
-        QTest::newRow("openai context") << QList<QByteArray>{S::json(400, "{\"error\":{\"code\":\"context_length_exceeded\",\"message\":\"m\"}}")}
+        QTest::newRow("openai context") << QList<QByteArray>{S::json(
+            400, "{\"error\":{\"code\":\"context_length_exceeded\",\"message\":\"m\"}}")}
                                         << int(Kind::ContextTooLong) << int(Case::ContextTooLong) << none;
-        QTest::newRow("model loading") << QList<QByteArray>{S::json(503, "{\"error\":{\"code\":503,\"message\":\"Loading model\"}}")}
+        QTest::newRow("model loading") << QList<QByteArray>{S::json(
+            503, "{\"error\":{\"code\":503,\"message\":\"Loading model\"}}")}
                                        << int(Kind::ModelUnavailable) << int(Case::AssetsUnavailable) << none;
         QTest::newRow("model missing") << QList<QByteArray>{S::json(404, "{\"error\":\"model not found\"}")}
                                        << int(Kind::ModelUnavailable) << int(Case::AssetsUnavailable) << none;
-        QTest::newRow("bad request is not context") << QList<QByteArray>{S::json(400, "{\"error\":{\"message\":\"context window\"}}")}
-                                                    << int(Kind::HttpError) << int(Case::Other) << QStringLiteral("Local model error (HTTP 400)");
-        QTest::newRow("server error") << QList<QByteArray>{S::json(500, "oops")}
-                                      << int(Kind::HttpError) << int(Case::Other) << QStringLiteral("Local model error (HTTP 500)");
-        QTest::newRow("error event mid-stream") << QList<QByteArray>{S::streamHead(), S::event("Hi"), "data: {\"error\":{\"code\":500,\"message\":\"x\"}}" "\n\n"}
-                                                << int(Kind::HttpError) << int(Case::Other) << QStringLiteral("Local model error (HTTP 500)");
+        QTest::newRow("bad request is not context")
+            << QList<QByteArray>{S::json(400, "{\"error\":{\"message\":\"context window\"}}")} << int(Kind::HttpError)
+            << int(Case::Other) << QStringLiteral("Local model error (HTTP 400)");
+        QTest::newRow("server error") << QList<QByteArray>{S::json(500, "oops")} << int(Kind::HttpError)
+                                      << int(Case::Other) << QStringLiteral("Local model error (HTTP 500)");
+        QTest::newRow("error event mid-stream")
+            << QList<QByteArray>{S::streamHead(), S::event("Hi"),
+                                 "data: {\"error\":{\"code\":500,\"message\":\"x\"}}"
+                                 "\n\n"}
+            << int(Kind::HttpError) << int(Case::Other) << QStringLiteral("Local model error (HTTP 500)");
         QTest::newRow("content filter") << QList<QByteArray>{S::streamHead(), S::event("Hi", "content_filter")}
                                         << int(Kind::Refused) << int(Case::Refused) << none;
-        QTest::newRow("answer hit the cap") << QList<QByteArray>{S::streamHead(), S::event("Hi", "length")}
-                                            << int(Kind::TokenLimit) << int(Case::Other) << QStringLiteral("Local model answer was cut off");
-        QTest::newRow("unreadable event") << QList<QByteArray>{S::streamHead(), "data: {not json\n\n"}
-                                          << int(Kind::Protocol) << int(Case::Other) << QStringLiteral("Lost connection to the local model");
-        QTest::newRow("redirect is not followed") << QList<QByteArray>{"HTTP/1.1 302 Found\r\nLocation: http://192.0.2.1/\r\nContent-Length: 0\r\n\r\n"}
-                                                  << int(Kind::HttpError) << int(Case::Other) << QStringLiteral("Local model error (HTTP 302)");
+        QTest::newRow("answer hit the cap")
+            << QList<QByteArray>{S::streamHead(), S::event("Hi", "length")} << int(Kind::TokenLimit) << int(Case::Other)
+            << QStringLiteral("Local model answer was cut off");
+        QTest::newRow("unreadable event")
+            << QList<QByteArray>{S::streamHead(), "data: {not json\n\n"} << int(Kind::Protocol) << int(Case::Other)
+            << QStringLiteral("Lost connection to the local model");
+        QTest::newRow("redirect is not followed")
+            << QList<QByteArray>{"HTTP/1.1 302 Found\r\nLocation: http://192.0.2.1/\r\nContent-Length: 0\r\n\r\n"}
+            << int(Kind::HttpError) << int(Case::Other) << QStringLiteral("Local model error (HTTP 302)");
     }
     void errorKinds()
     {
@@ -155,7 +166,8 @@ private slots:
         FakeModelServer server;
         QVERIFY(server.listen());
         FakeModelServer::Script script = FakeModelServer::answer({QString(25, 'a'), QString(25, 'b')});
-        script.steps.last() = {0, "data: {\"error\":{\"code\":500}}" "\n\n"};
+        script.steps.last() = {0, "data: {\"error\":{\"code\":500}}"
+                                  "\n\n"};
         server.scripts["/v1/chat/completions"] = script;
 
         LocalLanguageModel model(configFor(server));
@@ -189,7 +201,8 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::newRow("silent after the first event") << QByteArray() << int(Kind::Timeout);
         QTest::newRow("only keep-alive comments") << QByteArray(": ping\n\n") << int(Kind::Timeout);
-        QTest::newRow("streams past the cap") << FakeModelServer::event(QStringLiteral("word ")) << int(Kind::TokenLimit);
+        QTest::newRow("streams past the cap")
+            << FakeModelServer::event(QStringLiteral("word ")) << int(Kind::TokenLimit);
     }
     void runawayServersAreCut()
     {
@@ -329,12 +342,17 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<AIAvailabilityState>("state");
         const QByteArray list = "{\"object\":\"list\",\"data\":[{\"id\":\"qwen2.5:latest\"},{\"id\":\"test-model\"}]}";
-        QTest::newRow("model served") << FakeModelServer::json(200, list) << "test-model" << AIAvailabilityState::Available;
-        QTest::newRow("untagged name") << FakeModelServer::json(200, list) << "qwen2.5" << AIAvailabilityState::Available;
+        QTest::newRow("model served") << FakeModelServer::json(200, list) << "test-model"
+                                      << AIAvailabilityState::Available;
+        QTest::newRow("untagged name") << FakeModelServer::json(200, list) << "qwen2.5"
+                                       << AIAvailabilityState::Available;
         QTest::newRow("any model") << FakeModelServer::json(200, list) << "" << AIAvailabilityState::Available;
-        QTest::newRow("model missing") << FakeModelServer::json(200, list) << "llama3" << AIAvailabilityState::ModelNotReady;
-        QTest::newRow("no models") << FakeModelServer::json(200, "{\"data\":[]}") << "" << AIAvailabilityState::ModelNotReady;
-        QTest::newRow("loading") << FakeModelServer::json(503, "{\"error\":{\"code\":503}}") << "" << AIAvailabilityState::ModelNotReady;
+        QTest::newRow("model missing") << FakeModelServer::json(200, list) << "llama3"
+                                       << AIAvailabilityState::ModelNotReady;
+        QTest::newRow("no models") << FakeModelServer::json(200, "{\"data\":[]}") << ""
+                                   << AIAvailabilityState::ModelNotReady;
+        QTest::newRow("loading") << FakeModelServer::json(503, "{\"error\":{\"code\":503}}") << ""
+                                 << AIAvailabilityState::ModelNotReady;
         QTest::newRow("unreadable") << FakeModelServer::json(200, "<html>") << "" << AIAvailabilityState::ModelNotReady;
     }
     void availabilityFromTheServer()
@@ -395,7 +413,9 @@ private slots:
         QDir().mkpath(QFileInfo(LanguageModelConfig::configFilePath()).path());
         QFile file(LanguageModelConfig::configFilePath());
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("{\"url\":\"http://127.0.0.1:11434/v1/\",\"model\":\"from-file\",\"languages\":[\"en\",\"ru\"],\"maxTokens\":100,\"idleTimeoutSeconds\":2.5}");
+        file.write(
+            "{\"url\":\"http://127.0.0.1:11434/v1/"
+            "\",\"model\":\"from-file\",\"languages\":[\"en\",\"ru\"],\"maxTokens\":100,\"idleTimeoutSeconds\":2.5}");
         file.close();
         qputenv("ORVINTA_LLM_MODEL", "from-env");
         const LanguageModelConfig config = LanguageModelConfig::load();
@@ -417,21 +437,25 @@ private slots:
     void instructionTexts()
     {
         const QString conversational = cleanupInstructions(CleanupTone::Conversational);
-        QVERIFY(conversational.startsWith(QStringLiteral("Task: clean up a dictation transcript inside <raw>.\n\nDo:\n")));
+        QVERIFY(
+            conversational.startsWith(QStringLiteral("Task: clean up a dictation transcript inside <raw>.\n\nDo:\n")));
         QVERIFY(conversational.contains(QStringLiteral("keep one paragraph).\n\nDo NOT:\n")));
-        QVERIFY(conversational.endsWith(QStringLiteral("\n\nOutput only the cleaned text. No preamble, no quotes, no tags.")));
+        QVERIFY(conversational.endsWith(
+            QStringLiteral("\n\nOutput only the cleaned text. No preamble, no quotes, no tags.")));
         QCOMPARE(cleanupInstructions(CleanupTone::Off), conversational);
 
         const QString casual = cleanupInstructions(CleanupTone::Casual);
         QCOMPARE(casual.count(QLatin1Char('\n')), conversational.count(QLatin1Char('\n')) + 1);
-        QVERIFY(casual.contains(QStringLiteral(
-            "paragraph).\n    - Keep the register very casual. Contractions allowed. Short sentences are fine.\n\nDo NOT:")));
-        QVERIFY(cleanupInstructions(CleanupTone::Professional).contains(
-            QStringLiteral("\n    - Use a formal register. Full sentences. No contractions. No slang.\n\n")));
+        QVERIFY(casual.contains(QStringLiteral("paragraph).\n    - Keep the register very casual. Contractions "
+                                               "allowed. Short sentences are fine.\n\nDo NOT:")));
+        QVERIFY(cleanupInstructions(CleanupTone::Professional)
+                    .contains(QStringLiteral("\n    - Use a formal register. Full sentences. No contractions. No "
+                                             "slang.\n\n")));
 
         const QString translate = translateInstructions(QStringLiteral("Spanish"));
         QCOMPARE(translate.count(QStringLiteral("Spanish")), 3);
-        QVERIFY(translate.startsWith(QStringLiteral("Task: translate the transcript inside <raw> into Spanish.\n\nDo:\n")));
+        QVERIFY(
+            translate.startsWith(QStringLiteral("Task: translate the transcript inside <raw> into Spanish.\n\nDo:\n")));
         QVERIFY(translate.endsWith(QStringLiteral("\n\nOutput only the translation.")));
         QCOMPARE(translate.count(QLatin1Char('\n')), 14);
     }

@@ -74,11 +74,12 @@ private slots:
 
         // Installed where the store looks, then warmed once.
         QTRY_VERIFY_WITH_TIMEOUT(logged("[warmup] whisper ready in"), 30000);
-        QVERIFY2(log.contains("[warmup] kickWhisperOnce: model not ready, defer (downloader will re-kick)"), log.constData());
+        QVERIFY2(log.contains("[warmup] kickWhisperOnce: model not ready, defer (downloader will re-kick)"),
+                 log.constData());
         QCOMPARE(server.requests.size(), 2);
         QCOMPARE(readAll(QDir(data).filePath(QStringLiteral("models/ggml-medium-q5_0.bin"))), main);
-        QVERIFY(QFile::exists(
-            QDir(data).filePath(QStringLiteral("models/") + ModelStore::encoderFolderName + QStringLiteral("/weights/weight.bin"))));
+        QVERIFY(QFile::exists(QDir(data).filePath(QStringLiteral("models/") + ModelStore::encoderFolderName
+                                                  + QStringLiteral("/weights/weight.bin"))));
         QCOMPARE(QDir(QDir(data).filePath(QStringLiteral("downloads"))).entryList(QDir::Files), QStringList());
         QCOMPARE(whisper.calls(), 1);
 

@@ -28,8 +28,8 @@ QStringList xdotool(const QStringList &args)
 // The visible windows of process `pid`, optionally by title.
 QStringList windowsOf(qint64 pid, const QString &name = QString())
 {
-    QStringList args = {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                        QString::number(pid)};
+    QStringList args = {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                        QStringLiteral("--pid"), QString::number(pid)};
     if (!name.isEmpty())
         args << QStringLiteral("--name") << QRegularExpression::escape(name);
     return xdotool(args);
@@ -76,11 +76,17 @@ public:
     // The hotkey listens on the desktop.
     bool waitUntilArmed()
     {
-        return QTest::qWaitFor([this] {
-            return log().contains("listening for keys on") || m_process.state() == QProcess::NotRunning;
-        }, 30000) && m_process.state() == QProcess::Running;
+        return QTest::qWaitFor(
+                   [this] {
+                       return log().contains("listening for keys on") || m_process.state() == QProcess::NotRunning;
+                   },
+                   30000)
+               && m_process.state() == QProcess::Running;
     }
-    bool waitForEnd() { return QTest::qWaitFor([this] { return m_process.state() == QProcess::NotRunning; }, 30000); }
+    bool waitForEnd()
+    {
+        return QTest::qWaitFor([this] { return m_process.state() == QProcess::NotRunning; }, 30000);
+    }
     qint64 pid() const { return m_process.processId(); }
     QProcess &process() { return m_process; }
     QByteArray log()
@@ -113,7 +119,10 @@ class OrvintaDesktopTest : public QObject
     QString m_speech;
     std::unique_ptr<TestSupport::FakeWhisper> m_whisper;
 
-    static QString settingsFile() { return QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("Orvinta/settings.json"); }
+    static QString settingsFile()
+    {
+        return QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("Orvinta/settings.json");
+    }
     static QString modelFile()
     {
         return QDir(AppPaths::applicationSupportDir()).filePath(QStringLiteral("models/ggml-medium-q5_0.bin"));
@@ -230,10 +239,12 @@ private slots:
         App app;
         QVERIFY2(app.waitUntilArmed(), app.log().constData());
         QStringList windows;
-        QVERIFY(QTest::qWaitFor([&] {
-            windows = windowsOf(app.pid(), QStringLiteral("Welcome to Orvinta"));
-            return !windows.isEmpty();
-        }, 15000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                windows = windowsOf(app.pid(), QStringLiteral("Welcome to Orvinta"));
+                return !windows.isEmpty();
+            },
+            15000));
         QTRY_COMPARE_WITH_TIMEOUT(listedInTaskBar(windows.first()), !onboarded, 5000);
     }
 

@@ -86,8 +86,9 @@ private slots:
         StartupRig rig;
         QSignalSpy subscribed(rig.startup.get(), &AppStartup::subscribed);
         rig.startup->run();
-        const QStringList expected = {"directory", "login",   "tray",    "updater", "onboarding", "regular",
-                                      "hotkeys",   AppStartup::startLine, "warmup"};
+        const QStringList expected = {"directory",  "login",   "tray",    "updater",
+                                      "onboarding", "regular", "hotkeys", AppStartup::startLine,
+                                      "warmup"};
         QCOMPARE(rig.steps, expected);
         // The subscriptions deliver after start-up has returned.
         QCOMPARE(subscribed.count(), 0);

@@ -58,9 +58,10 @@ private slots:
         QTRY_VERIFY(!controller.translateIndicator());
         QCOMPARE(controller.statusSymbolName(), QStringLiteral("wand.and.sparkles")); // cleanup wins
 
-        const QList<std::pair<State, QString>> byState = {
-            {State::Recording, "mic.fill"}, {State::Transcribing, "waveform"},
-            {State::Error, "exclamationmark.triangle"}, {State::Idle, "wand.and.sparkles"}};
+        const QList<std::pair<State, QString>> byState = {{State::Recording, "mic.fill"},
+                                                          {State::Transcribing, "waveform"},
+                                                          {State::Error, "exclamationmark.triangle"},
+                                                          {State::Idle, "wand.and.sparkles"}};
         for (const auto &[state, symbol] : byState) {
             enter(dictation, state);
             QCOMPARE(controller.state(), state);

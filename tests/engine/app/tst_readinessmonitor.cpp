@@ -5,8 +5,7 @@
 using Mic = MicrophoneAccess::Status;
 
 // A monitor over fakes the test keeps pointers to.
-struct Fixture
-{
+struct Fixture {
     TestSupport::FakePlatform fakes;
     FakeMicrophoneAccess *mic = &fakes.microphone;
     FakeAccessibilityTrust *ax = &fakes.accessibility;
@@ -21,7 +20,8 @@ struct Fixture
         monitor = std::make_unique<ReadinessMonitor>(fakes.readinessSources([this] {
             ++aiReads;
             return ai;
-        }), nullptr, pollIntervalMs);
+        }),
+                                                     nullptr, pollIntervalMs);
     }
 };
 
@@ -38,7 +38,8 @@ private slots:
         QTest::addColumn<bool>("polls");
         using A = AIAvailabilityState;
         QTest::newRow("all in place") << int(Mic::Authorized) << true << true << A::Available << false;
-        QTest::newRow("input monitoring does not count") << int(Mic::Authorized) << true << false << A::Available << false;
+        QTest::newRow("input monitoring does not count")
+            << int(Mic::Authorized) << true << false << A::Available << false;
         QTest::newRow("mic not determined") << int(Mic::NotDetermined) << true << true << A::Available << true;
         QTest::newRow("mic denied") << int(Mic::Denied) << true << true << A::Available << true;
         QTest::newRow("not trusted") << int(Mic::Authorized) << false << true << A::Available << true;
@@ -197,9 +198,9 @@ private slots:
         f.create();
         f.monitor->openMicrophoneSettings();
         f.monitor->openAccessibilitySettings();
-        QCOMPARE(f.links->opened, (QStringList{
-            "x-apple.systempreferences:com.apple.preference.security?Privacy_Microphone",
-            "x-apple.systempreferences:com.apple.preference.security?Privacy_Accessibility"}));
+        QCOMPARE(f.links->opened,
+                 (QStringList{"x-apple.systempreferences:com.apple.preference.security?Privacy_Microphone",
+                              "x-apple.systempreferences:com.apple.preference.security?Privacy_Accessibility"}));
         QCOMPARE(f.monitor->request().result(), false);
         QCOMPARE(f.mic->requests, 1);
     }

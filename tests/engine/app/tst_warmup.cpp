@@ -88,7 +88,9 @@ private slots:
         QCOMPARE(primed.first().first().toBool(), true);
         QCOMPARE(m_lines.size(), 2);
         QCOMPARE(m_lines[0], QStringLiteral("[warmup] primeWhisper: enter (ModelStore.isReady=true)"));
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\[warmup\\] whisper ready in \\d+\\.\\d\\ds$")).match(m_lines[1]).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\[warmup\\] whisper ready in \\d+\\.\\d\\ds$"))
+                     .match(m_lines[1])
+                     .hasMatch(),
                  qPrintable(m_lines[1]));
         QVERIFY(m_warmup->didWhisperWarmup());
         // A third of a second of silence, in English, without translating.

@@ -72,8 +72,9 @@ private slots:
     {
         QCOMPARE(TestSupport::pactl({QStringLiteral("get-default-source")}), QStringLiteral("virtmic"));
         // A second microphone that Qt may well list first.
-        const QString module = TestSupport::pactl({QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
-                                      QStringLiteral("source_name=decoy"), QStringLiteral("master=virtmic_sink.monitor")});
+        const QString module =
+            TestSupport::pactl({QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
+                                QStringLiteral("source_name=decoy"), QStringLiteral("master=virtmic_sink.monitor")});
         auto restore = qScopeGuard([&] {
             TestSupport::pactl({QStringLiteral("set-default-source"), QStringLiteral("virtmic")});
             TestSupport::pactl({QStringLiteral("unload-module"), module});
@@ -89,7 +90,8 @@ private slots:
     void recordsSpeechFromTheMicrophone()
     {
         const QString speechFile = QDir(m_dir.path()).filePath(QStringLiteral("speech.wav"));
-        QVERIFY(TestSupport::makeSpeechWav(QStringLiteral("Recording a short sentence through the virtual microphone."), speechFile));
+        QVERIFY(TestSupport::makeSpeechWav(QStringLiteral("Recording a short sentence through the virtual microphone."),
+                                           speechFile));
         const std::vector<qint16> speech = AudioChunker::readSamples(WavFile::open(speechFile));
         const size_t speechOnset = firstLoud(speech).value();
         const size_t speechEnd = lastLoud(speech);
@@ -168,8 +170,9 @@ private slots:
     void removedSourceIsUnavailable()
     {
         QString module;
-        for (const QString &line : TestSupport::pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")})
-                                       .split(QLatin1Char('\n')))
+        for (const QString &line :
+             TestSupport::pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")})
+                 .split(QLatin1Char('\n')))
             if (line.contains(QLatin1String("source_name=virtmic")))
                 module = line.section(QLatin1Char('\t'), 0, 0);
         QVERIFY(!module.isEmpty());

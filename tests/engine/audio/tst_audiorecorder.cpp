@@ -53,10 +53,7 @@ class AudioRecorderTest : public QObject
         t.join();
     }
 
-    static std::vector<qint16> written(const QString &file)
-    {
-        return AudioChunker::readSamples(WavFile::open(file));
-    }
+    static std::vector<qint16> written(const QString &file) { return AudioChunker::readSamples(WavFile::open(file)); }
 
     // Stops `recorder`, saves what it recorded to `file` and answers its length.
     static double stopAndSave(AudioRecorder &recorder, const QString &file)
@@ -119,7 +116,8 @@ private slots:
         QTest::newRow("full-scale sine") << sine << f32 << 1.0;
         QTest::newRow("rms 0.01") << quiet << f32 << 0.35;
         QTest::newRow("silence") << QByteArray(4096 * 8, '\0') << f32 << 0.0;
-        QTest::newRow("int16 rms 0.01") << int16Bytes(std::vector<qint16>(1000, 328)) << format(16000, 1, QAudioFormat::Int16) << 0.35;
+        QTest::newRow("int16 rms 0.01") << int16Bytes(std::vector<qint16>(1000, 328))
+                                        << format(16000, 1, QAudioFormat::Int16) << 0.35;
         QTest::newRow("int32 has none") << QByteArray(400, '\1') << format(16000, 1, QAudioFormat::Int32) << -1.0;
         QTest::newRow("empty has none") << QByteArray() << f32 << -1.0;
     }
@@ -168,7 +166,12 @@ private slots:
         QVERIFY(!recorder.isRecording());
         QVERIFY(!input->capturing());
         const std::vector<qint16> expected = AudioRecorder::trimTrailingSilence(
-            [&] { auto all = speech; all.insert(all.end(), 16000, 0); return all; }(), 16000.0);
+            [&] {
+                auto all = speech;
+                all.insert(all.end(), 16000, 0);
+                return all;
+            }(),
+            16000.0);
         QCOMPARE(expected.size(), size_t(8000 + 3200));
         QCOMPARE(written(file), expected);
         QCOMPARE(seconds, double(expected.size()) / 16000.0);

@@ -42,8 +42,16 @@ class WavFileTest : public QObject
                              const QByteArray &extraChunk = {})
     {
         QByteArray h;
-        auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); h.append(b, 2); };
-        auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); h.append(b, 4); };
+        auto u16 = [&](quint16 v) {
+            char b[2];
+            qToLittleEndian(v, b);
+            h.append(b, 2);
+        };
+        auto u32 = [&](quint32 v) {
+            char b[4];
+            qToLittleEndian(v, b);
+            h.append(b, 4);
+        };
         const quint16 align = channels * ((bits + 7) / 8);
         h.append("RIFF");
         u32(36 + dataBytes + quint32(extraChunk.size()));
@@ -147,7 +155,8 @@ private slots:
             qToLittleEndian(x, b);
             floats.append(b, 4);
         }
-        QTest::newRow("float clamped and truncated") << floats << std::vector<qint16>{32767, -32767, 32766, 32767, 16383, -8191};
+        QTest::newRow("float clamped and truncated")
+            << floats << std::vector<qint16>{32767, -32767, 32766, 32767, 16383, -8191};
 
         QByteArray stereo = header(1, 2, 16000, 16, 3 * 4);
         for (qint16 v : {100, -5, 200, -6, 300, -7}) {
@@ -157,7 +166,10 @@ private slots:
         }
         QTest::newRow("stereo gives the first channel") << stereo << std::vector<qint16>{100, 200, 300};
 
-        QByteArray withList = header(1, 1, 16000, 16, 4, QByteArray("LIST\x03\x00\x00\x00" "abc\x00", 12));
+        QByteArray withList = header(1, 1, 16000, 16, 4,
+                                     QByteArray("LIST\x03\x00\x00\x00"
+                                                "abc\x00",
+                                                12));
         withList.append("\x01\x00\x02\x00", 4);
         QTest::newRow("extra chunk before fmt") << withList << std::vector<qint16>{1, 2};
     }
@@ -179,7 +191,8 @@ private slots:
         const QByteArray ok = header(1, 1, 16000, 16, 8) + QByteArray(8, '\0');
         QTest::newRow("missing") << QByteArray("<absent>") << "WavFile" << int(WavFile::CannotOpen);
         QTest::newRow("empty") << QByteArray() << "WavFile" << int(WavFile::NotWav);
-        QTest::newRow("text") << QByteArray("hello, this is not audio at all, not even close") << "WavFile" << int(WavFile::NotWav);
+        QTest::newRow("text") << QByteArray("hello, this is not audio at all, not even close") << "WavFile"
+                              << int(WavFile::NotWav);
         QTest::newRow("header cut short") << ok.left(30) << "WavFile" << int(WavFile::Truncated);
         QTest::newRow("data cut short") << ok.left(48) << "WavFile" << int(WavFile::Truncated);
         QTest::newRow("no channels") << header(1, 0, 16000, 16, 0) << "WavFile" << int(WavFile::NotWav);
@@ -234,14 +247,14 @@ private slots:
 
         using W = Windows;
         QTest::newRow("28.0 s not split") << 16000 << qint64(448000) << 25.0 << 2.0 << 28.0 << W{} << false;
-        QTest::newRow("28.0625 s in two") << 16000 << qint64(449000) << 25.0 << 2.0 << 28.0
-                                          << W{{0, 400000}, {368000, 449000}} << true;
+        QTest::newRow("28.0625 s in two")
+            << 16000 << qint64(449000) << 25.0 << 2.0 << 28.0 << W{{0, 400000}, {368000, 449000}} << true;
         QTest::newRow("60 s in three") << 16000 << qint64(960000) << 25.0 << 2.0 << 28.0
                                        << W{{0, 400000}, {368000, 768000}, {736000, 960000}} << true;
-        QTest::newRow("48 s ends exactly") << 16000 << qint64(768000) << 25.0 << 2.0 << 28.0
-                                           << W{{0, 400000}, {368000, 768000}} << true;
-        QTest::newRow("overlap not smaller than chunk") << 1000 << qint64(7) << 0.005 << 0.008 << 0.0
-                                                        << W{{0, 5}, {1, 6}, {2, 7}} << true;
+        QTest::newRow("48 s ends exactly")
+            << 16000 << qint64(768000) << 25.0 << 2.0 << 28.0 << W{{0, 400000}, {368000, 768000}} << true;
+        QTest::newRow("overlap not smaller than chunk")
+            << 1000 << qint64(7) << 0.005 << 0.008 << 0.0 << W{{0, 5}, {1, 6}, {2, 7}} << true;
         QTest::newRow("empty recording, no minimum") << 16000 << qint64(0) << 25.0 << 2.0 << -1.0 << W{} << true;
     }
     void split()

@@ -62,7 +62,7 @@ private slots:
         // A later call on another context has run: the dropped one would have by now.
         QObject other;
         bool later = false;
-        ::timerScheduler(&other)(40, [&] { later = true; });
+        ::timerScheduler (&other)(40, [&] { later = true; });
         QTRY_VERIFY(later);
         QCOMPARE(runs, 1);
     }

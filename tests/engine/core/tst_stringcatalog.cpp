@@ -49,29 +49,35 @@ private slots:
         QTest::newRow("nothing stored, nothing set") << "" << QStringList{} << "en" << english;
         QTest::newRow("stored de over a French desktop") << "de" << QStringList{"LANG=fr_FR.UTF-8"} << "de" << german;
         QTest::newRow("stored en over a German desktop") << "en" << QStringList{"LANG=de_DE.UTF-8"} << "en" << english;
-        QTest::newRow("stored pt-PT") << "pt-PT" << QStringList{"LANG=pt_BR.UTF-8"} << "pt-PT" << "";
-        QTest::newRow("stored zh-Hans") << "zh-Hans" << QStringList{} << "zh-Hans" << "";
-        QTest::newRow("stored language without a catalog") << "it" << QStringList{"LANG=de_DE.UTF-8"} << "en"
-                                                           << english;
+        QTest::newRow("stored pt-PT") << "pt-PT" << QStringList{"LANG=pt_BR.UTF-8"} << "pt-PT"
+                                      << "";
+        QTest::newRow("stored zh-Hans") << "zh-Hans" << QStringList{} << "zh-Hans"
+                                        << "";
+        QTest::newRow("stored language without a catalog")
+            << "it" << QStringList{"LANG=de_DE.UTF-8"} << "en" << english;
         // "system" follows the desktop.
         QTest::newRow("system, French desktop") << "system" << QStringList{"LANG=fr_FR.UTF-8"} << "fr" << french;
-        QTest::newRow("system, pt_PT.UTF-8") << "system" << QStringList{"LANG=pt_PT.UTF-8"} << "pt-PT" << "";
-        QTest::newRow("system, pt alone") << "system" << QStringList{"LANG=pt"} << "pt-BR" << "";
-        QTest::newRow("system, zh_CN") << "system" << QStringList{"LANG=zh_CN.UTF-8"} << "zh-Hans" << "";
-        QTest::newRow("system, zh_SG") << "system" << QStringList{"LANGUAGE=zh_SG"} << "zh-Hans" << "";
+        QTest::newRow("system, pt_PT.UTF-8") << "system" << QStringList{"LANG=pt_PT.UTF-8"} << "pt-PT"
+                                             << "";
+        QTest::newRow("system, pt alone") << "system" << QStringList{"LANG=pt"} << "pt-BR"
+                                          << "";
+        QTest::newRow("system, zh_CN") << "system" << QStringList{"LANG=zh_CN.UTF-8"} << "zh-Hans"
+                                       << "";
+        QTest::newRow("system, zh_SG") << "system" << QStringList{"LANGUAGE=zh_SG"} << "zh-Hans"
+                                       << "";
         QTest::newRow("system, zh_TW alone") << "system" << QStringList{"LANG=zh_TW.UTF-8"} << "en" << english;
-        QTest::newRow("system, zh_TW then Japanese") << "system" << QStringList{"LANGUAGE=zh_TW:ja", "LANG=zh_TW.UTF-8"}
-                                                     << "ja" << "";
+        QTest::newRow("system, zh_TW then Japanese")
+            << "system" << QStringList{"LANGUAGE=zh_TW:ja", "LANG=zh_TW.UTF-8"} << "ja"
+            << "";
         QTest::newRow("system, unknown languages first")
             << "system" << QStringList{"LANGUAGE=xx:it_IT", "LANG=de_DE.UTF-8"} << "de" << german;
-        QTest::newRow("system, only unknown languages") << "system" << QStringList{"LANGUAGE=xx:it", "LANG=ko_KR.UTF-8"}
-                                                        << "en" << english;
-        QTest::newRow("system, English listed first") << "system" << QStringList{"LANGUAGE=en_GB:de", "LANG=de_DE"}
-                                                      << "en" << english;
-        QTest::newRow("system, LC_ALL over LANG") << "system" << QStringList{"LC_ALL=de_DE.UTF-8", "LANG=fr_FR.UTF-8"}
-                                                  << "de" << german;
-        QTest::newRow("system, LC_ALL=C") << "system" << QStringList{"LC_ALL=C", "LANG=de_DE.UTF-8"} << "en"
-                                          << english;
+        QTest::newRow("system, only unknown languages")
+            << "system" << QStringList{"LANGUAGE=xx:it", "LANG=ko_KR.UTF-8"} << "en" << english;
+        QTest::newRow("system, English listed first")
+            << "system" << QStringList{"LANGUAGE=en_GB:de", "LANG=de_DE"} << "en" << english;
+        QTest::newRow("system, LC_ALL over LANG")
+            << "system" << QStringList{"LC_ALL=de_DE.UTF-8", "LANG=fr_FR.UTF-8"} << "de" << german;
+        QTest::newRow("system, LC_ALL=C") << "system" << QStringList{"LC_ALL=C", "LANG=de_DE.UTF-8"} << "en" << english;
         QTest::newRow("system, regional German") << "system" << QStringList{"LANG=de_CH.UTF-8"} << "de" << german;
     }
     void startupLanguage()

@@ -41,10 +41,12 @@ struct OwnWindow {
     }
     bool waitActive()
     {
-        return QTest::qWaitFor([this] {
-            return window.isActiveWindow()
-                && TestSupport::activeWindowPid() == qint32(QCoreApplication::applicationPid());
-        }, 10000);
+        return QTest::qWaitFor(
+            [this] {
+                return window.isActiveWindow()
+                       && TestSupport::activeWindowPid() == qint32(QCoreApplication::applicationPid());
+            },
+            10000);
     }
 };
 
@@ -179,7 +181,12 @@ private slots:
         QFETCH(FocusProtectionMode, mode);
         QFETCH(TextInserter::ResolvedMode, delivery);
         RecordingHud hud;
-        TextInserter inserter(paster(), probe(), [mode] { return TextInserter::Settings{true, mode}; }, &hud);
+        TextInserter inserter(
+            paster(), probe(),
+            [mode] {
+                return TextInserter::Settings{true, mode};
+            },
+            &hud);
         TextTarget editor(QStringLiteral("Editor"));
         QVERIFY(editor.start());
         QVERIFY(waitForAnswer(probe(), FocusProbe::TextInput::Yes));
@@ -199,7 +206,8 @@ private slots:
         } else {
             QCOMPARE(decision, TextInserter::RouteDecision::Clipboard);
             QTRY_COMPARE(m_clipboard.text(), text);
-            QCOMPARE(hud.texts, QStringList{TextInserter::noticeContent({Notice::Kind::ClipboardByUserPreference, {}}).text});
+            QCOMPARE(hud.texts,
+                     QStringList{TextInserter::noticeContent({Notice::Kind::ClipboardByUserPreference, {}}).text});
             QCOMPARE(TestSupport::activeWindowPid(), other.pid());
             QCOMPARE(editor.text(), QString());
         }
@@ -209,7 +217,8 @@ private slots:
     void targetClosedBeforeDeliveryLeavesTheClipboard()
     {
         RecordingHud hud;
-        TextInserter inserter(paster(), probe(), [] { return TextInserter::Settings{}; }, &hud);
+        TextInserter inserter(
+            paster(), probe(), [] { return TextInserter::Settings{}; }, &hud);
         TextTarget other(QStringLiteral("Other"));
         QVERIFY(other.start());
         TextTarget editor(QStringLiteral("Editor"));
@@ -217,8 +226,9 @@ private slots:
         const std::optional<FocusSnapshot> snapshot = captureNow();
         QVERIFY(snapshot);
         editor.stop();
-        QCOMPARE(insertNow(inserter, QStringLiteral("Lost and found"), TextInserter::ResolvedMode::Typewriter, snapshot),
-                 TextInserter::RouteDecision::Clipboard);
+        QCOMPARE(
+            insertNow(inserter, QStringLiteral("Lost and found"), TextInserter::ResolvedMode::Typewriter, snapshot),
+            TextInserter::RouteDecision::Clipboard);
         QTRY_COMPARE(m_clipboard.text(), QStringLiteral("Lost and found"));
         QCOMPARE(hud.texts, QStringList{QStringLiteral("%1 closed — text copied to clipboard. Press Ctrl+V to paste.")
                                             .arg(*snapshot->localizedName)});
@@ -235,23 +245,27 @@ private slots:
     void ownWindowInFrontIsNotProtected()
     {
         RecordingHud hud;
-        TextInserter inserter(paster(), probe(), [] { return TextInserter::Settings{}; }, &hud);
+        TextInserter inserter(
+            paster(), probe(), [] { return TextInserter::Settings{}; }, &hud);
         {
             OwnWindow own(true);
             QVERIFY(own.waitActive());
             const std::optional<FocusSnapshot> snapshot = captureNow();
             QVERIFY(!snapshot);
-            QCOMPARE(insertNow(inserter, QStringLiteral("typed here"), TextInserter::ResolvedMode::Typewriter, snapshot),
-                     TextInserter::RouteDecision::Direct);
+            QCOMPARE(
+                insertNow(inserter, QStringLiteral("typed here"), TextInserter::ResolvedMode::Typewriter, snapshot),
+                TextInserter::RouteDecision::Direct);
             QTRY_COMPARE(own.edit->text(), QStringLiteral("typed here"));
             QVERIFY(hud.texts.isEmpty());
         }
         OwnWindow own(false);
         QVERIFY(own.waitActive());
-        QCOMPARE(insertNow(inserter, QStringLiteral("nowhere to go"), TextInserter::ResolvedMode::Typewriter, std::nullopt),
-                 TextInserter::RouteDecision::Clipboard);
+        QCOMPARE(
+            insertNow(inserter, QStringLiteral("nowhere to go"), TextInserter::ResolvedMode::Typewriter, std::nullopt),
+            TextInserter::RouteDecision::Clipboard);
         QTRY_COMPARE(m_clipboard.text(), QStringLiteral("nowhere to go"));
-        QCOMPARE(hud.texts, QStringList{QStringLiteral("No text field focused — text copied to clipboard. Press Ctrl+V to paste.")});
+        QCOMPARE(hud.texts, QStringList{QStringLiteral("No text field focused — text copied to clipboard. Press Ctrl+V "
+                                                       "to paste.")});
     }
 };
 

@@ -91,21 +91,30 @@ private slots:
     void match_data()
     {
         QTest::addColumn<bool>("withSnapshot");
-        QTest::addColumn<int>("frontPid");       // 0: no window in front
+        QTest::addColumn<int>("frontPid"); // 0: no window in front
         QTest::addColumn<qint64>("frontStart");
         QTest::addColumn<bool>("recordedRuns");
         QTest::addColumn<TextInput>("text");
         QTest::addColumn<Kind>("expected");
         QTest::newRow("still in front") << true << 100 << qint64(7) << true << TextInput::Yes << Kind::Same;
-        QTest::newRow("still in front, no text field") << true << 100 << qint64(7) << true << TextInput::No << Kind::Same;
-        QTest::newRow("another in front") << true << 200 << qint64(3) << true << TextInput::Yes << Kind::DifferentButReactivatable;
-        QTest::newRow("none in front") << true << 0 << qint64(0) << true << TextInput::Yes << Kind::DifferentButReactivatable;
-        QTest::newRow("quit, another in front") << true << 200 << qint64(3) << false << TextInput::Yes << Kind::OriginalGone;
-        QTest::newRow("identifier reused by a later process") << true << 100 << qint64(8) << false << TextInput::Yes << Kind::OriginalGone;
-        QTest::newRow("no snapshot, text field") << false << 200 << qint64(3) << true << TextInput::Yes << Kind::NoSnapshotButHaveTextField;
-        QTest::newRow("no snapshot, cannot ask") << false << 200 << qint64(3) << true << TextInput::Unknown << Kind::NoSnapshotButHaveTextField;
-        QTest::newRow("no snapshot, button") << false << 200 << qint64(3) << true << TextInput::No << Kind::NoSnapshotNoTextField;
-        QTest::newRow("no snapshot, no window") << false << 0 << qint64(0) << true << TextInput::NoFocusedElement << Kind::NoSnapshotNoTextField;
+        QTest::newRow("still in front, no text field")
+            << true << 100 << qint64(7) << true << TextInput::No << Kind::Same;
+        QTest::newRow("another in front")
+            << true << 200 << qint64(3) << true << TextInput::Yes << Kind::DifferentButReactivatable;
+        QTest::newRow("none in front") << true << 0 << qint64(0) << true << TextInput::Yes
+                                       << Kind::DifferentButReactivatable;
+        QTest::newRow("quit, another in front")
+            << true << 200 << qint64(3) << false << TextInput::Yes << Kind::OriginalGone;
+        QTest::newRow("identifier reused by a later process")
+            << true << 100 << qint64(8) << false << TextInput::Yes << Kind::OriginalGone;
+        QTest::newRow("no snapshot, text field")
+            << false << 200 << qint64(3) << true << TextInput::Yes << Kind::NoSnapshotButHaveTextField;
+        QTest::newRow("no snapshot, cannot ask")
+            << false << 200 << qint64(3) << true << TextInput::Unknown << Kind::NoSnapshotButHaveTextField;
+        QTest::newRow("no snapshot, button")
+            << false << 200 << qint64(3) << true << TextInput::No << Kind::NoSnapshotNoTextField;
+        QTest::newRow("no snapshot, no window")
+            << false << 0 << qint64(0) << true << TextInput::NoFocusedElement << Kind::NoSnapshotNoTextField;
     }
     void match()
     {

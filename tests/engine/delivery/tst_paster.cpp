@@ -181,7 +181,8 @@ private slots:
         stream.finish();
         QVERIFY(rig.drain());
         QCOMPARE(rig.typer.typed(), betweenPieces ? QStringLiteral("Hello ") : QStringLiteral("Hel"));
-        QCOMPARE(rig.clipboard.text(), betweenPieces ? QStringLiteral("world again") : QStringLiteral("lo world again"));
+        QCOMPARE(rig.clipboard.text(),
+                 betweenPieces ? QStringLiteral("world again") : QStringLiteral("lo world again"));
         QVERIFY(!rig.sent().join(u' ').contains(QLatin1String("paste")));
         const QString expected = closed ? noticeText(NoticeKind::ClipboardOriginalGone)
                                         : noticeText(NoticeKind::ClipboardByUserPreference);

@@ -99,8 +99,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("groups");
-        QTest::newRow("two words") << QStringLiteral("Hi there")
-                                   << QStringList{"H", "i ", "t", "h", "e", "r", "e"};
+        QTest::newRow("two words") << QStringLiteral("Hi there") << QStringList{"H", "i ", "t", "h", "e", "r", "e"};
         QTest::newRow("two spaces stay with the letter") << QStringLiteral("a  b") << QStringList{"a  ", "b"};
         QTest::newRow("leading whitespace is its own group") << QStringLiteral(" \t x") << QStringList{" \t ", "x"};
         QTest::newRow("line breaks and tabs") << QStringLiteral("a\r\n\tb\n") << QStringList{"a\r\n\t", "b\n"};
@@ -174,18 +173,20 @@ private slots:
         QTest::newRow("protection off: delivered wherever the focus is")
             << false << C << false << 0 << false << TextInput::No << true << QStringList{};
         QTest::newRow("same, reactivate") << true << R << true << 100 << true << TextInput::No << true << QStringList{};
-        QTest::newRow("same, clipboard only") << true << C << true << 100 << true << TextInput::Yes << true << QStringList{};
-        QTest::newRow("no snapshot, text field") << true << C << false << 200 << true << TextInput::Yes << true << QStringList{};
+        QTest::newRow("same, clipboard only")
+            << true << C << true << 100 << true << TextInput::Yes << true << QStringList{};
+        QTest::newRow("no snapshot, text field")
+            << true << C << false << 200 << true << TextInput::Yes << true << QStringList{};
         QTest::newRow("no snapshot, nothing that takes text")
             << true << R << false << 200 << true << TextInput::No << false << QStringList{noField};
-        QTest::newRow("original gone, reactivate") << true << R << true << 200 << false << TextInput::Yes << false << QStringList{closed};
-        QTest::newRow("original gone, clipboard only") << true << C << true << 0 << false << TextInput::Yes << false << QStringList{closed};
-        QTest::newRow("focus moved, clipboard only")
-            << true << C << true << 200 << true << TextInput::Yes << false
-            << QStringList{text(NoticeKind::ClipboardByUserPreference)};
-        QTest::newRow("focus moved, reactivate")
-            << true << R << true << 200 << true << TextInput::Yes << true
-            << QStringList{text(NoticeKind::PastedIn, QStringLiteral("Editor"))};
+        QTest::newRow("original gone, reactivate")
+            << true << R << true << 200 << false << TextInput::Yes << false << QStringList{closed};
+        QTest::newRow("original gone, clipboard only")
+            << true << C << true << 0 << false << TextInput::Yes << false << QStringList{closed};
+        QTest::newRow("focus moved, clipboard only") << true << C << true << 200 << true << TextInput::Yes << false
+                                                     << QStringList{text(NoticeKind::ClipboardByUserPreference)};
+        QTest::newRow("focus moved, reactivate") << true << R << true << 200 << true << TextInput::Yes << true
+                                                 << QStringList{text(NoticeKind::PastedIn, QStringLiteral("Editor"))};
     }
     void insert()
     {
@@ -206,8 +207,8 @@ private slots:
                 rig.probe.running.clear();
             rig.probe.textInput = focused;
             const QString dictated = QStringLiteral("Dictated text");
-            const std::optional<Decision> decision
-                = rig.insert(dictated, delivery, withSnapshot ? std::optional(rig.editor) : std::nullopt);
+            const std::optional<Decision> decision =
+                rig.insert(dictated, delivery, withSnapshot ? std::optional(rig.editor) : std::nullopt);
             QVERIFY(rig.drain());
             QCOMPARE(decision, delivered ? Decision::Direct : Decision::Clipboard);
             QCOMPARE(rig.noticeTexts(), notices);
@@ -282,7 +283,8 @@ private slots:
         Rig rig;
         ManualClock clock;
         {
-            TextInserter inserter(rig.paster, rig.probe, [] { return TextInserter::Settings{}; }, &rig.hud, clock.scheduler());
+            TextInserter inserter(
+                rig.paster, rig.probe, [] { return TextInserter::Settings{}; }, &rig.hud, clock.scheduler());
             inserter.insert(QStringLiteral("x"), Mode::Typewriter, rig.editor);
         }
         rig.probe.calls.clear();
@@ -310,8 +312,8 @@ private slots:
         QFETCH(TextInput, focused);
         Rig rig;
         rig.probe.acceptActivation = accept;
-        rig.probe.frontAfterActivation = frontAfter ? std::optional(FakeFocusProbe::app(frontAfter, {}, frontAfter == 100 ? 7 : 3))
-                                                    : std::nullopt;
+        rig.probe.frontAfterActivation =
+            frontAfter ? std::optional(FakeFocusProbe::app(frontAfter, {}, frontAfter == 100 ? 7 : 3)) : std::nullopt;
         rig.probe.textInput = focused;
         QCOMPARE(rig.insert(QStringLiteral("kept"), Mode::Paste, rig.editor), Decision::Clipboard);
         QVERIFY(rig.drain());
@@ -328,8 +330,9 @@ private slots:
         rig.probe.running.clear();
         QList<Notice> received;
         std::optional<Decision> decision;
-        rig.inserter.route(QStringLiteral("x"), Mode::Paste, rig.editor, [&](const Notice &n) { received << n; },
-                           [&](Decision d) { decision = d; });
+        rig.inserter.route(
+            QStringLiteral("x"), Mode::Paste, rig.editor, [&](const Notice &n) { received << n; },
+            [&](Decision d) { decision = d; });
         QCOMPARE(decision, Decision::Clipboard);
         QCOMPARE(received, QList<Notice>{(Notice{NoticeKind::ClipboardOriginalGone, QStringLiteral("Editor")})});
         QVERIFY(rig.hud.shown.isEmpty());
@@ -342,22 +345,27 @@ private slots:
         QTest::addColumn<HudNotices::Tone>("tone");
         QTest::addColumn<double>("seconds");
         const auto warn = HudNotices::Tone::Warn;
-        QTest::newRow("pasted in") << Notice{NoticeKind::PastedIn, "Editor"} << "Pasted in Editor" << HudNotices::Tone::Info << 3.0;
-        QTest::newRow("pasted in, no name") << Notice{NoticeKind::PastedIn, {}} << "Pasted in " << HudNotices::Tone::Info << 3.0;
+        QTest::newRow("pasted in") << Notice{NoticeKind::PastedIn, "Editor"} << "Pasted in Editor"
+                                   << HudNotices::Tone::Info << 3.0;
+        QTest::newRow("pasted in, no name")
+            << Notice{NoticeKind::PastedIn, {}} << "Pasted in " << HudNotices::Tone::Info << 3.0;
         QTest::newRow("closed") << Notice{NoticeKind::ClipboardOriginalGone, "Editor"}
                                 << "Editor closed — text copied to clipboard. Press Ctrl+V to paste." << warn << 6.0;
         QTest::newRow("closed, no name") << Notice{NoticeKind::ClipboardOriginalGone, {}}
-                                         << "The app closed — text copied to clipboard. Press Ctrl+V to paste." << warn << 6.0;
-        QTest::newRow("switch back failed") << Notice{NoticeKind::ClipboardReactivateFailed, "Editor %1"}
-                                            << "Couldn't switch back to Editor %1 — text copied to clipboard. Press Ctrl+V to paste."
-                                            << warn << 6.0;
+                                         << "The app closed — text copied to clipboard. Press Ctrl+V to paste." << warn
+                                         << 6.0;
+        QTest::newRow("switch back failed")
+            << Notice{NoticeKind::ClipboardReactivateFailed, "Editor %1"}
+            << "Couldn't switch back to Editor %1 — text copied to clipboard. Press Ctrl+V to paste." << warn << 6.0;
         QTest::newRow("switch back failed, no name")
             << Notice{NoticeKind::ClipboardReactivateFailed, {}}
             << "Couldn't switch back to The app — text copied to clipboard. Press Ctrl+V to paste." << warn << 6.0;
         QTest::newRow("by preference") << Notice{NoticeKind::ClipboardByUserPreference, {}}
-                                       << "Focus changed — text copied to clipboard. Press Ctrl+V to paste." << warn << 6.0;
+                                       << "Focus changed — text copied to clipboard. Press Ctrl+V to paste." << warn
+                                       << 6.0;
         QTest::newRow("no text field") << Notice{NoticeKind::ClipboardNoTextField, {}}
-                                       << "No text field focused — text copied to clipboard. Press Ctrl+V to paste." << warn << 6.0;
+                                       << "No text field focused — text copied to clipboard. Press Ctrl+V to paste."
+                                       << warn << 6.0;
     }
     void noticeContent()
     {
@@ -377,12 +385,13 @@ private slots:
         QTest::addColumn<bool>("direct");
         QTest::addColumn<QStringList>("notices");
         QTest::newRow("direct") << "editor in front" << true << QStringList{};
-        QTest::newRow("falls back to the clipboard") << "clipboard only" << false
-                                                     << QStringList{text(NoticeKind::ClipboardByUserPreference)};
-        QTest::newRow("direct once the editor is back") << "reactivated" << true
-                                                        << QStringList{text(NoticeKind::PastedIn, QStringLiteral("Editor"))};
+        QTest::newRow("falls back to the clipboard")
+            << "clipboard only" << false << QStringList{text(NoticeKind::ClipboardByUserPreference)};
+        QTest::newRow("direct once the editor is back")
+            << "reactivated" << true << QStringList{text(NoticeKind::PastedIn, QStringLiteral("Editor"))};
         QTest::newRow("clipboard when the editor does not come back")
-            << "not back" << false << QStringList{text(NoticeKind::ClipboardReactivateFailed, QStringLiteral("Editor"))};
+            << "not back" << false
+            << QStringList{text(NoticeKind::ClipboardReactivateFailed, QStringLiteral("Editor"))};
     }
     void typewriterStream()
     {

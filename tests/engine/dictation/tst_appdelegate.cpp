@@ -78,8 +78,10 @@ private slots:
         QTest::newRow("guide records a shortcut") << "suspend" << 0 << 0 << 0 << -1;
         QTest::newRow("guide's demo owns the hotkey") << "capture" << 0 << 0 << 1 << -1;
         QTest::newRow("model missing, permissions too") << "nomodel" << 0 << 1 << 0 << -1;
-        QTest::newRow("both permissions missing") << "nomic+noax" << 0 << 0 << 0 << int(DictationHUDState::PermissionKind::Microphone);
-        QTest::newRow("accessibility missing") << "noax" << 0 << 0 << 0 << int(DictationHUDState::PermissionKind::Accessibility);
+        QTest::newRow("both permissions missing")
+            << "nomic+noax" << 0 << 0 << 0 << int(DictationHUDState::PermissionKind::Microphone);
+        QTest::newRow("accessibility missing")
+            << "noax" << 0 << 0 << 0 << int(DictationHUDState::PermissionKind::Accessibility);
         QTest::newRow("while transcribing") << "transcribing" << 0 << 0 << 0 << -1;
         QTest::newRow("during the error display") << "error" << 0 << 0 << 0 << -1;
         QTest::newRow("all clear") << "ok" << 1 << 0 << 0 << -1;
@@ -245,7 +247,8 @@ private slots:
         // into the browser.
         QCOMPARE(rig.delivered(), QString());
         QCOMPARE(rig.clipboard.text(), QStringLiteral("hello world"));
-        QCOMPARE(rig.noticeText(), TextInserter::noticeContent({TextInserter::FocusNotice::Kind::ClipboardByUserPreference, {}}).text);
+        QCOMPARE(rig.noticeText(),
+                 TextInserter::noticeContent({TextInserter::FocusNotice::Kind::ClipboardByUserPreference, {}}).text);
         QCOMPARE(rig.menuBar->state(), State::Idle);
     }
 
@@ -295,7 +298,8 @@ private slots:
         QFETCH(double, audioSeconds);
         QFETCH(bool, typed);
         Rig rig;
-        rig.settings.setInsertionMode(insertion == QLatin1String("paste") ? InsertionMode::Paste : InsertionMode::AutoByDuration);
+        rig.settings.setInsertionMode(insertion == QLatin1String("paste") ? InsertionMode::Paste
+                                                                          : InsertionMode::AutoByDuration);
         QVERIFY(rig.dictate(audioSeconds));
         QCOMPARE(rig.delivered(), QStringLiteral("hello world"));
         QCOMPARE(rig.typer.typed().isEmpty(), !typed);

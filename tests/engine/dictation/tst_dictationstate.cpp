@@ -22,7 +22,10 @@ void apply(DictationState &dictation, Op op)
     case Op::Record: dictation.startRecording(QDateTime::currentDateTime()); break;
     case Op::Transcribe: dictation.startTranscribing(); break;
     case Op::Notice: dictation.showNotice(QStringLiteral("Copied"), Tone::Info, 30); break;
-    case Op::Permission: dictation.showPermissionCard(Permission::Accessibility, &dictation, [] {}, [](Permission) {}); break;
+    case Op::Permission:
+        dictation.showPermissionCard(
+            Permission::Accessibility, &dictation, [] {}, [](Permission) {});
+        break;
     case Op::Hide: dictation.hideHud(); break;
     }
 }
@@ -152,12 +155,16 @@ private slots:
         QTest::addColumn<QString>("notice");
         QTest::addColumn<int>("state");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("done hides the HUD") << false << "" << "" << int(State::Idle) << "";
-        QTest::newRow("done keeps the delivery's notice") << true << "" << "" << int(State::Idle) << "Pasted in Editor";
-        QTest::newRow("a notice of its own") << true << "" << "Whisper translation" << int(State::Idle) << "Whisper translation";
-        QTest::newRow("failed") << false << "Transcription failed" << "Transcription failed" << int(State::Error)
-                                << "Transcription failed";
-        QTest::newRow("an error without a notice") << false << "Recording not saved" << "" << int(State::Error) << "";
+        QTest::newRow("done hides the HUD") << false << ""
+                                            << "" << int(State::Idle) << "";
+        QTest::newRow("done keeps the delivery's notice") << true << ""
+                                                          << "" << int(State::Idle) << "Pasted in Editor";
+        QTest::newRow("a notice of its own") << true << ""
+                                             << "Whisper translation" << int(State::Idle) << "Whisper translation";
+        QTest::newRow("failed") << false << "Transcription failed"
+                                << "Transcription failed" << int(State::Error) << "Transcription failed";
+        QTest::newRow("an error without a notice") << false << "Recording not saved"
+                                                   << "" << int(State::Error) << "";
     }
     void end()
     {
@@ -233,8 +240,8 @@ private slots:
         int dismissed = 0;
         QList<Permission> opened;
         auto owner = std::make_unique<QObject>();
-        dictation.showPermissionCard(Permission::Microphone, owner.get(), [&] { ++dismissed; },
-                                     [&](Permission kind) { opened << kind; });
+        dictation.showPermissionCard(
+            Permission::Microphone, owner.get(), [&] { ++dismissed; }, [&](Permission kind) { opened << kind; });
         QCOMPARE(dictation.hud(), Hud::permissionRequired(Permission::Microphone));
         dictation.openPermissionSettings();
         dictation.dismissPermission();
@@ -249,8 +256,8 @@ private slots:
         QCOMPARE(dictation.hud(), Hud::hidden());
         QCOMPARE(opened.size(), 1);
         owner = std::make_unique<QObject>();
-        dictation.showPermissionCard(Permission::Accessibility, owner.get(), [&] { ++dismissed; },
-                                     [&](Permission kind) { opened << kind; });
+        dictation.showPermissionCard(
+            Permission::Accessibility, owner.get(), [&] { ++dismissed; }, [&](Permission kind) { opened << kind; });
         owner.reset();
         dictation.dismissPermission();
         QCOMPARE(dictation.hud(), Hud::hidden());
@@ -258,8 +265,8 @@ private slots:
 
         // Replaced by another state, the old card's buttons do nothing.
         owner = std::make_unique<QObject>();
-        dictation.showPermissionCard(Permission::Accessibility, owner.get(), [&] { ++dismissed; },
-                                     [&](Permission kind) { opened << kind; });
+        dictation.showPermissionCard(
+            Permission::Accessibility, owner.get(), [&] { ++dismissed; }, [&](Permission kind) { opened << kind; });
         dictation.startRecording(QDateTime::currentDateTime());
         dictation.dismissPermission();
         dictation.openPermissionSettings();
@@ -274,8 +281,15 @@ private slots:
         DictationState dictation;
         int calls = 0;
         dictation.showPermissionCard(
-            Permission::Microphone, &dictation, [&] { ++calls; dictation.hideHud(); },
-            [&](Permission) { ++calls; dictation.hideHud(); });
+            Permission::Microphone, &dictation,
+            [&] {
+                ++calls;
+                dictation.hideHud();
+            },
+            [&](Permission) {
+                ++calls;
+                dictation.hideHud();
+            });
         dictation.dismissPermission();
         dictation.openPermissionSettings();
         QCOMPARE(calls, 1);

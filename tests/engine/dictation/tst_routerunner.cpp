@@ -34,66 +34,88 @@ private slots:
 
         const QString loading = QStringLiteral("Local model still loading");
         QTest::newRow("off: transcript as is")
-            << "off" << "auto" << false << false << "" << QStringList{"Hello there."} << QStringList{}
-            << "Hello there." << "" << QStringList{"-"} << QStringList{"2/12/auto/0/0/none"} << int(State::Idle);
+            << "off"
+            << "auto" << false << false << "" << QStringList{"Hello there."} << QStringList{} << "Hello there."
+            << "" << QStringList{"-"} << QStringList{"2/12/auto/0/0/none"} << int(State::Idle);
         QTest::newRow("A: English by the transcriber")
-            << "en" << "auto" << false << false << "" << QStringList{"Good morning"} << QStringList{}
-            << "Good morning" << "" << QStringList{"t"} << QStringList{"2/12/auto/1/0/none"} << int(State::Idle);
+            << "en"
+            << "auto" << false << false << "" << QStringList{"Good morning"} << QStringList{} << "Good morning"
+            << "" << QStringList{"t"} << QStringList{"2/12/auto/1/0/none"} << int(State::Idle);
         QTest::newRow("A: empty English ends silently")
-            << "en" << "de" << false << false << "" << QStringList{""} << QStringList{}
-            << "" << "" << QStringList{"t"} << QStringList{} << int(State::Idle);
+            << "en"
+            << "de" << false << false << "" << QStringList{""} << QStringList{} << ""
+            << "" << QStringList{"t"} << QStringList{} << int(State::Idle);
         QTest::newRow("B: English source never translated")
-            << "en" << "en" << false << false << "" << QStringList{"Hi you"} << QStringList{}
-            << "Hi you" << "" << QStringList{"-"} << QStringList{"2/6/en/1/0/none"} << int(State::Idle);
+            << "en"
+            << "en" << false << false << "" << QStringList{"Hi you"} << QStringList{} << "Hi you"
+            << "" << QStringList{"-"} << QStringList{"2/6/en/1/0/none"} << int(State::Idle);
         QTest::newRow("B: transcriber fails")
-            << "off" << "auto" << false << false << "" << QStringList{"!"} << QStringList{}
-            << "" << "Transcription failed" << QStringList{"-"} << QStringList{} << int(State::Error);
-        QTest::newRow("B: empty transcript")
-            << "off" << "auto" << false << false << "" << QStringList{""} << QStringList{}
-            << "" << "" << QStringList{"-"} << QStringList{} << int(State::Idle);
+            << "off"
+            << "auto" << false << false << "" << QStringList{"!"} << QStringList{} << ""
+            << "Transcription failed" << QStringList{"-"} << QStringList{} << int(State::Error);
+        QTest::newRow("B: empty transcript") << "off"
+                                             << "auto" << false << false << "" << QStringList{""} << QStringList{} << ""
+                                             << "" << QStringList{"-"} << QStringList{} << int(State::Idle);
         QTest::newRow("C: English speech cleaned up")
-            << "en" << "auto" << true << true << "en" << QStringList{"um hello"} << QStringList{"Hello", "."}
-            << "Hello." << "" << QStringList{"-"} << QStringList{"2/8/auto/1/1/Apple Intelligence"} << int(State::Idle);
+            << "en"
+            << "auto" << true << true << "en" << QStringList{"um hello"} << QStringList{"Hello", "."} << "Hello."
+            << "" << QStringList{"-"} << QStringList{"2/8/auto/1/1/Apple Intelligence"} << int(State::Idle);
         QTest::newRow("C2: German speech translated by the transcriber")
-            << "en" << "auto" << true << true << "de" << QStringList{"Guten Tag", "Good day"} << QStringList{}
-            << "Good day" << "" << QStringList{"-", "t"} << QStringList{"2/9/auto/1/1/Apple Intelligence"} << int(State::Idle);
+            << "en"
+            << "auto" << true << true << "de" << QStringList{"Guten Tag", "Good day"} << QStringList{} << "Good day"
+            << "" << QStringList{"-", "t"} << QStringList{"2/9/auto/1/1/Apple Intelligence"} << int(State::Idle);
         QTest::newRow("C2: empty English delivers the transcript")
-            << "en" << "fr" << true << true << "" << QStringList{"Bonjour", ""} << QStringList{}
-            << "Bonjour" << "" << QStringList{"-", "t"} << QStringList{"1/7/fr/1/1/Apple Intelligence"} << int(State::Idle);
+            << "en"
+            << "fr" << true << true << "" << QStringList{"Bonjour", ""} << QStringList{} << "Bonjour"
+            << "" << QStringList{"-", "t"} << QStringList{"1/7/fr/1/1/Apple Intelligence"} << int(State::Idle);
         QTest::newRow("D: one hop on the model")
-            << "es" << "de" << false << true << "" << QStringList{"Guten Tag"} << QStringList{"Buenos", " días"}
-            << "Buenos días" << "" << QStringList{"-"} << QStringList{"2/9/de/1/0/Apple Intelligence"} << int(State::Idle);
+            << "es"
+            << "de" << false << true << "" << QStringList{"Guten Tag"} << QStringList{"Buenos", " días"}
+            << "Buenos días"
+            << "" << QStringList{"-"} << QStringList{"2/9/de/1/0/Apple Intelligence"} << int(State::Idle);
         QTest::newRow("D: fails before the first piece")
-            << "es" << "de" << false << true << "" << QStringList{"Guten Tag"} << QStringList{"HTTP 503"}
-            << "Guten Tag" << loading << QStringList{"-"} << QStringList{"2/9/de/1/0/Apple Intelligence"} << int(State::Idle);
+            << "es"
+            << "de" << false << true << "" << QStringList{"Guten Tag"} << QStringList{"HTTP 503"} << "Guten Tag"
+            << loading << QStringList{"-"} << QStringList{"2/9/de/1/0/Apple Intelligence"} << int(State::Idle);
         QTest::newRow("E: unsupported source through English")
-            << "es" << "ru" << false << true << "" << QStringList{"Privet", "Hello"} << QStringList{"Hola"}
-            << "Hola" << "" << QStringList{"-", "t"} << QStringList{"1/6/ru/1/0/none"} << int(State::Idle);
+            << "es"
+            << "ru" << false << true << "" << QStringList{"Privet", "Hello"} << QStringList{"Hola"} << "Hola"
+            << "" << QStringList{"-", "t"} << QStringList{"1/6/ru/1/0/none"} << int(State::Idle);
         QTest::newRow("E: empty first hop delivers the transcript")
-            << "es" << "ru" << false << true << "" << QStringList{"Privet", ""} << QStringList{}
-            << "Privet" << "" << QStringList{"-", "t"} << QStringList{"1/6/ru/1/0/none"} << int(State::Idle);
+            << "es"
+            << "ru" << false << true << "" << QStringList{"Privet", ""} << QStringList{} << "Privet"
+            << "" << QStringList{"-", "t"} << QStringList{"1/6/ru/1/0/none"} << int(State::Idle);
         QTest::newRow("E: first hop fails")
-            << "es" << "ru" << false << true << "" << QStringList{"Privet", "!"} << QStringList{}
-            << "" << "Transcription failed" << QStringList{"-", "t"} << QStringList{"1/6/ru/1/0/none"} << int(State::Error);
+            << "es"
+            << "ru" << false << true << "" << QStringList{"Privet", "!"} << QStringList{} << ""
+            << "Transcription failed" << QStringList{"-", "t"} << QStringList{"1/6/ru/1/0/none"} << int(State::Error);
         QTest::newRow("F: cleanup fails at once")
-            << "off" << "auto" << true << true << "" << QStringList{"so um yes"} << QStringList{"HTTP 503"}
-            << "so um yes" << loading << QStringList{"-"} << QStringList{"3/9/auto/0/1/Apple Intelligence"} << int(State::Idle);
+            << "off"
+            << "auto" << true << true << "" << QStringList{"so um yes"} << QStringList{"HTTP 503"} << "so um yes"
+            << loading << QStringList{"-"} << QStringList{"3/9/auto/0/1/Apple Intelligence"} << int(State::Idle);
         // An answer that ends normally with no text is no answer: the source
         // text goes out as when the model fails before its first piece.
         QTest::newRow("F: stop marker first delivers the transcript")
-            << "off" << "auto" << true << true << "" << QStringList{"so um yes"} << QStringList{"<|eot_id|>", "lost words"}
-            << "so um yes" << "Local model gave no answer" << QStringList{"-"} << QStringList{"3/9/auto/0/1/Apple Intelligence"} << int(State::Idle);
+            << "off"
+            << "auto" << true << true << "" << QStringList{"so um yes"} << QStringList{"<|eot_id|>", "lost words"}
+            << "so um yes"
+            << "Local model gave no answer" << QStringList{"-"} << QStringList{"3/9/auto/0/1/Apple Intelligence"}
+            << int(State::Idle);
         QTest::newRow("D: an answer of no pieces delivers the transcript")
-            << "es" << "de" << false << true << "" << QStringList{"Guten Tag"} << QStringList{"", " "}
-            << "Guten Tag" << "Local model gave no answer" << QStringList{"-"} << QStringList{"2/9/de/1/0/Apple Intelligence"} << int(State::Idle);
+            << "es"
+            << "de" << false << true << "" << QStringList{"Guten Tag"} << QStringList{"", " "} << "Guten Tag"
+            << "Local model gave no answer" << QStringList{"-"} << QStringList{"2/9/de/1/0/Apple Intelligence"}
+            << int(State::Idle);
         QTest::newRow("G: transcriber translates without the model")
-            << "es" << "de" << false << false << "" << QStringList{"Guten Tag", "Good day"} << QStringList{}
-            << "Good day" << "Whisper translation — local model unavailable" << QStringList{"-", "t"}
+            << "es"
+            << "de" << false << false << "" << QStringList{"Guten Tag", "Good day"} << QStringList{} << "Good day"
+            << "Whisper translation — local model unavailable" << QStringList{"-", "t"}
             << QStringList{"2/9/de/1/0/none"} << int(State::Idle);
         QTest::newRow("G: empty translation delivers the transcript")
-            << "es" << "de" << false << false << "" << QStringList{"Guten Tag", ""} << QStringList{}
-            << "Guten Tag" << "Not translated — local model unavailable" << QStringList{"-", "t"}
-            << QStringList{"2/9/de/1/0/none"} << int(State::Idle);
+            << "es"
+            << "de" << false << false << "" << QStringList{"Guten Tag", ""} << QStringList{} << "Guten Tag"
+            << "Not translated — local model unavailable" << QStringList{"-", "t"} << QStringList{"2/9/de/1/0/none"}
+            << int(State::Idle);
     }
     void routes()
     {
@@ -128,7 +150,8 @@ private slots:
         if (!modelSays.isEmpty()) {
             if (modelSays.first().startsWith(QLatin1String("HTTP "))) {
                 const int status = modelSays.first().mid(5).toInt();
-                rig.server.scripts["/v1/chat/completions"] = {{{0, FakeModelServer::json(status, "{\"error\":{\"code\":503,\"message\":\"Loading model\"}}")}}};
+                rig.server.scripts["/v1/chat/completions"] = {
+                    {{0, FakeModelServer::json(status, "{\"error\":{\"code\":503,\"message\":\"Loading model\"}}")}}};
             } else {
                 rig.server.scripts["/v1/chat/completions"] = FakeModelServer::answer(modelSays);
             }
@@ -213,7 +236,8 @@ private slots:
         } else {
             // What was typed stays; the whole source text waits on the
             // clipboard, and the notice says so.
-            QVERIFY2(!delivered.isEmpty() && answer.startsWith(delivered) && delivered != answer, qPrintable(delivered));
+            QVERIFY2(!delivered.isEmpty() && answer.startsWith(delivered) && delivered != answer,
+                     qPrintable(delivered));
             QCOMPARE(rig.clipboard.text(), QStringLiteral("so um yes I think we should go"));
             notice += QStringLiteral(" — original text copied to clipboard. Press Ctrl+V to paste.");
         }
@@ -230,7 +254,8 @@ private slots:
         QTest::addColumn<QString>("notice");
         QTest::newRow("pasted in the editor") << true << QStringLiteral("Pasted in Editor");
         QTest::newRow("the editor does not come back")
-            << false << QStringLiteral("Couldn't switch back to Editor — text copied to clipboard. Press Ctrl+V to paste.");
+            << false
+            << QStringLiteral("Couldn't switch back to Editor — text copied to clipboard. Press Ctrl+V to paste.");
     }
     void deliveryNoticeFollowsTheProgressPill()
     {

@@ -18,11 +18,13 @@ private slots:
                                        << QByteArray(R"({"chord":{"keyCode":49,"modifiers":786432}})");
         QTest::newRow("translate chord") << HotkeyBinding::chord(0x1C0000, 17)
                                          << QByteArray(R"({"chord":{"keyCode":17,"modifiers":1835008}})");
-        QTest::newRow("no modifiers") << HotkeyBinding::chord(0, 0) << QByteArray(R"({"chord":{"keyCode":0,"modifiers":0}})");
+        QTest::newRow("no modifiers") << HotkeyBinding::chord(0, 0)
+                                      << QByteArray(R"({"chord":{"keyCode":0,"modifiers":0}})");
         QTest::newRow("largest key code, wide mask")
             << HotkeyBinding::chord(0x7fffffffffffffffULL, 65535)
             << QByteArray(R"({"chord":{"keyCode":65535,"modifiers":9223372036854775807}})");
-        QTest::newRow("fn") << HotkeyBinding::holdSpecial(SpecialKey::Fn) << QByteArray(R"({"holdSpecial":{"_0":"fn"}})");
+        QTest::newRow("fn") << HotkeyBinding::holdSpecial(SpecialKey::Fn)
+                            << QByteArray(R"({"holdSpecial":{"_0":"fn"}})");
         QTest::newRow("right command") << HotkeyBinding::holdSpecial(SpecialKey::RightCommand)
                                        << QByteArray(R"({"holdSpecial":{"_0":"rightCommand"}})");
         QTest::newRow("right option") << HotkeyBinding::holdSpecial(SpecialKey::RightOption)
@@ -44,7 +46,8 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<HotkeyBinding>("binding");
         QTest::newRow("keys in another order, spaces")
-            << QByteArray(R"( { "chord" : { "modifiers" : 786432 , "keyCode" : 49 } } )") << HotkeyBinding::chord(0xc0000, 49);
+            << QByteArray(R"( { "chord" : { "modifiers" : 786432 , "keyCode" : 49 } } )")
+            << HotkeyBinding::chord(0xc0000, 49);
         QTest::newRow("unknown outer key ignored")
             << QByteArray(R"({"version":2,"holdSpecial":{"_0":"fn"}})") << HotkeyBinding::holdSpecial(SpecialKey::Fn);
         QTest::newRow("unknown inner key ignored")
@@ -69,7 +72,8 @@ private slots:
         QTest::newRow("array") << QByteArray(R"([{"holdSpecial":{"_0":"fn"}}])") << QString();
         QTest::newRow("no case") << QByteArray(R"({})") << keyCount;
         QTest::newRow("only unknown keys") << QByteArray(R"({"hold":{"_0":"fn"}})") << keyCount;
-        QTest::newRow("both cases") << QByteArray(R"({"chord":{"modifiers":0,"keyCode":1},"holdSpecial":{"_0":"fn"}})") << keyCount;
+        QTest::newRow("both cases") << QByteArray(R"({"chord":{"modifiers":0,"keyCode":1},"holdSpecial":{"_0":"fn"}})")
+                                    << keyCount;
         QTest::newRow("chord not an object") << QByteArray(R"({"chord":49})") << QString();
         QTest::newRow("missing keyCode") << QByteArray(R"({"chord":{"modifiers":0}})") << QString();
         QTest::newRow("missing modifiers") << QByteArray(R"({"chord":{"keyCode":1}})") << QString();
@@ -78,7 +82,8 @@ private slots:
         QTest::newRow("negative modifiers") << QByteArray(R"({"chord":{"modifiers":-1,"keyCode":1}})") << QString();
         QTest::newRow("fractional keyCode") << QByteArray(R"({"chord":{"modifiers":0,"keyCode":1.5}})") << QString();
         QTest::newRow("keyCode as string") << QByteArray(R"({"chord":{"modifiers":0,"keyCode":"1"}})") << QString();
-        QTest::newRow("modifiers beyond 64 bits") << QByteArray(R"({"chord":{"modifiers":1e30,"keyCode":1}})") << QString();
+        QTest::newRow("modifiers beyond 64 bits")
+            << QByteArray(R"({"chord":{"modifiers":1e30,"keyCode":1}})") << QString();
         QTest::newRow("unknown special key") << QByteArray(R"({"holdSpecial":{"_0":"leftCommand"}})") << QString();
         QTest::newRow("special key in other case") << QByteArray(R"({"holdSpecial":{"_0":"FN"}})") << QString();
         QTest::newRow("special key missing") << QByteArray(R"({"holdSpecial":{}})") << QString();
@@ -98,10 +103,7 @@ private slots:
         }
     }
 
-    void maskWithTopBitCannotBeEncoded()
-    {
-        QVERIFY(HotkeyBinding::chord(0x8000000000000000ULL, 1).toJson().isEmpty());
-    }
+    void maskWithTopBitCannotBeEncoded() { QVERIFY(HotkeyBinding::chord(0x8000000000000000ULL, 1).toJson().isEmpty()); }
 
     void equality()
     {
@@ -117,8 +119,8 @@ private slots:
 
     void specialKeys()
     {
-        QCOMPARE(HotkeyBinding::allSpecialKeys(),
-                 (QList<SpecialKey>{SpecialKey::Fn, SpecialKey::RightCommand, SpecialKey::RightOption, SpecialKey::CapsLock}));
+        QCOMPARE(HotkeyBinding::allSpecialKeys(), (QList<SpecialKey>{SpecialKey::Fn, SpecialKey::RightCommand,
+                                                                     SpecialKey::RightOption, SpecialKey::CapsLock}));
         for (const SpecialKey key : HotkeyBinding::allSpecialKeys())
             QCOMPARE(HotkeyBinding::specialKeyFromRaw(HotkeyBinding::rawValue(key)), key);
         QVERIFY(!HotkeyBinding::specialKeyFromRaw(QStringLiteral("rightcommand")));

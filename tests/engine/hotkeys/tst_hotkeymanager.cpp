@@ -17,8 +17,7 @@ class HotkeyManagerTest : public QObject
 {
     Q_OBJECT
 
-    struct Rig
-    {
+    struct Rig {
         FakeGlobalKeySource sourceFake;
         FakeGlobalKeySource *source = &sourceFake;
         HotkeyManager manager{sourceFake};
@@ -164,8 +163,8 @@ private slots:
     {
         Rig rig;
         rig.source->watchSucceeds = false;
-        QTest::ignoreMessage(QtWarningMsg,
-                             "HotkeyManager: failed to create event tap — Ctrl+Alt+Space: taken by another application");
+        QTest::ignoreMessage(
+            QtWarningMsg, "HotkeyManager: failed to create event tap — Ctrl+Alt+Space: taken by another application");
         rig.manager.start();
         QVERIFY(rig.manager.hasTap());
         QVERIFY(!rig.manager.isWatching());

@@ -29,8 +29,7 @@ class AppSettingsTest : public QObject
     }
 
     // A fresh start over the file: a new store and new settings.
-    struct Start
-    {
+    struct Start {
         std::unique_ptr<SettingsStore> store;
         std::unique_ptr<AppSettings> settings;
     };
@@ -174,7 +173,8 @@ private slots:
         f.write("{ not json");
         f.close();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("settings file is unreadable"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept the unreadable settings file as .*settings\\.json\\.broken-\\d{8}-\\d{6}"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept the unreadable settings file as "
+                                                              ".*settings\\.json\\.broken-\\d{8}-\\d{6}"));
         const Start s = start();
         QCOMPARE(s.settings->hotkeyBinding(), HotkeyBinding::holdSpecial(SpecialKey::RightCommand));
         // The next write puts a readable file in its place...
@@ -211,7 +211,9 @@ private slots:
         QFETCH(QVariant, stored);
         QFETCH(bool, converted);
         QFETCH(bool, typed);
-        seed({{"hasOnboarded", stored}, {"showMenuBarIcon", stored}, {"translateToggleBindingSet", stored},
+        seed({{"hasOnboarded", stored},
+              {"showMenuBarIcon", stored},
+              {"translateToggleBindingSet", stored},
               {"typewriterThresholdSeconds", stored}});
         const Start s = start();
         QCOMPARE(s.settings->hasOnboarded(), converted);
@@ -249,13 +251,18 @@ private slots:
     void unreadableValuesFallBack_data()
     {
         QTest::addColumn<QVariantMap>("stored");
-        QTest::newRow("unknown raw values")
-            << QVariantMap{{"cleanupTone", "Casual"}, {"insertionMode", "type"}, {"focusProtectionMode", "ask"},
-                           {"hotkeyBinding", QByteArray("{\"chord\":{}}")}};
-        QTest::newRow("wrong types")
-            << QVariantMap{{"cleanupTone", true}, {"insertionMode", 1}, {"focusProtectionMode", QByteArray("reactivate")},
-                           {"hotkeyBinding", QStringLiteral("{\"holdSpecial\":{\"_0\":\"fn\"}}")},
-                           {"startSoundName", 3}, {"appLanguage", false}, {"sourceLanguageCode", true}};
+        QTest::newRow("unknown raw values") << QVariantMap{{"cleanupTone", "Casual"},
+                                                           {"insertionMode", "type"},
+                                                           {"focusProtectionMode", "ask"},
+                                                           {"hotkeyBinding", QByteArray("{\"chord\":{}}")}};
+        QTest::newRow("wrong types") << QVariantMap{
+            {"cleanupTone", true},
+            {"insertionMode", 1},
+            {"focusProtectionMode", QByteArray("reactivate")},
+            {"hotkeyBinding", QStringLiteral("{\"holdSpecial\":{\"_0\":\"fn\"}}")},
+            {"startSoundName", 3},
+            {"appLanguage", false},
+            {"sourceLanguageCode", true}};
     }
     void unreadableValuesFallBack()
     {
@@ -276,21 +283,31 @@ private slots:
         QTest::addColumn<QVariantMap>("stored");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("last");
-        QTest::newRow("nothing stored") << QVariantMap{} << "off" << "en";
-        QTest::newRow("older key on") << QVariantMap{{"translateEnabled", true}} << "en" << "en";
-        QTest::newRow("older key on as string") << QVariantMap{{"translateEnabled", "YES"}} << "en" << "en";
-        QTest::newRow("older key off") << QVariantMap{{"translateEnabled", false}} << "off" << "en";
+        QTest::newRow("nothing stored") << QVariantMap{} << "off"
+                                        << "en";
+        QTest::newRow("older key on") << QVariantMap{{"translateEnabled", true}} << "en"
+                                      << "en";
+        QTest::newRow("older key on as string") << QVariantMap{{"translateEnabled", "YES"}} << "en"
+                                                << "en";
+        QTest::newRow("older key off") << QVariantMap{{"translateEnabled", false}} << "off"
+                                       << "en";
         QTest::newRow("new key wins over the older")
-            << QVariantMap{{"targetLanguageCode", "fr"}, {"translateEnabled", false}} << "fr" << "fr";
-        QTest::newRow("unlisted target is English") << QVariantMap{{"targetLanguageCode", "xx"}} << "en" << "en";
+            << QVariantMap{{"targetLanguageCode", "fr"}, {"translateEnabled", false}} << "fr"
+            << "fr";
+        QTest::newRow("unlisted target is English") << QVariantMap{{"targetLanguageCode", "xx"}} << "en"
+                                                    << "en";
         QTest::newRow("last off is replaced")
-            << QVariantMap{{"targetLanguageCode", "fr"}, {"lastTargetLanguageCode", "off"}} << "fr" << "fr";
+            << QVariantMap{{"targetLanguageCode", "fr"}, {"lastTargetLanguageCode", "off"}} << "fr"
+            << "fr";
         QTest::newRow("unlisted last is replaced")
-            << QVariantMap{{"targetLanguageCode", "fr"}, {"lastTargetLanguageCode", "xx"}} << "fr" << "fr";
+            << QVariantMap{{"targetLanguageCode", "fr"}, {"lastTargetLanguageCode", "xx"}} << "fr"
+            << "fr";
         QTest::newRow("last kept while off")
-            << QVariantMap{{"targetLanguageCode", "off"}, {"lastTargetLanguageCode", "ja"}} << "off" << "ja";
+            << QVariantMap{{"targetLanguageCode", "off"}, {"lastTargetLanguageCode", "ja"}} << "off"
+            << "ja";
         QTest::newRow("last off while off is English")
-            << QVariantMap{{"targetLanguageCode", "off"}, {"lastTargetLanguageCode", "off"}} << "off" << "en";
+            << QVariantMap{{"targetLanguageCode", "off"}, {"lastTargetLanguageCode", "off"}} << "off"
+            << "en";
     }
     void translationTargets()
     {
@@ -446,7 +463,8 @@ private slots:
 
     void appSettingsLiveInTheConfigFolder()
     {
-        QCOMPARE(SettingsStore::defaultPath(), QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("Orvinta/settings.json"));
+        QCOMPARE(SettingsStore::defaultPath(),
+                 QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("Orvinta/settings.json"));
     }
 };
 

@@ -121,7 +121,8 @@ private slots:
             << QStringList{"LANGUAGE=fr_CA:fr::de", "LANG=ja_JP.UTF-8"} << QStringList{"fr-CA", "fr", "de", "ja-JP"};
         QTest::newRow("LC_ALL over LC_MESSAGES over LANG")
             << QStringList{"LC_ALL=uk_UA.UTF-8", "LC_MESSAGES=ru_RU", "LANG=pl_PL"} << QStringList{"uk-UA"};
-        QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LC_MESSAGES=ru_RU", "LANG=pl_PL"} << QStringList{"ru-RU"};
+        QTest::newRow("LC_MESSAGES over LANG")
+            << QStringList{"LC_MESSAGES=ru_RU", "LANG=pl_PL"} << QStringList{"ru-RU"};
         QTest::newRow("C names no language") << QStringList{"LC_ALL=C", "LANG=de_DE.UTF-8"} << QStringList{};
         QTest::newRow("C.UTF-8 and POSIX too") << QStringList{"LANGUAGE=POSIX", "LANG=C.UTF-8"} << QStringList{};
         QTest::newRow("repeats once") << QStringList{"LANGUAGE=de_DE", "LANG=de_DE.UTF-8"} << QStringList{"de-DE"};

@@ -37,8 +37,8 @@ class StatsStoreTest : public QObject
 
     std::unique_ptr<StatsStore> open(const QString &dir, int retryMs = StatsStore::Timing().retryMs)
     {
-        auto store = std::make_unique<StatsStore>(dir, nullptr,
-                                                  StatsStore::Timing{[this] { return m_now.addDays(m_daysOn); }, retryMs});
+        auto store = std::make_unique<StatsStore>(
+            dir, nullptr, StatsStore::Timing{[this] { return m_now.addDays(m_daysOn); }, retryMs});
         store->refreshWeek();
         return store;
     }
@@ -52,10 +52,12 @@ private slots:
         QTest::newRow("no records") << QList<double>{} << QList<qint64>{} << qint64(0);
         QTest::newRow("20 words in 15 s") << QList<double>{15} << QList<qint64>{20} << qint64(15);
         QTest::newRow("slower than typing counts 0") << QList<double>{40} << QList<qint64>{20} << qint64(0);
-        QTest::newRow("negative records do not subtract") << QList<double>{40, 15} << QList<qint64>{20, 20} << qint64(15);
+        QTest::newRow("negative records do not subtract")
+            << QList<double>{40, 15} << QList<qint64>{20, 20} << qint64(15);
         QTest::newRow("12.5 rounds up") << QList<double>{25, 22.5} << QList<qint64>{20, 20} << qint64(13);
         QTest::newRow("half of a second rounds up") << QList<double>{29.5} << QList<qint64>{20} << qint64(1);
-        QTest::newRow("summed before rounding") << QList<double>{29.6, 29.6, 29.6} << QList<qint64>{20, 20, 20} << qint64(1);
+        QTest::newRow("summed before rounding")
+            << QList<double>{29.6, 29.6, 29.6} << QList<qint64>{20, 20, 20} << qint64(1);
         QTest::newRow("below a half rounds down") << QList<double>{17.51} << QList<qint64>{20} << qint64(12);
     }
     void secondsSaved()
@@ -78,11 +80,11 @@ private slots:
         QTemporaryDir dir;
         auto store = open(dir.path());
         QSignalSpy week(store.get(), &StatsStore::lastWeekStatsChanged);
-        store->record(session(15, 20, 604800));     // exactly a week ago: out
+        store->record(session(15, 20, 604800)); // exactly a week ago: out
         QVERIFY(saved(*store));
         QCOMPARE(store->lastWeekStats(), (StatsStore::WeeklyStats{0, 0}));
         QCOMPARE(week.size(), 0);
-        store->record(session(15, 20, 604799));     // a second later: in
+        store->record(session(15, 20, 604799)); // a second later: in
         QVERIFY(saved(*store));
         QCOMPARE(store->lastWeekStats(), (StatsStore::WeeklyStats{15, 1}));
         QCOMPARE(store->lifetimeSecondsSaved(), 30);
@@ -131,7 +133,8 @@ private slots:
             QSqlQuery lock(db);
             QVERIFY2(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")), qPrintable(lock.lastError().text()));
 
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^StatsStore: store busy \\(.+\\), saving again in 20 ms$")));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^StatsStore: store busy \\(.+\\), "
+                                                                                 "saving again in 20 ms$")));
             store->record(session(15, 20));
             // Nothing was written inside record(): the dictation went on at once.
             QCOMPARE(store->pendingRecords(), 1);
@@ -172,8 +175,9 @@ private slots:
             f.write(garbage);
         }
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(
-            QStringLiteral("^StatsStore: on-disk container failed \\(.+\\), falling back to in-memory\\.$")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^StatsStore: on-disk container failed \\(.+\\), "
+                                                               "falling back to in-memory\\.$")));
         auto store = open(dir.path());
         QVERIFY(!store->isPersistent());
         store->record(session(15, 20));

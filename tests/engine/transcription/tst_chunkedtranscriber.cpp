@@ -105,7 +105,10 @@ class ChunkedTranscriberTest : public QObject
         const qsizetype at = args.indexOf(QStringLiteral("--prompt"));
         return at < 0 ? QStringLiteral("<none>") : args.at(at + 1);
     }
-    static QString inputOf(const QStringList &args) { return QFileInfo(args.at(args.indexOf(QStringLiteral("-f")) + 1)).fileName(); }
+    static QString inputOf(const QStringList &args)
+    {
+        return QFileInfo(args.at(args.indexOf(QStringLiteral("-f")) + 1)).fileName();
+    }
 
     static QString silence(const QString &dir, double seconds)
     {
@@ -126,12 +129,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QVariant>("tail"); // invalid = absent
 
-        const QString six = QStringLiteral("abcde ");              // 6 characters
+        const QString six = QStringLiteral("abcde "); // 6 characters
         const QString exactly600 = six.repeated(99) + QStringLiteral("abcdef");
-        QTest::newRow("600 characters whole, trimmed") << QStringLiteral("  \n") + exactly600 + QStringLiteral(" \n")
-                                                       << QVariant(exactly600);
-        QTest::newRow("601 characters lose the partial word") << QStringLiteral("x") + exactly600
-                                                              << QVariant(six.repeated(98).mid(0) + QStringLiteral("abcdef"));
+        QTest::newRow("600 characters whole, trimmed")
+            << QStringLiteral("  \n") + exactly600 + QStringLiteral(" \n") << QVariant(exactly600);
+        QTest::newRow("601 characters lose the partial word")
+            << QStringLiteral("x") + exactly600 << QVariant(six.repeated(98).mid(0) + QStringLiteral("abcdef"));
         QTest::newRow("white space only") << QStringLiteral(" \n\t ") << QVariant();
         QTest::newRow("empty") << QString() << QVariant();
         const QString noSpaces = QString(700, QLatin1Char('z'));
@@ -139,8 +142,9 @@ private slots:
         // A family emoji is one character made of seven code points.
         const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
         QTest::newRow("characters, not code units") << family.repeated(600) << QVariant(family.repeated(600));
-        QTest::newRow("tail that is only the last word") << QString(599, QLatin1Char('q')) + QStringLiteral(" ") + QStringLiteral("end")
-                                                         << QVariant(QStringLiteral("end"));
+        QTest::newRow("tail that is only the last word")
+            << QString(599, QLatin1Char('q')) + QStringLiteral(" ") + QStringLiteral("end")
+            << QVariant(QStringLiteral("end"));
     }
     void promptTail()
     {
@@ -161,18 +165,36 @@ private slots:
         QTest::newRow("market example") << "we went to the market and bought some fresh bread."
                                         << "Fresh bread, and then we went home."
                                         << "we went to the market and bought some fresh bread. and then we went home.";
-        QTest::newRow("empty first") << "" << "hello there" << "hello there";
-        QTest::newRow("empty second") << "hello there" << "" << "hello there";
-        QTest::newRow("no common words") << "a b" << "c d" << "a b c d";
-        QTest::newRow("no overlap keeps b's layout") << "a b" << "c\n\nd  e" << "a b c\n\nd  e";
-        QTest::newRow("overlap rebuilds b from words") << "one two" << "Two\nthree   four" << "one two three four";
-        QTest::newRow("b is all overlap") << "x y z" << "Y, Z!" << "x y z";
-        QTest::newRow("longest overlap wins") << "la la la" << "la la la done" << "la la la done";
+        QTest::newRow("empty first") << ""
+                                     << "hello there"
+                                     << "hello there";
+        QTest::newRow("empty second") << "hello there"
+                                      << ""
+                                      << "hello there";
+        QTest::newRow("no common words") << "a b"
+                                         << "c d"
+                                         << "a b c d";
+        QTest::newRow("no overlap keeps b's layout") << "a b"
+                                                     << "c\n\nd  e"
+                                                     << "a b c\n\nd  e";
+        QTest::newRow("overlap rebuilds b from words") << "one two"
+                                                       << "Two\nthree   four"
+                                                       << "one two three four";
+        QTest::newRow("b is all overlap") << "x y z"
+                                          << "Y, Z!"
+                                          << "x y z";
+        QTest::newRow("longest overlap wins") << "la la la"
+                                              << "la la la done"
+                                              << "la la la done";
         QTest::newRow("20 words found") << words(1, 25) << words(6, 25) + " tail" << words(1, 25) + " tail";
-        QTest::newRow("21 words never found") << words(1, 25) << words(5, 25) + " tail"
-                                              << words(1, 25) + " " + words(5, 25) + " tail";
-        QTest::newRow("only punctuation differs") << "Hello, World." << "«world» again" << "Hello, World. again";
-        QTest::newRow("white space only first") << "  " << "b" << "   b";
+        QTest::newRow("21 words never found")
+            << words(1, 25) << words(5, 25) + " tail" << words(1, 25) + " " + words(5, 25) + " tail";
+        QTest::newRow("only punctuation differs") << "Hello, World."
+                                                  << "«world» again"
+                                                  << "Hello, World. again";
+        QTest::newRow("white space only first") << "  "
+                                                << "b"
+                                                << "   b";
     }
     void mergeOverlap()
     {
@@ -186,7 +208,8 @@ private slots:
     {
         QCOMPARE(::mergeTranscripts({}), QString());
         QCOMPARE(::mergeTranscripts({QStringLiteral("only")}), QStringLiteral("only"));
-        QCOMPARE(::mergeTranscripts({QStringLiteral("a b c"), QStringLiteral("c d"), QStringLiteral(""), QStringLiteral("d e")}),
+        QCOMPARE(::mergeTranscripts(
+                     {QStringLiteral("a b c"), QStringLiteral("c d"), QStringLiteral(""), QStringLiteral("d e")}),
                  QStringLiteral("a b c d e"));
     }
 
@@ -219,7 +242,8 @@ private slots:
         QCOMPARE(out.lines(), QStringList());
         QCOMPARE(fake.calls(), 1);
         QCOMPARE(inputOf(fake.arguments(1)), QStringLiteral("rec.wav"));
-        QCOMPARE(promptOf(fake.arguments(1)), *WhisperRunner::defaultPrompt(WhisperMode::Transcribe, QStringLiteral("en")));
+        QCOMPARE(promptOf(fake.arguments(1)),
+                 *WhisperRunner::defaultPrompt(WhisperMode::Transcribe, QStringLiteral("en")));
         QCOMPARE(TestSupport::filesIn(dir.path()), QStringList{QStringLiteral("rec.wav")});
     }
 
@@ -236,25 +260,31 @@ private slots:
         const QString tag = translate ? QStringLiteral("translate") : QStringLiteral("transcribe");
         QTemporaryDir dir;
         const QString wav = silence(dir.path(), 60.0);
-        const QByteArray original = [&] { QFile f(wav); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        const QByteArray original = [&] {
+            QFile f(wav);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
 
         // The second text is longer than a prompt, so the third chunk's prompt
         // is its tail from a word boundary; the 🙂 counts as one character.
-        const QString second = QStringLiteral("Fresh bread, and then ") + QStringLiteral("walked home ").repeated(60) + QStringLiteral("🙂.");
+        const QString second = QStringLiteral("Fresh bread, and then ") + QStringLiteral("walked home ").repeated(60)
+                               + QStringLiteral("🙂.");
         TestSupport::FakeWhisper fake;
         fake.set(QStringLiteral("1.txt"), "we went to the market and bought some fresh bread.");
         fake.set(QStringLiteral("2.txt"), second.toUtf8());
         fake.set(QStringLiteral("3.txt"), "home 🙂. The end.");
 
         DiagnosticLines out;
-        QFuture<QString> future = transcribeChunked(WhisperRunner(fake.binary(), m_model), wav, mode,
-                                                    QStringLiteral("de"), 25, 2, 28);
+        QFuture<QString> future =
+            transcribeChunked(WhisperRunner(fake.binary(), m_model), wav, mode, QStringLiteral("de"), 25, 2, 28);
         QVERIFY(!future.isFinished()); // the GUI thread is free while chunks run
         const QString text = await(future);
         const QStringList lines = out.lines();
 
         const QString expectedSecond = second.mid(QStringLiteral("Fresh bread, ").size());
-        QCOMPARE(text, QStringLiteral("we went to the market and bought some fresh bread. ") + expectedSecond + QStringLiteral(" The end."));
+        QCOMPARE(text, QStringLiteral("we went to the market and bought some fresh bread. ") + expectedSecond
+                           + QStringLiteral(" The end."));
 
         QCOMPARE(fake.calls(), 3);
         QCOMPARE(inputOf(fake.arguments(1)), QStringLiteral("rec-chunk0.wav"));
@@ -270,7 +300,9 @@ private slots:
             QCOMPARE(fake.arguments(call).contains(QStringLiteral("--translate")), translate);
 
         QCOMPARE(lines.size(), 4);
-        const QRegularExpression chunkLine(QStringLiteral("^ORVINTA_PERF chunk_%1 (\\d)/3 audio=([0-9.]+)s decode=\\d+\\.\\d\\ds chars=(\\d+)$").arg(tag));
+        const QRegularExpression chunkLine(
+            QStringLiteral("^ORVINTA_PERF chunk_%1 (\\d)/3 audio=([0-9.]+)s decode=\\d+\\.\\d\\ds chars=(\\d+)$")
+                .arg(tag));
         const QStringList audio{QStringLiteral("25.0"), QStringLiteral("25.0"), QStringLiteral("14.0")};
         const QList<qsizetype> chars{50, graphemeCount(second), 16};
         for (int i = 0; i < 3; ++i) {
@@ -280,13 +312,22 @@ private slots:
             QCOMPARE(m.captured(2), audio.at(i));
             QCOMPARE(m.captured(3).toLongLong(), chars.at(i));
         }
-        QVERIFY2(QRegularExpression(QStringLiteral("^ORVINTA_PERF chunked_%1_total stage=\\d+\\.\\d\\ds chunks=3 chars=%2$")
-                                        .arg(tag).arg(graphemeCount(text)))
-                     .match(lines.at(3)).hasMatch(),
-                 qPrintable(lines.at(3)));
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^ORVINTA_PERF chunked_%1_total stage=\\d+\\.\\d\\ds chunks=3 chars=%2$")
+                                   .arg(tag)
+                                   .arg(graphemeCount(text)))
+                .match(lines.at(3))
+                .hasMatch(),
+            qPrintable(lines.at(3)));
 
         QCOMPARE(TestSupport::filesIn(dir.path()), QStringList{QStringLiteral("rec.wav")});
-        QCOMPARE([&] { QFile f(wav); f.open(QIODevice::ReadOnly); return f.readAll(); }(), original);
+        QCOMPARE(
+            [&] {
+                QFile f(wav);
+                f.open(QIODevice::ReadOnly);
+                return f.readAll();
+            }(),
+            original);
     }
 
     void justOverTheMinimumIsTwoChunks()
@@ -305,7 +346,8 @@ private slots:
         QVERIFY(lines.at(0).endsWith(QLatin1String(" chars=0")));
         QVERIFY(lines.at(2).contains(QLatin1String(" chunks=2 ")));
         // An empty text primes nothing: the runner's default prompt applies.
-        QCOMPARE(promptOf(fake.arguments(2)), *WhisperRunner::defaultPrompt(WhisperMode::Transcribe, QStringLiteral("en")));
+        QCOMPARE(promptOf(fake.arguments(2)),
+                 *WhisperRunner::defaultPrompt(WhisperMode::Transcribe, QStringLiteral("en")));
         QCOMPARE(TestSupport::filesIn(dir.path()), QStringList{QStringLiteral("rec.wav")});
     }
 
@@ -324,7 +366,8 @@ private slots:
         QCOMPARE(await(transcribeChunked(WhisperRunner(fake.binary(), m_model), wav, WhisperMode::TranslateToEnglish,
                                          QStringLiteral("ru"), 25, 2, 28)),
                  QStringLiteral("whole file"));
-        QCOMPARE(out.lines(), QStringList{QStringLiteral("[chunked-translate] split failed: rec.wav is not a WAV file \u2014 falling back to single-shot")});
+        QCOMPARE(out.lines(), QStringList{QStringLiteral("[chunked-translate] split failed: rec.wav is not a WAV file "
+                                                         "\u2014 falling back to single-shot")});
         QCOMPARE(fake.calls(), 1);
         QCOMPARE(inputOf(fake.arguments(1)), QStringLiteral("rec.wav"));
     }
@@ -477,7 +520,8 @@ private slots:
         fake.set(QStringLiteral("2.mode"), "texthang");
         QProcess app;
         app.setProcessChannelMode(QProcess::ForwardedChannels);
-        app.start(QStringLiteral(ORVINTA_TEST_TRANSCRIBE_THEN_QUIT), {fake.binary(), m_model, wav, QStringLiteral("2")});
+        app.start(QStringLiteral(ORVINTA_TEST_TRANSCRIBE_THEN_QUIT),
+                  {fake.binary(), m_model, wav, QStringLiteral("2")});
         QVERIFY(app.waitForStarted());
         // Waiting for the child would take its time limit, over five minutes.
         QTRY_VERIFY_WITH_TIMEOUT(app.state() == QProcess::NotRunning, 20000);

@@ -15,26 +15,34 @@ private slots:
         QTest::newRow("white space only") << ws << QString();
         QTest::newRow("tags one per line") << QStringLiteral("[BLANK_AUDIO]\n [Music] \n") << QString();
         QTest::newRow("tags on one line") << QStringLiteral("[BLANK_AUDIO] [Music]") << QString();
-        QTest::newRow("lines joined") << QStringLiteral(" Hello there.\n How are you.") << QStringLiteral("Hello there. How are you.");
-        QTest::newRow("crlf and unicode breaks") << QStringLiteral("one\r\ntwo\u2028three\u0085four") << QStringLiteral("one two three four");
+        QTest::newRow("lines joined") << QStringLiteral(" Hello there.\n How are you.")
+                                      << QStringLiteral("Hello there. How are you.");
+        QTest::newRow("crlf and unicode breaks")
+            << QStringLiteral("one\r\ntwo\u2028three\u0085four") << QStringLiteral("one two three four");
         QTest::newRow("tag inside a line") << QStringLiteral("Hello [laughs] world") << QStringLiteral("Hello world");
         QTest::newRow("question without mark") << QStringLiteral("how are you") << QStringLiteral("how are you?");
         QTest::newRow("question with period") << QStringLiteral("How are you.") << QStringLiteral("How are you?");
         QTest::newRow("exclamation kept") << QStringLiteral("Is it ready!") << QStringLiteral("Is it ready!");
         QTest::newRow("russian question") << QStringLiteral("Кто там.") << QStringLiteral("Кто там?");
         QTest::newRow("russian yo") << QStringLiteral("Чьё это") << QStringLiteral("Чьё это?");
-        QTest::newRow("whole text rule") << QStringLiteral("What a day. See you.") << QStringLiteral("What a day. See you?");
+        QTest::newRow("whole text rule") << QStringLiteral("What a day. See you.")
+                                         << QStringLiteral("What a day. See you?");
         QTest::newRow("apostrophe ends word") << QStringLiteral("What's up") << QStringLiteral("What's up?");
         QTest::newRow("leading quote skipped") << QStringLiteral("\"Why not\"") << QStringLiteral("\"Why not\"?");
         QTest::newRow("no question word") << QStringLiteral("Hello there") << QStringLiteral("Hello there");
         QTest::newRow("new line") << QStringLiteral("Hello new line world") << QStringLiteral("Hello \nworld");
         QTest::newRow("two new lines") << QStringLiteral("a new line new line b") << QStringLiteral("a \n\nb");
         // Whisper punctuates a spoken command as a sentence of its own.
-        QTest::newRow("paragraph as a sentence") << QStringLiteral("Hello. New paragraph. World.") << QStringLiteral("Hello.\n\nWorld.");
-        QTest::newRow("new line as a sentence") << QStringLiteral("First line. New line. Second line.") << QStringLiteral("First line.\nSecond line.");
-        QTest::newRow("russian between commas") << QStringLiteral("Первая строка, новая строка, вторая строка.") << QStringLiteral("Первая строка,\nвторая строка.");
-        QTest::newRow("two sentence commands") << QStringLiteral("A. New line. New line. B.") << QStringLiteral("A.\n\nB.");
-        QTest::newRow("mark after bare command") << QStringLiteral("Hello new line. World") << QStringLiteral("Hello \nWorld");
+        QTest::newRow("paragraph as a sentence")
+            << QStringLiteral("Hello. New paragraph. World.") << QStringLiteral("Hello.\n\nWorld.");
+        QTest::newRow("new line as a sentence")
+            << QStringLiteral("First line. New line. Second line.") << QStringLiteral("First line.\nSecond line.");
+        QTest::newRow("russian between commas") << QStringLiteral("Первая строка, новая строка, вторая строка.")
+                                                << QStringLiteral("Первая строка,\nвторая строка.");
+        QTest::newRow("two sentence commands")
+            << QStringLiteral("A. New line. New line. B.") << QStringLiteral("A.\n\nB.");
+        QTest::newRow("mark after bare command")
+            << QStringLiteral("Hello new line. World") << QStringLiteral("Hello \nWorld");
         QTest::newRow("break survives a later mark") << QStringLiteral("a new line , b") << QStringLiteral("a \n, b");
         QTest::newRow("paragraph capitals") << QStringLiteral("one NEW PARAGRAPH two") << QStringLiteral("one \n\ntwo");
         QTest::newRow("russian new line") << QStringLiteral("раз Новая строка два") << QStringLiteral("раз \nдва");

@@ -52,7 +52,7 @@ private slots:
         QTest::addColumn<qint64>("wavBytes");
         QTest::addColumn<bool>("translate");
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QVariant>("prompt"); // invalid = absent
+        QTest::addColumn<QVariant>("prompt");  // invalid = absent
         QTest::addColumn<QStringList>("tail"); // what follows "-t 10"
 
         const QString en = *WhisperRunner::defaultPrompt(WhisperMode::Transcribe, QStringLiteral("en"));
@@ -60,15 +60,21 @@ private slots:
         const QStringList greedy = {"-bs", "1", "-bo", "1", "-sns", "-nf"};
         const QStringList beam = {"-bs", "5", "-bo", "5", "-sns"};
 
-        QTest::newRow("header only is short") << qint64(44) << false << "en" << QVariant() << greedy + QStringList{"--prompt", en};
-        QTest::newRow("smaller than header") << qint64(10) << false << "en" << QVariant() << greedy + QStringList{"--prompt", en};
-        QTest::newRow("just under 6 s") << qint64(192043) << false << "en" << QVariant() << greedy + QStringList{"--prompt", en};
-        QTest::newRow("exactly 6 s") << qint64(192044) << false << "en" << QVariant() << beam + QStringList{"--prompt", en};
+        QTest::newRow("header only is short")
+            << qint64(44) << false << "en" << QVariant() << greedy + QStringList{"--prompt", en};
+        QTest::newRow("smaller than header")
+            << qint64(10) << false << "en" << QVariant() << greedy + QStringList{"--prompt", en};
+        QTest::newRow("just under 6 s") << qint64(192043) << false << "en" << QVariant()
+                                        << greedy + QStringList{"--prompt", en};
+        QTest::newRow("exactly 6 s") << qint64(192044) << false << "en" << QVariant()
+                                     << beam + QStringList{"--prompt", en};
         QTest::newRow("auto gets no prompt") << qint64(44) << false << "auto" << QVariant() << greedy;
         QTest::newRow("regional code gets no prompt") << qint64(44) << false << "pt-BR" << QVariant() << greedy;
-        QTest::newRow("translate ru") << qint64(192044) << true << "ru" << QVariant() << beam + QStringList{"--translate", "--prompt", toEnglish};
+        QTest::newRow("translate ru") << qint64(192044) << true << "ru" << QVariant()
+                                      << beam + QStringList{"--translate", "--prompt", toEnglish};
         QTest::newRow("empty prompt passes none") << qint64(44) << false << "en" << QVariant(QString()) << greedy;
-        QTest::newRow("given prompt wins") << qint64(44) << true << "de" << QVariant(QStringLiteral("previous words")) << greedy + QStringList{"--translate", "--prompt", "previous words"};
+        QTest::newRow("given prompt wins") << qint64(44) << true << "de" << QVariant(QStringLiteral("previous words"))
+                                           << greedy + QStringList{"--translate", "--prompt", "previous words"};
     }
     void argumentVector()
     {
@@ -85,9 +91,10 @@ private slots:
         runner.transcribe(wav, translate ? WhisperMode::TranslateToEnglish : WhisperMode::Transcribe, language, p);
 
         const QString base = QDir(m_work.path()).filePath(QStringLiteral("rec"));
-        const QStringList expected = QStringList{"-m", m_model, "-f", wav, "-l", language, "-nt", "-otxt",
-                                                 "-of", base, "-t",
-                                                 QString::number(WhisperRunner::threadCount())} + tail;
+        const QStringList expected = QStringList{"-m",  m_model,  "-f",  wav,
+                                                 "-l",  language, "-nt", "-otxt",
+                                                 "-of", base,     "-t",  QString::number(WhisperRunner::threadCount())}
+                                     + tail;
         QCOMPARE(fake.arguments(1), expected);
     }
 
@@ -141,8 +148,9 @@ private slots:
         TestSupport::FakeWhisper fake;
         fake.set(QStringLiteral("text"), "[BLANK_AUDIO]\n");
         WhisperRunner runner(fake.binary(), m_model);
-        QCOMPARE(runner.transcribe(wavOfSize(QStringLiteral("b.wav"), 44), WhisperMode::Transcribe, QStringLiteral("en")),
-                 QString());
+        QCOMPARE(
+            runner.transcribe(wavOfSize(QStringLiteral("b.wav"), 44), WhisperMode::Transcribe, QStringLiteral("en")),
+            QString());
     }
 
     void errors_data()
@@ -284,12 +292,13 @@ private slots:
         const QString bogus = QDir(m_work.path()).filePath(QStringLiteral("bogus-cli"));
         QFile f(bogus);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("\x7f" "ELF garbage");
+        f.write("\x7f"
+                "ELF garbage");
         f.close();
         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::WriteOwner);
         WhisperRunner runner(bogus, m_model);
-        QVERIFY_THROWS_EXCEPTION(ProcessLaunchError,
-                                 runner.transcribe(wavOfSize(QStringLiteral("l.wav"), 44), WhisperMode::Transcribe, QStringLiteral("en")));
+        QVERIFY_THROWS_EXCEPTION(ProcessLaunchError, runner.transcribe(wavOfSize(QStringLiteral("l.wav"), 44),
+                                                                       WhisperMode::Transcribe, QStringLiteral("en")));
     }
 };
 
