@@ -18,6 +18,9 @@ public:
     virtual std::optional<QString> character(quint16 macKeyCode) = 0;
 
     // The process-wide layout: the desktop's, unless a test installed another.
+    // Process-wide because a shortcut's name is a plain value computed in
+    // many places (stored settings, QML texts, the tray) that have no
+    // services to hand, and the desktop has one keyboard layout at a time.
     static KeyboardLayout *current();
     // Installs `layout` as current (tests); null restores the desktop's.
     static void setCurrent(KeyboardLayout *layout);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Benchmarks of docs/benchmarks.md.
-# Usage: scripts/bench.sh runner|chunked|delivery|wm-cpu|dictation|panel [RUNS] | recorder [SECONDS] | hud [SECONDS] [STATE] | download [MB] [RUNS]
+# Usage: scripts/bench.sh runner|chunked|threads|delivery|wm-cpu|dictation|panel [RUNS] | recorder [SECONDS] | hud [SECONDS] [STATE] | download [MB] [RUNS]
 #        scripts/bench.sh app [STARTS] [DICTATIONS] [SECONDS]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -65,6 +65,47 @@ case "${1:-}" in
     desktop_start >/dev/null
     "$BUILD/bench/bench_textdelivery" "$BUILD/tests/text-target" "${2:-3}" "${DESKTOP_PIDS[2]}" # the bus, the X server, then openbox
     ;;
+  threads)
+    # Bare whisper-cli on ~7 s of speech, per thread count and wait policy,
+    # on an idle machine and beside one and two busy cores; over all cores,
+    # then pinned to two. Candidates are "THREADS:POLICY": THREADS is "all"
+    # (every core it may run on) or "all-1"; POLICY is spin (libgomp's
+    # default), passive (OMP_WAIT_POLICY=PASSIVE) or a GOMP_SPINCOUNT.
+    model="$(medium_model)"
+    wav="$(speech_wav "We went to the market early in the morning and bought fresh bread, cheese and apples for the table.")"
+    runs="${2:-3}"
+    read -r -a candidates <<< "${BENCH_CANDIDATES:-all:spin all:passive all-1:spin all-1:passive}"
+    busy_pids=()
+    stop_busy() { for p in "${busy_pids[@]}"; do kill "$p" 2>/dev/null || true; done; busy_pids=(); }
+    trap 'stop_busy; rm -rf "$WORK"' EXIT
+    echo "speech: $(soxi -D "$wav") s; median of $runs runs after one warm-up; seconds"
+    for cpus in ${BENCH_PLACEMENTS:-all 0,1}; do
+      if [ "$cpus" = all ]; then pin=(); n=$(nproc); else pin=(taskset -c "$cpus"); n=$(taskset -c "$cpus" nproc); fi
+      for busy in ${BENCH_BUSY:-0 1 2}; do
+        for ((b = 0; b < busy; b++)); do
+          "${pin[@]}" sh -c 'while :; do :; done' & busy_pids+=($!)
+        done
+        line="cores $cpus, $busy busy:"
+        for c in "${candidates[@]}"; do
+          t="${c%%:*}"; policy="${c#*:}"
+          case "$t" in all) threads=$n ;; all-1) threads=$((n > 1 ? n - 1 : 1)) ;; *) threads=$t ;; esac
+          env_args=(-u OMP_WAIT_POLICY -u GOMP_SPINCOUNT)
+          case "$policy" in spin) ;; passive) env_args+=(OMP_WAIT_POLICY=PASSIVE) ;; *) env_args+=(GOMP_SPINCOUNT="$policy") ;; esac
+          times=()
+          for ((r = 0; r <= runs; r++)); do
+            start=$(date +%s.%N)
+            "${pin[@]}" env "${env_args[@]}" "$BUILD/resources/whisper-cli" -m "$model" -f "$wav" -l en -nt -t "$threads" -bs 5 -bo 5 -sns >/dev/null 2>&1
+            end=$(date +%s.%N)
+            [ "$r" -gt 0 ] && times+=("$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')")
+          done
+          med=$(printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}')
+          line+="  $c(-t $threads) $(printf '%.2f' "$med")"
+        done
+        echo "$line"
+        stop_busy
+      done
+    done
+    ;;
   dictation)
     # The whole road on the script's own headless desktop, against bare
     # whisper-cli on each recording.
@@ -73,6 +114,10 @@ case "${1:-}" in
     trap 'desktop_stop; rm -rf "$WORK"' EXIT
     desktop_start >/dev/null
     model="$(medium_model)"
+    # BENCH_BUSY=N keeps N cores busy beside it, as a build or a browser tab would.
+    busy_pids=()
+    for ((b = 0; b < ${BENCH_BUSY:-0}; b++)); do sh -c 'while :; do :; done' & busy_pids+=($!); done
+    trap 'kill "${busy_pids[@]}" 2>/dev/null; desktop_stop; rm -rf "$WORK"' EXIT
     "$BUILD/bench/bench_dictation" "$BUILD/resources/whisper-cli" "$model" "${2:-5}"
     ;;
   app)

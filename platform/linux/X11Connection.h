@@ -65,7 +65,9 @@ private:
 // of that connection), logs their text, and hands every other connection's
 // errors to the handler that was installed before, which is put back when the
 // last trap goes. Traps of different connections may live on different
-// threads at once.
+// threads at once. The registry of traps is process-wide because Xlib's error
+// handler is: one handler serves every connection, so only a process-wide
+// table can route an error to the trap of its own connection.
 class X11ErrorTrap
 {
 public:
