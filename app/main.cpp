@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScopeGuard>
 
 #include "app/AppServices.h"
 #include "engine/core/StringCatalog.h"
@@ -24,6 +25,10 @@ int main(int argc, char **argv)
         return 1;
     }
     QmlFoundation::preferSoftwareRenderer();
+    // At quit the files of the dictation under way go (its recording, chunks
+    // and texts): after the application, whose end waits for the workers, so
+    // a transcription the quit stopped no longer uses them.
+    const auto removeOwnSpeech = qScopeGuard([] { AppPaths::removeSpeechFiles(AppPaths::SpeechFiles::MadeHere); });
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvinta"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -37,12 +42,25 @@ int main(int argc, char **argv)
     const AppInstance::Start start =
         AppInstance::Start::parse(QCoreApplication::arguments(), QCoreApplication::applicationFilePath());
     AppInstance instance;
-    if (!instance.acquire(start.relaunchedFrom ? AppInstance::relaunchWaitMs : 0)) {
+    switch (instance.acquire(start.relaunchedFrom ? AppInstance::relaunchWaitMs : 0)) {
+    case AppInstance::Outcome::Taken: break;
+    case AppInstance::Outcome::HeldByAnotherCopy: {
         const bool shown = AppInstance::ask(AppInstance::showSettingsRequest);
         std::printf("%s\n",
                     shown ? "Orvinta is already running; its settings window is open." : "Orvinta is already running.");
         return 0;
     }
+    case AppInstance::Outcome::Unavailable:
+        // Without the lock nothing keeps a second copy from typing every
+        // dictation again: no start without it.
+        std::fprintf(stderr, "Orvinta cannot start: %s.\n", qPrintable(instance.unavailableReason()));
+        return 1;
+    }
+    // What an earlier copy left when it was killed or lost its display is
+    // the user's speech: it goes now, unless a copy on another display may
+    // be recording into the same folder.
+    if (!instance.otherDisplaysHaveCopies())
+        AppPaths::removeSpeechFiles(AppPaths::SpeechFiles::All);
     // English texts underneath; the chosen interface language, installed
     // later, is searched first.
     StringCatalog::install();

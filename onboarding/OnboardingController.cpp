@@ -160,8 +160,12 @@ void OnboardingController::setStep(int step)
     step = std::clamp(step, 0, stepCount - 1);
     if (step == m_step)
         return;
-    if (m_step == demoStep)
+    // Only the demo step may hold the hotkey: on any other a press would
+    // record with nothing on screen to show it.
+    if (m_step == demoStep) {
         discardDemo();
+        setCaptureHotkey(false);
+    }
     m_step = step;
     qCInfo(lcOnboarding) << "step" << m_step + 1 << "of" << stepCount;
     emit stepChanged(m_step);

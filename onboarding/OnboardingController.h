@@ -83,8 +83,9 @@ public:
     int step() const { return m_step; }
     int stepCountValue() const { return stepCount; }
     // Moves to a step without entering it (the Back button): the hotkey
-    // flags stay as they are. Leaving the demo step drops a recording under
-    // way, so the microphone never stays open behind another step.
+    // flags stay as they are, except that leaving the demo step hands the
+    // hotkey back to dictation and drops a recording under way, so the
+    // microphone never opens behind another step.
     void setStep(int step);
 
     // Mirrors of the readiness monitor, announced only when they change.

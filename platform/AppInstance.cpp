@@ -5,10 +5,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -48,25 +52,61 @@ AppInstance::Start AppInstance::Start::parse(const QStringList &argv, const QStr
 }
 
 AppInstance::AppInstance(const QString &lockPath, const QString &channelPath)
-    : m_lock(lockPath), m_channelPath(channelPath.isEmpty() ? channelFor(lockPath) : channelPath)
+    : m_lockPath(lockPath), m_lock(lockPath), m_channelPath(channelPath.isEmpty() ? channelFor(lockPath) : channelPath)
 {
     // A lock is never stale while its holder lives: QLockFile checks the
     // process id, so a crashed copy's lock is taken over at once.
     m_lock.setStaleLockTime(0);
 }
 
-bool AppInstance::acquire(int waitMs)
+AppInstance::Outcome AppInstance::acquire(int waitMs)
 {
+    m_unavailableReason.clear();
+    QString why;
+    if (!AppPaths::ensurePrivateDir(QFileInfo(m_lockPath).absolutePath(), &why)) {
+        m_unavailableReason = why;
+        return Outcome::Unavailable;
+    }
     if (m_lock.tryLock(waitMs))
-        return true;
-    qint64 pid = 0;
-    QString host, app;
-    m_lock.getLockInfo(&pid, &host, &app);
-    qCInfo(lcPlatform) << "another copy holds the instance lock, process" << pid;
-    return false;
+        return Outcome::Taken;
+    switch (m_lock.error()) {
+    case QLockFile::LockFailedError: {
+        qint64 pid = 0;
+        QString host, app;
+        m_lock.getLockInfo(&pid, &host, &app);
+        qCInfo(lcPlatform) << "another copy holds the instance lock, process" << pid;
+        return Outcome::HeldByAnotherCopy;
+    }
+    case QLockFile::PermissionError:
+        m_unavailableReason =
+            QStringLiteral("cannot create the lock file %1: its folder cannot be written").arg(m_lockPath);
+        break;
+    default: m_unavailableReason = QStringLiteral("cannot create the lock file %1").arg(m_lockPath); break;
+    }
+    qCWarning(lcPlatform).noquote() << m_unavailableReason;
+    return Outcome::Unavailable;
 }
 
 AppInstance::~AppInstance() = default;
+
+bool AppInstance::otherDisplaysHaveCopies() const
+{
+    const QFileInfo mine(m_lockPath);
+    const QDir folder = mine.absoluteDir();
+    for (const QFileInfo &other :
+         folder.entryInfoList({QStringLiteral("instance*.lock")}, QDir::Files | QDir::Hidden)) {
+        if (other.fileName() == mine.fileName())
+            continue;
+        // A lock whose holder died is taken over and let go; one that cannot
+        // be taken counts as held, so nothing of another copy is touched.
+        QLockFile probe(other.absoluteFilePath());
+        probe.setStaleLockTime(0);
+        if (!probe.tryLock(0))
+            return true;
+        probe.unlock();
+    }
+    return false;
+}
 
 QString AppInstance::channelFor(const QString &lockPath)
 {
@@ -131,12 +171,48 @@ bool AppInstance::ask(const QString &request, int timeoutMs, const QString &lock
 
 QString AppInstance::defaultLockPath()
 {
-    QString display = qEnvironmentVariable("DISPLAY");
-    display.replace(u'/', u'_');
-    QString dir = AppPaths::temporaryDir();
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    return QDir(dir).filePath(QStringLiteral("instance%1.lock").arg(display));
+    QString key = displayKey(qEnvironmentVariable("DISPLAY"));
+    key.replace(u'/', u'_');
+    return QDir(lockDir()).filePath(QStringLiteral("instance%1.lock").arg(key));
+}
+
+QString AppInstance::lockDir()
+{
+    // Not the runtime folder: XDG_RUNTIME_DIR is unset in some sessions (su,
+    // cron, a plain X start), and a copy started there must still meet the
+    // others. Not an abstract socket name either: any local user may bind one
+    // first and keep ours from ever starting. The shared /tmp is sticky, and
+    // acquire() refuses this folder unless it is this user's own, private one.
+    return QStringLiteral("/tmp/orvinta-%1").arg(::getuid());
+}
+
+QString AppInstance::displayKey(const QString &display)
+{
+    const QString spelled = display.trimmed();
+    const qsizetype colon = spelled.lastIndexOf(u':');
+    if (colon < 0)
+        return spelled;
+    QString host = spelled.left(colon);
+    // DECnet spells "host::1".
+    if (host.endsWith(u':'))
+        host.chop(1);
+    // "tcp/host:1", "unix/:1": the transport names no other display. A host
+    // starting with '/' is a socket's path and stays whole.
+    if (!host.startsWith(u'/')) {
+        if (const qsizetype slash = host.indexOf(u'/'); slash >= 0)
+            host = host.mid(slash + 1);
+    }
+    host = host.toLower();
+    const QString number = spelled.mid(colon + 1).section(u'.', 0, 0);
+    bool ok = false;
+    const uint value = number.toUInt(&ok);
+    if (!ok || number.isEmpty() || !std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); }))
+        return spelled;
+    static const QStringList localNames = {QString(), QStringLiteral("unix"), QStringLiteral("localhost"),
+                                           QStringLiteral("127.0.0.1"), QStringLiteral("::1")};
+    if (localNames.contains(host) || host == QSysInfo::machineHostName().toLower())
+        host.clear();
+    return host + u':' + QString::number(value);
 }
 
 bool AppInstance::relaunch(const Start &start, std::function<void()> quit)

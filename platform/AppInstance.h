@@ -37,11 +37,33 @@ public:
 
     explicit AppInstance(const QString &lockPath = defaultLockPath(), const QString &channelPath = {});
     ~AppInstance();
+
+    enum class Outcome {
+        Taken,
+        HeldByAnotherCopy,
+        // The lock cannot be taken at all (its folder is unusable, the disk
+        // refuses the file): unavailableReason() says why.
+        Unavailable,
+    };
     // Takes the lock: at once, or waiting up to `waitMs` for its holder to go.
-    // A lock whose holder died is taken over at once.
-    bool acquire(int waitMs = 0);
-    // In the user's private runtime folder, one per X display.
+    // A lock whose holder died is taken over at once. The lock's folder is
+    // made private to the user first, and refused when it cannot be.
+    Outcome acquire(int waitMs = 0);
+    QString unavailableReason() const { return m_unavailableReason; }
+    // Whether a copy of ours holds the lock of another display: it may be
+    // recording into the same folder as this one.
+    bool otherDisplaysHaveCopies() const;
+
+    // One lock per user and X display: in lockDir(), named by displayKey().
     static QString defaultLockPath();
+    // A folder that only the environment of this process cannot move: every
+    // copy of this user, whatever its XDG_RUNTIME_DIR or TMPDIR, meets in it.
+    static QString lockDir();
+    // The X display that `display` names, whatever the spelling: the screen,
+    // a "unix" or "localhost" host and this machine's own name are dropped,
+    // so ":1", ":1.0", "unix:1" and "localhost:1.2" give ":1". Another host
+    // keeps its name ("box:1").
+    static QString displayKey(const QString &display);
 
     // The copy holding the lock answers later starts on a local socket beside
     // the lock; only processes of the same user are heard. `onRequest` runs
@@ -60,7 +82,9 @@ public:
 private:
     static QString channelFor(const QString &lockPath);
 
+    QString m_lockPath;
     QLockFile m_lock;
+    QString m_unavailableReason;
     QString m_channelPath;
     std::unique_ptr<QLocalServer> m_server;
 };

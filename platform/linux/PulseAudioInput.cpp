@@ -70,7 +70,7 @@ struct PulseAudioInput::Capture {
 };
 
 // Connects now, so the server is known by the time a recording starts.
-PulseAudioInput::PulseAudioInput() : m_server(std::make_unique<PulseDefaultSource>())
+PulseAudioInput::PulseAudioInput(int reconnectMs) : m_server(std::make_unique<PulseDefaultSource>(reconnectMs))
 {
     logPlatformObjectMade("PulseAudioInput");
 }

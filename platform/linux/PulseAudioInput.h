@@ -1,11 +1,10 @@
 #pragma once
 #include "platform/AudioInput.h"
+#include "platform/linux/PulseDefaultSource.h"
 
 #include <QAudioDevice>
 
 #include <memory>
-
-class PulseDefaultSource;
 
 // Captures from the sound server's default source with PulseAudio's own
 // stream (PulseAudio, or PipeWire through its PulseAudio service). Qt 6.4's
@@ -17,7 +16,8 @@ class PulseDefaultSource;
 class PulseAudioInput : public AudioInput
 {
 public:
-    PulseAudioInput();
+    // `reconnectMs`: see PulseDefaultSource.
+    explicit PulseAudioInput(int reconnectMs = PulseDefaultSource::reconnectMs);
     ~PulseAudioInput() override;
 
     Status start(const QAudioFormat &wanted, int bufferMicroseconds, BufferHandler onBuffer, QAudioFormat *actual,

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-PulseDefaultSource::PulseDefaultSource()
+PulseDefaultSource::PulseDefaultSource(int retryMs) : m_firstRetryMs(retryMs), m_retryMs(retryMs)
 {
     m_loop = pa_threaded_mainloop_new();
     if (!m_loop) {
@@ -48,8 +48,15 @@ QString PulseDefaultSource::name() const
     return m_name;
 }
 
-pa_context *PulseDefaultSource::readyContext() const
+pa_context *PulseDefaultSource::readyContext()
 {
+    if (!m_context) {
+        if (m_retry) {
+            pa_threaded_mainloop_get_api(m_loop)->time_free(m_retry);
+            m_retry = nullptr;
+        }
+        connectToServer();
+    }
     // A connection on its way (the first capture right after start-up) is
     // waited for; the server answers or fails it within moments.
     while (m_context && PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context))
@@ -107,7 +114,7 @@ void PulseDefaultSource::onStateChanged(pa_context *context, void *self)
     auto *watcher = static_cast<PulseDefaultSource *>(self);
     switch (pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
-        watcher->m_retryMs = reconnectMs;
+        watcher->m_retryMs = watcher->m_firstRetryMs;
         pa_threaded_mainloop_signal(watcher->m_loop, 0);
         if (pa_operation *subscribed = pa_context_subscribe(context, PA_SUBSCRIPTION_MASK_SERVER, nullptr, nullptr))
             pa_operation_unref(subscribed);

@@ -14,8 +14,9 @@ struct pa_time_event;
 class PulseDefaultSource
 {
 public:
-    // Connects at once.
-    PulseDefaultSource();
+    // Connects at once; without a server, tries again `retryMs` later, then
+    // ever less often.
+    explicit PulseDefaultSource(int retryMs = reconnectMs);
     ~PulseDefaultSource();
     PulseDefaultSource(const PulseDefaultSource &) = delete;
     PulseDefaultSource &operator=(const PulseDefaultSource &) = delete;
@@ -27,9 +28,11 @@ public:
     // PulseAudio's main loop (null when it could not start) and, with the
     // loop's lock held, the connection once it is ready (null without one): a
     // capture makes its stream on this one connection, which follows the
-    // server across restarts.
+    // server across restarts. Without a connection, one is tried at once
+    // rather than at the next planned try: a server that came back since is
+    // used by the recording that asks.
     pa_threaded_mainloop *loop() const { return m_loop; }
-    pa_context *readyContext() const;
+    pa_context *readyContext();
 
     // Without a connection, the time before the next try, doubled after
     // each failed one up to the most.
@@ -50,7 +53,8 @@ private:
     pa_threaded_mainloop *m_loop = nullptr;
     pa_context *m_context = nullptr;
     pa_time_event *m_retry = nullptr;
-    int m_retryMs = reconnectMs;
+    const int m_firstRetryMs;
+    int m_retryMs;
 
     mutable QMutex m_lock; // guards m_name, read on any thread
     QString m_name;

@@ -309,21 +309,26 @@ private slots:
         QCOMPARE(m_settings->hasOnboarded(), false);
     }
 
-    void backKeepsTheDemoOnTheHotkey()
+    // Back from the demo hands the hotkey back to dictation, on every step
+    // before it; coming forward to the demo takes it again.
+    void backFromTheDemoReleasesTheHotkey()
     {
-        for (int i = 0; i < 5; ++i)
+        for (int back : {4, 3, 0}) {
+            controller().setStep(4);
             controller().next();
-        QCOMPARE(controller().step(), 5);
-        QVERIFY(controller().captureHotkey());
+            QCOMPARE(controller().step(), 5);
+            QVERIFY(controller().captureHotkey());
+            controller().setStep(back);
+            QVERIFY(!controller().captureHotkey());
+            QCOMPARE(controller().demoPhase(), Phase::Idle);
+        }
         controller().setStep(4);
-        QVERIFY(controller().captureHotkey());
         controller().next();
-        QCOMPARE(controller().step(), 5);
         QVERIFY(controller().captureHotkey());
     }
 
     // Every way of leaving the demo while it records closes the microphone
-    // and drops the recording untranscribed; the close also hands the
+    // and drops the recording untranscribed; leaving the step also hands the
     // hotkey back to dictation.
     void leavingTheDemoDropsItsRecording_data()
     {
@@ -334,7 +339,7 @@ private slots:
         QTest::addColumn<bool>("onboarded");
 
         QTest::newRow("discardDemo") << "discard" << 5 << true << true << false;
-        QTest::newRow("Back") << "back" << 4 << true << true << false;
+        QTest::newRow("Back") << "back" << 4 << false << true << false;
         QTest::newRow("Finish") << "finish" << 5 << false << true << true;
         QTest::newRow("window closed") << "close" << 5 << false << false << false;
     }

@@ -136,6 +136,7 @@ private slots:
     }
 
     // Back moves without the step's entry effects; the first step has none.
+    // Back from the demo hands the hotkey back to dictation.
     void backRunsNoEntryEffects()
     {
         GuideRig rig;
@@ -144,7 +145,8 @@ private slots:
         rig.controller->setCaptureHotkey(true);
         click(rig, "backButton");
         QCOMPARE(rig.controller->step(), 4);
-        QVERIFY(rig.controller->captureHotkey());
+        QVERIFY(!rig.controller->captureHotkey());
+        rig.controller->setCaptureHotkey(true);
         rig.controller->setStep(1);
         click(rig, "backButton");
         QCOMPARE(rig.controller->step(), 0);

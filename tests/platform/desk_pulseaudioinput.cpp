@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QScopeGuard>
 
+#include <atomic>
+
 namespace {
 
 struct Client {
@@ -142,6 +144,30 @@ private slots:
                                   PulseDefaultSource::reconnectMs + 5000);
         QCOMPARE(ourWatchers().size(), 1);
         QVERIFY(ourWatchers() != watchers);
+    }
+
+    // The server restarts between two dictations and its next planned try is
+    // far off: the first capture after the server is back records, rather
+    // than reporting no microphone until the try comes.
+    void firstCaptureAfterTheServerRestartsRecords()
+    {
+        constexpr int notWithinThisTestMs = 3'600'000;
+        PulseAudioInput input(notWithinThisTestMs);
+        QTRY_COMPARE(input.defaultSourceName(), QStringLiteral("virtmic"));
+        QVERIFY(TestSupport::restartSoundServer());
+        QTRY_COMPARE(input.defaultSourceName(), QString());
+        std::atomic<qint64> captured = 0;
+        QAudioFormat actual;
+        QString error;
+        QCOMPARE(input.start(
+                     format(), 100'000, [&](const char *, qint64 bytes, const QAudioFormat &) { captured += bytes; },
+                     &actual, &error),
+                 AudioInput::Status::Started);
+        QTRY_VERIFY_WITH_TIMEOUT(captured > 0, 10000);
+        input.stop();
+        // That connection watches the server's default again.
+        QTRY_COMPARE(input.defaultSourceName(), QStringLiteral("virtmic"));
+        QCOMPARE(ourWatchers().size(), 1);
     }
 };
 

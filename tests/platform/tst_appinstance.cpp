@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtConcurrent>
@@ -60,11 +61,12 @@ private slots:
     {
         const QString path = m_dir.filePath(QStringLiteral("instance.lock"));
         auto first = std::make_unique<AppInstance>(path);
-        QVERIFY(first->acquire());
+        QCOMPARE(first->acquire(), AppInstance::Outcome::Taken);
         AppInstance second(path);
-        QVERIFY(!second.acquire());
+        QCOMPARE(second.acquire(), AppInstance::Outcome::HeldByAnotherCopy);
+        QCOMPARE(second.unavailableReason(), QString());
         first.reset();
-        QVERIFY(second.acquire());
+        QCOMPARE(second.acquire(), AppInstance::Outcome::Taken);
     }
 
     // A relaunched copy waits until the old one lets go.
@@ -72,10 +74,10 @@ private slots:
     {
         const QString path = m_dir.filePath(QStringLiteral("wait.lock"));
         auto old = std::make_unique<AppInstance>(path);
-        QVERIFY(old->acquire());
+        QCOMPARE(old->acquire(), AppInstance::Outcome::Taken);
         QFuture<bool> waiting = QtConcurrent::run([path] {
             AppInstance relaunched(path);
-            return relaunched.acquire(AppInstance::relaunchWaitMs);
+            return relaunched.acquire(AppInstance::relaunchWaitMs) == AppInstance::Outcome::Taken;
         });
         // Nothing shows a waiting copy from outside but that it does not
         // return: give a wrong one a moment to.
@@ -91,13 +93,14 @@ private slots:
     {
         const QString path = m_dir.filePath(QStringLiteral("door.lock"));
         AppInstance running(path);
-        QVERIFY(running.acquire());
+        QCOMPARE(running.acquire(), AppInstance::Outcome::Taken);
         QStringList heard;
         QVERIFY(running.listen([&heard](const QString &request) { heard << request; }));
         for (int start = 0; start < 2; ++start) {
             QFuture<bool> asked = QtConcurrent::run([path] {
                 AppInstance later(path);
-                return !later.acquire() && AppInstance::ask(AppInstance::showSettingsRequest, 5000, path);
+                return later.acquire() == AppInstance::Outcome::HeldByAnotherCopy
+                       && AppInstance::ask(AppInstance::showSettingsRequest, 5000, path);
             });
             QTRY_VERIFY(asked.isFinished());
             QVERIFY(asked.result());
@@ -108,6 +111,122 @@ private slots:
     void nobodyToAsk()
     {
         QVERIFY(!AppInstance::ask(AppInstance::showSettingsRequest, 1000, m_dir.filePath(QStringLiteral("none.lock"))));
+    }
+
+    // Every spelling of one X display names the same display; other numbers
+    // and other hosts are other displays.
+    void displayKeys_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("key");
+        const QString own = QSysInfo::machineHostName();
+        QTest::newRow("plain") << ":1"
+                               << ":1";
+        QTest::newRow("screen") << ":1.0"
+                                << ":1";
+        QTest::newRow("other screen") << ":1.2"
+                                      << ":1";
+        QTest::newRow("unix host") << "unix:1"
+                                   << ":1";
+        QTest::newRow("transport") << "unix/:1.0"
+                                   << ":1";
+        QTest::newRow("localhost") << "localhost:1.0"
+                                   << ":1";
+        QTest::newRow("loopback") << "127.0.0.1:1"
+                                  << ":1";
+        QTest::newRow("own name") << own + ":1"
+                                  << ":1";
+        QTest::newRow("leading zero") << ":01"
+                                      << ":1";
+        QTest::newRow("spaces") << " :1 "
+                                << ":1";
+        QTest::newRow("other display") << ":10.0"
+                                       << ":10";
+        QTest::newRow("other host") << "Box.example:1.0"
+                                    << "box.example:1";
+        QTest::newRow("transport to other host") << "tcp/box:1"
+                                                 << "box:1";
+        QTest::newRow("unreadable") << "nonsense"
+                                    << "nonsense";
+        QTest::newRow("no number") << "box:"
+                                   << "box:";
+    }
+    void displayKeys()
+    {
+        QFETCH(QString, display);
+        QFETCH(QString, key);
+        QCOMPARE(AppInstance::displayKey(display), key);
+    }
+
+    // The lock is found by every copy of this user on that display, whatever
+    // its environment says of runtime and temporary folders.
+    void oneLockPerUserAndDisplay()
+    {
+        const QStringList names = {QStringLiteral("DISPLAY"), QStringLiteral("XDG_RUNTIME_DIR"),
+                                   QStringLiteral("TMPDIR")};
+        QMap<QString, std::optional<QByteArray>> saved;
+        for (const QString &name : names)
+            saved[name] = qEnvironmentVariableIsSet(qPrintable(name))
+                              ? std::optional<QByteArray>(qgetenv(qPrintable(name)))
+                              : std::nullopt;
+        auto restore = qScopeGuard([&] {
+            for (auto it = saved.begin(); it != saved.end(); ++it) {
+                if (it.value())
+                    qputenv(qPrintable(it.key()), *it.value());
+                else
+                    qunsetenv(qPrintable(it.key()));
+            }
+        });
+        struct Environment {
+            const char *display;
+            const char *runtime; // null: unset
+            const char *tmpdir;
+        };
+        const QString runtime = m_dir.filePath(QStringLiteral("runtime"));
+        QVERIFY(QDir().mkpath(runtime));
+        const QByteArray runtimeDir = QFile::encodeName(runtime);
+        const Environment environments[] = {
+            {":7", runtimeDir.constData(), nullptr},
+            {":7.0", runtimeDir.constData(), nullptr},
+            {":7", nullptr, nullptr},
+            {"unix:7.1", nullptr, runtimeDir.constData()},
+            {"localhost:7", "", nullptr},
+        };
+        QStringList paths;
+        for (const Environment &e : environments) {
+            qputenv("DISPLAY", e.display);
+            if (e.runtime)
+                qputenv("XDG_RUNTIME_DIR", e.runtime);
+            else
+                qunsetenv("XDG_RUNTIME_DIR");
+            if (e.tmpdir)
+                qputenv("TMPDIR", e.tmpdir);
+            else
+                qunsetenv("TMPDIR");
+            paths << AppInstance::defaultLockPath();
+        }
+        paths.removeDuplicates();
+        QCOMPARE(paths.size(), 1);
+        QCOMPARE(QFileInfo(paths.first()).absolutePath(), AppInstance::lockDir());
+        QVERIFY(!paths.first().startsWith(runtime));
+        qputenv("DISPLAY", ":8");
+        QVERIFY(AppInstance::defaultLockPath() != paths.first());
+    }
+
+    // A lock that cannot be taken is no other copy: the outcome says so and
+    // why, whether the folder cannot be made or is not this user's own.
+    void aLockThatCannotBeTakenSaysWhy()
+    {
+        QFile file(m_dir.filePath(QStringLiteral("a file")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(QFile::link(m_dir.path(), m_dir.filePath(QStringLiteral("a link"))));
+        for (const QString &folder : {QStringLiteral("a file/locks"), QStringLiteral("a link")}) {
+            AppInstance instance(m_dir.filePath(folder + QStringLiteral("/instance.lock")));
+            QCOMPARE(instance.acquire(), AppInstance::Outcome::Unavailable);
+            QVERIFY2(instance.unavailableReason().contains(m_dir.filePath(folder)),
+                     qPrintable(instance.unavailableReason()));
+        }
     }
 
     // A copy that crashed left its lock and its socket behind: the next start
@@ -131,7 +250,7 @@ private slots:
         socket.close();
 
         AppInstance next(path);
-        QVERIFY(next.acquire());
+        QCOMPARE(next.acquire(), AppInstance::Outcome::Taken);
         int heard = 0;
         QVERIFY(next.listen([&heard](const QString &) { ++heard; }));
         QFuture<bool> asked = QtConcurrent::run([path] { return AppInstance::ask(QStringLiteral("x"), 5000, path); });

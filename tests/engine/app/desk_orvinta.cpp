@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "TextTarget.h"
 
+#include "platform/AppInstance.h"
 #include "platform/AppPaths.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -221,6 +223,119 @@ private slots:
         // The transcriber ran for the warm-up and once per press, no more.
         QCOMPARE(m_whisper->calls() - callsBefore, 3);
         QCOMPARE(target.text().count(transcript), 2);
+    }
+
+    // The user's speech in the private folder: recordings, chunks, texts.
+    static QStringList speechFiles()
+    {
+        QStringList out;
+        for (const QString &name : TestSupport::filesIn(AppPaths::temporaryDir()))
+            if (AppPaths::isSpeechFileName(name))
+                out << name;
+        return out;
+    }
+
+    // Killed while transcribing, the app leaves none of the user's speech
+    // behind; what an earlier copy left is gone once the next one starts,
+    // and nothing else in the folder is touched.
+    void noSpeechOutlivesTheApp()
+    {
+        writeSettings({{"hasOnboarded", true}});
+        installModel(true);
+        const QDir folder(AppPaths::temporaryDir());
+        const QStringList earlier = {QStringLiteral("orvinta-0F8FAD5B-D9CB-469F-A165-70867728950E.wav"),
+                                     QStringLiteral("orvinta-0F8FAD5B-D9CB-469F-A165-70867728950E-chunk1.wav"),
+                                     QStringLiteral("orvinta-0F8FAD5B-D9CB-469F-A165-70867728950E-chunk1.txt")};
+        const QStringList notOurs = {QStringLiteral("orvinta-notes.wav"),
+                                     QStringLiteral("other-0F8FAD5B-D9CB-469F-A165-70867728950E.wav")};
+        for (const QString &name : earlier + notOurs) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        auto tidy = qScopeGuard([&] {
+            for (const QString &name : notOurs)
+                QFile::remove(folder.filePath(name));
+        });
+        // The warm-up's call transcribes; the dictation's call hangs, as a
+        // long transcription would.
+        const int warmup = m_whisper->calls() + 1;
+        m_whisper->set(QString::number(warmup + 1) + QStringLiteral(".mode"), "hang");
+
+        App app;
+        QVERIFY2(app.waitUntilArmed(), app.log().constData());
+        QCOMPARE(speechFiles(), QStringList());
+        for (const QString &name : notOurs)
+            QVERIFY2(QFile::exists(folder.filePath(name)), qPrintable(name));
+        QTRY_VERIFY_WITH_TIMEOUT(m_whisper->calls() == warmup && speechFiles().isEmpty(), 20000);
+
+        QVERIFY(holdWhileSpeaking());
+        QTRY_VERIFY_WITH_TIMEOUT(m_whisper->pid(warmup + 1) > 0, 20000);
+        QVERIFY(!speechFiles().isEmpty());
+        app.process().terminate();
+        QVERIFY(app.waitForEnd());
+        QCOMPARE(app.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(speechFiles(), QStringList());
+        QTRY_VERIFY(!m_whisper->exists(warmup + 1));
+    }
+
+    // A second start on the same display, spelled otherwise or from an
+    // environment without a runtime folder, finds the running copy and
+    // leaves: only one copy ever types a dictation.
+    void oneCopyWhateverTheDisplaysSpelling()
+    {
+        writeSettings({{"hasOnboarded", true}});
+        installModel(true);
+        App app;
+        QVERIFY2(app.waitUntilArmed(), app.log().constData());
+        const QString display = qEnvironmentVariable("DISPLAY");
+        const QList<QPair<QString, QString>> starts = {
+            {QStringLiteral("DISPLAY"), display + QStringLiteral(".0")},
+            {QStringLiteral("DISPLAY"), QStringLiteral("unix") + display},
+            {QStringLiteral("XDG_RUNTIME_DIR"), QString()},
+            {QStringLiteral("TMPDIR"), m_dir.path()},
+        };
+        for (const auto &[name, value] : starts) {
+            QProcess second;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            if (value.isEmpty())
+                env.remove(name);
+            else
+                env.insert(name, value);
+            second.setProcessEnvironment(env);
+            second.start(QStringLiteral(ORVINTA_TEST_APP), {});
+            QVERIFY(second.waitForFinished(30000));
+            const QByteArray said = second.readAllStandardOutput().trimmed();
+            QVERIFY2(said.startsWith("Orvinta is already running"), qPrintable(name + u'=' + value));
+            QCOMPARE(second.exitCode(), 0);
+        }
+        QVERIFY(app.process().state() == QProcess::Running);
+    }
+
+    // The lock's folder refuses the lock file (a read-only mount only this
+    // start sees) and no copy runs: the start says why and fails, instead of
+    // claiming another copy.
+    void aLockThatCannotBeTakenStopsTheStart()
+    {
+        writeSettings({{"hasOnboarded", true}});
+        installModel(true);
+        QVERIFY(AppPaths::ensurePrivateDir(AppInstance::lockDir()));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("unshare"),
+                {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                 QStringLiteral("sh"), QStringLiteral("-c"),
+                 QStringLiteral("mount -t tmpfs -o ro,mode=0700 orvinta-test \"$0\" && exec \"$1\""),
+                 AppInstance::lockDir(), QStringLiteral(ORVINTA_TEST_APP)});
+        QVERIFY(p.waitForFinished(30000));
+        const QByteArray err = p.readAllStandardError();
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(p.exitCode() == 1, err.constData());
+        QVERIFY2(err.contains("Orvinta cannot start: cannot create the lock file " + AppInstance::lockDir().toUtf8()),
+                 err.constData());
+        QVERIFY(!p.readAllStandardOutput().contains("already running"));
     }
 
     // Without the model the guide opens, with a task-bar entry only for a
