@@ -2,6 +2,7 @@
 // the README starts it, on the headless desktop (scripts/bench.sh app starts
 // one). Measures
 //   - start to the hotkey armed (the platform's "listening for keys on" line),
+//     also over a 10 MB settings file that another program (or damage) left,
 //   - resident memory at rest after start, after the first dictation and
 //     after DICTATIONS of them (right Super held through XTest while speech
 //     plays, the transcript typed into a text-target window),
@@ -148,13 +149,24 @@ int main(int argc, char **argv)
     TestSupport::FakeWhisper whisper;
     whisper.set(QStringLiteral("text"), transcript.toUtf8());
     QFile::link(whisper.binary(), resources + QStringLiteral("/whisper-cli"));
-    QFile settings(config + QStringLiteral("/Orvinta/settings.json"));
-    settings.open(QIODevice::WriteOnly);
-    settings.write(QJsonDocument(QJsonObject{{"version", 1},
-                                             {"values", QJsonObject{{"hasOnboarded", true},
-                                                                    {"launchAtLoginDefaultApplied", true}}}})
-                       .toJson());
-    settings.close();
+    const QString settingsPath = config + QStringLiteral("/Orvinta/settings.json");
+    auto writeSettings = [&settingsPath](const QByteArray &contents) {
+        QFile settings(settingsPath);
+        settings.open(QIODevice::WriteOnly);
+        settings.write(contents);
+    };
+    const QByteArray ordinarySettings =
+        QJsonDocument(
+            QJsonObject{{"version", 1},
+                        {"values", QJsonObject{{"hasOnboarded", true}, {"launchAtLoginDefaultApplied", true}}}})
+            .toJson();
+    writeSettings(ordinarySettings);
+    // None of our keys: 50,000 values of 200 characters each.
+    QJsonObject foreignValues;
+    for (int i = 0; i < 50000; ++i)
+        foreignValues.insert(QStringLiteral("key%1").arg(i, 5, 10, QLatin1Char('0')), QString(200, QLatin1Char('v')));
+    const QByteArray foreignSettings =
+        QJsonDocument(QJsonObject{{"version", 1}, {"values", foreignValues}}).toJson(QJsonDocument::Compact);
     const QString speech = home.filePath(QStringLiteral("speech.wav"));
     TestSupport::makeSpeechWav(QStringLiteral("Good morning, this is a short dictation."), speech);
     TestSupport::waitForFirstSamples(home.path());
@@ -189,6 +201,33 @@ int main(int argc, char **argv)
     }
     if (!armed.isEmpty())
         std::printf("median start to hotkey armed %.3f s (goal <= 0.5 s)\n", median(armed));
+
+    // A foreign file is set aside and the start goes on as a new user's,
+    // with the guide: a start without a settings file is its yardstick.
+    auto clearSettings = [&config] {
+        for (const QString &name : QDir(config + QStringLiteral("/Orvinta")).entryList(QDir::Files))
+            QFile::remove(config + QStringLiteral("/Orvinta/") + name);
+    };
+    QList<double> armedAsNew, armedOverForeign;
+    for (int i = 0; i < starts; ++i) {
+        for (const bool foreign : {false, true}) {
+            clearSettings();
+            if (foreign)
+                writeSettings(foreignSettings);
+            App a(ready);
+            const double s = a.waitUntilArmed();
+            std::printf("start %d %s: hotkey armed after %.3f s\n", i + 1,
+                        foreign ? "over a 10 MB settings file" : "without a settings file", s);
+            std::fflush(stdout);
+            if (s > 0)
+                (foreign ? armedOverForeign : armedAsNew) << s;
+        }
+    }
+    if (!armedAsNew.isEmpty() && !armedOverForeign.isEmpty())
+        std::printf("median start to hotkey armed without a settings file %.3f s, over a %.1f MB one %.3f s\n",
+                    median(armedAsNew), double(foreignSettings.size()) / 1e6, median(armedOverForeign));
+    clearSettings();
+    writeSettings(ordinarySettings);
 
     {
         App a(ready);

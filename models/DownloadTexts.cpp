@@ -46,6 +46,13 @@ QString couldNotSave(const QString &detail)
     return qtTrId("models.download.couldNotSave").arg(detail);
 }
 
+QString diskFull()
+{
+    StringCatalog::ensureInstalled();
+    //% "Could not save download: the disk is full"
+    return qtTrId("models.download.diskFull");
+}
+
 QString couldNotRead(const QString &detail)
 {
     StringCatalog::ensureInstalled();
@@ -65,6 +72,20 @@ QString httpStatus(int status)
     StringCatalog::ensureInstalled();
     //% "The server answered with HTTP status %1"
     return qtTrId("models.download.httpStatus").arg(status);
+}
+
+QString tooManyRedirects()
+{
+    StringCatalog::ensureInstalled();
+    //% "The server redirected the download too many times"
+    return qtTrId("models.download.tooManyRedirects");
+}
+
+QString tooLarge()
+{
+    StringCatalog::ensureInstalled();
+    //% "The server sent more than the expected size of the file"
+    return qtTrId("models.download.tooLarge");
 }
 
 QString addressRefused(const QString &address)

@@ -14,9 +14,13 @@ QString unzipFailed();
 // The detail when the archive unpacked without the encoder folder.
 QString folderMissing(const QString &folderName);
 QString couldNotSave(const QString &detail);
+QString diskFull();
 QString couldNotRead(const QString &detail);
 QString couldNotInstall(const QString &detail);
 QString httpStatus(int status);
+QString tooManyRedirects();
+// A body longer than the piece's configured size.
+QString tooLarge();
 QString addressRefused(const QString &address);
 QString timedOut();
 QString notReadyAfterInstall();

@@ -23,6 +23,9 @@ namespace {
 // waits in the socket, so memory stays flat whatever the file's size.
 constexpr qint64 readBufferBytes = 1024 * 1024;
 
+// As many hops as a browser follows.
+constexpr int mostRedirects = 20;
+
 const char *pieceName(int piece)
 {
     return piece == 0 ? "main" : "encoder";
@@ -58,6 +61,7 @@ ModelDownloader::ModelDownloader(ModelStore *store, Options options, QObject *pa
 
 ModelDownloader::~ModelDownloader()
 {
+    m_abandoned->store(true);
     dropAll();
 }
 
@@ -103,35 +107,42 @@ void ModelDownloader::start()
     setDone(Encoder, QFileInfo(m_store->modelEncoderPath()).isDir());
     updateProgress();
 
+    // A piece whose whole body is being installed is not fetched again.
+    auto needsFetching = [this](Piece piece) { return !m_done[piece] && !inInstall(piece); };
     for (Piece piece : {Main, Encoder}) {
-        if (!m_done[piece] && !isAllowedModelAddress(source(piece).url)) {
+        if (needsFetching(piece) && !isAllowedModelAddress(source(piece).url)) {
             fail(DownloadTexts::addressRefused(source(piece).url.toDisplayString()));
             return;
         }
     }
     setPhase(Phase::Downloading);
-    m_attemptLimit.start(m_options.totalLimitMs);
     for (Piece piece : {Main, Encoder}) {
-        if (m_done[piece]) {
+        if (needsFetching(piece)) {
+            if (!m_attemptLimit.isActive())
+                m_attemptLimit.start(m_options.totalLimitMs);
+            begin(piece);
+        } else {
             m_transfers[piece].bytes = source(piece).size;
             updateProgress();
-        } else {
-            begin(piece);
         }
     }
+    if (m_installing && m_phase == Phase::Downloading)
+        setPhase(m_installStep);
     finishIfComplete();
+}
+
+bool ModelDownloader::inInstall(Piece piece) const
+{
+    if (m_installing && m_installing->first == piece)
+        return true;
+    return std::any_of(m_installQueue.cbegin(), m_installQueue.cend(),
+                       [piece](const auto &queued) { return queued.first == piece; });
 }
 
 void ModelDownloader::newAttempt()
 {
-    // Whatever the old attempt still has on its way arrives stale.
+    // Whatever the old attempt's transfers still deliver arrives stale.
     ++m_attempt;
-    m_abandoned->store(true);
-    m_abandoned = std::make_shared<std::atomic<bool>>(false);
-    for (const auto &queued : std::as_const(m_installQueue))
-        QFile::remove(queued.second);
-    m_installQueue.clear();
-    m_installing = false;
 }
 
 void ModelDownloader::retry()
@@ -139,18 +150,25 @@ void ModelDownloader::retry()
     dropAll();
     newAttempt();
     setPhase(Phase::Idle);
-    QDir(m_store->downloadsDir()).removeRecursively();
-    QDir().mkpath(m_store->downloadsDir());
     start();
 }
 
 void ModelDownloader::removeLeftovers()
 {
-    // Each parked body is about half a gigabyte; none survives into a new attempt.
+    // Each parked body is about half a gigabyte; only a whole one on its way
+    // into place survives into a new attempt.
     QDir downloads(m_store->downloadsDir());
     QDir().mkpath(downloads.path());
+    QStringList kept;
+    if (m_installing)
+        kept << QFileInfo(m_installing->second).fileName();
+    for (const auto &queued : std::as_const(m_installQueue))
+        kept << QFileInfo(queued.second).fileName();
     for (const QString &name : downloads.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        downloads.remove(name);
+        if (!kept.contains(name))
+            downloads.remove(name);
+    if (m_installing)
+        return; // its staging folder is in use
     QDir models(m_store->modelsDir());
     for (const QString &name : models.entryList({ModelInstall::stagingPrefix + QLatin1Char('*')},
                                                 QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
@@ -163,6 +181,7 @@ void ModelDownloader::begin(Piece piece)
     const QString parked = QDir(m_store->downloadsDir())
                                .filePath(QString::fromLatin1(pieceName(piece)) + QLatin1Char('-')
                                          + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".tmp"));
+    transfer.redirects = 0;
     transfer.file = std::make_unique<QFile>(parked);
     if (!transfer.file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         const QString error = transfer.file->errorString();
@@ -170,20 +189,25 @@ void ModelDownloader::begin(Piece piece)
         fail(DownloadTexts::couldNotSave(error));
         return;
     }
+    request(piece, source(piece).url);
+    qCInfo(lcModels) << "downloading" << pieceName(piece) << "from" << source(piece).url.toDisplayString();
+}
 
-    QNetworkRequest request(source(piece).url);
+void ModelDownloader::request(Piece piece, const QUrl &url)
+{
+    Transfer &transfer = m_transfers[piece];
+    QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(userAgent));
-    // Each hop is checked against the address rule before it is followed.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    // Redirects are followed here, one request per hop, each checked against
+    // the address rule. Qt's own following (checked through
+    // redirectAllowed) ended a chain of a few hops as a success with no
+    // status, and a loop with it.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = m_network->get(request);
     reply->setReadBufferSize(readBufferBytes);
     transfer.reply = reply;
     const quint64 attempt = m_attempt;
     auto current = [this, attempt, reply, piece] { return attempt == m_attempt && m_transfers[piece].reply == reply; };
-    connect(reply, &QNetworkReply::redirected, this, [this, current, piece](const QUrl &url) {
-        if (current())
-            onRedirected(piece, url);
-    });
     connect(reply, &QNetworkReply::readyRead, this, [this, current, piece] {
         if (current())
             onReadyRead(piece);
@@ -193,17 +217,29 @@ void ModelDownloader::begin(Piece piece)
             onFinished(piece);
     });
     transfer.idle.start(m_options.idleLimitMs);
-    qCInfo(lcModels) << "downloading" << pieceName(piece) << "from" << source(piece).url.toDisplayString();
 }
 
-void ModelDownloader::onRedirected(Piece piece, const QUrl &url)
+bool ModelDownloader::redirected(Piece piece)
 {
+    Transfer &transfer = m_transfers[piece];
+    QNetworkReply *reply = transfer.reply;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (status < 300 || status >= 400 || target.isEmpty())
+        return false;
+    const QUrl url = reply->url().resolved(target);
+    if (++transfer.redirects > mostRedirects) {
+        fail(DownloadTexts::tooManyRedirects());
+        return true;
+    }
     if (!isAllowedModelAddress(url)) {
         fail(DownloadTexts::addressRefused(url.toDisplayString()));
-        return;
+        return true;
     }
-    m_transfers[piece].idle.start(m_options.idleLimitMs);
-    emit m_transfers[piece].reply->redirectAllowed();
+    transfer.reply = nullptr;
+    reply->deleteLater();
+    request(piece, url);
+    return true;
 }
 
 bool ModelDownloader::statusRefused(Piece piece, bool finished)
@@ -228,22 +264,55 @@ void ModelDownloader::onReadyRead(Piece piece)
     Transfer &transfer = m_transfers[piece];
     if (statusRefused(piece, false))
         return;
+    // The configured size is what the piece is: a body announced or arriving
+    // longer is not it, and one without end would fill the disk.
+    const qint64 limit = source(piece).size;
+    const QVariant announced = transfer.reply->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && announced.toLongLong() > limit) {
+        fail(DownloadTexts::tooLarge());
+        return;
+    }
     transfer.idle.start(m_options.idleLimitMs);
     const QByteArray chunk = transfer.reply->readAll();
     if (chunk.isEmpty())
         return;
-    if (transfer.file->write(chunk) != chunk.size()) {
-        fail(DownloadTexts::couldNotSave(transfer.file->errorString()));
+    if (transfer.bytes + chunk.size() > limit) {
+        fail(DownloadTexts::tooLarge());
         return;
     }
+    if (!write(transfer, chunk))
+        return;
     transfer.bytes += chunk.size();
     updateProgress();
+}
+
+bool ModelDownloader::write(Transfer &transfer, const QByteArray &chunk)
+{
+    // A write that stops short has met the end of the space; only the next
+    // one reports why.
+    const char *data = chunk.constData();
+    qint64 left = chunk.size();
+    while (left > 0) {
+        const qint64 written = transfer.file->write(data, left);
+        if (written <= 0)
+            break;
+        data += written;
+        left -= written;
+    }
+    if (left == 0)
+        return true;
+    fail(transfer.file->error() == QFileDevice::ResourceError
+             ? DownloadTexts::diskFull()
+             : DownloadTexts::couldNotSave(transfer.file->errorString()));
+    return false;
 }
 
 void ModelDownloader::onFinished(Piece piece)
 {
     Transfer &transfer = m_transfers[piece];
     QNetworkReply *reply = transfer.reply;
+    if (redirected(piece))
+        return;
     if (statusRefused(piece, true))
         return;
     if (reply->error() != QNetworkReply::NoError) {
@@ -277,7 +346,9 @@ void ModelDownloader::drop(Piece piece)
     if (QNetworkReply *reply = transfer.reply) {
         transfer.reply = nullptr;
         disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
+        // Deleting a reply stops its transfer. abort() is not used: an error
+        // Qt has already queued for the reply (both pieces meeting a refused
+        // connection) would then be its second one.
         reply->deleteLater();
     }
     // No partial body outlives its attempt.
@@ -303,22 +374,24 @@ void ModelDownloader::installNext()
     install(piece, parked);
 }
 
+void ModelDownloader::setInstallStep(Phase step)
+{
+    // A failure of the other piece stays on show while this one goes on.
+    m_installStep = step;
+    if (m_phase != Phase::Failed)
+        setPhase(step);
+}
+
 void ModelDownloader::install(Piece piece, const QString &parked)
 {
-    m_installing = true;
-    const quint64 attempt = m_attempt;
-    setPhase(Phase::Verifying);
-    if (attempt != m_attempt) {
-        // Given up by whoever watched the phase.
-        QFile::remove(parked);
-        return;
-    }
+    m_installing = {piece, parked};
+    setInstallStep(Phase::Verifying);
     onBackground([parked] {
         Hashed result;
         result.hex = ModelInstall::sha256Hex(parked, &result.error);
         return result;
-    }).then(QCoreApplication::instance(), [self = QPointer(this), attempt, piece, parked](const Hashed &hashed) {
-        if (self && attempt == self->m_attempt)
+    }).then(QCoreApplication::instance(), [self = QPointer(this), piece, parked](const Hashed &hashed) {
+        if (self)
             self->verified(piece, parked, hashed);
         else
             QFile::remove(parked);
@@ -329,38 +402,33 @@ void ModelDownloader::verified(Piece piece, const QString &parked, const Hashed 
 {
     if (hashed.hex.isEmpty()) {
         // Left parked for the user to look at; the next start sweeps it.
-        fail(DownloadTexts::couldNotRead(hashed.error));
+        installFailed(DownloadTexts::couldNotRead(hashed.error));
         return;
     }
     if (hashed.hex != source(piece).sha256) {
         QFile::remove(parked);
         qCWarning(lcModels) << pieceName(piece) << "digest" << hashed.hex << "is not the expected"
                             << source(piece).sha256;
-        fail(piece == Main ? DownloadTexts::mainChecksumMismatch() : DownloadTexts::encoderChecksumMismatch());
+        installFailed(piece == Main ? DownloadTexts::mainChecksumMismatch() : DownloadTexts::encoderChecksumMismatch());
         return;
     }
     if (piece == Main) {
         const ModelInstall::Outcome outcome = ModelInstall::installFile(parked, m_store->modelMainPath());
         if (!outcome.ok()) {
-            fail(DownloadTexts::couldNotInstall(outcome.detail));
+            installFailed(DownloadTexts::couldNotInstall(outcome.detail));
             return;
         }
         installed(Main);
         return;
     }
-    const quint64 attempt = m_attempt;
-    setPhase(Phase::Extracting);
-    if (attempt != m_attempt) {
-        QFile::remove(parked);
-        return;
-    }
+    setInstallStep(Phase::Extracting);
     const QString modelsDir = m_store->modelsDir();
     const QString program = m_options.unzipProgram;
     std::shared_ptr<const std::atomic<bool>> abandoned = m_abandoned;
     onBackground([parked, modelsDir, program, abandoned] {
         return ModelInstall::extractFolder(parked, modelsDir, ModelStore::encoderFolderName, program, abandoned);
-    }).then(QCoreApplication::instance(), [self = QPointer(this), attempt](const ModelInstall::Outcome &outcome) {
-        if (self && attempt == self->m_attempt)
+    }).then(QCoreApplication::instance(), [self = QPointer(this)](const ModelInstall::Outcome &outcome) {
+        if (self)
             self->extracted(outcome);
     });
 }
@@ -370,14 +438,14 @@ void ModelDownloader::extracted(const ModelInstall::Outcome &outcome)
     using Kind = ModelInstall::Outcome::Kind;
     switch (outcome.kind) {
     case Kind::Installed: installed(Encoder); return;
-    case Kind::ExtractFailed: fail(DownloadTexts::extractFailed(outcome.detail)); return;
-    case Kind::ExtractNotText: fail(DownloadTexts::extractFailed(DownloadTexts::unzipFailed())); return;
+    case Kind::ExtractFailed: installFailed(DownloadTexts::extractFailed(outcome.detail)); return;
+    case Kind::ExtractNotText: installFailed(DownloadTexts::extractFailed(DownloadTexts::unzipFailed())); return;
     case Kind::FolderMissing:
-        fail(DownloadTexts::extractFailed(DownloadTexts::folderMissing(ModelStore::encoderFolderName)));
+        installFailed(DownloadTexts::extractFailed(DownloadTexts::folderMissing(ModelStore::encoderFolderName)));
         return;
-    case Kind::InstallFailed: fail(DownloadTexts::couldNotInstall(outcome.detail)); return;
+    case Kind::InstallFailed: installFailed(DownloadTexts::couldNotInstall(outcome.detail)); return;
     case Kind::LaunchFailed:
-    case Kind::ReadFailed: fail(outcome.detail); return;
+    case Kind::ReadFailed: installFailed(outcome.detail); return;
     case Kind::Abandoned: return;
     }
 }
@@ -385,12 +453,25 @@ void ModelDownloader::extracted(const ModelInstall::Outcome &outcome)
 void ModelDownloader::installed(Piece piece)
 {
     qCInfo(lcModels) << "installed" << pieceName(piece);
-    m_installing = false;
+    m_installing.reset();
     setDone(piece, true);
-    setPhase(Phase::Downloading);
+    if (m_phase != Phase::Failed)
+        setPhase(Phase::Downloading);
     finishIfComplete();
-    if (m_phase == Phase::Downloading)
-        installNext();
+    installNext();
+}
+
+void ModelDownloader::installFailed(const QString &message)
+{
+    m_installing.reset();
+    // Installing goes on after the other piece failed; that first reason
+    // stays on show.
+    if (m_phase == Phase::Failed)
+        qCWarning(lcModels) << "download failed:" << message;
+    else
+        fail(message);
+    // A whole body of the other piece still goes in.
+    installNext();
 }
 
 void ModelDownloader::updateProgress()

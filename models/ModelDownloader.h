@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class ModelStore;
 class QNetworkAccessManager;
@@ -31,9 +32,10 @@ struct ModelDownloadOptions {
 // on the GUI thread; bodies stream straight into the downloads folder, and
 // hashing and unpacking run on a worker thread.
 //
-// Every start or retry opens a new attempt; whatever an older attempt still
-// delivers afterwards (a reply, a hash, an unpacked folder) is cleaned up and
-// otherwise ignored.
+// Every start or retry opens a new attempt; whatever an older attempt's
+// transfers still deliver afterwards is ignored. A body that has arrived
+// whole belongs to no attempt: it is verified and installed whatever happens
+// to the other piece, and no later attempt fetches it again.
 class ModelDownloader : public QObject
 {
     Q_OBJECT
@@ -63,8 +65,8 @@ public:
     // Begins installing whatever is missing. Does nothing while downloading,
     // verifying or extracting.
     Q_INVOKABLE void start();
-    // Drops every download in flight or parked and starts over from zero;
-    // installed pieces stay.
+    // Drops every download in flight and starts over from zero; installed
+    // pieces, and whole bodies on their way in, stay.
     Q_INVOKABLE void retry();
 
     Phase phase() const { return m_phase; }
@@ -88,13 +90,15 @@ private:
         std::unique_ptr<QFile> file;
         QTimer idle;
         qint64 bytes = 0;
+        int redirects = 0;
     };
 
     const ModelSource &source(Piece piece) const { return piece == Main ? m_sources.main : m_sources.encoder; }
     void setPhase(Phase phase, const QString &failureMessage = QString());
     void setDone(Piece piece, bool done);
     void begin(Piece piece);
-    void onRedirected(Piece piece, const QUrl &url);
+    void request(Piece piece, const QUrl &url);
+    bool redirected(Piece piece);
     bool statusRefused(Piece piece, bool finished);
     void onReadyRead(Piece piece);
     void onFinished(Piece piece);
@@ -109,6 +113,10 @@ private:
     void extracted(const ModelInstall::Outcome &outcome);
     void installNext();
     void installed(Piece piece);
+    void installFailed(const QString &message);
+    void setInstallStep(Phase step);
+    bool inInstall(Piece piece) const;
+    bool write(Transfer &transfer, const QByteArray &chunk);
     void updateProgress();
     void fail(const QString &message);
     void finishIfComplete();
@@ -127,10 +135,12 @@ private:
     std::array<bool, 2> m_done{false, false};
     std::array<Transfer, 2> m_transfers;
     quint64 m_attempt = 0;
-    // Set when the attempt ends, so its unpacking installs nothing.
+    // Set when the downloader goes, so an unpacking still running installs nothing.
     std::shared_ptr<std::atomic<bool>> m_abandoned = std::make_shared<std::atomic<bool>>(false);
     QTimer m_attemptLimit;
     // Finished bodies wait here while another piece is verified or unpacked.
     QList<QPair<Piece, QString>> m_installQueue;
-    bool m_installing = false;
+    // The body being verified or unpacked, and which of the two it is at.
+    std::optional<QPair<Piece, QString>> m_installing;
+    Phase m_installStep = Phase::Verifying;
 };

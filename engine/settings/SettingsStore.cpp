@@ -16,6 +16,12 @@ namespace {
 
 const QString dataTag = QStringLiteral("data");
 constexpr int formatVersion = 1;
+// What we write stays at a few kilobytes. A file far beyond that is not ours
+// (or is damaged), and reading it would hold up every start.
+constexpr qint64 largestReadable = 1024 * 1024;
+// An unreadable value is named in the log up to this many times; a foreign
+// file may hold thousands of them.
+constexpr int unreadableNamed = 5;
 
 QJsonValue encode(const QVariant &value)
 {
@@ -95,6 +101,13 @@ void SettingsStore::load()
         qCWarning(lcSettings) << "cannot read settings" << m_filePath << file.errorString();
         return;
     }
+    if (file.size() > largestReadable) {
+        file.close();
+        qCWarning(lcSettings) << "settings file is unreadable, using defaults:" << m_filePath << "holds" << file.size()
+                              << "bytes";
+        keepBrokenFile();
+        return;
+    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     const QJsonValue values = document.object().value(QStringLiteral("values"));
@@ -105,13 +118,16 @@ void SettingsStore::load()
         return;
     }
     const QJsonObject object = values.toObject();
+    int unreadable = 0;
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QVariant value = decode(it.value());
         if (value.isValid())
             m_values.insert(it.key(), value);
-        else
+        else if (++unreadable <= unreadableNamed)
             qCWarning(lcSettings) << "ignoring unreadable setting" << it.key();
     }
+    if (unreadable > unreadableNamed)
+        qCWarning(lcSettings) << "ignoring" << unreadable - unreadableNamed << "more unreadable settings";
 }
 
 // The next change would overwrite the file with defaults: set it aside first, so settings the
@@ -130,9 +146,14 @@ void SettingsStore::keepBrokenFile()
 
 void SettingsStore::save()
 {
+    // A JSON object keeps its keys sorted, so each key out of order moves
+    // every key after it: in sorted order each one goes on at the end, and a
+    // file with many keys is written in linear time.
+    QStringList keys = m_values.keys();
+    keys.sort();
     QJsonObject values;
-    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
-        values.insert(it.key(), encode(it.value()));
+    for (const QString &key : std::as_const(keys))
+        values.insert(key, encode(m_values.value(key)));
     const QJsonObject root{{QStringLiteral("version"), formatVersion}, {QStringLiteral("values"), values}};
 
     m_lastWriteOk = false;

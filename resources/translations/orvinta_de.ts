@@ -551,6 +551,18 @@
         <source>The model is not in place after installing it</source>
         <translation>Das Modell ist nach der Installation nicht vorhanden</translation>
     </message>
+    <message id="models.download.diskFull">
+        <source>Could not save download: the disk is full</source>
+        <translation>Download konnte nicht gespeichert werden: der Datenträger ist voll</translation>
+    </message>
+    <message id="models.download.tooManyRedirects">
+        <source>The server redirected the download too many times</source>
+        <translation>Der Server hat den Download zu oft umgeleitet</translation>
+    </message>
+    <message id="models.download.tooLarge">
+        <source>The server sent more than the expected size of the file</source>
+        <translation>Der Server hat mehr gesendet, als die Datei groß sein sollte</translation>
+    </message>
     <message id="onboarding.demo.transcriptionFailed">
         <source>The transcription couldn’t be completed.</source>
         <translation>Die Transkription konnte nicht abgeschlossen werden.</translation>

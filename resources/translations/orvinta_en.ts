@@ -647,6 +647,18 @@
         <source>The model is not in place after installing it</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="models.download.diskFull">
+        <source>Could not save download: the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.tooManyRedirects">
+        <source>The server redirected the download too many times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.tooLarge">
+        <source>The server sent more than the expected size of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="onboarding.download.status.idle">
         <source>Preparing…</source>
         <translation type="unfinished"></translation>

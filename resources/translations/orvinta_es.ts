@@ -551,6 +551,18 @@
         <source>The model is not in place after installing it</source>
         <translation>El modelo no está en su sitio tras instalarlo</translation>
     </message>
+    <message id="models.download.diskFull">
+        <source>Could not save download: the disk is full</source>
+        <translation>No se pudo guardar la descarga: el disco está lleno</translation>
+    </message>
+    <message id="models.download.tooManyRedirects">
+        <source>The server redirected the download too many times</source>
+        <translation>El servidor redirigió la descarga demasiadas veces</translation>
+    </message>
+    <message id="models.download.tooLarge">
+        <source>The server sent more than the expected size of the file</source>
+        <translation>El servidor envió más datos que el tamaño esperado del archivo</translation>
+    </message>
     <message id="onboarding.demo.transcriptionFailed">
         <source>The transcription couldn’t be completed.</source>
         <translation>No se pudo completar la transcripción.</translation>

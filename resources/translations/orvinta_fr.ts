@@ -551,6 +551,18 @@
         <source>The model is not in place after installing it</source>
         <translation>Le modèle est introuvable après son installation</translation>
     </message>
+    <message id="models.download.diskFull">
+        <source>Could not save download: the disk is full</source>
+        <translation>Impossible d’enregistrer le téléchargement&#xa0;: le disque est plein</translation>
+    </message>
+    <message id="models.download.tooManyRedirects">
+        <source>The server redirected the download too many times</source>
+        <translation>Le serveur a redirigé le téléchargement trop de fois</translation>
+    </message>
+    <message id="models.download.tooLarge">
+        <source>The server sent more than the expected size of the file</source>
+        <translation>Le serveur a envoyé plus que la taille attendue du fichier</translation>
+    </message>
     <message id="onboarding.demo.transcriptionFailed">
         <source>The transcription couldn’t be completed.</source>
         <translation>La transcription n’a pas pu aboutir.</translation>

@@ -551,6 +551,18 @@
         <source>The model is not in place after installing it</source>
         <translation>インストール後にモデルが所定の場所にありません</translation>
     </message>
+    <message id="models.download.diskFull">
+        <source>Could not save download: the disk is full</source>
+        <translation>ダウンロードを保存できませんでした：ディスクがいっぱいです</translation>
+    </message>
+    <message id="models.download.tooManyRedirects">
+        <source>The server redirected the download too many times</source>
+        <translation>サーバーによるダウンロードのリダイレクトが多すぎます</translation>
+    </message>
+    <message id="models.download.tooLarge">
+        <source>The server sent more than the expected size of the file</source>
+        <translation>サーバーがファイルの想定サイズを超えるデータを送信しました</translation>
+    </message>
     <message id="onboarding.demo.transcriptionFailed">
         <source>The transcription couldn’t be completed.</source>
         <translation>文字起こしを完了できませんでした。</translation>

@@ -551,6 +551,18 @@
         <source>The model is not in place after installing it</source>
         <translation>Nie znaleziono modelu po instalacji</translation>
     </message>
+    <message id="models.download.diskFull">
+        <source>Could not save download: the disk is full</source>
+        <translation>Nie udało się zapisać pobranego pliku: dysk jest pełny</translation>
+    </message>
+    <message id="models.download.tooManyRedirects">
+        <source>The server redirected the download too many times</source>
+        <translation>Serwer zbyt wiele razy przekierował pobieranie</translation>
+    </message>
+    <message id="models.download.tooLarge">
+        <source>The server sent more than the expected size of the file</source>
+        <translation>Serwer wysłał więcej danych, niż wynosi oczekiwany rozmiar pliku</translation>
+    </message>
     <message id="onboarding.demo.transcriptionFailed">
         <source>The transcription couldn’t be completed.</source>
         <translation>Nie udało się ukończyć transkrypcji.</translation>

@@ -551,6 +551,18 @@
         <source>The model is not in place after installing it</source>
         <translation>O modelo não está no lugar depois da instalação</translation>
     </message>
+    <message id="models.download.diskFull">
+        <source>Could not save download: the disk is full</source>
+        <translation>Não foi possível salvar o download: o disco está cheio</translation>
+    </message>
+    <message id="models.download.tooManyRedirects">
+        <source>The server redirected the download too many times</source>
+        <translation>O servidor redirecionou o download vezes demais</translation>
+    </message>
+    <message id="models.download.tooLarge">
+        <source>The server sent more than the expected size of the file</source>
+        <translation>O servidor enviou mais do que o tamanho esperado do arquivo</translation>
+    </message>
     <message id="onboarding.demo.transcriptionFailed">
         <source>The transcription couldn’t be completed.</source>
         <translation>Não foi possível concluir a transcrição.</translation>

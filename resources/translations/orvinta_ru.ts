@@ -551,6 +551,18 @@
         <source>The model is not in place after installing it</source>
         <translation>Модель не найдена после установки</translation>
     </message>
+    <message id="models.download.diskFull">
+        <source>Could not save download: the disk is full</source>
+        <translation>Не удалось сохранить загруженный файл: диск заполнен</translation>
+    </message>
+    <message id="models.download.tooManyRedirects">
+        <source>The server redirected the download too many times</source>
+        <translation>Сервер перенаправил загрузку слишком много раз</translation>
+    </message>
+    <message id="models.download.tooLarge">
+        <source>The server sent more than the expected size of the file</source>
+        <translation>Сервер отправил больше данных, чем ожидаемый размер файла</translation>
+    </message>
     <message id="onboarding.demo.transcriptionFailed">
         <source>The transcription couldn’t be completed.</source>
         <translation>Не удалось завершить распознавание.</translation>

@@ -551,6 +551,18 @@
         <source>The model is not in place after installing it</source>
         <translation>Модель не знайдено після встановлення</translation>
     </message>
+    <message id="models.download.diskFull">
+        <source>Could not save download: the disk is full</source>
+        <translation>Не вдалося зберегти завантажений файл: диск заповнений</translation>
+    </message>
+    <message id="models.download.tooManyRedirects">
+        <source>The server redirected the download too many times</source>
+        <translation>Сервер переспрямував завантаження забагато разів</translation>
+    </message>
+    <message id="models.download.tooLarge">
+        <source>The server sent more than the expected size of the file</source>
+        <translation>Сервер надіслав більше даних, ніж очікуваний розмір файлу</translation>
+    </message>
     <message id="onboarding.demo.transcriptionFailed">
         <source>The transcription couldn’t be completed.</source>
         <translation>Не вдалося завершити розпізнавання.</translation>

@@ -551,6 +551,18 @@
         <source>The model is not in place after installing it</source>
         <translation>安装后模型未就位</translation>
     </message>
+    <message id="models.download.diskFull">
+        <source>Could not save download: the disk is full</source>
+        <translation>无法保存下载内容：磁盘已满</translation>
+    </message>
+    <message id="models.download.tooManyRedirects">
+        <source>The server redirected the download too many times</source>
+        <translation>服务器重定向下载的次数过多</translation>
+    </message>
+    <message id="models.download.tooLarge">
+        <source>The server sent more than the expected size of the file</source>
+        <translation>服务器发送的数据超过了文件的预期大小</translation>
+    </message>
     <message id="onboarding.demo.transcriptionFailed">
         <source>The transcription couldn’t be completed.</source>
         <translation>无法完成转写。</translation>

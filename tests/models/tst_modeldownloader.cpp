@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -56,6 +58,33 @@ QByteArray makeZip(const QString &folder)
     QFile out(dir.filePath(QStringLiteral("a.zip")));
     return out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
 }
+
+// An executable shell script `name` in `dir` with `body` after the #! line.
+QString script(const QTemporaryDir &dir, const QString &name, const QString &body)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write("#!/bin/sh\n" + body.toUtf8());
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return file.fileName();
+}
+
+// Debian's unzip, held back until the test opens the gate: a piece stays in
+// the extracting phase for as long as the test needs. While `failing` is
+// set it fails as a full disk would.
+struct GatedUnzip {
+    QTemporaryDir dir;
+    QString gate = dir.filePath(QStringLiteral("open"));
+    QString failFlag = dir.filePath(QStringLiteral("fail"));
+    QString program = script(dir, QStringLiteral("unzip"),
+                             QStringLiteral("while [ ! -e \"%1\" ]; do sleep 0.02; done\n"
+                                            "if [ -e \"%2\" ]; then printf 'disk full\\n' >&2; exit 50; fi\n"
+                                            "exec /usr/bin/unzip \"$@\"\n")
+                                 .arg(gate, failFlag));
+    static bool touch(const QString &path) { return QFile(path).open(QIODevice::WriteOnly); }
+};
 
 QStringList phaseNames(const QList<Phase> &phases)
 {
@@ -134,7 +163,9 @@ class ModelDownloaderTest : public QObject
     void expectNothingLeft(const QByteArray &path)
     {
         settle();
-        QCOMPARE(parked(), QStringList());
+        // A whole body of the other piece may still be on its way in.
+        QTRY_COMPARE(parked(), QStringList());
+        settle();
         expectNoStaging();
         QVERIFY(!QFile::exists(path == "/main.bin" ? m_store->modelMainPath() : m_store->modelEncoderPath()));
         QVERIFY(!m_store->isReady());
@@ -251,20 +282,42 @@ private slots:
         QVERIFY(mainInstalled() && encoderInstalled());
     }
 
-    // Progress counts by the configured sizes: a body longer than announced
-    // is capped, and the total is what the sources say.
+    // Progress counts by the configured sizes, whatever the server
+    // announces: the total is what the sources say.
     void progressFollowsTheConfiguredSizes()
     {
         ModelDownloader::Options opts = options();
-        opts.sources.main.size = 1000;
-        opts.sources.encoder.size = 5000000;
+        opts.sources.encoder.size = 500000000;
         m_server->routes["/encoder.zip"].mode = Mode::Held;
         ModelDownloader &downloader = make(opts);
         downloader.start();
-        QCOMPARE(downloader.bytesTotal(), 5001000);
+        QCOMPARE(downloader.bytesTotal(), m_main.size() + 500000000);
         QTRY_VERIFY(downloader.mainFileDone());
-        QCOMPARE(downloader.bytesWritten(), 1000);
+        QCOMPARE(downloader.bytesWritten(), m_main.size());
         QVERIFY(downloader.progress() < 0.001);
+    }
+
+    // A body longer than the piece's configured size fails as soon as that
+    // is known, and nothing of it stays on disk.
+    void overlongBodies_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<qint64>("size");
+        // Without a length and without end: only the size can stop it.
+        QTest::newRow("endless, no length") << int(Mode::Endless) << qint64(3000000);
+        // Announced longer than the size: refused before any of it is kept.
+        QTest::newRow("announced longer") << int(Mode::Whole) << qint64(1000);
+    }
+    void overlongBodies()
+    {
+        QFETCH(int, mode);
+        QFETCH(qint64, size);
+        m_server->routes["/main.bin"].mode = Mode(mode);
+        ModelDownloader::Options opts = options();
+        opts.sources.main.size = size;
+        make(opts).start();
+        expectFailed(DownloadTexts::tooLarge());
+        expectNothingLeft("/main.bin");
     }
 
     void sendsItsUserAgent()
@@ -338,15 +391,20 @@ private slots:
     {
         QTest::addColumn<QByteArray>("location");
         QTest::addColumn<bool>("allowed");
-        QTest::newRow("loopback") << QByteArray("/real/main.bin") << true;
-        QTest::newRow("plain http elsewhere") << QByteArray("http://192.0.2.7/main.bin") << false;
+        QTest::addColumn<QString>("message"); // empty: any text
+        QTest::newRow("loopback") << QByteArray("/real/main.bin") << true << QString();
+        QTest::newRow("plain http elsewhere")
+            << QByteArray("http://192.0.2.7/main.bin") << false
+            << DownloadTexts::addressRefused(QStringLiteral("http://192.0.2.7/main.bin"));
         // Qt stops this one itself; either way it fails.
-        QTest::newRow("another scheme") << QByteArray("ftp://127.0.0.1/main.bin") << false;
+        QTest::newRow("another scheme") << QByteArray("ftp://127.0.0.1/main.bin") << false << QString();
+        QTest::newRow("a loop") << QByteArray("/main.bin") << false << DownloadTexts::tooManyRedirects();
     }
     void redirects()
     {
         QFETCH(QByteArray, location);
         QFETCH(bool, allowed);
+        QFETCH(QString, message);
         m_server->routes["/real/main.bin"] = m_server->routes["/main.bin"];
         m_server->routes["/main.bin"] = {302, "moved", {}, location, Mode::Whole};
         make().start();
@@ -357,11 +415,70 @@ private slots:
             return;
         }
         QTRY_COMPARE(m_downloader->phase(), Phase::Failed);
-        if (location.startsWith("http:"))
-            QCOMPARE(m_downloader->failureMessage(),
-                     DownloadTexts::addressRefused(QUrl(QString::fromLatin1(location)).toDisplayString()));
+        if (!message.isEmpty())
+            QCOMPARE(m_downloader->failureMessage(), message);
         expectNothingLeft("/main.bin");
         QCOMPARE(m_server->requestsFor("/real/main.bin"), 0);
+    }
+
+    // Both pieces meet a closed port: each reply's error is taken once, and
+    // Qt has nothing to complain about.
+    void refusedConnectionIsHandledOnce()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("only be called once")));
+        quint16 closedPort = 0;
+        {
+            QTcpServer server;
+            QVERIFY(server.listen(QHostAddress::LocalHost));
+            closedPort = server.serverPort();
+        }
+        ModelDownloader::Options opts = options();
+        for (ModelSource *source : {&opts.sources.main, &opts.sources.encoder})
+            source->url.setPort(closedPort);
+        ModelDownloader &downloader = make(opts);
+        downloader.start();
+        QTRY_COMPARE(downloader.phase(), Phase::Failed);
+        QVERIFY(!downloader.failureMessage().isEmpty());
+        settle();
+        QCOMPARE(phaseNames(m_phases), (QStringList{"Downloading", "Failed"}));
+    }
+
+    // A disk that fills up says so. The disk is a small one of the test's
+    // own, which needs a mount namespace: the test runs again inside one.
+    void fullDiskSaysSo()
+    {
+        if (!qEnvironmentVariableIsSet("ORVINTA_TEST_OWN_MOUNTS")) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("ORVINTA_TEST_OWN_MOUNTS"), QStringLiteral("1"));
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QStringLiteral("unshare"),
+                        {QStringLiteral("--mount"), QStringLiteral("--map-root-user"),
+                         QCoreApplication::applicationFilePath(), QStringLiteral("fullDiskSaysSo")});
+            QVERIFY(child.waitForFinished(120000));
+            const QByteArray output = child.readAll();
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+            return;
+        }
+        const QString small = m_root->filePath(QStringLiteral("small"));
+        QVERIFY(QDir().mkpath(small));
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"),
+                                   {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                    QStringLiteral("size=64k"), QStringLiteral("tmpfs"), small}),
+                 0);
+        struct Unmount {
+            QString path;
+            ~Unmount() { QProcess::execute(QStringLiteral("umount"), {path}); }
+        } unmount{small};
+        m_store = std::make_unique<ModelStore>(QDir(small).filePath(QStringLiteral("Orvinta")));
+        // Only the model file is fetched; it is several times the disk.
+        QVERIFY(QDir().mkpath(m_store->modelEncoderPath()));
+        make().start();
+        expectFailed(DownloadTexts::diskFull());
+        expectNothingLeft("/main.bin");
+        m_downloader.reset();
+        m_store.reset();
     }
 
     void refusesPlainHttpToAnotherComputer()
@@ -400,16 +517,12 @@ private slots:
         if (!unzip.startsWith(QLatin1Char('/'))) {
             // A stand-in unzip: unpacks a folder then fails, or fails with
             // bytes that are not text.
-            const QString script = unzip == QStringLiteral("partial")
-                                       ? QStringLiteral("#!/bin/sh\n/usr/bin/unzip -q -o \"$3\" -d \"$5\"\n"
-                                                        "printf 'disk full\\n' >&2\nexit 50\n")
-                                       : QStringLiteral("#!/bin/sh\nprintf '\\377\\376 broken' >&2\nexit 9\n");
-            QFile file(bin.filePath(QStringLiteral("unzip")));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(script.toUtf8());
-            file.close();
-            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            opts.unzipProgram = file.fileName();
+            opts.unzipProgram = script(bin, QStringLiteral("unzip"),
+                                       unzip == QStringLiteral("partial")
+                                           ? QStringLiteral("/usr/bin/unzip -q -o \"$3\" -d \"$5\"\n"
+                                                            "printf 'disk full\\n' >&2\nexit 50\n")
+                                           : QStringLiteral("printf '\\377\\376 broken' >&2\nexit 9\n"));
+            QVERIFY(!opts.unzipProgram.isEmpty());
         }
         make(opts).start();
         QTRY_COMPARE(m_downloader->phase(), Phase::Failed);
@@ -433,6 +546,56 @@ private slots:
         QVERIFY(!QFile::exists(m_store->modelEncoderPath()));
     }
 
+    // A piece that arrived whole is installed whatever the other does, and
+    // Retry fetches only the other: here one piece fails while the other,
+    // whole, waits for or is in the unpacker.
+    void aWholePieceOutlivesTheOthersFailure_data()
+    {
+        QTest::addColumn<QByteArray>("failing");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("model 404 while the encoder unpacks")
+            << QByteArray("/main.bin") << DownloadTexts::httpStatus(404);
+        QTest::newRow("encoder does not unpack while the model waits")
+            << QByteArray("/encoder.zip") << DownloadTexts::extractFailed(QStringLiteral("disk full\n"));
+    }
+    void aWholePieceOutlivesTheOthersFailure()
+    {
+        QFETCH(QByteArray, failing);
+        QFETCH(QString, message);
+        const bool mainFails = failing == "/main.bin";
+        const QByteArray whole = mainFails ? "/encoder.zip" : "/main.bin";
+        GatedUnzip unzip;
+        if (mainFails)
+            m_server->routes["/main.bin"].status = 404;
+        else
+            QVERIFY(GatedUnzip::touch(unzip.failFlag));
+        // The model answers once the encoder is in the unpacker.
+        m_server->routes["/main.bin"].mode = Mode::Held;
+        ModelDownloader::Options opts = options();
+        opts.unzipProgram = unzip.program;
+        ModelDownloader &downloader = make(opts);
+        downloader.start();
+        QTRY_COMPARE(downloader.phase(), Phase::Extracting);
+        m_server->release("/main.bin");
+        QTRY_VERIFY(downloader.phase() == Phase::Failed || downloader.bytesWritten() == downloader.bytesTotal());
+        QVERIFY(GatedUnzip::touch(unzip.gate));
+
+        expectFailed(message);
+        QTRY_VERIFY(mainFails ? downloader.encoderDone() : downloader.mainFileDone());
+        QVERIFY(mainFails ? encoderInstalled() : mainInstalled());
+        QCOMPARE(downloader.phase(), Phase::Failed);
+        settle();
+        QCOMPARE(parked(), QStringList());
+
+        m_server->routes["/main.bin"] = {200, m_main, {}, {}, Mode::Whole};
+        QVERIFY(QFile::remove(unzip.failFlag) || mainFails);
+        downloader.retry();
+        QTRY_COMPARE(downloader.phase(), Phase::Done);
+        QVERIFY(mainInstalled() && encoderInstalled());
+        QCOMPARE(m_server->requestsFor(whole), 1);
+        QCOMPARE(m_server->requestsFor(failing), 2);
+    }
+
     void retryAfterAFailure()
     {
         m_server->routes["/main.bin"].status = 404;
@@ -447,18 +610,21 @@ private slots:
         QVERIFY(mainInstalled() && encoderInstalled());
     }
 
-    // What an attempt still delivers after retry() never installs or moves
-    // the phase: here the hash of a body that arrived just before.
-    void lateResultsAfterRetry_data()
+    // Retry while a whole body is verified or unpacked keeps it: only the
+    // other piece is fetched again, and the attempt ends done.
+    void retryKeepsAWholeBody_data()
     {
         QTest::addColumn<int>("at");
         QTest::newRow("verifying") << int(Phase::Verifying);
         QTest::newRow("extracting") << int(Phase::Extracting);
     }
-    void lateResultsAfterRetry()
+    void retryKeepsAWholeBody()
     {
         QFETCH(int, at);
-        m_server->routes[at == int(Phase::Verifying) ? "/encoder.zip" : "/main.bin"].mode = Mode::Held;
+        const bool verifying = at == int(Phase::Verifying);
+        const QByteArray whole = verifying ? "/main.bin" : "/encoder.zip";
+        const QByteArray other = verifying ? "/encoder.zip" : "/main.bin";
+        m_server->routes[other].mode = Mode::Held;
         ModelDownloader &downloader = make();
         bool retried = false;
         connect(
@@ -466,27 +632,23 @@ private slots:
             [&] {
                 if (!retried && downloader.phase() == Phase(at)) {
                     retried = true;
-                    // The next attempt waits on the server, so only the old
-                    // results could change anything.
-                    m_server->routes["/main.bin"].mode = Mode::Held;
-                    m_server->routes["/encoder.zip"].mode = Mode::Held;
                     downloader.retry();
                 }
             },
             Qt::QueuedConnection); // once the work has begun
         downloader.start();
         QTRY_VERIFY(retried);
-        settle();
+        QTRY_VERIFY(verifying ? downloader.mainFileDone() : downloader.encoderDone());
+        QTRY_COMPARE(m_server->requestsFor(other), 2);
+        QCOMPARE(m_server->requestsFor(whole), 1);
         QCOMPARE(downloader.phase(), Phase::Downloading);
-        QCOMPARE(downloader.bytesWritten(), 0);
-        QVERIFY(!downloader.mainFileDone() && !downloader.encoderDone());
-        QVERIFY(!m_store->isReady());
-        QVERIFY(!QFile::exists(m_store->modelMainPath()));
-        QVERIFY(!QFile::exists(m_store->modelEncoderPath()));
         expectNoStaging();
-        // Only the new attempt's two bodies, still coming.
-        QCOMPARE(parked().size(), 2);
-        QCOMPARE(m_server->requests.size(), 4);
+        // Only the other piece's new body, still coming.
+        QCOMPARE(parked().size(), 1);
+        m_server->release(other);
+        QTRY_COMPARE(downloader.phase(), Phase::Done);
+        QVERIFY(mainInstalled() && encoderInstalled());
+        QVERIFY(!phaseNames(m_phases).contains(QStringLiteral("Failed")));
     }
 
     // A cancelled attempt's reply never fails the downloader.

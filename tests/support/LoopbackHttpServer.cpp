@@ -108,7 +108,8 @@ void LoopbackHttpServer::answer(QTcpSocket *socket, const QByteArray &path, bool
         return;
     const qint64 length = route.file.isEmpty() ? route.body.size() : QFileInfo(route.file).size();
     QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + ' ' + reason(route.status) + "\r\n";
-    head += "Content-Length: " + QByteArray::number(length) + "\r\n";
+    if (route.mode != Route::Mode::Endless)
+        head += "Content-Length: " + QByteArray::number(length) + "\r\n";
     head += "Content-Type: application/octet-stream\r\nConnection: close\r\n";
     if (!route.location.isEmpty())
         head += "Location: " + route.location + "\r\n";
@@ -132,7 +133,22 @@ void LoopbackHttpServer::answer(QTcpSocket *socket, const QByteArray &path, bool
         socket->write(route.body.left(route.body.size() / 2));
         socket->flush();
         return;
+    case Route::Mode::Endless: streamEndlessly(socket, route.body); return;
     }
+}
+
+void LoopbackHttpServer::streamEndlessly(QTcpSocket *socket, const QByteArray &body)
+{
+    if (body.isEmpty()) {
+        socket->abort();
+        return;
+    }
+    auto pump = [socket, body] {
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * fileChunk)
+            socket->write(body);
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, pump);
+    pump();
 }
 
 void LoopbackHttpServer::streamFile(QTcpSocket *socket, const QString &path)

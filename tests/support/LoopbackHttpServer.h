@@ -22,9 +22,10 @@ public:
         QString file;        // served from disk instead of `body` (large files)
         QByteArray location; // for a redirect status
         // What happens to the body: sent whole, half sent then the
-        // connection closed, half sent then nothing more, or nothing sent
-        // until release() (the head is held too).
-        enum class Mode { Whole, DropMidBody, StallMidBody, Held } mode = Mode::Whole;
+        // connection closed, half sent then nothing more, nothing sent
+        // until release() (the head is held too), or sent again and again
+        // without a length until the client hangs up.
+        enum class Mode { Whole, DropMidBody, StallMidBody, Held, Endless } mode = Mode::Whole;
     };
     struct Request {
         QByteArray path;
@@ -54,6 +55,7 @@ private:
     void onReadyRead(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const QByteArray &path, bool releasing);
     void streamFile(QTcpSocket *socket, const QString &file);
+    void streamEndlessly(QTcpSocket *socket, const QByteArray &body);
 
     QTcpServer m_server;
     QHash<QTcpSocket *, Client> m_clients;

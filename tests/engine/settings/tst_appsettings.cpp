@@ -165,18 +165,33 @@ private slots:
         QCOMPARE(TestSupport::filesIn(QFileInfo(path()).absolutePath()), QStringList{"settings.json"});
     }
 
+    void unreadableFileCountsAsEmpty_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("not JSON") << QByteArray("{ not json");
+        // Far beyond anything we write: another program's file, or a damaged
+        // one, that would hold up every start if it were read.
+        QTest::newRow("a megabyte and more")
+            << QJsonDocument(QJsonObject{
+                                 {"version", 1},
+                                 {"values", QJsonObject{{"hasOnboarded", true}, {"padding", QString(1100000, 'x')}}},
+                             })
+                   .toJson();
+    }
     void unreadableFileCountsAsEmpty()
     {
+        QFETCH(QByteArray, contents);
         QDir().mkpath(QFileInfo(path()).absolutePath());
         QFile f(path());
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("{ not json");
+        f.write(contents);
         f.close();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("settings file is unreadable"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept the unreadable settings file as "
                                                               ".*settings\\.json\\.broken-\\d{8}-\\d{6}"));
         const Start s = start();
         QCOMPARE(s.settings->hotkeyBinding(), HotkeyBinding::holdSpecial(SpecialKey::RightCommand));
+        QVERIFY(!s.settings->hasOnboarded());
         // The next write puts a readable file in its place...
         QVERIFY(s.store->lastWriteSucceeded());
         QCOMPARE(SettingsStore(path()).value("translateToggleBindingSet"), QVariant(true));
@@ -186,7 +201,7 @@ private slots:
         QCOMPARE(kept.size(), 1);
         QFile broken(folder.filePath(kept.first()));
         QVERIFY(broken.open(QIODevice::ReadOnly));
-        QCOMPARE(broken.readAll(), QByteArray("{ not json"));
+        QCOMPARE(broken.readAll(), contents);
     }
 
     void booleanReadings_data()
