@@ -60,11 +60,7 @@ class SettingsKeysTest : public QObject
 
     static void tap(const char *key, const QList<const char *> &held = {})
     {
-        for (const char *m : held)
-            QVERIFY(TestSupport::xtestKey(m, true));
-        QVERIFY(TestSupport::xtestTap(key));
-        for (auto it = held.crbegin(); it != held.crend(); ++it)
-            QVERIFY(TestSupport::xtestKey(*it, false));
+        QVERIFY(TestSupport::xtestChord(held, key));
     }
     // Tab, and wait until the focus has moved.
     void tab()

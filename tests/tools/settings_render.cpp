@@ -32,7 +32,10 @@ namespace {
 void focusControl(SettingsRig &rig, const char *kind, int nth)
 {
     QQuickWindow *window = rig.window->window();
+    // Only an active window gives an item the active focus.
     window->requestActivate();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("settings-render: the window did not become active");
     int seen = 0;
     for (QQuickItem *item : window->contentItem()->findChildren<QQuickItem *>()) {
         if (!item->activeFocusOnTab() || !item->isVisible())
