@@ -17,6 +17,16 @@ Rectangle {
     implicitWidth: 760
     implicitHeight: 580
     color: Color.windowBackground
+    // Enter that no focused control took goes to the primary button.
+    focus: true
+    Keys.onPressed: (event) => {
+        if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                && (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier) {
+            event.accepted = true
+            if (root.navigation.canContinue)
+                root.navigation.primary()
+        }
+    }
 
     function loadStep() {
         const files = ["WelcomeStep.qml", "EverywhereStep.qml", "PermissionsStep.qml",
@@ -30,7 +40,11 @@ Rectangle {
     Component.onCompleted: root.loadStep()
     Connections {
         target: root.controller
-        function onStepChanged() { root.loadStep() }
+        // A new step starts with nothing focused, so Enter goes on.
+        function onStepChanged() {
+            root.loadStep()
+            root.forceActiveFocus()
+        }
     }
 
     Row {
@@ -110,6 +124,10 @@ Rectangle {
                 }
             }
             TapHandler { onTapped: root.navigation.back() }
+            FocusRing {
+                radius: 6
+                onActivated: root.navigation.back()
+            }
         }
 
         Row {
@@ -169,6 +187,11 @@ Rectangle {
                     enabled: primary.enabled
                     onTapped: root.navigation.primary()
                 }
+                FocusRing {
+                    enabled: primary.enabled
+                    radius: primary.radius
+                    onActivated: root.navigation.primary()
+                }
             }
         }
     }
@@ -178,5 +201,7 @@ Rectangle {
         anchors.fill: parent
         visible: root.navigation.skipConfirmVisible
         navigation: root.navigation
+        // Answered, the question hands the keys back to the window.
+        onVisibleChanged: if (!visible) root.forceActiveFocus()
     }
 }

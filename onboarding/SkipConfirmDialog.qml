@@ -14,6 +14,9 @@ Rectangle {
     focus: visible
     onVisibleChanged: if (visible) dialog.forceActiveFocus()
     Keys.onEscapePressed: dialog.navigation.skipCancel()
+    // Return with no button focused answers with the prominent one.
+    Keys.onReturnPressed: dialog.navigation.skipCancel()
+    Keys.onEnterPressed: dialog.navigation.skipCancel()
 
     // Nothing behind the question can be clicked while it is open.
     MouseArea {

@@ -96,6 +96,10 @@ SettingsSectionBody {
                         anchors.fill: parent
                         onClicked: page.model.openSettings()
                     }
+                    FocusRing {
+                        radius: 3
+                        onActivated: page.model.openSettings()
+                    }
                 }
             }
         }

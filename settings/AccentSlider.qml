@@ -9,6 +9,8 @@ Slider {
     to: 60
     stepSize: 1
     snapMode: Slider.SnapAlways
+    // A click moves the value without lighting the focus ring.
+    focusPolicy: Qt.TabFocus
     background: Rectangle {
         x: slider.leftPadding
         y: slider.topPadding + slider.availableHeight / 2 - height / 2
@@ -32,5 +34,9 @@ Slider {
         color: "white"
         border.width: 1
         border.color: Color.controlBorder
+    }
+    FocusRing {
+        takesKeys: false
+        shownFocus: slider.visualFocus
     }
 }

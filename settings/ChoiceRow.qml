@@ -5,6 +5,13 @@ import Orvinta.Foundation
 Rectangle {
     id: row
     required property bool selected
+    // The arrow keys move between the rows of one group.
+    property string group: ""
+    // Set on a row made anew after a choice from the keyboard: it takes the
+    // focus back.
+    property bool startFocused: false
+    readonly property bool keyboardFocus: ring.activeFocus
+    Component.onCompleted: if (row.startFocused) ring.forceActiveFocus(Qt.TabFocusReason)
     default property alias content: holder.data
     signal clicked()
     implicitHeight: holder.childrenRect.height + 20
@@ -16,6 +23,12 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
         onClicked: row.clicked()
+    }
+    FocusRing {
+        id: ring
+        radius: row.radius
+        group: row.group
+        onActivated: row.clicked()
     }
     Item {
         id: holder

@@ -15,7 +15,9 @@ SettingsSectionBody {
 
     Component.onCompleted: page.model.syncLaunchAtLogin()
 
-    // The focus-protection modes, each carrying what its radio needs.
+    // The focus-protection modes, each carrying what its radio needs. The
+    // radios follow the mode in force themselves: rebuilt on a choice, they
+    // would lose the keyboard focus.
     readonly property var focusModes: {
         const texts = [
             //% "Try to reactivate original app"
@@ -25,7 +27,7 @@ SettingsSectionBody {
         ]
         const list = []
         for (let i = 0; i < texts.length; ++i)
-            list.push({ text: texts[i], index: i, owner: page.model, checked: i === page.model.focusModeIndex })
+            list.push({ text: texts[i], index: i, owner: page.model })
         return list
     }
 
@@ -92,6 +94,10 @@ SettingsSectionBody {
                     MouseArea {
                         anchors.fill: parent
                         onClicked: page.model.relaunch()
+                    }
+                    FocusRing {
+                        radius: 5
+                        onActivated: page.model.relaunch()
                     }
                 }
             }
@@ -221,7 +227,8 @@ SettingsSectionBody {
                 RadioChoice {
                     required property var modelData
                     text: modelData.text
-                    checked: modelData.checked
+                    checked: modelData.index === modelData.owner.focusModeIndex
+                    group: "focusMode"
                     onClicked: modelData.owner.focusModeIndex = modelData.index
                 }
             }

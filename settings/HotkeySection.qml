@@ -13,6 +13,9 @@ SettingsSectionBody {
     subtitle: qsTrId("settings.hotkey.subtitle")
 
     Component.onCompleted: page.model.reset()
+    // A choice remakes the preset rows: one made by the keyboard hands the
+    // focus on to the new row of the chosen preset.
+    property bool presetChosenByKey: false
     Component.onDestruction: page.model.leave()
 
     // The preset rows' entries, each carrying what its row needs.
@@ -22,7 +25,7 @@ SettingsSectionBody {
         for (let i = 0; i < presets.length; ++i) {
             const p = presets[i]
             list.push({ keys: p.keys, label: p.label, recommended: p.recommended, selected: p.selected,
-                        index: i, owner: page.model, showFnWarning: p.id === "fn" && page.model.isFnHold })
+                        index: i, owner: page.model, view: page, showFnWarning: p.id === "fn" && page.model.isFnHold })
         }
         return list
     }
@@ -70,9 +73,15 @@ SettingsSectionBody {
                 width: parent.width
                 spacing: 8
                 ChoiceRow {
+                    id: presetRow
                     width: presetItem.width
                     selected: presetItem.modelData.selected
-                    onClicked: presetItem.modelData.owner.select(presetItem.modelData.index)
+                    group: "hotkeyPreset"
+                    startFocused: presetItem.modelData.selected && presetItem.modelData.view.presetChosenByKey
+                    onClicked: {
+                        presetItem.modelData.view.presetChosenByKey = presetRow.keyboardFocus
+                        presetItem.modelData.owner.select(presetItem.modelData.index)
+                    }
                     Item {
                         width: parent.width
                         height: Math.max(left.height, right.height)
@@ -164,6 +173,10 @@ SettingsSectionBody {
                                 anchors.fill: parent
                                 onClicked: presetItem.modelData.owner.openKeyboardSettings()
                             }
+                            FocusRing {
+                                radius: 3
+                                onActivated: presetItem.modelData.owner.openKeyboardSettings()
+                            }
                         }
                     }
                 }
@@ -172,6 +185,7 @@ SettingsSectionBody {
         ChoiceRow {
             width: page.width
             selected: page.model.isCustom
+            group: "hotkeyPreset"
             onClicked: page.model.recording = true
             Row {
                 width: parent.width

@@ -6,6 +6,7 @@ Item {
     id: choice
     required property string text
     required property bool checked
+    property string group: ""
     signal clicked()
     implicitWidth: mark.width + 8 + label.implicitWidth
     implicitHeight: Math.max(16, label.implicitHeight)
@@ -41,5 +42,10 @@ Item {
     MouseArea {
         anchors.fill: parent
         onClicked: choice.clicked()
+    }
+    FocusRing {
+        radius: 4
+        group: choice.group
+        onActivated: choice.clicked()
     }
 }

@@ -47,30 +47,55 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
-        onClicked: menu.popup(select, 0, select.height + 2)
+        onClicked: select.open()
     }
+    FocusRing {
+        id: ring
+        radius: 6
+        onActivated: select.open()
+    }
+
+    // Opens the menu with the current option highlighted, so the arrow keys
+    // start from it.
+    function open() {
+        menu.popup(select, 0, select.height + 2)
+        menu.currentIndex = select.currentIndex
+    }
+
     // One entry per option, carrying what its menu item shows and whom it
-    // tells, so the items need nothing from outside their own entry.
+    // tells, so the items need nothing from outside their own entry. The
+    // entries do not follow the current option: rebuilt, they would destroy
+    // the item being triggered before the menu could close.
     readonly property var entries: {
         const list = []
         for (let i = 0; i < select.options.length; ++i) {
             list.push({ text: select.options[i], index: i, owner: select,
-                        checked: i === select.currentIndex,
                         enabled: select.enabledOptions.length === 0 || select.enabledOptions[i] === true })
         }
         return list
     }
     Menu {
         id: menu
+        // A menu opened from the keyboard hands the focus back to the field.
+        property bool refocus: false
+        onAboutToShow: menu.refocus = ring.activeFocus
+        onClosed: if (menu.refocus) ring.forceActiveFocus(Qt.PopupFocusReason)
         Repeater {
             model: select.entries
             MenuItem {
+                id: entry
                 required property var modelData
-                text: modelData.text
+                readonly property bool current: entry.modelData.index === entry.modelData.owner.currentIndex
+                text: entry.modelData.text
                 checkable: true
-                checked: modelData.checked
-                enabled: modelData.enabled
-                onTriggered: modelData.owner.chosen(modelData.index)
+                checked: entry.current
+                enabled: entry.modelData.enabled
+                onTriggered: {
+                    // A click toggles the item; the check shows the current
+                    // option, whatever the owner made of the choice.
+                    entry.checked = Qt.binding(() => entry.current)
+                    entry.modelData.owner.chosen(entry.modelData.index)
+                }
             }
         }
     }

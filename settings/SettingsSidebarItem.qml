@@ -44,4 +44,10 @@ Item {
         anchors.fill: parent
         onClicked: item.clicked()
     }
+    FocusRing {
+        radius: 6
+        group: "sidebar"
+        activateOnArrival: true
+        onActivated: item.clicked()
+    }
 }

@@ -107,6 +107,7 @@ void SettingsWindow::build()
         Qt::WindowMinimizeButtonHint);
     model->setParent(view);
     m_windowModel = model;
+    connect(model, &SettingsWindowModel::closeRequested, view, &QWindow::close, Qt::QueuedConnection);
     if (view->status() != QQuickView::Ready) {
         for (const auto &error : view->errors())
             qCWarning(lcSettings) << "settings view failed to load:" << error.toString();

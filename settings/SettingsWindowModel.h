@@ -25,6 +25,9 @@ public:
     int selectedIndex() const { return int(m_selection); }
     // A click on the sidebar entry at `index`.
     Q_INVOKABLE void select(int index);
+    // Asks the window to close once the key or click that asked is handled
+    // (closing drops the view that asks).
+    Q_INVOKABLE void requestClose() { emit closeRequested(); }
 
     // One entry per page in sidebar order: {title, icon}.
     QVariantList sections() const;
@@ -35,6 +38,7 @@ public:
 
 signals:
     void selectionChanged();
+    void closeRequested();
 
 private:
     SettingsSectionID m_selection = SettingsSectionID::General;

@@ -14,16 +14,54 @@ Rectangle {
     width: 720
     height: 520
     color: Color.windowBackground
+    // The keys nothing inside took end here: Escape (after a menu or an armed
+    // recorder had its turn) and Ctrl+W close the window.
+    focus: true
+    Keys.onPressed: (event) => {
+        const mods = event.modifiers & ~Qt.KeypadModifier
+        if ((event.key === Qt.Key_Escape && mods === Qt.NoModifier)
+                || (event.key === Qt.Key_W && mods === Qt.ControlModifier)) {
+            event.accepted = true
+            view.windowModel.requestClose()
+        }
+    }
 
-    // The sidebar's entries, each carrying what its row needs.
+    // The sidebar's entries, each carrying what its row needs. They do not
+    // follow the selection: rebuilt, the rows would lose the keyboard focus.
     readonly property var sidebarEntries: {
         const list = []
         const sections = view.windowModel.sections
-        for (let i = 0; i < sections.length; ++i) {
-            list.push({ title: sections[i].title, icon: sections[i].icon, index: i, owner: view.windowModel,
-                        selected: i === view.windowModel.selectedIndex })
-        }
+        for (let i = 0; i < sections.length; ++i)
+            list.push({ title: sections[i].title, icon: sections[i].icon, index: i, owner: view.windowModel })
         return list
+    }
+
+    // Scrolls the page so the item with the keyboard focus (a control reached
+    // by Tab, a recorder armed below the fold) is in view.
+    function revealFocus() {
+        const item = view.Window.activeFocusItem
+        let inPage = item
+        while (inPage && inPage !== flick.contentItem)
+            inPage = inPage.parent
+        if (!inPage || !item.visible)
+            return
+        const margin = 12
+        const top = flick.contentItem.mapFromItem(item, 0, 0).y - margin
+        const bottom = top + item.height + 2 * margin
+        const maxY = Math.max(0, flick.contentHeight - flick.height)
+        if (top < flick.contentY)
+            flick.contentY = Math.max(0, top)
+        else if (bottom > flick.contentY + flick.height)
+            flick.contentY = Math.min(maxY, bottom - flick.height)
+    }
+    // Positioners place a block that just appeared a moment later, and a
+    // recorder armed while hidden takes the focus before its block shows:
+    // look again once the page has its new height.
+    Window.onActiveFocusItemChanged: revealLater.restart()
+    Timer {
+        id: revealLater
+        interval: 0
+        onTriggered: view.revealFocus()
     }
 
     // Only the selected page exists, built afresh each time it is chosen.
@@ -60,7 +98,7 @@ Rectangle {
                     width: parent.width
                     icon: modelData.icon
                     label: modelData.title
-                    isSelected: modelData.selected
+                    isSelected: modelData.index === modelData.owner.selectedIndex
                     onClicked: modelData.owner.select(modelData.index)
                 }
             }
@@ -82,6 +120,7 @@ Rectangle {
         contentWidth: width
         contentHeight: pageLoader.height + 24 + 28
         boundsBehavior: Flickable.StopAtBounds
+        onContentHeightChanged: revealLater.restart()
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
         Loader {
             id: pageLoader

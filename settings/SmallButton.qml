@@ -23,4 +23,8 @@ Rectangle {
         anchors.fill: parent
         onClicked: button.clicked()
     }
+    FocusRing {
+        radius: button.radius
+        onActivated: button.clicked()
+    }
 }

@@ -72,6 +72,14 @@ void HotkeyRecorder::reportLive()
 void HotkeyRecorder::keyPressEvent(QKeyEvent *event)
 {
     if (!m_armed || !m_host) {
+        // Space or Enter on a disarmed field arms it, as a click does.
+        const bool activates = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
+                               || event->key() == Qt::Key_Enter;
+        if (m_host && activates && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            event->accept();
+            setArmed(true);
+            return;
+        }
         QQuickItem::keyPressEvent(event);
         return;
     }

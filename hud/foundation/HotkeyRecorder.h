@@ -6,10 +6,10 @@
 #include "hud/foundation/RecorderHost.h"
 
 // The field in which the user presses a shortcut. Armed while its host is
-// recording (and again by a click, after Escape disarmed it); an armed field
-// takes the keyboard and hands what it captures to the host. While it is armed
-// and its window has the focus, the app's live hotkeys let go of their keys so
-// the field receives them.
+// recording (and again by a click, Space or Enter, after Escape disarmed it);
+// an armed field takes the keyboard and hands what it captures to the host.
+// While it is armed and its window has the focus, the app's live hotkeys let
+// go of their keys so the field receives them.
 class HotkeyRecorder : public QQuickItem
 {
     Q_OBJECT

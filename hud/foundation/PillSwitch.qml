@@ -43,4 +43,9 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onClicked: sw.toggled(!sw.checked)
     }
+    FocusRing {
+        enabled: sw.interactive
+        radius: sw.height / 2
+        onActivated: sw.toggled(!sw.checked)
+    }
 }

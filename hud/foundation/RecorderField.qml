@@ -26,4 +26,8 @@ HotkeyRecorder {
         font.pixelSize: 12
         color: Color.secondaryText
     }
+    FocusRing {
+        takesKeys: false
+        shownFocus: field.activeFocus
+    }
 }

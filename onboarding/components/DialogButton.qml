@@ -29,4 +29,8 @@ Rectangle {
         font.weight: Font.Medium
     }
     TapHandler { onTapped: button.clicked() }
+    FocusRing {
+        radius: button.radius
+        onActivated: button.clicked()
+    }
 }

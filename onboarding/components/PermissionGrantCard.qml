@@ -120,6 +120,10 @@ Rectangle {
                 }
             }
             TapHandler { onTapped: card.allow() }
+            FocusRing {
+                radius: 8
+                onActivated: card.allow()
+            }
         }
 
         Rectangle {
@@ -150,6 +154,10 @@ Rectangle {
                 }
             }
             TapHandler { onTapped: card.openSettings() }
+            FocusRing {
+                radius: 8
+                onActivated: card.openSettings()
+            }
         }
     }
 }

@@ -62,4 +62,9 @@ Item {
     TapHandler {
         onTapped: tile.clicked()
     }
+    FocusRing {
+        radius: 12
+        group: "sampleApps"
+        onActivated: tile.clicked()
+    }
 }

@@ -57,4 +57,9 @@ Item {
     TapHandler {
         onTapped: row.chosen()
     }
+    FocusRing {
+        radius: 10
+        group: "guideHotkey"
+        onActivated: row.chosen()
+    }
 }

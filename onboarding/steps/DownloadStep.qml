@@ -117,6 +117,10 @@ Item {
                 font.weight: Font.DemiBold
             }
             TapHandler { onTapped: root.download.retry() }
+            FocusRing {
+                radius: 6
+                onActivated: root.download.retry()
+            }
         }
     }
 }

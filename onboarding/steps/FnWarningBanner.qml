@@ -41,6 +41,10 @@ Rectangle {
             TapHandler {
                 onTapped: banner.openSettings()
             }
+            FocusRing {
+                radius: 3
+                onActivated: banner.openSettings()
+            }
         }
     }
 }

@@ -98,4 +98,9 @@ Rectangle {
     TapHandler {
         onTapped: row.chosen()
     }
+    FocusRing {
+        radius: row.radius
+        group: "guideHotkey"
+        onActivated: row.chosen()
+    }
 }

@@ -42,11 +42,7 @@ class HotkeyRecorderTest : public QObject
 
     static void keys(const QList<const char *> &held, const char *key)
     {
-        for (const char *m : held)
-            QVERIFY(TestSupport::xtestKey(m, true));
-        QVERIFY(TestSupport::xtestTap(key));
-        for (auto it = held.crbegin(); it != held.crend(); ++it)
-            QVERIFY(TestSupport::xtestKey(*it, false));
+        QVERIFY(TestSupport::xtestChord(held, key));
     }
 
     // Shift+K is always taken: once it is, every key sent before it has been

@@ -79,6 +79,9 @@ namespace TestSupport {
 bool xtestKey(const char *keysym, bool press);
 // Press and release `keysym`.
 bool xtestTap(const char *keysym);
+// Holds the modifiers `held` (in order), taps `keysym`, then lets the
+// modifiers go in reverse order.
+bool xtestChord(const QList<const char *> &held, const char *keysym);
 // Moves the pointer to (x, y) on the screen and clicks the left button.
 bool xtestClick(int x, int y);
 // Presses or releases the left button at (x, y) on the screen.

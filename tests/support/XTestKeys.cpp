@@ -15,6 +15,17 @@ bool xtestTap(const char *keysym)
     return X11Testing::tap(QString::fromLatin1(keysym));
 }
 
+bool xtestChord(const QList<const char *> &held, const char *keysym)
+{
+    bool sent = true;
+    for (const char *modifier : held)
+        sent = xtestKey(modifier, true) && sent;
+    sent = xtestTap(keysym) && sent;
+    for (auto it = held.crbegin(); it != held.crend(); ++it)
+        sent = xtestKey(*it, false) && sent;
+    return sent;
+}
+
 bool xtestClick(int x, int y)
 {
     return X11Testing::click(QPoint(x, y));

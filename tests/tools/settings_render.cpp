@@ -3,6 +3,7 @@
 // folders "light" and "dark". Exits non-zero when a page did not draw.
 #include "../settings/SettingsRig.h"
 
+#include "engine/settings/InsertionMode.h"
 #include "settings/HotkeySectionModel.h"
 #include "settings/LanguageSectionModel.h"
 #include "settings/SettingsWindowModel.h"
@@ -25,6 +26,29 @@
 #endif
 
 namespace {
+
+// Gives the keyboard focus to the `nth` control of `kind` (its class name's
+// start), as Tab would, so its ring is drawn.
+void focusControl(SettingsRig &rig, const char *kind, int nth)
+{
+    QQuickWindow *window = rig.window->window();
+    // Only an active window gives an item the active focus.
+    window->requestActivate();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("settings-render: the window did not become active");
+    int seen = 0;
+    for (QQuickItem *item : window->contentItem()->findChildren<QQuickItem *>()) {
+        if (!item->activeFocusOnTab() || !item->isVisible())
+            continue;
+        QQuickItem *control = QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("FocusRing"))
+                                  ? item->parentItem()
+                                  : item;
+        if (QString::fromLatin1(control->metaObject()->className()).startsWith(QLatin1String(kind)) && seen++ == nth) {
+            item->forceActiveFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
 
 struct Scene {
     const char *name;
@@ -67,6 +91,25 @@ const QList<Scene> &scenes()
         {"ai", S::Ai, [](SettingsRig &) {}},
         {"ai-model-off", S::Ai, [](SettingsRig &rig) { rig.setAiState(AIAvailabilityState::IntelligenceOff); }},
         {"privacy", S::Privacy, [](SettingsRig &) {}},
+        // The focus ring on each kind of control.
+        {"focus-sidebar", S::General, [](SettingsRig &rig) { focusControl(rig, "SettingsSidebarItem", 1); }},
+        {"focus-select", S::General, [](SettingsRig &rig) { focusControl(rig, "SettingsSelect", 0); }},
+        {"focus-switch", S::General, [](SettingsRig &rig) { focusControl(rig, "PillSwitch", 1); }},
+        {"focus-radio", S::General,
+         [](SettingsRig &rig) {
+             rig.settings->setProtectFocusTarget(true);
+             QTest::qWait(50);
+             focusControl(rig, "RadioChoice", 0);
+         },
+         true},
+        {"focus-slider", S::General,
+         [](SettingsRig &rig) {
+             rig.settings->setInsertionMode(InsertionMode::AutoByDuration);
+             QTest::qWait(50);
+             focusControl(rig, "AccentSlider", 0);
+         }},
+        {"focus-preset", S::Hotkey, [](SettingsRig &rig) { focusControl(rig, "ChoiceRow", 0); }},
+        {"focus-button", S::Language, [](SettingsRig &rig) { focusControl(rig, "SmallButton", 0); }},
     };
     return list;
 }

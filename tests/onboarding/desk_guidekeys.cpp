@@ -1,0 +1,88 @@
+#include "GuideRig.h"
+#include "TestSupport.h"
+
+#include <QtTest>
+
+using Status = MicrophoneAccess::Status;
+
+// The guide driven from the keyboard alone: real key presses through XTest on
+// the headless desktop.
+class GuideKeysTest : public QObject
+{
+    Q_OBJECT
+
+    static QQuickItem *focused(GuideRig &rig) { return rig.window->window()->activeFocusItem(); }
+    static bool ringShown(QQuickItem *stop)
+    {
+        for (QQuickItem *ring : stop->findChildren<QQuickItem *>(QStringLiteral("focusRing")))
+            if (ring->isVisible())
+                return true;
+        return false;
+    }
+    static void tap(const char *key) { QVERIFY(TestSupport::xtestTap(key)); }
+    // Tabs until the control named `name` (or the ring inside it) has the
+    // focus; every stop on the way shows its ring.
+    static void tabTo(GuideRig &rig, const char *name)
+    {
+        for (int i = 0; i < 30; ++i) {
+            QQuickItem *before = focused(rig);
+            tap("Tab");
+            QTRY_VERIFY(focused(rig) != before);
+            QVERIFY2(ringShown(focused(rig)), focused(rig)->metaObject()->className());
+            QQuickItem *stop = focused(rig);
+            if (stop->objectName() == QLatin1String(name)
+                || (stop->parentItem() && stop->parentItem()->objectName() == QLatin1String(name)))
+                return;
+        }
+        QFAIL(qPrintable(QStringLiteral("%1 is not in the Tab order").arg(QLatin1String(name))));
+    }
+    static void open(GuideRig &rig)
+    {
+        rig.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(rig.window->window()));
+    }
+
+private slots:
+    void initTestCase() { ORVINTA_REQUIRE_DESKTOP(); }
+
+    // Enter goes on when nothing has the focus; Tab reaches the navigation
+    // buttons, each with its ring, and Enter acts on the focused one.
+    void enterActsOnTheFocusedButton()
+    {
+        GuideRig rig;
+        rig.setPermissions(Status::Authorized, true);
+        open(rig);
+        QCOMPARE(rig.controller->step(), 0);
+        tap("Return");
+        QTRY_COMPARE(rig.controller->step(), 1);
+        tabTo(rig, "backButton");
+        tap("Return");
+        QTRY_COMPARE(rig.controller->step(), 0);
+        tabTo(rig, "primaryButton");
+        tap("space");
+        QTRY_COMPARE(rig.controller->step(), 1);
+    }
+
+    // The question before skipping permissions answers Enter with its
+    // prominent button (Go back), and Enter on a focused button with that one.
+    void skipQuestionByKeyboard()
+    {
+        GuideRig rig;
+        open(rig);
+        rig.setPermissions(Status::Denied, false);
+        rig.controller->setStep(2);
+        tap("Return");
+        QTRY_VERIFY(rig.shown("skipConfirm"));
+        tap("Return");
+        QTRY_VERIFY(!rig.shown("skipConfirm"));
+        QCOMPARE(rig.controller->step(), 2);
+        tap("Return");
+        QTRY_VERIFY(rig.shown("skipConfirm"));
+        tabTo(rig, "skipContinue");
+        tap("Return");
+        QTRY_COMPARE(rig.controller->step(), 3);
+    }
+};
+
+ORVINTA_TEST_MAIN(GuideKeysTest)
+#include "desk_guidekeys.moc"
