@@ -1107,5 +1107,17 @@
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Aktualisierungen für Orvinta kommen über den Paketmanager, mit dem es installiert wurde.</translation>
     </message>
+    <message id="hud.release.toggle">
+        <source>Press again to transcribe</source>
+        <translation>Erneut drücken zum Transkribieren</translation>
+    </message>
+    <message id="menu.status.idle.toggle">
+        <source>Press to dictate</source>
+        <translation>Drücken zum Diktieren</translation>
+    </message>
+    <message id="menu.status.recording.toggle">
+        <source>Press the hotkey again to transcribe</source>
+        <translation>Tastenkürzel erneut drücken zum Transkribieren</translation>
+    </message>
 </context>
 </TS>

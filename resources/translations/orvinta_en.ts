@@ -1103,5 +1103,17 @@
         <source>Record a custom chord</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="hud.release.toggle">
+        <source>Press again to transcribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.status.idle.toggle">
+        <source>Press to dictate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.status.recording.toggle">
+        <source>Press the hotkey again to transcribe</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

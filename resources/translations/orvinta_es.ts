@@ -1107,5 +1107,17 @@
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Las actualizaciones de Orvinta llegan a través del gestor de paquetes con el que se instaló.</translation>
     </message>
+    <message id="hud.release.toggle">
+        <source>Press again to transcribe</source>
+        <translation>Pulsa de nuevo para transcribir</translation>
+    </message>
+    <message id="menu.status.idle.toggle">
+        <source>Press to dictate</source>
+        <translation>Pulsa para dictar</translation>
+    </message>
+    <message id="menu.status.recording.toggle">
+        <source>Press the hotkey again to transcribe</source>
+        <translation>Pulsa de nuevo la tecla rápida para transcribir</translation>
+    </message>
 </context>
 </TS>

@@ -1107,5 +1107,17 @@
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Les mises à jour d’Orvinta sont fournies par le gestionnaire de paquets qui l’a installé.</translation>
     </message>
+    <message id="hud.release.toggle">
+        <source>Press again to transcribe</source>
+        <translation>Appuyez à nouveau pour transcrire</translation>
+    </message>
+    <message id="menu.status.idle.toggle">
+        <source>Press to dictate</source>
+        <translation>Appuyez pour dicter</translation>
+    </message>
+    <message id="menu.status.recording.toggle">
+        <source>Press the hotkey again to transcribe</source>
+        <translation>Appuyez à nouveau sur le raccourci pour transcrire</translation>
+    </message>
 </context>
 </TS>

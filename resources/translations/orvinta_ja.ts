@@ -1107,5 +1107,17 @@
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Orvintaのアップデートは、インストールに使ったパッケージマネージャーから提供されます。</translation>
     </message>
+    <message id="hud.release.toggle">
+        <source>Press again to transcribe</source>
+        <translation>もう一度押すと文字起こし</translation>
+    </message>
+    <message id="menu.status.idle.toggle">
+        <source>Press to dictate</source>
+        <translation>押して音声入力</translation>
+    </message>
+    <message id="menu.status.recording.toggle">
+        <source>Press the hotkey again to transcribe</source>
+        <translation>ホットキーをもう一度押すと文字起こしします</translation>
+    </message>
 </context>
 </TS>

@@ -1107,5 +1107,17 @@
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Aktualizacje Orvinta pochodzą z menedżera pakietów, którym ją zainstalowano.</translation>
     </message>
+    <message id="hud.release.toggle">
+        <source>Press again to transcribe</source>
+        <translation>Naciśnij ponownie, aby transkrybować</translation>
+    </message>
+    <message id="menu.status.idle.toggle">
+        <source>Press to dictate</source>
+        <translation>Naciśnij, aby dyktować</translation>
+    </message>
+    <message id="menu.status.recording.toggle">
+        <source>Press the hotkey again to transcribe</source>
+        <translation>Naciśnij ponownie klawisz skrótu, aby transkrybować</translation>
+    </message>
 </context>
 </TS>

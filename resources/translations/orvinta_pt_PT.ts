@@ -1107,5 +1107,17 @@
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>As atualizações do Orvinta chegam através do gestor de pacotes que o instalou.</translation>
     </message>
+    <message id="hud.release.toggle">
+        <source>Press again to transcribe</source>
+        <translation>Prima novamente para transcrever</translation>
+    </message>
+    <message id="menu.status.idle.toggle">
+        <source>Press to dictate</source>
+        <translation>Prima para ditar</translation>
+    </message>
+    <message id="menu.status.recording.toggle">
+        <source>Press the hotkey again to transcribe</source>
+        <translation>Prima novamente a tecla de atalho para transcrever</translation>
+    </message>
 </context>
 </TS>

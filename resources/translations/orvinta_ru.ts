@@ -1107,5 +1107,17 @@
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Обновления Orvinta приходят через менеджер пакетов, которым она установлена.</translation>
     </message>
+    <message id="hud.release.toggle">
+        <source>Press again to transcribe</source>
+        <translation>Нажмите снова для распознавания</translation>
+    </message>
+    <message id="menu.status.idle.toggle">
+        <source>Press to dictate</source>
+        <translation>Нажмите для диктовки</translation>
+    </message>
+    <message id="menu.status.recording.toggle">
+        <source>Press the hotkey again to transcribe</source>
+        <translation>Нажмите горячую клавишу снова для распознавания</translation>
+    </message>
 </context>
 </TS>

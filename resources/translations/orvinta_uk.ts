@@ -1107,5 +1107,17 @@
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Оновлення Orvinta надходять через менеджер пакетів, яким її встановлено.</translation>
     </message>
+    <message id="hud.release.toggle">
+        <source>Press again to transcribe</source>
+        <translation>Натисніть ще раз для розпізнавання</translation>
+    </message>
+    <message id="menu.status.idle.toggle">
+        <source>Press to dictate</source>
+        <translation>Натисніть для диктування</translation>
+    </message>
+    <message id="menu.status.recording.toggle">
+        <source>Press the hotkey again to transcribe</source>
+        <translation>Натисніть гарячу клавішу ще раз для розпізнавання</translation>
+    </message>
 </context>
 </TS>

@@ -214,6 +214,31 @@ private slots:
         QVERIFY(!model.subtitle().isEmpty());
     }
 
+    // The status under the header tells how the hotkey is used in each mode:
+    // held and released, or pressed once to start and again to stop.
+    void statusFollowsTheHotkeyMode_data()
+    {
+        QTest::addColumn<bool>("tapToToggle");
+        QTest::addColumn<State>("state");
+        QTest::addColumn<QString>("subtitle");
+        QTest::newRow("hold, idle") << false << State::Idle << "Hold to dictate";
+        QTest::newRow("hold, recording") << false << State::Recording << "Release the hotkey to transcribe";
+        QTest::newRow("toggle, idle") << true << State::Idle << "Press to dictate";
+        QTest::newRow("toggle, recording") << true << State::Recording << "Press the hotkey again to transcribe";
+    }
+    void statusFollowsTheHotkeyMode()
+    {
+        QFETCH(bool, tapToToggle);
+        QFETCH(State, state);
+        PanelRig rig;
+        MenuPanelModel model(rig.sources());
+        rig.enter(state);
+        QSignalSpy changed(&model, &MenuPanelModel::changed);
+        rig.settings.setHotkeyTapToToggle(tapToToggle);
+        QCOMPARE(changed.isEmpty(), !tapToToggle);
+        QTEST(model.subtitle(), "subtitle");
+    }
+
     void switchesWriteSettingsAndFollowThem()
     {
         PanelRig rig;
