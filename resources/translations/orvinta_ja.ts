@@ -1119,5 +1119,25 @@
         <source>Press the hotkey again to transcribe</source>
         <translation>ホットキーをもう一度押すと文字起こしします</translation>
     </message>
+    <message id="hotkey.key.rightSuper">
+        <source>Right Super</source>
+        <translation>右Super</translation>
+    </message>
+    <message id="hotkey.key.rightAlt">
+        <source>Right Alt</source>
+        <translation>右Alt</translation>
+    </message>
+    <message id="hotkey.key.capsLock">
+        <source>Caps Lock</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.folder">
+        <source>Could not create the folder %1.</source>
+        <translation>フォルダー %1 を作成できませんでした。</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.write">
+        <source>Could not write %1: %2</source>
+        <translation>%1 を書き込めませんでした: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1119,5 +1119,25 @@
         <source>Press the hotkey again to transcribe</source>
         <translation>Pressione a tecla de atalho de novo para transcrever</translation>
     </message>
+    <message id="hotkey.key.rightSuper">
+        <source>Right Super</source>
+        <translation>Super direito</translation>
+    </message>
+    <message id="hotkey.key.rightAlt">
+        <source>Right Alt</source>
+        <translation>Alt direito</translation>
+    </message>
+    <message id="hotkey.key.capsLock">
+        <source>Caps Lock</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.folder">
+        <source>Could not create the folder %1.</source>
+        <translation>Não foi possível criar a pasta %1.</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.write">
+        <source>Could not write %1: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1119,5 +1119,25 @@
         <source>Press the hotkey again to transcribe</source>
         <translation>Натисніть гарячу клавішу ще раз для розпізнавання</translation>
     </message>
+    <message id="hotkey.key.rightSuper">
+        <source>Right Super</source>
+        <translation>Правий Super</translation>
+    </message>
+    <message id="hotkey.key.rightAlt">
+        <source>Right Alt</source>
+        <translation>Правий Alt</translation>
+    </message>
+    <message id="hotkey.key.capsLock">
+        <source>Caps Lock</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.folder">
+        <source>Could not create the folder %1.</source>
+        <translation>Не вдалося створити теку %1.</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.write">
+        <source>Could not write %1: %2</source>
+        <translation>Не вдалося записати %1: %2</translation>
+    </message>
 </context>
 </TS>
