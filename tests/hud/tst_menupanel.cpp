@@ -440,6 +440,27 @@ private slots:
         QVERIFY(!tray->isPickerOpen());
         QVERIFY(tray->isPanelOpen());
 
+        // A press elsewhere in the panel closes the picker and leaves the
+        // panel open; one on the row that opened it leaves closing to the
+        // row's own click.
+        auto *row = tray->panelWindow()->rootObject()->findChild<QQuickItem *>(QStringLiteral("targetRow"));
+        QVERIFY(row);
+        tray->togglePicker(row);
+        QVERIFY(tray->isPickerOpen());
+        const QRect rowRect(row->mapToGlobal(QPointF(0, 0)).toPoint(), row->size().toSize());
+        emit dismissal->buttonPressed(rowRect.center());
+        QVERIFY(tray->isPickerOpen());
+        const QRect panelRect = tray->panelWindow()->geometry();
+        for (const QPoint &elsewhere : {QPoint(rowRect.center().x(), rowRect.bottom() + 20),
+                                        QPoint(rowRect.center().x(), panelRect.bottom() - 5)}) {
+            QVERIFY(panelRect.contains(elsewhere) && !rowRect.contains(elsewhere));
+            tray->togglePicker(row);
+            QVERIFY(tray->isPickerOpen());
+            emit dismissal->buttonPressed(elsewhere);
+            QVERIFY(!tray->isPickerOpen());
+            QVERIFY(tray->isPanelOpen());
+        }
+
         // Escape closes the picker first, then the panel.
         tray->togglePicker(tray->panelWindow()->rootObject());
         emit dismissal->escapePressed();
