@@ -12,6 +12,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QSignalSpy>
 #include <QQuickView>
 #include <QQuickWindow>
 
@@ -223,6 +224,46 @@ private slots:
         QVERIFY2(std::abs(layer->scale() - scale) < 1e-9, qPrintable(QString::number(layer->scale())));
         QVERIFY2(std::abs(layer->opacity() - opacity) < 1e-9, qPrintable(QString::number(layer->opacity())));
         QVERIFY2(std::abs(layer->rotation() - rotation) < 1e-9, qPrintable(QString::number(layer->rotation())));
+    }
+
+    // The permission card may stand for long: its ring moves only by a
+    // sixteenth of the beat or more, each time exactly onto the designed
+    // curve, so it asks for far fewer frames than ticks. The listening orb's
+    // ring moves on every tick.
+    void cardRingMovesInFewerEqualSteps_data()
+    {
+        QTest::addColumn<QString>("badge");
+        QTest::addColumn<int>("mostMovesPerBeat");
+        QTest::addColumn<int>("fewestMovesPerBeat");
+        QTest::newRow("permission card") << "PulsingWarnBadge" << 14 << 11;
+        QTest::newRow("listening orb") << "PulsingMicOrb" << 35 << 30;
+    }
+    void cardRingMovesInFewerEqualSteps()
+    {
+        QFETCH(QString, badge);
+        QFETCH(int, mostMovesPerBeat);
+        QFETCH(int, fewestMovesPerBeat);
+        Stage stage;
+        QQmlEngine engine;
+        QmlFoundation::configureEngine(engine);
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import Orvinta.Hud\n%1 {}").arg(badge).toUtf8(), QUrl());
+        std::unique_ptr<QObject> made(component.create());
+        QVERIFY2(made, qPrintable(component.errorString()));
+        qobject_cast<QQuickItem *>(made.get())->setParentItem(stage.window.contentItem());
+        auto *beat = made->findChild<Beat *>();
+        QVERIFY(beat && beat->target());
+        QSignalSpy moves(beat->target(), &QQuickItem::scaleChanged);
+        const int beats = 4;
+        for (int at = 0; at <= beats * beat->period(); at += FrameTicker::intervalMs) {
+            stage.tickAt(at);
+            // Wherever it stands, it stands on the curve.
+            const double progress = (beat->target()->scale() - 0.9) / (badge == "PulsingMicOrb" ? 1.0 : 0.6);
+            QVERIFY(progress >= -1e-9 && progress <= 1 + 1e-9);
+            QCOMPARE(beat->progress(), progress);
+        }
+        QVERIFY2(moves.count() <= beats * mostMovesPerBeat, qPrintable(QString::number(moves.count())));
+        QVERIFY2(moves.count() >= beats * fewestMovesPerBeat, qPrintable(QString::number(moves.count())));
     }
 
     // Nothing is stepped, and no frame drawn for it, unless it is on screen.
