@@ -164,8 +164,10 @@ private slots:
         KeyRecorder front;
         front.setWindowTitle(QStringLiteral("Front application"));
         front.setGeometry(100, 300, 300, 100);
+        front.setFocusPolicy(Qt::StrongFocus);
         front.show();
         front.activateWindow();
+        front.setFocus();
         QTRY_VERIFY(front.hasFocus());
 
         tray.openPanel();
