@@ -4,40 +4,16 @@
 // slows the bench but barely moves the figure.
 // Usage (needs an X display): bench_guide [SECONDS per step] [STEP]
 // (one step alone, for a profiler)
+#include "BenchSupport.h"
 #include "GuideRig.h"
 
 #include "hud/foundation/QmlFoundation.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QQuickWindow>
-#include <QTimer>
 
 #include <cstdio>
-#include <sys/resource.h>
-
-static double cpuSeconds()
-{
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    return double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-}
-
-// Times any thread gave up the processor to wait: each is a wake-up later.
-static long waits()
-{
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    return ru.ru_nvcsw;
-}
-
-static void idle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 int main(int argc, char **argv)
 {
@@ -53,20 +29,20 @@ int main(int argc, char **argv)
             continue;
         rig.controller->setStep(step);
         // The step's entrance transitions settle first.
-        idle(1500);
+        idleFor(1500);
         int frames = 0;
         const QMetaObject::Connection counter =
             QObject::connect(rig.window->window(), &QQuickWindow::afterRendering, [&frames] { ++frames; });
-        const double before = cpuSeconds();
-        const long waitsBefore = waits();
+        const double before = ownCpuSeconds();
+        const long waitsBefore = ownWaits();
         QElapsedTimer wall;
         wall.start();
-        idle(seconds * 1000);
+        idleFor(seconds * 1000);
         QObject::disconnect(counter);
         const double elapsed = wall.elapsed() / 1000.0;
         std::printf("%-12s %.4f of one core (%.2f s CPU in %.1f s), %3.0f frames/s, %4.0f waits/s\n", names[step],
-                    (cpuSeconds() - before) / elapsed, cpuSeconds() - before, elapsed, frames / elapsed,
-                    (waits() - waitsBefore) / elapsed);
+                    (ownCpuSeconds() - before) / elapsed, ownCpuSeconds() - before, elapsed, frames / elapsed,
+                    (ownWaits() - waitsBefore) / elapsed);
         std::fflush(stdout);
     }
     return 0;

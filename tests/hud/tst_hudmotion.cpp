@@ -48,6 +48,22 @@ struct Stage {
     double ripple() const { return (now - 978307200000) / 1000.0; }
 };
 
+// One of the HUD's badges ("PulsingWarnBadge"), made on the stage; null,
+// with the reason in `error`, when it cannot be made.
+std::unique_ptr<QObject> makeBadge(Stage &stage, QQmlEngine &engine, const QString &badge, QString *error)
+{
+    QmlFoundation::configureEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData(QStringLiteral("import Orvinta.Hud\n%1 {}").arg(badge).toUtf8(), QUrl());
+    std::unique_ptr<QObject> made(component.create());
+    if (!made) {
+        *error = component.errorString();
+        return nullptr;
+    }
+    qobject_cast<QQuickItem *>(made.get())->setParentItem(stage.window.contentItem());
+    return made;
+}
+
 std::unique_ptr<WaveformBarsItem> makeBars(Stage &stage)
 {
     auto bars = std::make_unique<WaveformBarsItem>();
@@ -210,14 +226,10 @@ private slots:
         QFETCH(double, rotation);
         Stage stage;
         QQmlEngine engine;
-        QmlFoundation::configureEngine(engine);
-        QQmlComponent component(&engine);
-        component.setData(QStringLiteral("import Orvinta.Hud\n%1 {}").arg(badge).toUtf8(), QUrl());
-        std::unique_ptr<QObject> made(component.create());
-        QVERIFY2(made, qPrintable(component.errorString()));
-        auto *item = qobject_cast<QQuickItem *>(made.get());
-        item->setParentItem(stage.window.contentItem());
-        auto *beat = item->findChild<Beat *>();
+        QString error;
+        std::unique_ptr<QObject> made = makeBadge(stage, engine, badge, &error);
+        QVERIFY2(made, qPrintable(error));
+        auto *beat = made->findChild<Beat *>();
         QVERIFY(beat && beat->target());
         stage.tickAt(at);
         const QQuickItem *layer = beat->target();
@@ -245,12 +257,9 @@ private slots:
         QFETCH(int, fewestMovesPerBeat);
         Stage stage;
         QQmlEngine engine;
-        QmlFoundation::configureEngine(engine);
-        QQmlComponent component(&engine);
-        component.setData(QStringLiteral("import Orvinta.Hud\n%1 {}").arg(badge).toUtf8(), QUrl());
-        std::unique_ptr<QObject> made(component.create());
-        QVERIFY2(made, qPrintable(component.errorString()));
-        qobject_cast<QQuickItem *>(made.get())->setParentItem(stage.window.contentItem());
+        QString error;
+        std::unique_ptr<QObject> made = makeBadge(stage, engine, badge, &error);
+        QVERIFY2(made, qPrintable(error));
         auto *beat = made->findChild<Beat *>();
         QVERIFY(beat && beat->target());
         QSignalSpy moves(beat->target(), &QQuickItem::scaleChanged);
