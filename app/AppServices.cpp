@@ -92,6 +92,9 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     QObject::connect(settings, &AppSettings::targetLanguageCodeChanged, hud, syncBadge);
     QObject::connect(settings, &AppSettings::sourceLanguageCodeChanged, hud, syncBadge);
     syncBadge();
+    // So does its listening hint with the hotkey's mode.
+    QObject::connect(settings, &AppSettings::hotkeyTapToToggleChanged, hud, &DictationHUDController::setTapToToggle);
+    hud->setTapToToggle(settings->hotkeyTapToToggle());
 
     AppDelegate::Services services;
     services.settings = settings;

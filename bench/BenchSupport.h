@@ -82,3 +82,22 @@ inline double processCpuSeconds(qint64 pid)
         return -1;
     return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
+
+#include <sys/resource.h>
+
+// CPU seconds (user and system) this process has used so far.
+inline double ownCpuSeconds()
+{
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
+// Times any thread of this process gave up the processor to wait: each is a
+// wake-up later, and wake-ups are most of what a small animation costs.
+inline long ownWaits()
+{
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return ru.ru_nvcsw;
+}

@@ -2,6 +2,8 @@
 // core: it runs beside the transcriber, whose threads want every core.
 // Usage (needs an X display): bench_hud [SECONDS per state] [STATE]
 // (one state alone, for a profiler)
+#include "BenchSupport.h"
+
 #include "hud/DictationHUDController.h"
 #include "hud/foundation/QmlFoundation.h"
 
@@ -13,24 +15,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <sys/resource.h>
-
-static double cpuSeconds()
-{
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    return double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-}
-
-// Times any thread of the process gave up the processor to wait: each is a
-// wake-up later, and wake-ups are most of what a small animation costs. Less
-// sensitive to the machine's load than the CPU time.
-static long waits()
-{
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    return ru.ru_nvcsw;
-}
 
 int main(int argc, char **argv)
 {
@@ -71,16 +55,16 @@ int main(int argc, char **argv)
         QMetaObject::Connection counter;
         if (QQuickView *panel = hud->panel())
             counter = QObject::connect(panel, &QQuickWindow::afterRendering, [&frames] { ++frames; });
-        const double before = cpuSeconds();
-        const long waitsBefore = waits();
+        const double before = ownCpuSeconds();
+        const long waitsBefore = ownWaits();
         QElapsedTimer wall;
         wall.start();
         idle(seconds * 1000);
         levels.stop();
         QObject::disconnect(counter);
         const double elapsed = wall.elapsed() / 1000.0;
-        std::printf("%-13s %.3f of one core, %3.0f frames/s, %4.0f waits/s\n", name, (cpuSeconds() - before) / elapsed,
-                    frames / elapsed, (waits() - waitsBefore) / elapsed);
+        std::printf("%-13s %.3f of one core, %3.0f frames/s, %4.0f waits/s\n", name, (ownCpuSeconds() - before) / elapsed,
+                    frames / elapsed, (ownWaits() - waitsBefore) / elapsed);
         std::fflush(stdout);
     }
     return 0;

@@ -69,6 +69,14 @@ void Beat::setTurns(bool turns)
     emit motionChanged();
 }
 
+void Beat::setMinimumStep(qreal step)
+{
+    if (m_minimumStep == step)
+        return;
+    m_minimumStep = step;
+    emit motionChanged();
+}
+
 void Beat::moveTarget()
 {
     if (!m_target)
@@ -105,6 +113,9 @@ void Beat::step(qint64 now)
     const double linear = double(into < 0 ? into + m_period : into) / m_period;
     const qreal progress = m_eased ? HUDFormulas::easeOut(linear) : linear;
     if (progress == m_progress)
+        return;
+    // A new beat (the progress falls back) always moves.
+    if (m_minimumStep > 0 && progress > m_progress && progress - m_progress < m_minimumStep)
         return;
     m_progress = progress;
     moveTarget();

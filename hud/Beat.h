@@ -28,6 +28,11 @@ class Beat : public QQuickItem
     Q_PROPERTY(qreal opacityFrom READ opacityFrom WRITE setOpacityFrom NOTIFY motionChanged)
     Q_PROPERTY(qreal opacityTo READ opacityTo WRITE setOpacityTo NOTIFY motionChanged)
     Q_PROPERTY(bool turns READ turns WRITE setTurns NOTIFY motionChanged)
+    // The least progress (0 to 1) the target moves by: ticks that would move
+    // it less leave it where it is and draw no frame. Each move still puts it
+    // exactly on the beat's curve, so the motion keeps its shape and timing
+    // in fewer, equal steps. 0: every tick moves it.
+    Q_PROPERTY(qreal minimumStep READ minimumStep WRITE setMinimumStep NOTIFY motionChanged)
 
 public:
     explicit Beat(QQuickItem *parent = nullptr);
@@ -44,6 +49,8 @@ public:
     qreal opacityFrom() const { return m_opacity.from; }
     qreal opacityTo() const { return m_opacity.to; }
     bool turns() const { return m_turns; }
+    qreal minimumStep() const { return m_minimumStep; }
+    void setMinimumStep(qreal step);
     void setScaleFrom(qreal value);
     void setScaleTo(qreal value);
     void setOpacityFrom(qreal value);
@@ -81,6 +88,7 @@ private:
     Span m_scale;
     Span m_opacity;
     bool m_turns = false;
+    qreal m_minimumStep = 0;
     TickFollower *m_follower;
     qint64 m_startedAt = -1;
     int m_period = 1000;

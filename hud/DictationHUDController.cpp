@@ -1,9 +1,12 @@
 #include "hud/DictationHUDController.h"
 
 #include "hud/foundation/QmlFoundation.h"
+#include "platform/DesktopCompositor.h"
 #include "platform/Logging.h"
 
 #include <QGuiApplication>
+#include <QPainterPath>
+#include <QQmlProperty>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -14,11 +17,13 @@
 #include <algorithm>
 #include <cmath>
 
-DictationHUDController::DictationHUDController(DictationState *dictation, QObject *parent, StateHolder::Clock clock)
+DictationHUDController::DictationHUDController(DictationState *dictation, QObject *parent, StateHolder::Clock clock,
+                                               std::optional<bool> composited)
     : QObject(parent)
     , m_dictation(dictation)
     , m_stateHolder(new StateHolder(this, std::move(clock)))
     , m_fade(new QVariantAnimation(this))
+    , m_composited(composited)
 {
     m_fade->setDuration(fadeMs);
     m_fade->setEasingCurve(QEasingCurve::InOutQuad);
@@ -105,7 +110,31 @@ void DictationHUDController::ensurePanel()
         for (const auto &error : m_panel->errors())
             qCWarning(lcHud) << "HUD view failed to load:" << error.toString();
     }
+    if (!m_composited)
+        m_composited = DesktopCompositor::isRunning();
+    // Without a compositor the window's transparent band around the pill or
+    // the card would draw black over the application below: the window is
+    // cut to the content's outline instead, as the content changes size.
+    if (!*m_composited && m_panel->rootObject()) {
+        QQmlProperty content(m_panel->rootObject(), QStringLiteral("contentRect"));
+        content.connectNotifySignal(this, SLOT(shapeToContent()));
+        shapeToContent();
+    }
     setAlpha(0);
+}
+
+void DictationHUDController::shapeToContent()
+{
+    const QRectF content = m_panel->rootObject()->property("contentRect").toRectF();
+    // Nothing to show (between appearances): the last outline stays, since an
+    // empty mask would uncover the whole window.
+    if (content.isEmpty())
+        return;
+    // Pill and card are capsules: their corners are cut too.
+    QPainterPath outline;
+    const qreal radius = content.height() / 2;
+    outline.addRoundedRect(content, radius, radius);
+    m_panel->setMask(QRegion(outline.toFillPolygon().toPolygon()));
 }
 
 void DictationHUDController::present()
@@ -252,4 +281,12 @@ void DictationHUDController::setSourceLanguageCode(const QString &code)
         return;
     m_sourceLanguageCode = code;
     emit sourceLanguageCodeChanged();
+}
+
+void DictationHUDController::setTapToToggle(bool tapToToggle)
+{
+    if (m_tapToToggle == tapToToggle)
+        return;
+    m_tapToToggle = tapToToggle;
+    emit tapToToggleChanged();
 }

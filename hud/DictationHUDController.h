@@ -34,6 +34,9 @@ class DictationHUDController : public QObject, public DictationHud
         QString targetLanguageCode READ targetLanguageCode WRITE setTargetLanguageCode NOTIFY targetLanguageCodeChanged)
     Q_PROPERTY(
         QString sourceLanguageCode READ sourceLanguageCode WRITE setSourceLanguageCode NOTIFY sourceLanguageCodeChanged)
+    // Whether a second press of the hotkey, not its release, ends the
+    // recording: the listening hint says which.
+    Q_PROPERTY(bool tapToToggle READ tapToToggle WRITE setTapToToggle NOTIFY tapToToggleChanged)
 
 public:
     static constexpr int panelWidth = 560;
@@ -44,8 +47,10 @@ public:
     // Follows `dictation` (which must outlive it), when there is one.
     // `clock`: the time the recording's length is counted against; empty,
     // the wall clock.
+    // `composited`: whether a compositor blends the window; empty, the desktop
+    // is asked when the window is first made.
     explicit DictationHUDController(DictationState *dictation = nullptr, QObject *parent = nullptr,
-                                    StateHolder::Clock clock = {});
+                                    StateHolder::Clock clock = {}, std::optional<bool> composited = std::nullopt);
     ~DictationHUDController() override;
 
     StateHolder *stateHolder() const { return m_stateHolder; }
@@ -70,6 +75,8 @@ public:
     void setTargetLanguageCode(const QString &code);
     QString sourceLanguageCode() const { return m_sourceLanguageCode; }
     void setSourceLanguageCode(const QString &code);
+    bool tapToToggle() const { return m_tapToToggle; }
+    void setTapToToggle(bool tapToToggle);
 
     // The window (created on first need) and what it looks like now, for tests
     // and the render tool.
@@ -80,6 +87,10 @@ public:
 
     // Top-left corner of the panel for a screen's available area (absent: no screen).
     static QPoint panelOrigin(std::optional<QRect> availableGeometry);
+
+private slots:
+    // Cuts the window to the pill's or the card's outline.
+    void shapeToContent();
 
 private:
     enum class FadeEnd { None, OrderOutAndHide, OrderOutOnly };
@@ -100,10 +111,13 @@ private:
     QVariantAnimation *m_fade;
     FadeEnd m_fadeEnd = FadeEnd::None;
     qreal m_alpha = 0;
+    std::optional<bool> m_composited;
     QString m_targetLanguageCode = QStringLiteral("off");
     QString m_sourceLanguageCode = QStringLiteral("auto");
+    bool m_tapToToggle = false;
 
 signals:
     void targetLanguageCodeChanged();
     void sourceLanguageCodeChanged();
+    void tapToToggleChanged();
 };

@@ -12,6 +12,8 @@ Item {
     property StateHolder clock: null
     // "AUTO → EN" and the like; empty when translation is off.
     property string routeBadgeText: ""
+    // Whether a second press, not the release, ends the recording.
+    property bool tapToToggle: false
     signal permissionDismiss()
     signal permissionOpenSettings()
 
@@ -60,6 +62,11 @@ Item {
         target: pill.item
         property: "routeBadgeText"
         value: view.routeBadgeText
+    }
+    Binding {
+        target: pill.item
+        property: "tapToToggle"
+        value: view.tapToToggle
     }
     Binding {
         target: card.item

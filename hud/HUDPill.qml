@@ -11,6 +11,8 @@ Item {
     // What the running time is counted against (StateHolder.now()).
     property StateHolder clock: null
     property string routeBadgeText: ""
+    // Whether a second press, not the release, ends the recording.
+    property bool tapToToggle: false
 
     readonly property int kind: pill.hudState !== undefined ? pill.hudState.kind : DictationHUDState.Hidden
     readonly property bool listening: pill.kind === DictationHUDState.Listening
@@ -132,7 +134,11 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
             Text {
-                text: qsTrId("hud.release")
+                objectName: "releaseHint"
+                text: pill.tapToToggle
+                    //% "Press again to transcribe"
+                    ? qsTrId("hud.release.toggle")
+                    : qsTrId("hud.release")
                 font.pixelSize: 12
                 font.weight: Font.Medium
                 color: Color.white(0.78)

@@ -9,6 +9,9 @@ Item {
     required property DictationHUDController settings
 
     readonly property bool showing: root.holder.state.kind !== DictationHUDState.Hidden
+    // Where the pill or the card is in the window; the window is cut to it
+    // where no compositor blends the transparent rest.
+    readonly property rect contentRect: Qt.rect(view.x, view.y, view.width, view.height)
     // The last state that was not hidden, so the view fades out with its content.
     property var shownState: root.holder.state
 
@@ -61,6 +64,11 @@ Item {
         target: view.item
         property: "routeBadgeText"
         value: HUDFormulas.routeBadgeText(root.settings.targetLanguageCode, root.settings.sourceLanguageCode)
+    }
+    Binding {
+        target: view.item
+        property: "tapToToggle"
+        value: root.settings.tapToToggle
     }
     Connections {
         target: view.item as DictationHUDView

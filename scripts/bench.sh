@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Benchmarks of docs/benchmarks.md.
-# Usage: scripts/bench.sh runner|chunked|threads|delivery|wm-cpu|dictation|panel [RUNS] | recorder [SECONDS] | hud [SECONDS] [STATE] | download [MB] [RUNS]
+# Usage: scripts/bench.sh runner|chunked|threads|delivery|wm-cpu|dictation|panel [RUNS] | recorder [SECONDS] | hud [SECONDS] [STATE] | guide [SECONDS] [STEP] | download [MB] [RUNS]
 #        scripts/bench.sh app [STARTS] [DICTATIONS] [SECONDS]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -136,6 +136,13 @@ case "${1:-}" in
     desktop_start >/dev/null
     "$BUILD/bench/bench_hud" "${2:-5}" ${3:+"$3"}
     ;;
+  guide)
+    # shellcheck source=scripts/desktop.sh
+    source "$ROOT/scripts/desktop.sh"
+    trap 'desktop_stop; rm -rf "$WORK"' EXIT
+    desktop_start >/dev/null
+    "$BUILD/bench/bench_guide" "${2:-10}" ${3:+"$3"}
+    ;;
   panel)
     # shellcheck source=scripts/desktop.sh
     source "$ROOT/scripts/desktop.sh"
@@ -143,5 +150,5 @@ case "${1:-}" in
     desktop_start >/dev/null
     "$BUILD/bench/bench_panel" "${2:-15}" "${3:-10}"
     ;;
-  *) echo "usage: $0 runner|chunked|delivery|dictation|panel [RUNS] | recorder [SECONDS] | hud [SECONDS] [STATE] | app [STARTS] [DICTATIONS] [SECONDS]" >&2; exit 2 ;;
+  *) echo "usage: $0 runner|chunked|delivery|dictation|panel [RUNS] | recorder [SECONDS] | hud [SECONDS] [STATE] | guide [SECONDS] [STEP] | app [STARTS] [DICTATIONS] [SECONDS]" >&2; exit 2 ;;
 esac

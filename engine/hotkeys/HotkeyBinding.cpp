@@ -158,6 +158,26 @@ QString HotkeyBinding::displayName() const
             return qtTrId("hotkey.hold.capsLock");
         }
     }
+    return keysName();
+}
+
+QString HotkeyBinding::keysName() const
+{
+    StringCatalog::ensureInstalled();
+    if (!m_isChord) {
+        switch (m_special) {
+        case SpecialKey::Fn: return QStringLiteral("Fn");
+        case SpecialKey::RightCommand:
+            //% "Right Super"
+            return qtTrId("hotkey.key.rightSuper");
+        case SpecialKey::RightOption:
+            //% "Right Alt"
+            return qtTrId("hotkey.key.rightAlt");
+        case SpecialKey::CapsLock:
+            //% "Caps Lock"
+            return qtTrId("hotkey.key.capsLock");
+        }
+    }
     // Always control, option, shift, command, whatever order they were pressed in.
     QStringList parts;
     if (m_modifiers & controlMask) {

@@ -64,6 +64,9 @@ public:
 
     // "Ctrl+Alt+Space", "Right Super hold", ...
     QString displayName() const;
+    // The keys alone, for texts that say how they are used: "Ctrl+Alt+Space",
+    // "Right Super", ...
+    QString keysName() const;
     // The fixed name of the key, else what the current layout types on it in
     // capitals, else "Key " and the code.
     static QString keyName(quint16 keyCode);

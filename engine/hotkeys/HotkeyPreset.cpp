@@ -17,7 +17,7 @@ QList<HotkeyPreset> HotkeyPreset::all()
     const QString capsLock = qtTrId("settings.hotkey.preset.caps");
     return {
         {QStringLiteral("rcmd"),
-         {QStringLiteral("Right Super")},
+         {HotkeyBinding::holdSpecial(Key::RightCommand).keysName()},
          rightSuper,
          true,
          HotkeyBinding::holdSpecial(Key::RightCommand)},

@@ -293,6 +293,7 @@ void MenuPanelController::togglePicker(QQuickItem *row)
         return;
     const QPointF topLeft = row->mapToGlobal(QPointF(0, 0));
     const QRect rowRect(topLeft.toPoint(), QSize(int(row->width()), int(row->height())));
+    m_pickerRow = rowRect;
     const QRect panelRect = m_panel->geometry();
     const QSize size(pickerWidth, m_picker->height());
     m_picker->setPosition(pickerPosition(panelRect, rowRect, size, availableAround(panelRect.center())));
@@ -338,8 +339,13 @@ void MenuPanelController::onButtonPressed(const QPoint &globalPos)
 {
     // Our own popups take their clicks; the tray icon's click toggles the
     // panel through its activation.
-    if ((isPanelOpen() && m_panel->geometry().contains(globalPos))
-        || (isPickerOpen() && m_picker->geometry().contains(globalPos)))
+    if (isPickerOpen() && m_picker->geometry().contains(globalPos))
+        return;
+    // A press anywhere outside the picker closes it, also one in the panel;
+    // the row that opened it closes it with its own click.
+    if (isPickerOpen() && !m_pickerRow.contains(globalPos))
+        closePicker();
+    if (isPanelOpen() && m_panel->geometry().contains(globalPos))
         return;
     if (m_tray->geometry().contains(globalPos))
         return;

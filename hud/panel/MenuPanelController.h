@@ -113,6 +113,8 @@ private:
     QQmlEngine *m_engine = nullptr;
     QQuickView *m_panel = nullptr;
     QQuickView *m_picker = nullptr;
+    // Where the row that opened the picker is, on the screen.
+    QRect m_pickerRow;
     QVariantAnimation m_fade;
     bool m_closing = false;
     std::function<void()> m_settingsAction;

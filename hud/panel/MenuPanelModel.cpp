@@ -22,6 +22,7 @@ MenuPanelModel::MenuPanelModel(Sources sources, QObject *parent) : QObject(paren
     connect(settings, &AppSettings::targetLanguageCodeChanged, this, &MenuPanelModel::changed);
     connect(settings, &AppSettings::aiCleanupEnabledChanged, this, &MenuPanelModel::changed);
     connect(settings, &AppSettings::hotkeyBindingChanged, this, &MenuPanelModel::changed);
+    connect(settings, &AppSettings::hotkeyTapToToggleChanged, this, &MenuPanelModel::changed);
     connect(settings, &AppSettings::translateToggleBindingChanged, this, &MenuPanelModel::changed);
     connect(m_sources.stats, &StatsStore::lastWeekStatsChanged, this, &MenuPanelModel::changed);
     auto *readiness = m_sources.readiness;
@@ -115,9 +116,15 @@ QString MenuPanelModel::subtitle() const
 {
     switch (state()) {
     case DictationState::State::Idle:
+        if (m_sources.settings->hotkeyTapToToggle())
+            //% "Press to dictate"
+            return qtTrId("menu.status.idle.toggle");
         //% "Hold to dictate"
         return qtTrId("menu.status.idle.hold");
     case DictationState::State::Recording:
+        if (m_sources.settings->hotkeyTapToToggle())
+            //% "Press the hotkey again to transcribe"
+            return qtTrId("menu.status.recording.toggle");
         //% "Release the hotkey to transcribe"
         return qtTrId("menu.status.recording");
     case DictationState::State::Transcribing:

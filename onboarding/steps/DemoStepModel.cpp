@@ -75,7 +75,7 @@ QString DemoStepModel::instructionMarkup() const
     const QString after = qtTrId("onboarding.demo.body.after");
     const auto escaped = [](const QString &text) { return text.toHtmlEscaped(); };
     return escaped(before) + QStringLiteral("<font color=\"%1\">").arg(ColorPalette::accent().name())
-           + escaped(hotkeyLabel()) + QStringLiteral("</font>") + escaped(after);
+           + escaped(m_settings->hotkeyBinding().keysName()) + QStringLiteral("</font>") + escaped(after);
 }
 
 QString DemoStepModel::emptyResultText()

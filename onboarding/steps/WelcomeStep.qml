@@ -21,10 +21,19 @@ Item {
         spacing: 0
 
         // The emblem: a glow that swells and fades in and back every 2.6 s
-        // behind a still disc with the microphone.
+        // behind a still disc with the microphone. Glow and disc are each
+        // drawn once into a texture of their own; the breath only scales the
+        // glow's texture and changes its opacity, stepped no more often than
+        // so slow a motion needs, so an open guide costs next to nothing.
         Item {
             width: parent.width
             height: 160
+
+            BreathMotion {
+                id: breath
+                halfPeriod: 2600
+                running: screen.shown
+            }
 
             Shape {
                 id: glow
@@ -32,8 +41,11 @@ Item {
                 anchors.centerIn: parent
                 width: 160
                 height: 160
-                scale: 0.95
-                opacity: 0.7
+                scale: 0.95 + 0.17 * breath.value
+                opacity: 0.7 + 0.3 * breath.value
+                // Scaled without smoothing: on a gradient that fades to
+                // nothing the difference does not show.
+                layer.enabled: true
                 ShapePath {
                     strokeColor: "transparent"
                     fillGradient: RadialGradient {
@@ -46,61 +58,58 @@ Item {
                     PathArc { x: 160; y: 80; radiusX: 80; radiusY: 80 }
                     PathArc { x: 0; y: 80; radiusX: 80; radiusY: 80 }
                 }
-                ParallelAnimation {
-                    running: screen.shown
-                    loops: Animation.Infinite
-                    SequentialAnimation {
-                        NumberAnimation { target: glow; property: "scale"; from: 0.95; to: 1.12; duration: 2600; easing.type: Easing.InOutQuad }
-                        NumberAnimation { target: glow; property: "scale"; from: 1.12; to: 0.95; duration: 2600; easing.type: Easing.InOutQuad }
-                    }
-                    SequentialAnimation {
-                        NumberAnimation { target: glow; property: "opacity"; from: 0.7; to: 1; duration: 2600; easing.type: Easing.InOutQuad }
-                        NumberAnimation { target: glow; property: "opacity"; from: 1; to: 0.7; duration: 2600; easing.type: Easing.InOutQuad }
-                    }
-                }
             }
 
-            // The disc's soft shadow, 12 below it.
-            Shape {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 20 + 12 - 24
-                width: 168
-                height: 168
-                ShapePath {
-                    strokeColor: "transparent"
-                    fillGradient: RadialGradient {
-                        centerX: 84; centerY: 84; centerRadius: 84
-                        focalX: 84; focalY: 84; focalRadius: 48
-                        GradientStop { position: 0; color: Color.accentSoft }
-                        GradientStop { position: 1; color: "transparent" }
-                    }
-                    startX: 0; startY: 84
-                    PathArc { x: 168; y: 84; radiusX: 84; radiusY: 84 }
-                    PathArc { x: 0; y: 84; radiusX: 84; radiusY: 84 }
-                }
-            }
+            Item {
+                id: disc
+                objectName: "emblemDisc"
+                anchors.fill: parent
+                layer.enabled: true
+                // The shadow reaches 16 below the emblem's box.
+                layer.sourceRect: Qt.rect(0, 0, disc.width, disc.height + 16)
 
-            Shape {
-                anchors.centerIn: parent
-                width: 120
-                height: 120
-                ShapePath {
-                    strokeColor: "transparent"
-                    fillGradient: RadialGradient {
-                        centerX: 42; centerY: 36; centerRadius: 80
-                        focalX: 42; focalY: 36; focalRadius: 0
-                        GradientStop { position: 0; color: root.emblemHighlight }
-                        GradientStop { position: 1; color: Color.accent }
+                // The disc's soft shadow, 12 below it.
+                Shape {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 20 + 12 - 24
+                    width: 168
+                    height: 168
+                    ShapePath {
+                        strokeColor: "transparent"
+                        fillGradient: RadialGradient {
+                            centerX: 84; centerY: 84; centerRadius: 84
+                            focalX: 84; focalY: 84; focalRadius: 48
+                            GradientStop { position: 0; color: Color.accentSoft }
+                            GradientStop { position: 1; color: "transparent" }
+                        }
+                        startX: 0; startY: 84
+                        PathArc { x: 168; y: 84; radiusX: 84; radiusY: 84 }
+                        PathArc { x: 0; y: 84; radiusX: 84; radiusY: 84 }
                     }
-                    startX: 0; startY: 60
-                    PathArc { x: 120; y: 60; radiusX: 60; radiusY: 60 }
-                    PathArc { x: 0; y: 60; radiusX: 60; radiusY: 60 }
                 }
-                SymbolIcon {
+
+                Shape {
                     anchors.centerIn: parent
-                    name: "mic.fill"
-                    pointSize: 48
-                    color: Color.inkOnAccent
+                    width: 120
+                    height: 120
+                    ShapePath {
+                        strokeColor: "transparent"
+                        fillGradient: RadialGradient {
+                            centerX: 42; centerY: 36; centerRadius: 80
+                            focalX: 42; focalY: 36; focalRadius: 0
+                            GradientStop { position: 0; color: root.emblemHighlight }
+                            GradientStop { position: 1; color: Color.accent }
+                        }
+                        startX: 0; startY: 60
+                        PathArc { x: 120; y: 60; radiusX: 60; radiusY: 60 }
+                        PathArc { x: 0; y: 60; radiusX: 60; radiusY: 60 }
+                    }
+                    SymbolIcon {
+                        anchors.centerIn: parent
+                        name: "mic.fill"
+                        pointSize: 48
+                        color: Color.inkOnAccent
+                    }
                 }
             }
         }

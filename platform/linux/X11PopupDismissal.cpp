@@ -19,13 +19,14 @@ class X11PopupDismissal final : public PopupDismissal
 {
 public:
     X11PopupDismissal() { logPlatformObjectMade("X11PopupDismissal"); }
-    ~X11PopupDismissal() override { stop(); }
+    ~X11PopupDismissal() override { close(); }
 
     bool start() override;
     void stop() override;
-    bool isWatching() const override { return m_connection != nullptr; }
+    bool isWatching() const override { return m_connection && !m_stopping; }
 
 private:
+    void close();
     void grabEscape(bool grab);
     void processEvents();
     QList<unsigned> lockVariants() const;
@@ -34,10 +35,21 @@ private:
     QSocketNotifier *m_notifier = nullptr;
     int m_xiOpcode = 0;
     int m_escapeKeycode = 0;
+    // Escape's press came to us: its release must too, or the application
+    // in front sees a release without a press. The grab that Escape's press
+    // started lasts until that release, as long as the connection does.
+    bool m_escapeDown = false;
+    // Stopped while Escape is down: the connection stays until its release.
+    bool m_stopping = false;
 };
 
 bool X11PopupDismissal::start()
 {
+    if (m_connection && m_stopping) {
+        m_stopping = false;
+        grabEscape(true);
+        return true;
+    }
     if (m_connection)
         return true;
     auto connection = std::make_unique<X11Connection>();
@@ -66,9 +78,25 @@ bool X11PopupDismissal::start()
 
 void X11PopupDismissal::stop()
 {
+    if (!m_connection || m_stopping)
+        return;
+    if (m_escapeDown) {
+        // No new grab; the active one ends with the release.
+        grabEscape(false);
+        m_stopping = true;
+        return;
+    }
+    close();
+}
+
+void X11PopupDismissal::close()
+{
     if (!m_connection)
         return;
-    grabEscape(false);
+    if (!m_stopping)
+        grabEscape(false);
+    m_stopping = false;
+    m_escapeDown = false;
     delete m_notifier;
     m_notifier = nullptr;
     m_connection.reset();
@@ -121,13 +149,18 @@ void X11PopupDismissal::processEvents()
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == KeyPress && int(event.xkey.keycode) == m_escapeKeycode) {
-            escape = true;
+            m_escapeDown = true;
+            escape = !m_stopping;
+            continue;
+        }
+        if (event.type == KeyRelease && int(event.xkey.keycode) == m_escapeKeycode) {
+            m_escapeDown = false;
             continue;
         }
         XGenericEventCookie *cookie = &event.xcookie;
         if (event.type != GenericEvent || cookie->extension != m_xiOpcode || !XGetEventData(display, cookie))
             continue;
-        if (cookie->evtype == XI_RawButtonPress) {
+        if (cookie->evtype == XI_RawButtonPress && !m_stopping) {
             const auto *raw = static_cast<const XIRawEvent *>(cookie->data);
             // Wheel steps (buttons 4 to 7) scroll; they do not dismiss.
             if (raw->detail < 4 || raw->detail > 7)
@@ -143,6 +176,10 @@ void X11PopupDismissal::processEvents()
         XQueryPointer(display, DefaultRootWindow(display), &rootReturn, &childReturn, &rootX, &rootY, &winX, &winY,
                       &maskReturn);
         emit buttonPressed(QPoint(rootX, rootY));
+    }
+    if (m_stopping && !m_escapeDown) {
+        close();
+        return;
     }
     if (escape && m_connection)
         emit escapePressed();

@@ -105,12 +105,14 @@ std::optional<QString> XdgAutostartLoginItem::write(const QString &text) const
     const QString path = entryPath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         qCWarning(lcPlatform) << "cannot create the autostart folder for" << path;
-        return QStringLiteral("Could not create the folder %1.").arg(QFileInfo(path).absolutePath());
+        //% "Could not create the folder %1."
+        return qtTrId("settings.general.launchAtLogin.error.folder").arg(QFileInfo(path).absolutePath());
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(text.toUtf8()) < 0 || !file.commit()) {
         qCWarning(lcPlatform) << "cannot write the autostart entry" << path << file.errorString();
-        return QStringLiteral("Could not write %1: %2").arg(path, file.errorString());
+        //% "Could not write %1: %2"
+        return qtTrId("settings.general.launchAtLogin.error.write").arg(path, file.errorString());
     }
     return std::nullopt;
 }

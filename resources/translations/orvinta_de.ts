@@ -1119,5 +1119,37 @@
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Aktualisierungen für Orvinta kommen über den Paketmanager, mit dem es installiert wurde.</translation>
     </message>
+    <message id="hud.release.toggle">
+        <source>Press again to transcribe</source>
+        <translation>Erneut drücken zum Transkribieren</translation>
+    </message>
+    <message id="menu.status.idle.toggle">
+        <source>Press to dictate</source>
+        <translation>Drücken zum Diktieren</translation>
+    </message>
+    <message id="menu.status.recording.toggle">
+        <source>Press the hotkey again to transcribe</source>
+        <translation>Tastenkürzel erneut drücken zum Transkribieren</translation>
+    </message>
+    <message id="hotkey.key.rightSuper">
+        <source>Right Super</source>
+        <translation>Rechte Super-Taste</translation>
+    </message>
+    <message id="hotkey.key.rightAlt">
+        <source>Right Alt</source>
+        <translation>Rechte Alt-Taste</translation>
+    </message>
+    <message id="hotkey.key.capsLock">
+        <source>Caps Lock</source>
+        <translation>Feststelltaste</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.folder">
+        <source>Could not create the folder %1.</source>
+        <translation>Der Ordner %1 konnte nicht erstellt werden.</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.write">
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1119,5 +1119,37 @@
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Las actualizaciones de Orvinta llegan a través del gestor de paquetes con el que se instaló.</translation>
     </message>
+    <message id="hud.release.toggle">
+        <source>Press again to transcribe</source>
+        <translation>Pulsa de nuevo para transcribir</translation>
+    </message>
+    <message id="menu.status.idle.toggle">
+        <source>Press to dictate</source>
+        <translation>Pulsa para dictar</translation>
+    </message>
+    <message id="menu.status.recording.toggle">
+        <source>Press the hotkey again to transcribe</source>
+        <translation>Pulsa de nuevo la tecla rápida para transcribir</translation>
+    </message>
+    <message id="hotkey.key.rightSuper">
+        <source>Right Super</source>
+        <translation>Super derecho</translation>
+    </message>
+    <message id="hotkey.key.rightAlt">
+        <source>Right Alt</source>
+        <translation>Alt derecho</translation>
+    </message>
+    <message id="hotkey.key.capsLock">
+        <source>Caps Lock</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.folder">
+        <source>Could not create the folder %1.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.write">
+        <source>Could not write %1: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
 </context>
 </TS>

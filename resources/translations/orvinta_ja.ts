@@ -1119,5 +1119,37 @@
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Orvintaのアップデートは、インストールに使ったパッケージマネージャーから提供されます。</translation>
     </message>
+    <message id="hud.release.toggle">
+        <source>Press again to transcribe</source>
+        <translation>もう一度押すと文字起こし</translation>
+    </message>
+    <message id="menu.status.idle.toggle">
+        <source>Press to dictate</source>
+        <translation>押して音声入力</translation>
+    </message>
+    <message id="menu.status.recording.toggle">
+        <source>Press the hotkey again to transcribe</source>
+        <translation>ホットキーをもう一度押すと文字起こしします</translation>
+    </message>
+    <message id="hotkey.key.rightSuper">
+        <source>Right Super</source>
+        <translation>右Super</translation>
+    </message>
+    <message id="hotkey.key.rightAlt">
+        <source>Right Alt</source>
+        <translation>右Alt</translation>
+    </message>
+    <message id="hotkey.key.capsLock">
+        <source>Caps Lock</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.folder">
+        <source>Could not create the folder %1.</source>
+        <translation>フォルダー %1 を作成できませんでした。</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.write">
+        <source>Could not write %1: %2</source>
+        <translation>%1 を書き込めませんでした: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1119,5 +1119,37 @@
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>As atualizações do Orvinta vêm do gerenciador de pacotes que o instalou.</translation>
     </message>
+    <message id="hud.release.toggle">
+        <source>Press again to transcribe</source>
+        <translation>Pressione de novo para transcrever</translation>
+    </message>
+    <message id="menu.status.idle.toggle">
+        <source>Press to dictate</source>
+        <translation>Pressione para ditar</translation>
+    </message>
+    <message id="menu.status.recording.toggle">
+        <source>Press the hotkey again to transcribe</source>
+        <translation>Pressione a tecla de atalho de novo para transcrever</translation>
+    </message>
+    <message id="hotkey.key.rightSuper">
+        <source>Right Super</source>
+        <translation>Super direito</translation>
+    </message>
+    <message id="hotkey.key.rightAlt">
+        <source>Right Alt</source>
+        <translation>Alt direito</translation>
+    </message>
+    <message id="hotkey.key.capsLock">
+        <source>Caps Lock</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.folder">
+        <source>Could not create the folder %1.</source>
+        <translation>Não foi possível criar a pasta %1.</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.write">
+        <source>Could not write %1: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
 </context>
 </TS>

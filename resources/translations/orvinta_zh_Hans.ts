@@ -1119,5 +1119,37 @@
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Orvinta 的更新由安装它的软件包管理器提供。</translation>
     </message>
+    <message id="hud.release.toggle">
+        <source>Press again to transcribe</source>
+        <translation>再按一次即转写</translation>
+    </message>
+    <message id="menu.status.idle.toggle">
+        <source>Press to dictate</source>
+        <translation>按下即可听写</translation>
+    </message>
+    <message id="menu.status.recording.toggle">
+        <source>Press the hotkey again to transcribe</source>
+        <translation>再按一次快捷键即转写</translation>
+    </message>
+    <message id="hotkey.key.rightSuper">
+        <source>Right Super</source>
+        <translation>右 Super</translation>
+    </message>
+    <message id="hotkey.key.rightAlt">
+        <source>Right Alt</source>
+        <translation>右 Alt</translation>
+    </message>
+    <message id="hotkey.key.capsLock">
+        <source>Caps Lock</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.folder">
+        <source>Could not create the folder %1.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.write">
+        <source>Could not write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickView>
@@ -113,6 +114,68 @@ private slots:
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         QTRY_COMPARE(xGeometry(hud.panel()->winId()).first,
                      QPoint(available.center().x() + 1 - 280, available.bottom() + 1 - 64 - 72));
+    }
+
+    // Without a compositor (the test desktop has none) the window's
+    // transparent band would draw black: beside the pill or the card the
+    // window below shows through, in every state.
+    void drawsNothingBesideItsContent()
+    {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget below;
+        below.setWindowTitle(QStringLiteral("White window below the HUD"));
+        below.setAutoFillBackground(true);
+        QPalette palette = below.palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        below.setPalette(palette);
+        below.setGeometry(available.adjusted(0, available.height() / 2, 0, 0));
+        below.show();
+        QTRY_VERIFY(xGeometry(below.winId()).second);
+
+        DictationHUDController hud;
+        const QList<QPair<const char *, std::function<void()>>> states{
+            {"listening", [&] { hud.show(State::listening(QDateTime::currentDateTime())); }},
+            {"transcribing", [&] { hud.update(State::transcribing()); }},
+            {"notice", [&] { hud.showNotice(QStringLiteral("Copied"), State::NoticeTone::Info); }},
+            {"permission card",
+             [&] {
+                 hud.showPermission(
+                     State::PermissionKind::Microphone, [] {}, [] {});
+             }},
+        };
+        for (const auto &[name, enter] : states) {
+            enter();
+            QTRY_VERIFY(xGeometry(hud.panel()->winId()).second);
+            QTRY_COMPARE(hud.alpha(), 1.0);
+            const QRect window = hud.panel()->geometry();
+            QRectF content;
+            // Waits out the pill's change of width.
+            QTRY_VERIFY([&] {
+                const QRectF now = hud.panel()->rootObject()->property("contentRect").toRectF();
+                const bool settled = !now.isEmpty() && now == content;
+                content = now;
+                return settled;
+            }());
+            const QRect drawn = content.toAlignedRect().translated(window.topLeft());
+            QVERIFY2(drawn.left() > window.left() + 4 && drawn.top() > window.top() + 4, name);
+            const auto pixel = [](QPoint at) {
+                return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
+            };
+            // Beside the content: the corner of the window, left of the
+            // content at its middle, above it, and the capsule's cut corner.
+            const QList<QPoint> outside{window.topLeft() + QPoint(1, 1),
+                                        QPoint(drawn.left() - 3, drawn.center().y()),
+                                        QPoint(drawn.center().x(), drawn.top() - 3), drawn.topLeft() + QPoint(1, 1)};
+            for (const QPoint &at : outside)
+                QTRY_VERIFY2(pixel(at).lightnessF() > 0.9f,
+                             qPrintable(QStringLiteral("%1 at %2,%3: %4")
+                                            .arg(QLatin1String(name))
+                                            .arg(at.x() - window.x())
+                                            .arg(at.y() - window.y())
+                                            .arg(pixel(at).name())));
+            // The content itself draws dark.
+            QVERIFY2(pixel(QPoint(drawn.left() + 6, drawn.center().y())).lightnessF() < 0.3f, name);
+        }
     }
 
     // Clicks fall through the HUD to the window below, except on the

@@ -12,6 +12,7 @@
 #include "platform/linux/LinuxPlatform.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickView>
@@ -39,6 +40,27 @@ QPoint centreOf(QQuickItem *item)
 {
     return item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
+
+// A focused window of the test's own that records the keys it receives.
+class KeyRecorder : public QWidget
+{
+public:
+    QStringList keys;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { keys << QStringLiteral("press ") + name(event); }
+    void keyReleaseEvent(QKeyEvent *event) override
+    {
+        if (!event->isAutoRepeat())
+            keys << QStringLiteral("release ") + name(event);
+    }
+
+private:
+    static QString name(QKeyEvent *event)
+    {
+        return event->key() == Qt::Key_Escape ? QStringLiteral("Escape") : event->text();
+    }
+};
 
 } // namespace
 
@@ -125,6 +147,43 @@ private slots:
 
         tray.closePanel();
         QTRY_VERIFY(!tray.isPanelOpen());
+    }
+
+    // Escape closes the open panel and neither its press nor its release
+    // reaches the application in front, which keeps the keyboard.
+    void escapeReachesNoOtherApplication()
+    {
+        PanelRig rig;
+        MenuPanelController::Services services;
+        services.model = rig.sources();
+        services.dismissal = LinuxPlatform::makePopupDismissal();
+        MenuPanelController tray(std::move(services));
+        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+        QTRY_VERIFY(tray.trayIcon()->isVisible());
+
+        KeyRecorder front;
+        front.setWindowTitle(QStringLiteral("Front application"));
+        front.setGeometry(100, 300, 300, 100);
+        front.setFocusPolicy(Qt::StrongFocus);
+        front.show();
+        front.activateWindow();
+        front.setFocus();
+        QTRY_VERIFY(front.hasFocus());
+
+        tray.openPanel();
+        QTRY_VERIFY(tray.panelWindow()->isExposed());
+        QVERIFY(X11Testing::key(QStringLiteral("Escape"), true));
+        QTRY_VERIFY(!tray.isPanelOpen());
+        QVERIFY(X11Testing::key(QStringLiteral("Escape"), false));
+        // Keys arrive in order: once "a" is in, a stray Escape would be too.
+        QVERIFY(X11Testing::tap(QStringLiteral("a")));
+        QTRY_COMPARE(front.keys.size(), 2);
+        QCOMPARE(front.keys, (QStringList{"press a", "release a"}));
+
+        // With the panel closed, Escape is the front application's again.
+        QVERIFY(X11Testing::tap(QStringLiteral("Escape")));
+        QTRY_COMPARE(front.keys.size(), 4);
+        QCOMPARE(front.keys.mid(2), (QStringList{"press Escape", "release Escape"}));
     }
 };
 

@@ -12,6 +12,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QSignalSpy>
 #include <QQuickView>
 #include <QQuickWindow>
 
@@ -46,6 +47,22 @@ struct Stage {
     }
     double ripple() const { return (now - 978307200000) / 1000.0; }
 };
+
+// One of the HUD's badges ("PulsingWarnBadge"), made on the stage; null,
+// with the reason in `error`, when it cannot be made.
+std::unique_ptr<QObject> makeBadge(Stage &stage, QQmlEngine &engine, const QString &badge, QString *error)
+{
+    QmlFoundation::configureEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData(QStringLiteral("import Orvinta.Hud\n%1 {}").arg(badge).toUtf8(), QUrl());
+    std::unique_ptr<QObject> made(component.create());
+    if (!made) {
+        *error = component.errorString();
+        return nullptr;
+    }
+    qobject_cast<QQuickItem *>(made.get())->setParentItem(stage.window.contentItem());
+    return made;
+}
 
 std::unique_ptr<WaveformBarsItem> makeBars(Stage &stage)
 {
@@ -209,20 +226,53 @@ private slots:
         QFETCH(double, rotation);
         Stage stage;
         QQmlEngine engine;
-        QmlFoundation::configureEngine(engine);
-        QQmlComponent component(&engine);
-        component.setData(QStringLiteral("import Orvinta.Hud\n%1 {}").arg(badge).toUtf8(), QUrl());
-        std::unique_ptr<QObject> made(component.create());
-        QVERIFY2(made, qPrintable(component.errorString()));
-        auto *item = qobject_cast<QQuickItem *>(made.get());
-        item->setParentItem(stage.window.contentItem());
-        auto *beat = item->findChild<Beat *>();
+        QString error;
+        std::unique_ptr<QObject> made = makeBadge(stage, engine, badge, &error);
+        QVERIFY2(made, qPrintable(error));
+        auto *beat = made->findChild<Beat *>();
         QVERIFY(beat && beat->target());
         stage.tickAt(at);
         const QQuickItem *layer = beat->target();
         QVERIFY2(std::abs(layer->scale() - scale) < 1e-9, qPrintable(QString::number(layer->scale())));
         QVERIFY2(std::abs(layer->opacity() - opacity) < 1e-9, qPrintable(QString::number(layer->opacity())));
         QVERIFY2(std::abs(layer->rotation() - rotation) < 1e-9, qPrintable(QString::number(layer->rotation())));
+    }
+
+    // The permission card may stand for long: its ring moves only by a
+    // sixteenth of the beat or more, each time exactly onto the designed
+    // curve, so it asks for far fewer frames than ticks. The listening orb's
+    // ring moves on every tick.
+    void cardRingMovesInFewerEqualSteps_data()
+    {
+        QTest::addColumn<QString>("badge");
+        QTest::addColumn<int>("mostMovesPerBeat");
+        QTest::addColumn<int>("fewestMovesPerBeat");
+        QTest::newRow("permission card") << "PulsingWarnBadge" << 14 << 11;
+        QTest::newRow("listening orb") << "PulsingMicOrb" << 35 << 30;
+    }
+    void cardRingMovesInFewerEqualSteps()
+    {
+        QFETCH(QString, badge);
+        QFETCH(int, mostMovesPerBeat);
+        QFETCH(int, fewestMovesPerBeat);
+        Stage stage;
+        QQmlEngine engine;
+        QString error;
+        std::unique_ptr<QObject> made = makeBadge(stage, engine, badge, &error);
+        QVERIFY2(made, qPrintable(error));
+        auto *beat = made->findChild<Beat *>();
+        QVERIFY(beat && beat->target());
+        QSignalSpy moves(beat->target(), &QQuickItem::scaleChanged);
+        const int beats = 4;
+        for (int at = 0; at <= beats * beat->period(); at += FrameTicker::intervalMs) {
+            stage.tickAt(at);
+            // Wherever it stands, it stands on the curve.
+            const double progress = (beat->target()->scale() - 0.9) / (badge == "PulsingMicOrb" ? 1.0 : 0.6);
+            QVERIFY(progress >= -1e-9 && progress <= 1 + 1e-9);
+            QCOMPARE(beat->progress(), progress);
+        }
+        QVERIFY2(moves.count() <= beats * mostMovesPerBeat, qPrintable(QString::number(moves.count())));
+        QVERIFY2(moves.count() >= beats * fewestMovesPerBeat, qPrintable(QString::number(moves.count())));
     }
 
     // Nothing is stepped, and no frame drawn for it, unless it is on screen.

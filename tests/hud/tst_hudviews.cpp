@@ -266,6 +266,20 @@ private slots:
         QVERIFY(shownWidth(hud) <= DictationHUDController::panelWidth);
     }
 
+    // In tap-to-toggle mode no release ends the recording: the hint under the
+    // running time follows the mode, also when it changes while listening.
+    void listeningHintFollowsTheHotkeyMode()
+    {
+        DictationHUDController hud(nullptr, nullptr, [] { return testNow; });
+        hud.setTapToToggle(true);
+        hud.show(State::listening(testNow));
+        QTRY_COMPARE(visibleTexts(hud), (QStringList{"00:00", "Press again to transcribe"}));
+        hud.setTapToToggle(false);
+        QTRY_COMPARE(visibleTexts(hud), (QStringList{"00:00", "Release to transcribe"}));
+        hud.setTapToToggle(true);
+        QTRY_COMPARE(visibleTexts(hud), (QStringList{"00:00", "Press again to transcribe"}));
+    }
+
     void noticesWrapToTwoLinesAndShortOnesAreNarrower()
     {
         AnimationClock clock;

@@ -214,6 +214,32 @@ private slots:
         QVERIFY(!model.subtitle().isEmpty());
     }
 
+    // The status under the header tells how the hotkey is used in each mode:
+    // held and released, or pressed once to start and again to stop.
+    void statusFollowsTheHotkeyMode_data()
+    {
+        QTest::addColumn<bool>("tapToToggle");
+        QTest::addColumn<State>("state");
+        QTest::addColumn<QString>("subtitle");
+        QTest::newRow("hold, idle") << false << State::Idle << "Hold to dictate";
+        QTest::newRow("hold, recording") << false << State::Recording << "Release the hotkey to transcribe";
+        QTest::newRow("toggle, idle") << true << State::Idle << "Press to dictate";
+        QTest::newRow("toggle, recording") << true << State::Recording << "Press the hotkey again to transcribe";
+    }
+    void statusFollowsTheHotkeyMode()
+    {
+        QFETCH(bool, tapToToggle);
+        QFETCH(State, state);
+        PanelRig rig;
+        MenuPanelModel model(rig.sources());
+        rig.enter(state);
+        QSignalSpy changed(&model, &MenuPanelModel::changed);
+        rig.settings.setHotkeyTapToToggle(tapToToggle);
+        // A change of mode is announced, so the view reads the new text.
+        QVERIFY(!tapToToggle || !changed.isEmpty());
+        QTEST(model.subtitle(), "subtitle");
+    }
+
     void switchesWriteSettingsAndFollowThem()
     {
         PanelRig rig;
@@ -414,6 +440,28 @@ private slots:
         QCOMPARE(rig.settings.targetLanguageCode(), QStringLiteral("es"));
         QVERIFY(!tray->isPickerOpen());
         QVERIFY(tray->isPanelOpen());
+
+        // A press elsewhere in the panel closes the picker and leaves the
+        // panel open; one on the row that opened it leaves closing to the
+        // row's own click.
+        auto *row = tray->panelWindow()->rootObject()->findChild<QQuickItem *>(QStringLiteral("targetRow"));
+        QVERIFY(row);
+        tray->togglePicker(row);
+        QVERIFY(tray->isPickerOpen());
+        const QRect rowRect(row->mapToGlobal(QPointF(0, 0)).toPoint(), row->size().toSize());
+        emit dismissal->buttonPressed(rowRect.center());
+        QVERIFY(tray->isPickerOpen());
+        const QRect panelRect = tray->panelWindow()->geometry();
+        for (const QPoint &elsewhere : {QPoint(rowRect.center().x(), rowRect.bottom() + 20),
+                                        QPoint(rowRect.center().x(), panelRect.bottom() - 5)}) {
+            QVERIFY(panelRect.contains(elsewhere) && !rowRect.contains(elsewhere));
+            if (!tray->isPickerOpen())
+                tray->togglePicker(row);
+            QVERIFY(tray->isPickerOpen());
+            emit dismissal->buttonPressed(elsewhere);
+            QVERIFY(!tray->isPickerOpen());
+            QVERIFY(tray->isPanelOpen());
+        }
 
         // Escape closes the picker first, then the panel.
         tray->togglePicker(tray->panelWindow()->rootObject());

@@ -1,6 +1,7 @@
 #include "ManualClock.h"
 #include "TestSupport.h"
 
+#include "onboarding/components/BreathMotion.h"
 #include "onboarding/components/HoldArea.h"
 #include "onboarding/components/OnScreen.h"
 #include "onboarding/components/TypewriterModel.h"
@@ -222,6 +223,37 @@ private slots:
         steps.clear();
         QTest::qWait(3 * WaveBarsMotion::tickMs);
         QCOMPARE(steps.count(), 0);
+    }
+
+    void breathSwellsAndEbbsEased_data()
+    {
+        QTest::addColumn<qint64>("elapsedMs");
+        QTest::addColumn<double>("value");
+        QTest::newRow("start") << qint64(0) << 0.0;
+        QTest::newRow("a quarter up, eased in") << qint64(650) << 0.125;
+        QTest::newRow("half way up") << qint64(1300) << 0.5;
+        QTest::newRow("three quarters up, eased out") << qint64(1950) << 0.875;
+        QTest::newRow("full") << qint64(2600) << 1.0;
+        QTest::newRow("half way down") << qint64(3900) << 0.5;
+        QTest::newRow("back to the start") << qint64(5200) << 0.0;
+        QTest::newRow("the next breath") << qint64(5200 + 650) << 0.125;
+    }
+    void breathSwellsAndEbbsEased()
+    {
+        QFETCH(qint64, elapsedMs);
+        QFETCH(double, value);
+        QCOMPARE(BreathMotion::valueAt(elapsedMs, 2600), value);
+
+        // Stepped from its own start, however late on the clock that is.
+        BreathMotion breath;
+        breath.setHalfPeriod(2600);
+        qint64 now = 1'000'000;
+        breath.setClock([&now] { return now; });
+        breath.setRunning(true);
+        QCOMPARE(breath.value(), 0.0);
+        now += elapsedMs;
+        breath.step();
+        QCOMPARE(breath.value(), value);
     }
 
     void holdAreaReportsOnePressAndOneRelease()

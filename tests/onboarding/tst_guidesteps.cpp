@@ -2,6 +2,7 @@
 #include "ManualClock.h"
 #include "TestSupport.h"
 
+#include "engine/core/StringCatalog.h"
 #include "engine/transcription/WhisperRunner.h"
 #include "onboarding/OnboardingController.h"
 #include "onboarding/steps/DemoStepModel.h"
@@ -15,7 +16,9 @@
 
 #include <QKeyEvent>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTextDocumentFragment>
 
 using Key = HotkeyBinding::SpecialKey;
 using Output = DemoStepModel::Output;
@@ -106,6 +109,13 @@ private slots:
             for (const char *word : {"\u2318", "\u2325", "\u2303", "Command", "Option", "Globe", "Apple", "Mac"})
                 QVERIFY2(!(preset.label + preset.description + preset.keys.join(' ')).contains(QString::fromUtf8(word)),
                          qPrintable(preset.id + " says " + QString::fromUtf8(word)));
+
+        // The key caps read in the interface language, as the labels do.
+        QVERIFY(StringCatalog::install(QStringLiteral("de")));
+        const auto english = qScopeGuard([] { StringCatalog::install(); });
+        const QList<HotkeyStepModel::Preset> german = HotkeyStepModel::makePresets();
+        QCOMPARE(german.at(0).keys, QStringList{QStringLiteral("Rechte Super-Taste")});
+        QCOMPARE(german.at(2).keys, (QStringList{"Strg", "Alt", "Leertaste"}));
     }
 
     void hotkeySelection_data()
@@ -407,6 +417,14 @@ private slots:
         QVERIFY(changed.count() > 0);
         m_settings->setHotkeyBinding(HotkeyBinding::holdSpecial(Key::RightCommand));
         QCOMPARE(demo.hotkeyLabel(), QStringLiteral("Right Super hold"));
+        // The instruction says "hold" itself: it names only the keys.
+        const QString instruction = QTextDocumentFragment::fromHtml(demo.instructionMarkup()).toPlainText();
+        QVERIFY2(instruction.startsWith(QStringLiteral("Press and hold Right Super anywhere on your keyboard")),
+                 qPrintable(instruction));
+        m_settings->setHotkeyBinding(ctrlAltSpace);
+        QVERIFY(QTextDocumentFragment::fromHtml(demo.instructionMarkup())
+                    .toPlainText()
+                    .startsWith(QStringLiteral("Press and hold Ctrl+Alt+Space anywhere")));
     }
 };
 

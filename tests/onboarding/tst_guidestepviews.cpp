@@ -1,6 +1,7 @@
 #include "GuideRig.h"
 #include "TestSupport.h"
 
+#include "onboarding/components/BreathMotion.h"
 #include "onboarding/components/TypewriterModel.h"
 #include "onboarding/components/WaveBarsMotion.h"
 #include "onboarding/steps/EverywhereStepModel.h"
@@ -136,6 +137,45 @@ private slots:
         QVERIFY(!rig.input->capturing());
         QCOMPARE(rig.input->stops(), 1);
         QCOMPARE(rig.controller->demoPhase(), Phase::Idle); // nothing was heard
+    }
+
+    // The welcome emblem's glow breathes while the step is on screen: its
+    // texture scales from 0.95 to 1.12 and back and its opacity from 0.7 to
+    // 1, every 2.6 s each way. Glow and disc are each drawn once, into a
+    // texture of their own, so a breath repaints no shape.
+    void welcomeEmblemBreathesOnlyWhileShown()
+    {
+        GuideRig rig;
+        rig.window->show();
+        rig.controller->setStep(0);
+        QTRY_VERIFY(rig.shown("emblemGlow"));
+        auto *breath = rig.root()->findChild<BreathMotion *>();
+        QVERIFY(breath);
+        QVERIFY(breath->isRunning());
+        qint64 now = 0;
+        breath->setClock([&now] { return now; });
+        // Starts afresh on this clock.
+        breath->setRunning(false);
+        breath->setRunning(true);
+
+        QQuickItem *glow = rig.item("emblemGlow");
+        const QList<std::tuple<qint64, double, double>> moments{
+            {0, 0.95, 0.7}, {1300, 1.035, 0.85}, {2600, 1.12, 1.0}, {3900, 1.035, 0.85}, {5200, 0.95, 0.7}};
+        for (const auto &[at, scale, opacity] : moments) {
+            now = at;
+            breath->step();
+            QCOMPARE(glow->scale(), scale);
+            QCOMPARE(glow->opacity(), opacity);
+        }
+        for (const char *name : {"emblemGlow", "emblemDisc"}) {
+            auto *layer = rig.item(name)->property("layer").value<QObject *>();
+            QVERIFY2(layer && layer->property("enabled").toBool(), name);
+        }
+
+        rig.window->window()->hide();
+        QVERIFY(!breath->isRunning());
+        rig.window->show();
+        QVERIFY(breath->isRunning());
     }
 
     void everywhereCyclesOnlyWhileShown()

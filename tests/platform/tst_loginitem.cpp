@@ -1,8 +1,11 @@
 #include "platform/linux/XdgAutostartLoginItem.h"
 
+#include "engine/core/StringCatalog.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -105,6 +108,13 @@ private slots:
         QVERIFY(error);
         QVERIFY(!error->isEmpty());
         QVERIFY(!item.isEnabled());
+
+        // The message reads in the interface language.
+        QVERIFY(StringCatalog::install(QStringLiteral("de")));
+        const auto english = qScopeGuard([] { StringCatalog::install(); });
+        const std::optional<QString> german = item.setEnabled(true);
+        QVERIFY(german);
+        QVERIFY2(german->startsWith(QStringLiteral("Der Ordner ")), qPrintable(*german));
     }
 };
 

@@ -1,7 +1,10 @@
 #include "TestSupport.h"
 
+#include "engine/core/StringCatalog.h"
 #include "engine/hotkeys/HotkeyBinding.h"
 #include "platform/fake/FakeKeyboardLayout.h"
+
+#include <QScopeGuard>
 
 using SpecialKey = HotkeyBinding::SpecialKey;
 
@@ -131,18 +134,20 @@ private slots:
     {
         QTest::addColumn<HotkeyBinding>("binding");
         QTest::addColumn<QString>("name");
-        QTest::newRow("default chord") << HotkeyBinding::chord(0xc0000, 49) << "Ctrl+Alt+Space";
-        QTest::newRow("translate chord") << HotkeyBinding::chord(0x1C0000, 17) << "Ctrl+Alt+Super+T";
-        QTest::newRow("all four, fixed order") << HotkeyBinding::chord(0x1E0000, 0) << "Ctrl+Alt+Shift+Super+A";
-        QTest::newRow("shift and command") << HotkeyBinding::chord(0x120000, 36) << "Shift+Super+Return";
-        QTest::newRow("no modifiers") << HotkeyBinding::chord(0, 49) << "Space";
-        QTest::newRow("unshown bits") << HotkeyBinding::chord(0x10000 | 0x800000 | 0x40000, 53) << "Ctrl+Esc";
-        QTest::newRow("layout gives nothing") << HotkeyBinding::chord(0x40000, 105) << "Ctrl+Key 105";
-        QTest::newRow("several characters") << HotkeyBinding::chord(0x80000, 27) << "Alt+SS";
-        QTest::newRow("fn") << HotkeyBinding::holdSpecial(SpecialKey::Fn) << "Fn hold";
-        QTest::newRow("right command") << HotkeyBinding::holdSpecial(SpecialKey::RightCommand) << "Right Super hold";
-        QTest::newRow("right option") << HotkeyBinding::holdSpecial(SpecialKey::RightOption) << "Right Alt hold";
-        QTest::newRow("caps lock") << HotkeyBinding::holdSpecial(SpecialKey::CapsLock) << "Caps Lock hold";
+        // The keys alone, for texts that already say how they are used.
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("default chord") << HotkeyBinding::chord(0xc0000, 49) << "Ctrl+Alt+Space" << "Ctrl+Alt+Space";
+        QTest::newRow("translate chord") << HotkeyBinding::chord(0x1C0000, 17) << "Ctrl+Alt+Super+T" << "Ctrl+Alt+Super+T";
+        QTest::newRow("all four, fixed order") << HotkeyBinding::chord(0x1E0000, 0) << "Ctrl+Alt+Shift+Super+A" << "Ctrl+Alt+Shift+Super+A";
+        QTest::newRow("shift and command") << HotkeyBinding::chord(0x120000, 36) << "Shift+Super+Return" << "Shift+Super+Return";
+        QTest::newRow("no modifiers") << HotkeyBinding::chord(0, 49) << "Space" << "Space";
+        QTest::newRow("unshown bits") << HotkeyBinding::chord(0x10000 | 0x800000 | 0x40000, 53) << "Ctrl+Esc" << "Ctrl+Esc";
+        QTest::newRow("layout gives nothing") << HotkeyBinding::chord(0x40000, 105) << "Ctrl+Key 105" << "Ctrl+Key 105";
+        QTest::newRow("several characters") << HotkeyBinding::chord(0x80000, 27) << "Alt+SS" << "Alt+SS";
+        QTest::newRow("fn") << HotkeyBinding::holdSpecial(SpecialKey::Fn) << "Fn hold" << "Fn";
+        QTest::newRow("right command") << HotkeyBinding::holdSpecial(SpecialKey::RightCommand) << "Right Super hold" << "Right Super";
+        QTest::newRow("right option") << HotkeyBinding::holdSpecial(SpecialKey::RightOption) << "Right Alt hold" << "Right Alt";
+        QTest::newRow("caps lock") << HotkeyBinding::holdSpecial(SpecialKey::CapsLock) << "Caps Lock hold" << "Caps Lock";
     }
     void displayName()
     {
@@ -153,6 +158,32 @@ private slots:
         layout.set(17, QStringLiteral("t"));
         layout.set(27, QStringLiteral("ß"));
         QCOMPARE(binding.displayName(), name);
+        QTEST(binding.keysName(), "keys");
+    }
+
+    // Key names read in the interface language, the held keys' too.
+    void keysNamesAreTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<HotkeyBinding>("binding");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("German right Super") << "de" << HotkeyBinding::holdSpecial(SpecialKey::RightCommand)
+                                            << "Rechte Super-Taste";
+        QTest::newRow("Russian right Alt") << "ru" << HotkeyBinding::holdSpecial(SpecialKey::RightOption)
+                                           << "Правый Alt";
+        QTest::newRow("German Caps Lock") << "de" << HotkeyBinding::holdSpecial(SpecialKey::CapsLock)
+                                          << "Feststelltaste";
+        QTest::newRow("German chord") << "de" << HotkeyBinding::chord(0xc0000, 49) << "Strg+Alt+Leertaste";
+        QTest::newRow("Japanese right Super") << "ja" << HotkeyBinding::holdSpecial(SpecialKey::RightCommand)
+                                              << "右Super";
+    }
+    void keysNamesAreTranslated()
+    {
+        QFETCH(QString, language);
+        QFETCH(HotkeyBinding, binding);
+        QVERIFY(StringCatalog::install(language));
+        const auto english = qScopeGuard([] { StringCatalog::install(); });
+        QTEST(binding.keysName(), "keys");
     }
 
     void keyNames_data()
