@@ -25,7 +25,9 @@ private slots:
         QTest::addColumn<bool>("modelUp");
         QTest::addColumn<QString>("recognised");
         QTest::addColumn<QStringList>("whisper");   // per call: text, or "!" for a failure
-        QTest::addColumn<QStringList>("modelSays"); // pieces, or one "HTTP <status>" item
+        // Pieces, or one "HTTP <status>" item; a last "CLOSE" item hangs up
+        // without [DONE].
+        QTest::addColumn<QStringList>("modelSays");
         QTest::addColumn<QString>("delivered");
         QTest::addColumn<QString>("notice");
         QTest::addColumn<QStringList>("translateFlags"); // per whisper call: "t" translate, "-" not
@@ -77,6 +79,12 @@ private slots:
             << "es"
             << "de" << false << true << "" << QStringList{"Guten Tag"} << QStringList{"HTTP 503"} << "Guten Tag"
             << loading << QStringList{"-"} << QStringList{"2/9/de/1/0/Apple Intelligence"} << int(State::Idle);
+        QTest::newRow("D: stream cut off delivers the transcript")
+            << "es"
+            << "de" << false << true << "" << QStringList{"Guten Tag"} << QStringList{"Parcial", "CLOSE"}
+            << "Guten Tag"
+            << "Lost connection to the local model" << QStringList{"-"}
+            << QStringList{"2/9/de/1/0/Apple Intelligence"} << int(State::Idle);
         QTest::newRow("E: unsupported source through English")
             << "es"
             << "ru" << false << true << "" << QStringList{"Privet", "Hello"} << QStringList{"Hola"} << "Hola"
@@ -152,6 +160,10 @@ private slots:
                 const int status = modelSays.first().mid(5).toInt();
                 rig.server.scripts["/v1/chat/completions"] = {
                     {{0, FakeModelServer::json(status, "{\"error\":{\"code\":503,\"message\":\"Loading model\"}}")}}};
+            } else if (modelSays.last() == QLatin1String("CLOSE")) {
+                FakeModelServer::Script script = FakeModelServer::answer(modelSays.mid(0, modelSays.size() - 1));
+                script.steps.removeLast(); // [DONE]
+                rig.server.scripts["/v1/chat/completions"] = script;
             } else {
                 rig.server.scripts["/v1/chat/completions"] = FakeModelServer::answer(modelSays);
             }
