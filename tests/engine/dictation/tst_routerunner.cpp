@@ -299,6 +299,42 @@ private slots:
         QCOMPARE(rig.clipboard.text(), comesBack ? QString() : QStringLiteral("hello world"));
     }
 
+    // A typed answer starts at its first visible character: a line break
+    // before it would run a terminal's line or send a chat message. An answer
+    // of whitespace alone is no answer, and the source text is typed instead.
+    void typedAnswerStartsWithItsText_data()
+    {
+        QTest::addColumn<QStringList>("modelSays");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("notice");
+        const QString noAnswer = QStringLiteral("Local model gave no answer");
+        QTest::newRow("whitespace only") << QStringList{"  \n "} << "so um yes" << noAnswer;
+        QTest::newRow("whitespace in pieces") << QStringList{" ", "\n", "\t "} << "so um yes" << noAnswer;
+        QTest::newRow("line breaks before the text") << QStringList{"\n\n", "So, yes."} << "So, yes." << "";
+        QTest::newRow("long answer after line breaks")
+            << QStringList{"\n", " \n", "So, yes: I think we should ", "go there together.\nTomorrow."}
+            << "So, yes: I think we should go there together.\nTomorrow." << "";
+    }
+    void typedAnswerStartsWithItsText()
+    {
+        QFETCH(QStringList, modelSays);
+        QFETCH(QString, typed);
+        QFETCH(QString, notice);
+        Rig rig(true);
+        QVERIFY(rig.waitForModel(AIAvailabilityState::Available));
+        rig.settings.setAiCleanupEnabled(true);
+        rig.settings.setInsertionMode(InsertionMode::AutoByDuration);
+        rig.whisper.set(QStringLiteral("1.txt"), "so um yes");
+        rig.server.scripts["/v1/chat/completions"] = FakeModelServer::answer(modelSays);
+
+        QVERIFY(rig.dictate(1.0));
+        QCOMPARE(rig.delivered(), typed);
+        QVERIFY(!rig.typer.events().join(QString()).contains(QLatin1String("paste")));
+        QCOMPARE(rig.clipboard.text(), QString());
+        QCOMPARE(rig.noticeText(), notice);
+        QCOMPARE(rig.menuBar->state(), State::Idle);
+    }
+
     // The model goes silent while the delivery decision of its text pauses:
     // the whole source text still ends up where the user can get it.
     void modelFailureWhileTheDecisionPausesLosesNoText_data()
