@@ -85,6 +85,12 @@ private slots:
             << "Guten Tag"
             << "Lost connection to the local model" << QStringList{"-"}
             << QStringList{"2/9/de/1/0/Apple Intelligence"} << int(State::Idle);
+        // The recogniser takes every text for Russian, the English too: the
+        // way through English is taken once, and the model then gets English.
+        QTest::newRow("D: a language the model does not serve goes through English once")
+            << "es"
+            << "auto" << false << true << "ru" << QStringList{"Privet", "Hello"} << QStringList{"Hola"} << "Hola"
+            << "" << QStringList{"-", "t"} << QStringList{"1/6/auto/1/0/Apple Intelligence"} << int(State::Idle);
         QTest::newRow("E: unsupported source through English")
             << "es"
             << "ru" << false << true << "" << QStringList{"Privet", "Hello"} << QStringList{"Hola"} << "Hola"
