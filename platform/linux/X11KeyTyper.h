@@ -77,6 +77,11 @@ private:
     void armIdleRestore();
     void stopIdleRestore();
     void tap(Key key, int holdMs);
+    // Sets the Caps Lock lock; false when the server refused.
+    bool setCapsLock(bool locked);
+    // Unlocks a locked Caps Lock for the text, and remembers that the user
+    // wants it locked after it.
+    void keepCapsLockOff();
 
     std::unique_ptr<X11Connection> m_connection;
     Display *m_display = nullptr; // m_connection's, once open
