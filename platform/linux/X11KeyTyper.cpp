@@ -131,12 +131,14 @@ bool X11KeyTyper::waitForModifiersReleased(int maxWaitMs)
     };
     const QDeadlineTimer deadline(maxWaitMs);
     QList<KeyCode> down = held();
-    while (!down.isEmpty() && !deadline.hasExpired()) {
+    while (!down.isEmpty() && !deadline.hasExpired() && !m_stopWaiting) {
         QThread::msleep(5);
         down = held();
     }
     if (down.isEmpty())
         return true;
+    if (m_stopWaiting)
+        return false; // the keys are the user's, and nothing more is typed
     qCInfo(lcPlatform) << "modifiers still held after" << maxWaitMs << "ms: releasing them before typing";
     X11ErrorTrap trap(m_display);
     for (KeyCode code : down)
