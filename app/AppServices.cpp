@@ -68,11 +68,15 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     DictationState *dictation = m_dictation.get();
     DictationHUDController *hud = m_hud.get();
 
-    // Keys remapped for typing go back before the application quits. The
-    // HUD, made after the paster, goes before it and takes the connection.
+    // Quitting (a signal, the session ending) does not wait for a long text
+    // to be typed: typing stops and the rest goes to the clipboard. Keys
+    // remapped for typing go back before the application quits. The HUD,
+    // made after the paster, goes before it and takes the connection.
     Paster *paster = m_paster.get();
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, hud,
-                     [paster] { paster->restoreKeyboard(1000); });
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, hud, [paster] {
+        paster->stop(1000);
+        paster->restoreKeyboard(1000);
+    });
 
     // The inserter asks for the two focus settings each time it decides, and
     // shows its notices on the HUD through the dictation's state.

@@ -14,6 +14,11 @@ public:
     // they would change or swallow what is typed. False when it had to release.
     virtual bool waitForModifiersReleased(int maxWaitMs) = 0;
 
+    // From any thread, as the application quits: a wait for modifiers in
+    // progress, and every later one, returns false at once and releases
+    // nothing.
+    virtual void stopWaiting() {}
+
     // Makes every character of `text` typeable (the keyboard layout may lack
     // some). Must be paired with finish().
     virtual void prepare(const QString &text) = 0;

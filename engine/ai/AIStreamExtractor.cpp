@@ -51,6 +51,16 @@ QString AIStreamExtractor::consume(const QString &snapshot)
         }
     }
 
+    // Whitespace before the answer's first visible character is no part of
+    // it: a line break typed there would run a terminal's line or send a
+    // chat message before the text arrives.
+    if (m_emitted == 0) {
+        qsizetype leading = 0;
+        while (leading < m_buffer.size() && m_buffer.at(leading).isSpace())
+            ++leading;
+        m_buffer.remove(0, leading);
+    }
+
     // The answer ends at whichever stop marker comes first in the text.
     qsizetype stopAt = -1;
     for (const QString &marker : stopMarkers()) {

@@ -2,9 +2,10 @@
 #include <QString>
 
 // Turns the local model's cumulative answer snapshots into pieces that are
-// safe to type: the prompt's tags are stripped, the answer ends at the first
-// stop marker, and the last 20 characters are held back until they cannot
-// turn out to be the start of a marker. Counts are in user-perceived
+// safe to type: the prompt's tags are stripped, whitespace before the first
+// visible character is dropped, the answer ends at the first stop marker, and
+// the last 20 characters are held back until they cannot turn out to be the
+// start of a marker. Counts are in user-perceived
 // characters (grapheme clusters), so a character is never split.
 class AIStreamExtractor
 {

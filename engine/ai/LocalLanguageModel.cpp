@@ -155,7 +155,13 @@ void AIStream::onFinished()
         fail(LanguageModelError(Kind::Protocol, status, errorString));
         return;
     }
-    // Some servers close the stream without the closing [DONE] event.
+    // Some servers close the stream without the closing [DONE] event once the
+    // model has stopped; a stream closed before that was cut off, and its
+    // answer is not whole.
+    if (!m_modelStopped) {
+        fail(LanguageModelError(Kind::Protocol, status, QStringLiteral("stream closed before the answer ended")));
+        return;
+    }
     complete();
 }
 
@@ -253,6 +259,8 @@ bool AIStream::handleChunk(const QByteArray &data)
         fail(LanguageModelError(Kind::Refused, 200));
         return false;
     }
+    if (!finishReason.isEmpty())
+        m_modelStopped = true;
     return true;
 }
 

@@ -61,6 +61,9 @@ private:
     QByteArray m_errorBody; // the body of an error status
     int m_tokenCap = 0;
     int m_chunks = 0;
+    // The model said it stopped on its own: the answer is whole even if the
+    // server closes the stream without the closing [DONE] event.
+    bool m_modelStopped = false;
     bool m_ended = false;
     bool m_cancelled = false;
 };

@@ -46,6 +46,44 @@ bool Paster::restoreKeyboard(int maxWaitMs)
     return *done;
 }
 
+void Paster::stopTyping()
+{
+    m_stopping = true;
+    m_typer.stopWaiting();
+}
+
+qsizetype Paster::stop(int maxWaitMs)
+{
+    stopTyping();
+    auto done = std::make_shared<std::atomic_bool>(false);
+    enqueue([done] { *done = true; });
+    // As in restoreKeyboard(): the queue never waits for the GUI thread now,
+    // since nothing on it touches the clipboard any more.
+    const QDeadlineTimer deadline(maxWaitMs);
+    while (!*done && !deadline.hasExpired())
+        QThread::msleep(5);
+    QString untyped;
+    {
+        QMutexLocker locker(&m_untypedLock);
+        untyped = std::exchange(m_untyped, QString());
+    }
+    if (untyped.isEmpty())
+        return 0;
+    const qsizetype characters = untyped.toUcs4().size();
+    qCInfo(lcEngine) << "quitting mid-text:" << characters << "characters not typed are left on the clipboard";
+    m_clipboard.setText(untyped);
+    return characters;
+}
+
+bool Paster::keptAtStop(const QString &text)
+{
+    if (!m_stopping)
+        return false;
+    QMutexLocker locker(&m_untypedLock);
+    m_untyped += text;
+    return true;
+}
+
 void Paster::enqueue(std::function<void()> job)
 {
     QMetaObject::invokeMethod(m_worker, std::move(job), Qt::QueuedConnection);
@@ -71,7 +109,7 @@ QStringList Paster::typingGroups(const QString &text)
 
 Paster::Typed Paster::typewriter(const QString &text, quint64 target)
 {
-    if (text.isEmpty())
+    if (text.isEmpty() || keptAtStop(text))
         return {QString(), false, target};
     // A later piece checks its window before anything, a paste instead included.
     if (auto left = leftFor(target, text))
@@ -94,6 +132,11 @@ Paster::Typed Paster::typewriter(const QString &text, quint64 target)
     for (qsizetype i = 0; i < groups.size(); ++i) {
         if (i > 0)
             m_typer.waitForModifiersReleased(heldModifierWaitMs);
+        if (m_stopping) {
+            m_typer.finish();
+            keptAtStop(groups.mid(i).join(QString()));
+            return {QString(), false, target};
+        }
         if (target && m_typer.activeWindow() != target) {
             m_typer.finish();
             return *leftFor(target, groups.mid(i).join(QString()));
@@ -128,6 +171,9 @@ std::optional<Paster::Typed> Paster::leftFor(quint64 target, const QString &rest
 
 void Paster::paste(const QString &text)
 {
+    // A paste as the application quits would outlive the clipboard's owner.
+    if (keptAtStop(text))
+        return;
     m_clipboard.setText(text);
     m_typer.waitForModifiersReleased(modifierWaitMs);
     // Terminals paste the primary selection on Shift+Insert (Ctrl+V types ^V there).
@@ -141,5 +187,7 @@ void Paster::paste(const QString &text)
 
 void Paster::copyToClipboard(const QString &text)
 {
+    if (keptAtStop(text))
+        return;
     m_clipboard.setText(text);
 }

@@ -1,7 +1,9 @@
 #pragma once
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -66,6 +68,15 @@ public:
     // `maxWaitMs` for it. Start-up has this done when the application quits.
     bool restoreKeyboard(int maxWaitMs);
 
+    // The application quits: from any thread. Typing in progress ends after
+    // the character being typed, and nothing more is typed, pasted or copied;
+    // what was to go out is kept for stop().
+    void stopTyping();
+    // From the GUI thread, as the application quits: stops typing, waits at
+    // most `maxWaitMs` for what is queued, and puts what it did not type on
+    // the clipboard. Returns how many characters that was.
+    qsizetype stop(int maxWaitMs);
+
     // Runs `job` on the queue after everything queued before it.
     void enqueue(std::function<void()> job);
 
@@ -76,10 +87,15 @@ public:
 private:
     // The window in front is not `target` (any longer): `rest` goes to the clipboard.
     std::optional<Typed> leftFor(quint64 target, const QString &rest);
+    // After stopTyping(): keeps `text` for stop() and returns true.
+    bool keptAtStop(const QString &text);
 
     KeyTyper &m_typer;
     Clipboard &m_clipboard;
     Wait m_wait;
     std::unique_ptr<QThread> m_thread;
     QObject *m_worker = nullptr;
+    std::atomic_bool m_stopping = false;
+    QMutex m_untypedLock;
+    QString m_untyped; // what stopTyping() kept from going out
 };

@@ -59,8 +59,9 @@ enum class RouteStep {
     // The local model cleans the text up, straight into the application.
     CleanUp,
     // The local model translates the text, straight into the application.
-    // Refusing the language before its first piece goes on with the plan's
-    // `ifModelCannotRead` steps, when there are any.
+    // A text in a language the model does not serve, or the model refusing
+    // the language before its first piece, goes on with the plan's
+    // `ifModelCannotRead` steps, when there are any, once per dictation.
     TranslateWithModel,
     // The transcriber's English of the speech in place of the model's
     // translation, with a notice that says so; ends the dictation.

@@ -104,6 +104,11 @@ void RouteRunner::next(const RunPtr &run)
         streamModel(run, cleanupInstructions(m_services.settings->cleanupTone()), false);
         return;
     case RouteStep::TranslateWithModel:
+        if (!run->plan.ifModelCannotRead.isEmpty() && !modelReads(run->text)) {
+            qCInfo(lcEngine) << "the local model does not serve the spoken language: English first";
+            fallBackThroughEnglish(run);
+            return;
+        }
         m_services.state->showTranslating(v.target.localizedName());
         streamModel(run, translateInstructions(v.target.displayName), !run->plan.ifModelCannotRead.isEmpty());
         return;
@@ -160,6 +165,23 @@ QString RouteRunner::resolveEnglishTargetSource(const QString &configured, const
     return m_services.recognizer->dominantLanguage(transcript).value_or(QStringLiteral("auto"));
 }
 
+bool RouteRunner::modelReads(const QString &text) const
+{
+    // A text the recogniser cannot place is put to the model as it is.
+    const std::optional<QString> language = m_services.recognizer->dominantLanguage(text);
+    return !language
+           || LocalLanguageModel::isLanguageSupported(AIAvailabilityState::Available,
+                                                      m_services.languageModel->supportedLanguageCodes(), *language);
+}
+
+void RouteRunner::fallBackThroughEnglish(const RunPtr &run)
+{
+    // Once per dictation: the steps end with the model again, and a model that
+    // still cannot read its text must fail then rather than start over.
+    run->steps = std::exchange(run->plan.ifModelCannotRead, {});
+    next(run);
+}
+
 void RouteRunner::streamModel(const RunPtr &run, const QString &instructions, bool mayFallBack)
 {
     QPointer<RouteRunner> self(this);
@@ -202,8 +224,7 @@ void RouteRunner::streamModel(const RunPtr &run, const QString &instructions, bo
                 answer->deleteLater();
                 const AIFailureKind kind = classifyAIError(error);
                 if (mayFallBack && !*anyPiece && kind.kind == AIFailureKind::Case::UnsupportedLanguage) {
-                    run->steps = run->plan.ifModelCannotRead;
-                    next(run);
+                    fallBackThroughEnglish(run);
                     return;
                 }
                 modelFailed(run, stream, kind);

@@ -64,6 +64,11 @@ private:
     void next(const RunPtr &run);
     void runTranscriber(const RunPtr &run, WhisperMode mode, std::function<void(const QString &)> onText);
     void record(const Run &run);
+    // Whether the local model serves the language the recogniser finds in `text`.
+    bool modelReads(const QString &text) const;
+    // The plan's way around a language the model cannot read: English by the
+    // transcriber, then the model from there.
+    void fallBackThroughEnglish(const RunPtr &run);
     // Streams the model's answer for the run's text into the application.
     void streamModel(const RunPtr &run, const QString &instructions, bool mayFallBack);
     // The model failed, or its answer held no text: nothing of the source is lost.

@@ -8,6 +8,8 @@ namespace {
 
 // An event not seen within this long never will be (the listener was not watching).
 constexpr qint64 forgetAfterMs = 5000;
+// X keycodes start at 8: this one stands for the Caps Lock lock.
+constexpr unsigned capsLockLock = 0;
 
 struct Sent {
     unsigned keycode;
@@ -58,4 +60,14 @@ bool SelfSentKeys::take(unsigned keycode, bool down)
         }
     }
     return false;
+}
+
+void SelfSentKeys::noteCapsLock(bool locked)
+{
+    note(capsLockLock, locked);
+}
+
+bool SelfSentKeys::takeCapsLock(bool locked)
+{
+    return take(capsLockLock, locked);
 }

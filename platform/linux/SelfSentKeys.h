@@ -14,4 +14,10 @@ void note(unsigned keycode, bool down);
 // True (and forgotten) when such an event was sent a moment ago.
 bool take(unsigned keycode, bool down);
 
+// The same for the Caps Lock lock, which the typer sets with a request of
+// its own rather than a key: turned on or off by the user, it is the Caps
+// Lock hotkey's press or release.
+void noteCapsLock(bool locked);
+bool takeCapsLock(bool locked);
+
 } // namespace SelfSentKeys

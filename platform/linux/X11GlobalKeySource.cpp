@@ -202,6 +202,7 @@ bool X11GlobalKeySource::watchHeldKey(quint16 keyCode)
         // The lock state, not the key: a press is the lock turning on.
         XkbStateRec state;
         m_capsLocked = XkbGetState(m_display, XkbUseCoreKbd, &state) == Success && (state.locked_mods & LockMask);
+        m_capsLockShown = m_capsLocked;
         selectLockState(true);
         m_watching = Watching::CapsLock;
         m_error.clear();
@@ -365,10 +366,18 @@ void X11GlobalKeySource::handle(XEvent &event)
         const auto *xkb = reinterpret_cast<const XkbEvent *>(&event);
         if (xkb->any.xkb_type == XkbStateNotify) {
             const bool locked = xkb->state.locked_mods & LockMask;
-            if (locked != m_capsLocked) {
-                m_capsLocked = locked;
-                m_lastEventTime = quint32(xkb->state.time);
-                emit heldKeyChanged(m_macKeyCode, locked);
+            if (locked != m_capsLockShown) {
+                m_capsLockShown = locked;
+                // Our typer unlocks Caps Lock for a text and locks it again
+                // after, by request rather than by key: not the user's doing.
+                const bool ours = xkb->state.keycode == 0 && SelfSentKeys::takeCapsLock(locked);
+                // Every change of the user's flips the hotkey, also one made
+                // while the typer holds the lock off.
+                if (!ours) {
+                    m_capsLocked = !m_capsLocked;
+                    m_lastEventTime = quint32(xkb->state.time);
+                    emit heldKeyChanged(m_macKeyCode, m_capsLocked);
+                }
             }
         }
     }

@@ -63,7 +63,8 @@ private:
     QList<quint32> m_grabbedStates;
     QSet<quint32> m_keysDown;
     bool m_heldDown = false;
-    bool m_capsLocked = false;
+    bool m_capsLocked = false;    // the user's: the hotkey is down
+    bool m_capsLockShown = false; // the server's lock, which our typer may hold off
     quint32 m_lastEventTime = 0;
 
     QString m_error;

@@ -131,12 +131,14 @@ bool X11KeyTyper::waitForModifiersReleased(int maxWaitMs)
     };
     const QDeadlineTimer deadline(maxWaitMs);
     QList<KeyCode> down = held();
-    while (!down.isEmpty() && !deadline.hasExpired()) {
+    while (!down.isEmpty() && !deadline.hasExpired() && !m_stopWaiting) {
         QThread::msleep(5);
         down = held();
     }
     if (down.isEmpty())
         return true;
+    if (m_stopWaiting)
+        return false; // the keys are the user's, and nothing more is typed
     qCInfo(lcPlatform) << "modifiers still held after" << maxWaitMs << "ms: releasing them before typing";
     X11ErrorTrap trap(m_display);
     for (KeyCode code : down)
@@ -225,13 +227,8 @@ void X11KeyTyper::prepare(const QString &text)
     m_previous = 0;
     // A locked Caps Lock would turn every cased character typed through a
     // remapped key into its capital; it is unlocked for the text and locked again after.
-    XkbStateRec state{};
-    XkbGetState(m_display, XkbUseCoreKbd, &state);
-    if (state.locked_mods & LockMask) {
-        X11ErrorTrap trap(m_display);
-        XkbLockModifiers(m_display, XkbUseCoreKbd, LockMask, 0);
-        m_capsLockReleased = trap.sync();
-    }
+    m_capsLockReleased = false;
+    keepCapsLockOff();
     refreshSlots();
     buildKeymap();
     qCDebug(lcPlatform) << "keymap:" << m_keymap.size() << "characters," << m_slots.size() << "spare keycodes";
@@ -432,6 +429,8 @@ void X11KeyTyper::type(const QString &piece, int holdMs)
         prepare(piece);
     if (!m_display)
         return;
+    // Once per piece: the user may lock Caps Lock between any two.
+    keepCapsLockOff();
     for (char32_t cp : piece.toUcs4()) {
         const char32_t previous = m_previous;
         m_previous = cp;
@@ -472,13 +471,33 @@ void X11KeyTyper::finish()
         armIdleRestore();
 }
 
+bool X11KeyTyper::setCapsLock(bool locked)
+{
+    // Our own hotkey listener is told that this change is not the user's
+    // press or release of Caps Lock.
+    SelfSentKeys::noteCapsLock(locked);
+    X11ErrorTrap trap(m_display);
+    XkbLockModifiers(m_display, XkbUseCoreKbd, LockMask, locked ? LockMask : 0);
+    return trap.sync();
+}
+
+void X11KeyTyper::keepCapsLockOff()
+{
+    XkbStateRec state{};
+    if (XkbGetState(m_display, XkbUseCoreKbd, &state) != Success || !(state.locked_mods & LockMask))
+        return;
+    // Locked at the start, or by the user mid-text (Caps Lock may start the
+    // next dictation): each such change flips what the user wants once the
+    // text ends, and the text goes on exactly as it was given.
+    const bool wanted = !m_capsLockReleased;
+    m_capsLockReleased = setCapsLock(false) ? wanted : false;
+}
+
 void X11KeyTyper::endText()
 {
     m_prepared = false;
     if (m_capsLockReleased) {
-        X11ErrorTrap trap(m_display);
-        XkbLockModifiers(m_display, XkbUseCoreKbd, LockMask, LockMask);
-        trap.sync();
+        setCapsLock(true);
         m_capsLockReleased = false;
     }
 }

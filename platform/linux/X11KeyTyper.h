@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 
+#include <atomic>
 #include <memory>
 
 typedef struct _XDisplay Display;
@@ -31,6 +32,7 @@ public:
     ~X11KeyTyper() override;
 
     bool waitForModifiersReleased(int maxWaitMs) override;
+    void stopWaiting() override { m_stopWaiting = true; }
     void prepare(const QString &text) override;
     void type(const QString &piece, int holdMs) override;
     void finish() override;
@@ -77,6 +79,11 @@ private:
     void armIdleRestore();
     void stopIdleRestore();
     void tap(Key key, int holdMs);
+    // Sets the Caps Lock lock; false when the server refused.
+    bool setCapsLock(bool locked);
+    // Unlocks a locked Caps Lock for the text, and remembers that the user
+    // wants it locked after it.
+    void keepCapsLockOff();
 
     std::unique_ptr<X11Connection> m_connection;
     Display *m_display = nullptr; // m_connection's, once open
@@ -91,6 +98,7 @@ private:
     qsizetype m_position = 0;   // how many of them were typed
     QElapsedTimer m_clock;
     std::shared_ptr<IdleRestore> m_idle;
+    std::atomic_bool m_stopWaiting = false;
     bool m_capsLockReleased = false;
     bool m_prepared = false;
     char32_t m_previous = 0;

@@ -160,6 +160,48 @@ private slots:
         QTRY_COMPARE(r.calls, (QStringList{"start", "end", "start", "end"}));
     }
 
+    // Caps Lock as the hotkey while the typer types: the typer unlocks it for
+    // a text and locks it again after, which is no press or release of the
+    // user's; and a text is typed as given whenever the user locks it, here
+    // before the text (a press refused while a transcription runs) or
+    // mid-text (the next dictation's press).
+    void typersCapsLockChangesAreNotTheUsers_data()
+    {
+        QTest::addColumn<bool>("midText");
+        QTest::newRow("locked before the text") << false;
+        QTest::newRow("locked mid-text") << true;
+    }
+    void typersCapsLockChangesAreNotTheUsers()
+    {
+        QFETCH(bool, midText);
+        QVERIFY(!X11Testing::capsLocked());
+        Recorder r(HotkeyBinding::holdSpecial(SpecialKey::CapsLock));
+        X11KeyTyper typer;
+        if (!midText) {
+            QVERIFY(TestSupport::xtestTap("Caps_Lock"));
+            QTRY_COMPARE(r.calls, QStringList{"start"});
+        }
+        typer.prepare(QStringLiteral("abc Def"));
+        typer.type(QStringLiteral("abc "), 2);
+        if (midText) {
+            QVERIFY(TestSupport::xtestTap("Caps_Lock"));
+            QTRY_COMPARE(r.calls, QStringList{"start"});
+        }
+        typer.type(QStringLiteral("Def"), 2);
+        typer.finish();
+        QTRY_COMPARE(m_window->text(), QStringLiteral("abc Def"));
+        // The lock is the user's again once the text ends.
+        QVERIFY(X11Testing::capsLocked());
+        letStrayEventsArrive();
+        QCOMPARE(r.calls, QStringList{"start"});
+        // The user's next tap is the release; nothing of the typer's before it.
+        QVERIFY(TestSupport::xtestTap("Caps_Lock"));
+        QTRY_COMPARE(r.calls.size(), 2);
+        letStrayEventsArrive();
+        QCOMPARE(r.calls, (QStringList{"start", "end"}));
+        QVERIFY(!X11Testing::capsLocked());
+    }
+
     void fnIsWatchedOnlyWhereTheKeyboardReportsIt()
     {
         const bool reported = X11Testing::reportsFnKey();

@@ -41,6 +41,18 @@ private slots:
         QTest::newRow("clean close before header marker")
             << QStringList{"Kept text</clean> then <|start_header_id|>"} << QStringList{"Kept text", ""} << true;
         QTest::newRow("nothing after stop at once") << QStringList{"</clean>rest"} << QStringList{"", ""} << true;
+        // Nothing is handed out before the answer's first visible character,
+        // and the whitespace before it never is.
+        QTest::newRow("only whitespace is no answer")
+            << QStringList{"  ", "  \n ", "  \n \t\n"} << QStringList{"", "", "", ""} << false;
+        QTest::newRow("leading line breaks dropped")
+            << QStringList{"\n\n", "\n\nHola", "\n\nHola, buenos días a todos\n"}
+            << QStringList{"", "", "Hola, ", "buenos días a todos\n"} << false;
+        QTest::newRow("whitespace after the opening tag dropped")
+            << QStringList{"<clean>\n \u00a0", "<clean>\n \u00a0Yes.</clean>"} << QStringList{"", "Yes.", ""}
+            << true;
+        QTest::newRow("whitespace inside the answer kept")
+            << QStringList{" a\n\nb"} << QStringList{"", "a\n\nb"} << false;
         // Twenty characters are twenty user-perceived characters: an emoji
         // with a skin tone, or a letter with a combining accent, is one.
         QTest::newRow("grapheme clusters counted as one")

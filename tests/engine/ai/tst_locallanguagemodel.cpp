@@ -42,6 +42,15 @@ class LocalLanguageModelTest : public QObject
         return stream;
     }
 
+    // An answer of these writes, 10 ms apart, after which the server hangs up.
+    static FakeModelServer::Script scriptOf(const QList<QByteArray> &writes)
+    {
+        FakeModelServer::Script script;
+        for (const QByteArray &w : writes)
+            script.steps << FakeModelServer::Step{10, w};
+        return script;
+    }
+
     static Outcome run(LocalLanguageModel &model, const QString &text)
     {
         Outcome outcome;
@@ -127,6 +136,14 @@ private slots:
         QTest::newRow("answer hit the cap")
             << QList<QByteArray>{S::streamHead(), S::event("Hi", "length")} << int(Kind::TokenLimit) << int(Case::Other)
             << QStringLiteral("Local model answer was cut off");
+        // The server hung up without [DONE] and without the model saying it
+        // stopped: the answer was cut off, however fine its pieces were.
+        QTest::newRow("closed mid-answer")
+            << QList<QByteArray>{S::streamHead(), S::event("Partial")} << int(Kind::Protocol) << int(Case::Other)
+            << QStringLiteral("Lost connection to the local model");
+        QTest::newRow("closed before any event")
+            << QList<QByteArray>{S::streamHead()} << int(Kind::Protocol) << int(Case::Other)
+            << QStringLiteral("Lost connection to the local model");
         QTest::newRow("unreadable event")
             << QList<QByteArray>{S::streamHead(), "data: {not json\n\n"} << int(Kind::Protocol) << int(Case::Other)
             << QStringLiteral("Lost connection to the local model");
@@ -143,10 +160,7 @@ private slots:
 
         FakeModelServer server;
         QVERIFY(server.listen());
-        FakeModelServer::Script script;
-        for (const QByteArray &w : writes)
-            script.steps << FakeModelServer::Step{10, w};
-        server.scripts["/v1/chat/completions"] = script;
+        server.scripts["/v1/chat/completions"] = scriptOf(writes);
 
         LocalLanguageModel model(configFor(server));
         const Outcome outcome = run(model, QStringLiteral("hello"));
@@ -157,6 +171,34 @@ private slots:
         QCOMPARE(int(classified.kind), failure);
         QCOMPARE(classified.message, message);
         QCOMPARE(server.connections, 2); // the first availability probe and the request
+    }
+
+    // A server may close the stream without [DONE] once the model has said
+    // it stopped; the answer is whole then, the last event without its blank
+    // line included.
+    void closedAfterTheModelStoppedIsWhole_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("writes");
+        using S = FakeModelServer;
+        QTest::newRow("stop reason with the last piece")
+            << QList<QByteArray>{S::streamHead(), S::event("Hello"), S::event(" there", "stop")};
+        QTest::newRow("stop reason in an event of its own")
+            << QList<QByteArray>{S::streamHead(), S::event("Hello"), S::event(" there"), S::event("", "stop")};
+        QTest::newRow("last event without its blank line")
+            << QList<QByteArray>{S::streamHead(), S::event("Hello"), S::event(" there", "stop").trimmed()};
+    }
+    void closedAfterTheModelStoppedIsWhole()
+    {
+        QFETCH(QList<QByteArray>, writes);
+        FakeModelServer server;
+        QVERIFY(server.listen());
+        server.scripts["/v1/chat/completions"] = scriptOf(writes);
+
+        LocalLanguageModel model(configFor(server));
+        const Outcome outcome = run(model, QStringLiteral("hello"));
+        QVERIFY2(!outcome.error, outcome.error ? qPrintable(outcome.error->detail()) : "");
+        QVERIFY(outcome.finished);
+        QCOMPARE(outcome.text(), QStringLiteral("Hello there"));
     }
 
     // An error after 50 characters: the 30 safe ones were typed, the

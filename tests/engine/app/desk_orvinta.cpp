@@ -10,8 +10,10 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
+#include <csignal>
 #include <memory>
 
 using TestSupport::TextTarget;
@@ -336,6 +338,42 @@ private slots:
         QVERIFY2(err.contains("Orvinta cannot start: cannot create the lock file " + AppInstance::lockDir().toUtf8()),
                  err.constData());
         QVERIFY(!p.readAllStandardOutput().contains("already running"));
+    }
+
+    // A termination signal mid-text quits at once rather than after the
+    // whole text is typed (about 45 s for this one): typing stops, the log
+    // says how much of the text was not typed and went to the clipboard,
+    // and the process ends through its event loop.
+    void quittingWhileTypingStopsTheTyping()
+    {
+        QString transcript;
+        while (transcript.size() < 1450)
+            transcript += QStringLiteral("Quitting while typing keeps the rest. ");
+        transcript = transcript.trimmed();
+        m_whisper->set(QStringLiteral("text"), transcript.toUtf8());
+        writeSettings({{"hasOnboarded", true}});
+        installModel(true);
+        App app;
+        QVERIFY2(app.waitUntilArmed(), app.log().constData());
+        TextTarget target;
+        QVERIFY(target.start());
+        QVERIFY(holdWhileSpeaking());
+        QTRY_VERIFY_WITH_TIMEOUT(target.text().size() >= 40, 20000);
+
+        QCOMPARE(::kill(pid_t(app.pid()), SIGTERM), 0);
+        QVERIFY(app.waitForEnd());
+        QCOMPARE(app.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.process().exitCode(), 0);
+        const QByteArray log = app.log();
+        const QRegularExpression left(QStringLiteral("quitting mid-text: (\\d+) characters not typed are left on "
+                                                     "the clipboard"));
+        const QRegularExpressionMatch match = left.match(QString::fromUtf8(log));
+        QVERIFY2(match.hasMatch(), log.constData());
+        const int untyped = match.captured(1).toInt();
+        QVERIFY2(untyped > 0, log.constData());
+        // What reached the window and what was left add up to the text.
+        QTRY_COMPARE(target.text().size() + untyped, transcript.size());
+        QVERIFY(transcript.startsWith(target.text()));
     }
 
     // Without the model the guide opens, with a task-bar entry only for a

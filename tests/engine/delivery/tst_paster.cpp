@@ -91,6 +91,50 @@ private slots:
         QTRY_COMPARE(rig.hud.shown, QStringList{expected});
     }
 
+    // Quitting mid-text: the character being typed is the last, nothing
+    // queued after it is typed or pasted, and all that did not go out waits
+    // on the clipboard, written once, from the quitting thread.
+    void quittingStopsTypingAndKeepsTheRest_data()
+    {
+        QTest::addColumn<bool>("stream");
+        QTest::newRow("one text, another queued behind it") << false;
+        QTest::newRow("a stream's later pieces and its paste") << true;
+    }
+    void quittingStopsTypingAndKeepsTheRest()
+    {
+        QFETCH(bool, stream);
+        Rig rig;
+        std::atomic_int pieces = 0;
+        rig.typer.onTyped([&](const QString &) {
+            if (++pieces == 3)
+                rig.paster.stopTyping(); // the signal arrives mid-text
+        });
+        TextInserter::Stream answer(rig.inserter, Mode::Typewriter, std::nullopt, {});
+        if (stream) {
+            answer.append(QStringLiteral("Hello "));
+            answer.append(QStringLiteral("world"));
+            // Past the typing limit: pasted when the stream finishes.
+            answer.append(QString(Paster::maxTypedLength, QLatin1Char('x')));
+            answer.finish();
+        } else {
+            rig.inserter.deliver(QStringLiteral("Hello world"), Mode::Typewriter);
+            rig.inserter.deliver(QStringLiteral(" Next."), Mode::Typewriter);
+        }
+        QTRY_COMPARE(pieces.load(), 3);
+        QCOMPARE(rig.clipboard.writes(), QStringList{});
+
+        const QString rest = stream ? QStringLiteral("lo world") + QString(Paster::maxTypedLength, QLatin1Char('x'))
+                                    : QStringLiteral("lo world Next.");
+        QCOMPARE(rig.paster.stop(5000), rest.size());
+        QCOMPARE(rig.typer.typed(), QStringLiteral("Hel"));
+        QCOMPARE(rig.clipboard.writes(), QStringList{rest});
+        const QString prepared = stream ? QStringLiteral("prepare:Hello ") : QStringLiteral("prepare:Hello world");
+        QCOMPARE(rig.sent(), (QStringList{prepared, "type:H/2", "type:e/2", "type:l/2", "finish"}));
+        QCOMPARE(rig.hud.shown, QStringList{});
+        // Nothing is left for a second stop.
+        QCOMPARE(rig.paster.stop(5000), 0);
+    }
+
     // Unknown focus (no window manager) does not stop typing.
     void typingGoesOnWhenTheWindowInFrontIsUnknown()
     {

@@ -25,7 +25,9 @@ private slots:
         QTest::addColumn<bool>("modelUp");
         QTest::addColumn<QString>("recognised");
         QTest::addColumn<QStringList>("whisper");   // per call: text, or "!" for a failure
-        QTest::addColumn<QStringList>("modelSays"); // pieces, or one "HTTP <status>" item
+        // Pieces, or one "HTTP <status>" item; a last "CLOSE" item hangs up
+        // without [DONE].
+        QTest::addColumn<QStringList>("modelSays");
         QTest::addColumn<QString>("delivered");
         QTest::addColumn<QString>("notice");
         QTest::addColumn<QStringList>("translateFlags"); // per whisper call: "t" translate, "-" not
@@ -77,6 +79,18 @@ private slots:
             << "es"
             << "de" << false << true << "" << QStringList{"Guten Tag"} << QStringList{"HTTP 503"} << "Guten Tag"
             << loading << QStringList{"-"} << QStringList{"2/9/de/1/0/Apple Intelligence"} << int(State::Idle);
+        QTest::newRow("D: stream cut off delivers the transcript")
+            << "es"
+            << "de" << false << true << "" << QStringList{"Guten Tag"} << QStringList{"Parcial", "CLOSE"}
+            << "Guten Tag"
+            << "Lost connection to the local model" << QStringList{"-"}
+            << QStringList{"2/9/de/1/0/Apple Intelligence"} << int(State::Idle);
+        // The recogniser takes every text for Russian, the English too: the
+        // way through English is taken once, and the model then gets English.
+        QTest::newRow("D: a language the model does not serve goes through English once")
+            << "es"
+            << "auto" << false << true << "ru" << QStringList{"Privet", "Hello"} << QStringList{"Hola"} << "Hola"
+            << "" << QStringList{"-", "t"} << QStringList{"1/6/auto/1/0/Apple Intelligence"} << int(State::Idle);
         QTest::newRow("E: unsupported source through English")
             << "es"
             << "ru" << false << true << "" << QStringList{"Privet", "Hello"} << QStringList{"Hola"} << "Hola"
@@ -152,6 +166,10 @@ private slots:
                 const int status = modelSays.first().mid(5).toInt();
                 rig.server.scripts["/v1/chat/completions"] = {
                     {{0, FakeModelServer::json(status, "{\"error\":{\"code\":503,\"message\":\"Loading model\"}}")}}};
+            } else if (modelSays.last() == QLatin1String("CLOSE")) {
+                FakeModelServer::Script script = FakeModelServer::answer(modelSays.mid(0, modelSays.size() - 1));
+                script.steps.removeLast(); // [DONE]
+                rig.server.scripts["/v1/chat/completions"] = script;
             } else {
                 rig.server.scripts["/v1/chat/completions"] = FakeModelServer::answer(modelSays);
             }
@@ -285,6 +303,42 @@ private slots:
         QCOMPARE(rig.menuBar->state(), State::Idle);
         QCOMPARE(rig.delivered(), comesBack ? QStringLiteral("hello world") : QString());
         QCOMPARE(rig.clipboard.text(), comesBack ? QString() : QStringLiteral("hello world"));
+    }
+
+    // A typed answer starts at its first visible character: a line break
+    // before it would run a terminal's line or send a chat message. An answer
+    // of whitespace alone is no answer, and the source text is typed instead.
+    void typedAnswerStartsWithItsText_data()
+    {
+        QTest::addColumn<QStringList>("modelSays");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("notice");
+        const QString noAnswer = QStringLiteral("Local model gave no answer");
+        QTest::newRow("whitespace only") << QStringList{"  \n "} << "so um yes" << noAnswer;
+        QTest::newRow("whitespace in pieces") << QStringList{" ", "\n", "\t "} << "so um yes" << noAnswer;
+        QTest::newRow("line breaks before the text") << QStringList{"\n\n", "So, yes."} << "So, yes." << "";
+        QTest::newRow("long answer after line breaks")
+            << QStringList{"\n", " \n", "So, yes: I think we should ", "go there together.\nTomorrow."}
+            << "So, yes: I think we should go there together.\nTomorrow." << "";
+    }
+    void typedAnswerStartsWithItsText()
+    {
+        QFETCH(QStringList, modelSays);
+        QFETCH(QString, typed);
+        QFETCH(QString, notice);
+        Rig rig(true);
+        QVERIFY(rig.waitForModel(AIAvailabilityState::Available));
+        rig.settings.setAiCleanupEnabled(true);
+        rig.settings.setInsertionMode(InsertionMode::AutoByDuration);
+        rig.whisper.set(QStringLiteral("1.txt"), "so um yes");
+        rig.server.scripts["/v1/chat/completions"] = FakeModelServer::answer(modelSays);
+
+        QVERIFY(rig.dictate(1.0));
+        QCOMPARE(rig.delivered(), typed);
+        QVERIFY(!rig.typer.events().join(QString()).contains(QLatin1String("paste")));
+        QCOMPARE(rig.clipboard.text(), QString());
+        QCOMPARE(rig.noticeText(), notice);
+        QCOMPARE(rig.menuBar->state(), State::Idle);
     }
 
     // The model goes silent while the delivery decision of its text pauses:
