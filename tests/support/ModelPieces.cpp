@@ -51,11 +51,13 @@ ModelDownloader::Options ModelPieces::options(const LoopbackHttpServer &server) 
     return options;
 }
 
-void ModelPieces::addTo(QProcessEnvironment &env, const LoopbackHttpServer &server) const
+void ModelPieces::addTo(QProcessEnvironment &env, const LoopbackHttpServer &server, Encoder encoder) const
 {
     env.insert(QStringLiteral("ORVINTA_MODEL_URL"), server.url("/main.bin").toString());
     env.insert(QStringLiteral("ORVINTA_MODEL_SHA256"), sha256(main));
     env.insert(QStringLiteral("ORVINTA_MODEL_SIZE"), QString::number(main.size()));
+    if (encoder == Encoder::None)
+        return;
     env.insert(QStringLiteral("ORVINTA_ENCODER_URL"), server.url("/encoder.zip").toString());
     env.insert(QStringLiteral("ORVINTA_ENCODER_SHA256"), sha256(zip));
     env.insert(QStringLiteral("ORVINTA_ENCODER_SIZE"), QString::number(zip.size()));
