@@ -235,6 +235,7 @@ SettingsWindow *AppServices::settingsWindow()
         services.sounds = m_platform.sounds.get();
         services.links = m_platform.settingsLinks.get();
         LocalLanguageModel *model = m_languageModel.get();
+        services.languageModel = model;
         services.aiSupports = [model](const QString &code) { return model->isLanguageSupported(code); };
         AppDelegate *delegate = m_delegate.get();
         services.hotkeyTaken = [delegate] { return !delegate->hotkey()->hasTap() || delegate->hotkey()->isWatching(); };

@@ -103,6 +103,50 @@
         <source>Make transcripts send-ready automatically.</source>
         <translation>Transkripte automatisch versandfertig machen.</translation>
     </message>
+    <message id="settings.aiCleanup.server.state.ready">
+        <source>Ready: the server answers with the model.</source>
+        <translation>Bereit: Der Server antwortet mit dem Modell.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.modelMissing">
+        <source>The server answers, but the model is missing or still loading.</source>
+        <translation>Der Server antwortet, aber das Modell fehlt oder lädt noch.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.noServer">
+        <source>No server answers at this address.</source>
+        <translation>Unter dieser Adresse antwortet kein Server.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.saveFailed">
+        <source>The address could not be saved: %1</source>
+        <translation>Die Adresse konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message id="settings.aiCleanup.server.notLoopback">
+        <source>Only an address on this computer can be used, like http://127.0.0.1:8080.</source>
+        <translation>Nur eine Adresse auf diesem Computer ist möglich, etwa http://127.0.0.1:8080.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.address.title">
+        <source>Local model server</source>
+        <translation>Server des lokalen Modells</translation>
+    </message>
+    <message id="settings.aiCleanup.server.address.subtitle">
+        <source>An address on this computer.</source>
+        <translation>Eine Adresse auf diesem Computer.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.apply">
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message id="settings.aiCleanup.server.model.title">
+        <source>Model name</source>
+        <translation>Modellname</translation>
+    </message>
+    <message id="settings.aiCleanup.server.model.subtitle">
+        <source>Empty: whatever the server serves.</source>
+        <translation>Leer: was der Server anbietet.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.howTo">
+        <source>To start one: llama-server -m model.gguf --port 8080, or Ollama.</source>
+        <translation>Zum Starten: llama-server -m model.gguf --port 8080 oder Ollama.</translation>
+    </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
         <translation>Füllwörter entfernen</translation>
@@ -602,6 +646,10 @@
     <message id="settings.aiCleanup.infoCard.unsupportedOS">
         <source>Cleanup requires a newer version of Linux.</source>
         <translation>Die Bereinigung erfordert eine neuere Linux-Version.</translation>
+    </message>
+    <message id="settings.aiCleanup.infoCard.serverOff">
+        <source>The local model is off — start its server (below) to use cleanup.</source>
+        <translation>Das lokale Modell ist aus – starten Sie seinen Server (unten), um die Bereinigung zu nutzen.</translation>
     </message>
     <message id="settings.aiCleanup.tone.off">
         <source>Off</source>

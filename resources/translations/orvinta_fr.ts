@@ -103,6 +103,50 @@
         <source>Make transcripts send-ready automatically.</source>
         <translation>Des transcriptions prêtes à envoyer, automatiquement.</translation>
     </message>
+    <message id="settings.aiCleanup.server.state.ready">
+        <source>Ready: the server answers with the model.</source>
+        <translation>Prêt : le serveur répond avec le modèle.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.modelMissing">
+        <source>The server answers, but the model is missing or still loading.</source>
+        <translation>Le serveur répond, mais le modèle manque ou se charge encore.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.noServer">
+        <source>No server answers at this address.</source>
+        <translation>Aucun serveur ne répond à cette adresse.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.saveFailed">
+        <source>The address could not be saved: %1</source>
+        <translation>Impossible d’enregistrer l’adresse : %1</translation>
+    </message>
+    <message id="settings.aiCleanup.server.notLoopback">
+        <source>Only an address on this computer can be used, like http://127.0.0.1:8080.</source>
+        <translation>Seule une adresse de cet ordinateur peut être utilisée, comme http://127.0.0.1:8080.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.address.title">
+        <source>Local model server</source>
+        <translation>Serveur du modèle local</translation>
+    </message>
+    <message id="settings.aiCleanup.server.address.subtitle">
+        <source>An address on this computer.</source>
+        <translation>Une adresse de cet ordinateur.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.apply">
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message id="settings.aiCleanup.server.model.title">
+        <source>Model name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message id="settings.aiCleanup.server.model.subtitle">
+        <source>Empty: whatever the server serves.</source>
+        <translation>Vide : celui que sert le serveur.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.howTo">
+        <source>To start one: llama-server -m model.gguf --port 8080, or Ollama.</source>
+        <translation>Pour en lancer un : llama-server -m model.gguf --port 8080, ou Ollama.</translation>
+    </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
         <translation>Supprimer les mots parasites</translation>
@@ -602,6 +646,10 @@
     <message id="settings.aiCleanup.infoCard.unsupportedOS">
         <source>Cleanup requires a newer version of Linux.</source>
         <translation>Le nettoyage nécessite une version plus récente de Linux.</translation>
+    </message>
+    <message id="settings.aiCleanup.infoCard.serverOff">
+        <source>The local model is off — start its server (below) to use cleanup.</source>
+        <translation>Le modèle local est désactivé — démarrez son serveur (ci-dessous) pour utiliser le nettoyage.</translation>
     </message>
     <message id="settings.aiCleanup.tone.off">
         <source>Off</source>

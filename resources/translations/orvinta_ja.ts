@@ -103,6 +103,50 @@
         <source>Make transcripts send-ready automatically.</source>
         <translation>文字起こしを自動的にそのまま送れる文章に整えます。</translation>
     </message>
+    <message id="settings.aiCleanup.server.state.ready">
+        <source>Ready: the server answers with the model.</source>
+        <translation>準備完了：サーバーがモデルとともに応答しています。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.modelMissing">
+        <source>The server answers, but the model is missing or still loading.</source>
+        <translation>サーバーは応答していますが、モデルがないか読み込み中です。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.noServer">
+        <source>No server answers at this address.</source>
+        <translation>このアドレスで応答するサーバーがありません。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.saveFailed">
+        <source>The address could not be saved: %1</source>
+        <translation>アドレスを保存できませんでした：%1</translation>
+    </message>
+    <message id="settings.aiCleanup.server.notLoopback">
+        <source>Only an address on this computer can be used, like http://127.0.0.1:8080.</source>
+        <translation>使えるのはこのコンピューター上のアドレスだけです（例：http://127.0.0.1:8080）。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.address.title">
+        <source>Local model server</source>
+        <translation>ローカルモデルのサーバー</translation>
+    </message>
+    <message id="settings.aiCleanup.server.address.subtitle">
+        <source>An address on this computer.</source>
+        <translation>このコンピューター上のアドレス。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.apply">
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message id="settings.aiCleanup.server.model.title">
+        <source>Model name</source>
+        <translation>モデル名</translation>
+    </message>
+    <message id="settings.aiCleanup.server.model.subtitle">
+        <source>Empty: whatever the server serves.</source>
+        <translation>空欄：サーバーが提供するモデル。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.howTo">
+        <source>To start one: llama-server -m model.gguf --port 8080, or Ollama.</source>
+        <translation>起動方法：llama-server -m model.gguf --port 8080、または Ollama。</translation>
+    </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
         <translation>つなぎ言葉を削除</translation>
@@ -602,6 +646,10 @@
     <message id="settings.aiCleanup.infoCard.unsupportedOS">
         <source>Cleanup requires a newer version of Linux.</source>
         <translation>クリーンアップには新しいバージョンのLinuxが必要です。</translation>
+    </message>
+    <message id="settings.aiCleanup.infoCard.serverOff">
+        <source>The local model is off — start its server (below) to use cleanup.</source>
+        <translation>ローカルモデルがオフです。クリーンアップを使うには、そのサーバー（下記）を起動してください。</translation>
     </message>
     <message id="settings.aiCleanup.tone.off">
         <source>Off</source>

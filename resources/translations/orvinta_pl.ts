@@ -103,6 +103,50 @@
         <source>Make transcripts send-ready automatically.</source>
         <translation>Transkrypcje od razu gotowe do wysłania.</translation>
     </message>
+    <message id="settings.aiCleanup.server.state.ready">
+        <source>Ready: the server answers with the model.</source>
+        <translation>Gotowe: serwer odpowiada z modelem.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.modelMissing">
+        <source>The server answers, but the model is missing or still loading.</source>
+        <translation>Serwer odpowiada, ale modelu brak lub wciąż się wczytuje.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.noServer">
+        <source>No server answers at this address.</source>
+        <translation>Pod tym adresem nie odpowiada żaden serwer.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.saveFailed">
+        <source>The address could not be saved: %1</source>
+        <translation>Nie udało się zapisać adresu: %1</translation>
+    </message>
+    <message id="settings.aiCleanup.server.notLoopback">
+        <source>Only an address on this computer can be used, like http://127.0.0.1:8080.</source>
+        <translation>Można użyć tylko adresu na tym komputerze, np. http://127.0.0.1:8080.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.address.title">
+        <source>Local model server</source>
+        <translation>Serwer modelu lokalnego</translation>
+    </message>
+    <message id="settings.aiCleanup.server.address.subtitle">
+        <source>An address on this computer.</source>
+        <translation>Adres na tym komputerze.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.apply">
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message id="settings.aiCleanup.server.model.title">
+        <source>Model name</source>
+        <translation>Nazwa modelu</translation>
+    </message>
+    <message id="settings.aiCleanup.server.model.subtitle">
+        <source>Empty: whatever the server serves.</source>
+        <translation>Puste: ten, który serwer udostępnia.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.howTo">
+        <source>To start one: llama-server -m model.gguf --port 8080, or Ollama.</source>
+        <translation>Aby uruchomić: llama-server -m model.gguf --port 8080 lub Ollama.</translation>
+    </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
         <translation>Usuwaj przerywniki</translation>
@@ -602,6 +646,10 @@
     <message id="settings.aiCleanup.infoCard.unsupportedOS">
         <source>Cleanup requires a newer version of Linux.</source>
         <translation>Korekta wymaga nowszej wersji systemu Linux.</translation>
+    </message>
+    <message id="settings.aiCleanup.infoCard.serverOff">
+        <source>The local model is off — start its server (below) to use cleanup.</source>
+        <translation>Model lokalny jest wyłączony — uruchom jego serwer (poniżej), aby używać porządkowania.</translation>
     </message>
     <message id="settings.aiCleanup.tone.off">
         <source>Off</source>

@@ -103,6 +103,50 @@
         <source>Make transcripts send-ready automatically.</source>
         <translation>Распознанный текст сразу готов к отправке.</translation>
     </message>
+    <message id="settings.aiCleanup.server.state.ready">
+        <source>Ready: the server answers with the model.</source>
+        <translation>Готово: сервер отвечает, модель на месте.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.modelMissing">
+        <source>The server answers, but the model is missing or still loading.</source>
+        <translation>Сервер отвечает, но модели нет или она ещё загружается.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.noServer">
+        <source>No server answers at this address.</source>
+        <translation>По этому адресу сервер не отвечает.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.saveFailed">
+        <source>The address could not be saved: %1</source>
+        <translation>Не удалось сохранить адрес: %1</translation>
+    </message>
+    <message id="settings.aiCleanup.server.notLoopback">
+        <source>Only an address on this computer can be used, like http://127.0.0.1:8080.</source>
+        <translation>Можно указать только адрес на этом компьютере, например http://127.0.0.1:8080.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.address.title">
+        <source>Local model server</source>
+        <translation>Сервер локальной модели</translation>
+    </message>
+    <message id="settings.aiCleanup.server.address.subtitle">
+        <source>An address on this computer.</source>
+        <translation>Адрес на этом компьютере.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.apply">
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message id="settings.aiCleanup.server.model.title">
+        <source>Model name</source>
+        <translation>Имя модели</translation>
+    </message>
+    <message id="settings.aiCleanup.server.model.subtitle">
+        <source>Empty: whatever the server serves.</source>
+        <translation>Пусто: та, что есть на сервере.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.howTo">
+        <source>To start one: llama-server -m model.gguf --port 8080, or Ollama.</source>
+        <translation>Запуск: llama-server -m model.gguf --port 8080 или Ollama.</translation>
+    </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
         <translation>Убирать слова-паразиты</translation>
@@ -602,6 +646,10 @@
     <message id="settings.aiCleanup.infoCard.unsupportedOS">
         <source>Cleanup requires a newer version of Linux.</source>
         <translation>Для очистки нужна более новая версия Linux.</translation>
+    </message>
+    <message id="settings.aiCleanup.infoCard.serverOff">
+        <source>The local model is off — start its server (below) to use cleanup.</source>
+        <translation>Локальная модель выключена — запустите её сервер (ниже), чтобы использовать очистку.</translation>
     </message>
     <message id="settings.aiCleanup.tone.off">
         <source>Off</source>

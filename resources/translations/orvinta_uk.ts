@@ -103,6 +103,50 @@
         <source>Make transcripts send-ready automatically.</source>
         <translation>Розпізнаний текст одразу готовий до надсилання.</translation>
     </message>
+    <message id="settings.aiCleanup.server.state.ready">
+        <source>Ready: the server answers with the model.</source>
+        <translation>Готово: сервер відповідає, модель на місці.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.modelMissing">
+        <source>The server answers, but the model is missing or still loading.</source>
+        <translation>Сервер відповідає, але моделі немає або вона ще завантажується.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.noServer">
+        <source>No server answers at this address.</source>
+        <translation>За цією адресою сервер не відповідає.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.saveFailed">
+        <source>The address could not be saved: %1</source>
+        <translation>Не вдалося зберегти адресу: %1</translation>
+    </message>
+    <message id="settings.aiCleanup.server.notLoopback">
+        <source>Only an address on this computer can be used, like http://127.0.0.1:8080.</source>
+        <translation>Можна вказати лише адресу на цьому комп’ютері, наприклад http://127.0.0.1:8080.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.address.title">
+        <source>Local model server</source>
+        <translation>Сервер локальної моделі</translation>
+    </message>
+    <message id="settings.aiCleanup.server.address.subtitle">
+        <source>An address on this computer.</source>
+        <translation>Адреса на цьому комп’ютері.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.apply">
+        <source>Apply</source>
+        <translation>Застосувати</translation>
+    </message>
+    <message id="settings.aiCleanup.server.model.title">
+        <source>Model name</source>
+        <translation>Назва моделі</translation>
+    </message>
+    <message id="settings.aiCleanup.server.model.subtitle">
+        <source>Empty: whatever the server serves.</source>
+        <translation>Порожньо: та, що є на сервері.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.howTo">
+        <source>To start one: llama-server -m model.gguf --port 8080, or Ollama.</source>
+        <translation>Запуск: llama-server -m model.gguf --port 8080 або Ollama.</translation>
+    </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
         <translation>Прибирати слова-паразити</translation>
@@ -602,6 +646,10 @@
     <message id="settings.aiCleanup.infoCard.unsupportedOS">
         <source>Cleanup requires a newer version of Linux.</source>
         <translation>Для очищення потрібна новіша версія Linux.</translation>
+    </message>
+    <message id="settings.aiCleanup.infoCard.serverOff">
+        <source>The local model is off — start its server (below) to use cleanup.</source>
+        <translation>Локальна модель вимкнена — запустіть її сервер (нижче), щоб використовувати очищення.</translation>
     </message>
     <message id="settings.aiCleanup.tone.off">
         <source>Off</source>

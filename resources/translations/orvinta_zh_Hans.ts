@@ -103,6 +103,50 @@
         <source>Make transcripts send-ready automatically.</source>
         <translation>自动将转写文本整理为可直接发送的内容。</translation>
     </message>
+    <message id="settings.aiCleanup.server.state.ready">
+        <source>Ready: the server answers with the model.</source>
+        <translation>就绪：服务器已响应，模型可用。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.modelMissing">
+        <source>The server answers, but the model is missing or still loading.</source>
+        <translation>服务器已响应，但模型缺失或仍在加载。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.noServer">
+        <source>No server answers at this address.</source>
+        <translation>此地址没有服务器响应。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.saveFailed">
+        <source>The address could not be saved: %1</source>
+        <translation>无法保存地址：%1</translation>
+    </message>
+    <message id="settings.aiCleanup.server.notLoopback">
+        <source>Only an address on this computer can be used, like http://127.0.0.1:8080.</source>
+        <translation>只能使用本机上的地址，例如 http://127.0.0.1:8080。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.address.title">
+        <source>Local model server</source>
+        <translation>本地模型服务器</translation>
+    </message>
+    <message id="settings.aiCleanup.server.address.subtitle">
+        <source>An address on this computer.</source>
+        <translation>本机上的地址。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.apply">
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message id="settings.aiCleanup.server.model.title">
+        <source>Model name</source>
+        <translation>模型名称</translation>
+    </message>
+    <message id="settings.aiCleanup.server.model.subtitle">
+        <source>Empty: whatever the server serves.</source>
+        <translation>留空：使用服务器提供的模型。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.howTo">
+        <source>To start one: llama-server -m model.gguf --port 8080, or Ollama.</source>
+        <translation>启动方法：llama-server -m model.gguf --port 8080，或使用 Ollama。</translation>
+    </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
         <translation>去除语气词</translation>
@@ -602,6 +646,10 @@
     <message id="settings.aiCleanup.infoCard.unsupportedOS">
         <source>Cleanup requires a newer version of Linux.</source>
         <translation>整理功能需要更新版本的 Linux。</translation>
+    </message>
+    <message id="settings.aiCleanup.infoCard.serverOff">
+        <source>The local model is off — start its server (below) to use cleanup.</source>
+        <translation>本地模型已关闭——请启动其服务器（见下方）以使用清理功能。</translation>
     </message>
     <message id="settings.aiCleanup.tone.off">
         <source>Off</source>

@@ -1,6 +1,7 @@
 #include "SettingsRig.h"
 #include "TestSupport.h"
 
+#include "settings/AICleanupSectionModel.h"
 #include "settings/HotkeySectionModel.h"
 #include "hud/foundation/RecorderKeys.h"
 #include "settings/SettingsWindowModel.h"
@@ -16,6 +17,28 @@ namespace {
 // X keycodes (evdev + 8) and X modifier bits as Xvfb's default map has them.
 constexpr quint32 xK = 45, xEscape = 9, xSpace = 65, xAltL = 64, xAltR = 108, xSuperR = 134, xCaps = 66, xMenu = 135;
 constexpr quint32 shift = 0x01, lock = 0x02, control = 0x04, alt = 0x08, numLock = 0x10;
+
+// The texts a page shows, from its visible Text items.
+void visibleTexts(QQuickItem *item, QStringList &out)
+{
+    if (!item || !item->isVisible())
+        return;
+    if (item->inherits("QQuickText"))
+        out << item->property("text").toString();
+    for (QQuickItem *child : item->childItems())
+        visibleTexts(child, out);
+}
+
+QQuickItem *itemNamed(QQuickItem *item, const QString &name)
+{
+    if (!item || item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = itemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
 } // namespace
 
 class SettingsWindowTest : public QObject
@@ -120,6 +143,47 @@ private slots:
         rig.window->showSection(SettingsSectionID::Hotkey);
         QCOMPARE(rig.window->window(), window);
         QCOMPARE(rig.window->windowModel()->selection(), SettingsSectionID::Hotkey);
+    }
+
+    // The local model's settings live on the AI cleanup page itself: whatever
+    // the state, the page offers no "Open Settings" that would open nothing,
+    // and it shows the server in use, what it answers and how to start one.
+    void aiPageShowsTheServerAndNoDeadLink_data()
+    {
+        QTest::addColumn<AIAvailabilityState>("state");
+        QTest::newRow("no server") << AIAvailabilityState::IntelligenceOff;
+        QTest::newRow("model missing") << AIAvailabilityState::ModelNotReady;
+        QTest::newRow("ready") << AIAvailabilityState::Available;
+    }
+    void aiPageShowsTheServerAndNoDeadLink()
+    {
+        QFETCH(AIAvailabilityState, state);
+        SettingsRig rig;
+        rig.setAiState(state);
+        rig.window->showSection(SettingsSectionID::Ai);
+        auto *page = rig.window->window()->findChild<QObject *>(QStringLiteral("page"));
+        QVERIFY(page);
+        QTRY_VERIFY(page->property("item").value<QQuickItem *>());
+        auto *item = page->property("item").value<QQuickItem *>();
+        QStringList texts;
+        visibleTexts(item, texts);
+        QVERIFY2(!texts.contains(QStringLiteral("Open Settings")), qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY(!texts.join(QLatin1Char(' ')).contains(QStringLiteral("in Settings")));
+        QVERIFY(texts.contains(rig.window->ai()->serverStateText()));
+        QVERIFY(texts.contains(QStringLiteral("To start one: llama-server -m model.gguf --port 8080, or Ollama.")));
+        QQuickItem *address = itemNamed(itemNamed(item, QStringLiteral("serverAddressField")), QStringLiteral("input"));
+        QVERIFY(address);
+        QCOMPARE(address->property("text").toString(), QStringLiteral("http://127.0.0.1:9"));
+
+        // Typed and applied from the page: refused with its reason shown.
+        address->setProperty("text", QStringLiteral("http://192.168.1.5:8080"));
+        QQuickItem *apply = itemNamed(item, QStringLiteral("serverApply"));
+        QVERIFY(apply);
+        QMetaObject::invokeMethod(apply, "clicked");
+        QQuickItem *error = itemNamed(item, QStringLiteral("serverError"));
+        QTRY_VERIFY(error->isVisible());
+        QCOMPARE(error->property("text").toString(), rig.window->ai()->serverError());
+        QCOMPARE(rig.languageModel->config().url, QUrl(QStringLiteral("http://127.0.0.1:9")));
     }
 
     void closingStopsRecordingAndGivesHotkeysBack()
