@@ -183,6 +183,7 @@ void AppServices::makeTray()
     tray.dismissal = std::move(m_platform.popupDismissal);
     m_tray = std::make_unique<MenuPanelController>(std::move(tray));
     m_tray->setSettingsAction([this] { showSettings(); });
+    m_tray->setLocalModelSettingsAction([this] { settingsWindow()->showSection(SettingsSectionID::Ai); });
     // The updater comes right after the tray at start-up.
     m_tray->setUpdateAction([this] {
         if (m_updater)

@@ -155,6 +155,8 @@ SettingsSectionBody {
                             color: Color.primaryText
                         }
                         Text {
+                            objectName: "fnOpenKeyboardSettings"
+                            visible: presetItem.modelData.owner.hasKeyboardSettings
                             //% "Open Keyboard Settings"
                             text: qsTrId("settings.hotkey.fnWarning.openSettings")
                             font.pixelSize: 12

@@ -111,6 +111,11 @@ void HotkeySectionModel::leave()
     m_displayed = false;
 }
 
+bool HotkeySectionModel::hasKeyboardSettings() const
+{
+    return m_links && m_links->hasPage(SystemSettingsLinks::keyboard);
+}
+
 void HotkeySectionModel::openKeyboardSettings()
 {
     if (m_links)

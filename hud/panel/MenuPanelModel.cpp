@@ -286,9 +286,3 @@ void MenuPanelModel::fixAccessibility()
 {
     m_sources.readiness->openAccessibilitySettings();
 }
-
-void MenuPanelModel::openLocalModelSettings()
-{
-    if (m_sources.links)
-        m_sources.links->open(localModelSettingsLink);
-}

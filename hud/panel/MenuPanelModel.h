@@ -76,10 +76,6 @@ public:
     // Every source must outlive the model.
     explicit MenuPanelModel(Sources sources, QObject *parent = nullptr);
 
-    // The settings page the local model's links open.
-    static inline const QString localModelSettingsLink =
-        QStringLiteral("x-apple.systempreferences:com.apple.Siri-Settings.extension");
-
     // "59s", "1m", "1h 0m": time saved, never folded into days.
     static QString formatDuration(qint64 seconds);
     // Whether a target can be chosen: one that needs the local model only
@@ -124,7 +120,9 @@ public:
     Q_INVOKABLE void toggleAiCleanup();
     Q_INVOKABLE void fixMicrophone();
     Q_INVOKABLE void fixAccessibility();
-    Q_INVOKABLE void openLocalModelSettings();
+    // The local model's settings are Orvinta's own AI cleanup page (the
+    // desktop has none for a model server the user runs).
+    Q_INVOKABLE void openLocalModelSettings() { emit localModelSettingsRequested(); }
     Q_INVOKABLE void openSettings() { emit settingsRequested(); }
     Q_INVOKABLE void checkForUpdates() { emit checkForUpdatesRequested(); }
     Q_INVOKABLE void quit() { emit quitRequested(); }
@@ -136,6 +134,7 @@ public:
 signals:
     void changed();
     void settingsRequested();
+    void localModelSettingsRequested();
     void checkForUpdatesRequested();
     void quitRequested();
     void targetChosen(const QString &code);

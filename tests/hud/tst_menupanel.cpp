@@ -246,8 +246,12 @@ private slots:
         model.toggleAiCleanup();
         QVERIFY(rig.settings.aiCleanupEnabled());
         QCOMPARE(model.cleanupLine(), MenuPanelModel::CleanupLine::AiOff);
+        // Its link leads to the app's own page for the local model, never
+        // to a desktop page, which has none for it.
+        QSignalSpy localModel(&model, &MenuPanelModel::localModelSettingsRequested);
         model.openLocalModelSettings();
-        QCOMPARE(rig.links.opened, QStringList{MenuPanelModel::localModelSettingsLink});
+        QCOMPARE(localModel.count(), 1);
+        QCOMPARE(rig.links.opened, QStringList());
     }
 
     void keyCapsKeepTheirSmallestSize_data()
@@ -421,6 +425,20 @@ private slots:
         QVERIFY(!tray->isPickerOpen());
         QVERIFY(tray->isPanelOpen());
         emit dismissal->escapePressed();
+        QVERIFY(!tray->isPanelOpen());
+
+        // So does the picker's footer, which opens the local model's page.
+        int localModelOpened = 0;
+        tray->setLocalModelSettingsAction([&] {
+            QVERIFY(!tray->isPanelOpen() && !tray->isPickerOpen());
+            ++localModelOpened;
+        });
+        tray->openPanel();
+        tray->togglePicker(tray->panelWindow()->rootObject());
+        QVERIFY(tray->isPickerOpen());
+        tray->footerClicked();
+        QCOMPARE(localModelOpened, 1);
+        QVERIFY(!tray->isPickerOpen());
         QVERIFY(!tray->isPanelOpen());
     }
 };

@@ -186,6 +186,31 @@ private slots:
         QCOMPARE(rig.languageModel->config().url, QUrl(QStringLiteral("http://127.0.0.1:9")));
     }
 
+    // The Fn warning's "Open Keyboard Settings" shows only on a desktop with
+    // a keyboard page to open (GNOME's or KDE's settings).
+    void fnWarningLinksOnlyToAPageThatExists_data()
+    {
+        QTest::addColumn<bool>("page");
+        QTest::newRow("desktop with a keyboard page") << true;
+        QTest::newRow("desktop without one") << false;
+    }
+    void fnWarningLinksOnlyToAPageThatExists()
+    {
+        QFETCH(bool, page);
+        SettingsRig rig;
+        if (!page)
+            rig.links.missing << SystemSettingsLinks::keyboard;
+        rig.settings->setHotkeyBinding(HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::Fn));
+        rig.window->showSection(SettingsSectionID::Hotkey);
+        auto *holder = rig.window->window()->findChild<QObject *>(QStringLiteral("page"));
+        QTRY_VERIFY(holder->property("item").value<QQuickItem *>());
+        auto *item = holder->property("item").value<QQuickItem *>();
+        QQuickItem *link = itemNamed(item, QStringLiteral("fnOpenKeyboardSettings"));
+        QVERIFY(link);
+        QCOMPARE(link->isVisible(), page);
+        QVERIFY(link->parentItem()->isVisible());
+    }
+
     void closingStopsRecordingAndGivesHotkeysBack()
     {
         SettingsRig rig;
