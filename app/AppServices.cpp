@@ -108,6 +108,7 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
         else
             readiness->openMicrophoneSettings();
     };
+    services.hasMicrophoneSettings = [readiness = m_readiness.get()] { return readiness->hasMicrophoneSettings(); };
     services.languageModel = m_languageModel.get();
     services.makeRunner = [this] { return makeRunner(); };
     services.usePlatform(m_platform);

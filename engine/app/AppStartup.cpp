@@ -83,6 +83,7 @@ void AppStartup::subscribe()
     connect(s.settings, &AppSettings::hasOnboardedChanged, this, &AppStartup::onPermissionInputsChanged);
     connect(s.readiness, &ReadinessMonitor::micStatusChanged, this, &AppStartup::onPermissionInputsChanged);
     connect(s.readiness, &ReadinessMonitor::axTrustedChanged, this, &AppStartup::onPermissionInputsChanged);
+    connect(s.readiness, &ReadinessMonitor::readinessChanged, this, &AppStartup::onPermissionInputsChanged);
 
     // Every handler also runs once with the current values, after start-up
     // has returned.
@@ -117,7 +118,7 @@ void AppStartup::onAccessibilityChanged(bool trusted)
 void AppStartup::onPermissionInputsChanged()
 {
     const PermissionHUDInputs inputs{m_services.settings->hasOnboarded(), m_services.readiness->micStatus(),
-                                     m_services.readiness->axTrusted()};
+                                     m_services.readiness->axTrusted(), m_services.readiness->x11WindowsOnly()};
     if (m_lastInputs == inputs)
         return;
     m_lastInputs = inputs;
@@ -140,11 +141,11 @@ void AppStartup::refreshPermissionHUD()
     }
     if (s.delegate->proactivePermissionHUDDismissed())
         return;
-    // Accessibility first: without it neither hotkey nor typing works.
-    const auto kind = s.readiness->axTrusted() ? DictationHUDState::PermissionKind::Microphone
-                                               : DictationHUDState::PermissionKind::Accessibility;
-    AppDelegate *delegate = s.delegate;
-    dictation->showPermissionCard(
-        kind, delegate, [delegate] { delegate->permissionCardDismissed(); },
-        [delegate](DictationHUDState::PermissionKind which) { delegate->permissionCardOpenSettings(which); });
+    // Accessibility first: without it neither hotkey nor typing works. A
+    // Wayland session, last, limits both to X11 windows.
+    using Kind = DictationHUDState::PermissionKind;
+    const Kind kind = !s.readiness->axTrusted()                                        ? Kind::Accessibility
+                      : s.readiness->micStatus() != MicrophoneAccess::Status::Authorized ? Kind::Microphone
+                                                                                          : Kind::X11WindowsOnly;
+    s.delegate->showPermissionCard(kind);
 }

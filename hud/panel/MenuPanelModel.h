@@ -38,6 +38,11 @@ class MenuPanelModel : public QObject
     Q_PROPERTY(QString bannerTitle READ bannerTitle NOTIFY changed)
     Q_PROPERTY(bool micRowVisible READ micRowVisible NOTIFY changed)
     Q_PROPERTY(bool axRowVisible READ axRowVisible NOTIFY changed)
+    Q_PROPERTY(bool micRowFixable READ micRowFixable NOTIFY changed)
+    Q_PROPERTY(QString axRowText READ axRowText NOTIFY changed)
+    Q_PROPERTY(bool sessionRowVisible READ sessionRowVisible NOTIFY changed)
+    Q_PROPERTY(QString sessionRowText READ sessionRowText CONSTANT)
+    Q_PROPERTY(QString sessionRowHint READ sessionRowHint CONSTANT)
 
     Q_PROPERTY(bool aiAvailable READ aiAvailable NOTIFY changed)
     Q_PROPERTY(QString targetCurrent READ targetCurrent NOTIFY changed)
@@ -96,6 +101,15 @@ public:
     QString bannerTitle() const;
     bool micRowVisible() const;
     bool axRowVisible() const;
+    // Whether the desktop has a page that fixes the microphone row; the
+    // Accessibility row never has one (no setting adds an X extension), so
+    // it says what the display lacks and what helps instead.
+    bool micRowFixable() const;
+    QString axRowText() const;
+    // A Wayland session: the hotkey and typing reach X11 windows only.
+    bool sessionRowVisible() const;
+    QString sessionRowText() const;
+    QString sessionRowHint() const;
 
     bool aiAvailable() const;
     QString targetCurrent() const;

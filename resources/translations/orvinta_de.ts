@@ -35,6 +35,14 @@
         <source>Dismiss</source>
         <translation>Schließen</translation>
     </message>
+    <message id="hud.permission.display.title">
+        <source>Typing and hotkeys can&apos;t work on this display</source>
+        <translation>Tippen und Kürzel gehen auf diesem Display nicht</translation>
+    </message>
+    <message id="hud.permission.x11Only.title">
+        <source>Hotkeys and typing work only in X11 windows here</source>
+        <translation>Kürzel und Tippen hier nur in X11-Fenstern</translation>
+    </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
         <translation>Übersetzen in</translation>
@@ -1154,6 +1162,30 @@
     <message id="menu.updates.fromPackageManager">
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Aktualisierungen für Orvinta kommen über den Paketmanager, mit dem es installiert wurde.</translation>
+    </message>
+    <message id="readiness.display.noTyping">
+        <source>This X server offers no synthetic typing (XTEST).</source>
+        <translation>Dieser X-Server bietet keine synthetische Eingabe (XTEST).</translation>
+    </message>
+    <message id="readiness.display.noTypingNoKeys">
+        <source>This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).</source>
+        <translation>Dieser X-Server bietet weder synthetische Eingabe (XTEST) noch rohe Tasten (XInput 2).</translation>
+    </message>
+    <message id="readiness.display.noKeys">
+        <source>This X server offers no raw key events (XInput 2).</source>
+        <translation>Dieser X-Server bietet keine rohen Tastenereignisse (XInput 2).</translation>
+    </message>
+    <message id="readiness.display.helps">
+        <source>A standard Xorg session offers what is missing.</source>
+        <translation>Eine normale Xorg-Sitzung bietet, was fehlt.</translation>
+    </message>
+    <message id="readiness.session.x11Only">
+        <source>Hotkeys and typing work only in X11 windows here.</source>
+        <translation>Tastenkürzel und Tippen gehen hier nur in X11-Fenstern.</translation>
+    </message>
+    <message id="readiness.session.helps">
+        <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
+        <translation>Eine X11-Sitzung („GNOME on Xorg“ beim Anmelden) lässt es überall gehen.</translation>
     </message>
 </context>
 </TS>

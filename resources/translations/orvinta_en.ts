@@ -35,6 +35,14 @@
         <source>Dismiss</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="hud.permission.display.title">
+        <source>Typing and hotkeys can&apos;t work on this display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.permission.x11Only.title">
+        <source>Hotkeys and typing work only in X11 windows here</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="onboarding.window.title">
         <source>Welcome to Orvinta</source>
         <translation type="unfinished"></translation>
@@ -1149,6 +1157,30 @@
     </message>
     <message id="onboarding.hotkey.custom.record">
         <source>Record a custom chord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="readiness.display.noTyping">
+        <source>This X server offers no synthetic typing (XTEST).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="readiness.display.noTypingNoKeys">
+        <source>This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="readiness.display.noKeys">
+        <source>This X server offers no raw key events (XInput 2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="readiness.display.helps">
+        <source>A standard Xorg session offers what is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="readiness.session.x11Only">
+        <source>Hotkeys and typing work only in X11 windows here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="readiness.session.helps">
+        <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -35,6 +35,14 @@
         <source>Dismiss</source>
         <translation>Descartar</translation>
     </message>
+    <message id="hud.permission.display.title">
+        <source>Typing and hotkeys can&apos;t work on this display</source>
+        <translation>Escritura y atajos no funcionan en esta pantalla</translation>
+    </message>
+    <message id="hud.permission.x11Only.title">
+        <source>Hotkeys and typing work only in X11 windows here</source>
+        <translation>Atajos y escritura solo en ventanas X11 aquí</translation>
+    </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
         <translation>Traducir a</translation>
@@ -1154,6 +1162,30 @@
     <message id="menu.updates.fromPackageManager">
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Las actualizaciones de Orvinta llegan a través del gestor de paquetes con el que se instaló.</translation>
+    </message>
+    <message id="readiness.display.noTyping">
+        <source>This X server offers no synthetic typing (XTEST).</source>
+        <translation>Este servidor X no ofrece escritura sintética (XTEST).</translation>
+    </message>
+    <message id="readiness.display.noTypingNoKeys">
+        <source>This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).</source>
+        <translation>Este servidor X no ofrece escritura sintética (XTEST) ni teclas sin procesar (XInput 2).</translation>
+    </message>
+    <message id="readiness.display.noKeys">
+        <source>This X server offers no raw key events (XInput 2).</source>
+        <translation>Este servidor X no ofrece eventos de tecla sin procesar (XInput 2).</translation>
+    </message>
+    <message id="readiness.display.helps">
+        <source>A standard Xorg session offers what is missing.</source>
+        <translation>Una sesión Xorg estándar ofrece lo que falta.</translation>
+    </message>
+    <message id="readiness.session.x11Only">
+        <source>Hotkeys and typing work only in X11 windows here.</source>
+        <translation>Aquí los atajos y la escritura solo funcionan en ventanas X11.</translation>
+    </message>
+    <message id="readiness.session.helps">
+        <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
+        <translation>Una sesión X11 («GNOME on Xorg» al iniciar sesión) lo hace funcionar en todas partes.</translation>
     </message>
 </context>
 </TS>

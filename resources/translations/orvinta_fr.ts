@@ -35,6 +35,14 @@
         <source>Dismiss</source>
         <translation>Ignorer</translation>
     </message>
+    <message id="hud.permission.display.title">
+        <source>Typing and hotkeys can&apos;t work on this display</source>
+        <translation>Saisie et raccourcis impossibles sur cet écran</translation>
+    </message>
+    <message id="hud.permission.x11Only.title">
+        <source>Hotkeys and typing work only in X11 windows here</source>
+        <translation>Raccourcis et saisie : fenêtres X11 seulement ici</translation>
+    </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
         <translation>Traduire en</translation>
@@ -1154,6 +1162,30 @@
     <message id="menu.updates.fromPackageManager">
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Les mises à jour d’Orvinta sont fournies par le gestionnaire de paquets qui l’a installé.</translation>
+    </message>
+    <message id="readiness.display.noTyping">
+        <source>This X server offers no synthetic typing (XTEST).</source>
+        <translation>Ce serveur X n’offre pas de saisie synthétique (XTEST).</translation>
+    </message>
+    <message id="readiness.display.noTypingNoKeys">
+        <source>This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).</source>
+        <translation>Ce serveur X n’offre ni saisie synthétique (XTEST) ni touches brutes (XInput 2).</translation>
+    </message>
+    <message id="readiness.display.noKeys">
+        <source>This X server offers no raw key events (XInput 2).</source>
+        <translation>Ce serveur X n’offre pas d’événements clavier bruts (XInput 2).</translation>
+    </message>
+    <message id="readiness.display.helps">
+        <source>A standard Xorg session offers what is missing.</source>
+        <translation>Une session Xorg standard offre ce qui manque.</translation>
+    </message>
+    <message id="readiness.session.x11Only">
+        <source>Hotkeys and typing work only in X11 windows here.</source>
+        <translation>Ici, raccourcis et saisie ne marchent que dans les fenêtres X11.</translation>
+    </message>
+    <message id="readiness.session.helps">
+        <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
+        <translation>Une session X11 (« GNOME on Xorg » à la connexion) le fait marcher partout.</translation>
     </message>
 </context>
 </TS>

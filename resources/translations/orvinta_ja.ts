@@ -35,6 +35,14 @@
         <source>Dismiss</source>
         <translation>閉じる</translation>
     </message>
+    <message id="hud.permission.display.title">
+        <source>Typing and hotkeys can&apos;t work on this display</source>
+        <translation>このディスプレイでは入力とホットキーが使えません</translation>
+    </message>
+    <message id="hud.permission.x11Only.title">
+        <source>Hotkeys and typing work only in X11 windows here</source>
+        <translation>ここではホットキーと入力は X11 ウィンドウのみ</translation>
+    </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
         <translation>翻訳先</translation>
@@ -1154,6 +1162,30 @@
     <message id="menu.updates.fromPackageManager">
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Orvintaのアップデートは、インストールに使ったパッケージマネージャーから提供されます。</translation>
+    </message>
+    <message id="readiness.display.noTyping">
+        <source>This X server offers no synthetic typing (XTEST).</source>
+        <translation>この X サーバーには合成入力（XTEST）がありません。</translation>
+    </message>
+    <message id="readiness.display.noTypingNoKeys">
+        <source>This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).</source>
+        <translation>この X サーバーには合成入力（XTEST）も生のキー（XInput 2）もありません。</translation>
+    </message>
+    <message id="readiness.display.noKeys">
+        <source>This X server offers no raw key events (XInput 2).</source>
+        <translation>この X サーバーには生のキーイベント（XInput 2）がありません。</translation>
+    </message>
+    <message id="readiness.display.helps">
+        <source>A standard Xorg session offers what is missing.</source>
+        <translation>標準の Xorg セッションなら不足分がそろいます。</translation>
+    </message>
+    <message id="readiness.session.x11Only">
+        <source>Hotkeys and typing work only in X11 windows here.</source>
+        <translation>ここではホットキーと入力は X11 ウィンドウでのみ動作します。</translation>
+    </message>
+    <message id="readiness.session.helps">
+        <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
+        <translation>X11 セッション（ログイン時に「GNOME on Xorg」）ならどこでも動作します。</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,14 @@
         <source>Dismiss</source>
         <translation>Odrzuć</translation>
     </message>
+    <message id="hud.permission.display.title">
+        <source>Typing and hotkeys can&apos;t work on this display</source>
+        <translation>Pisanie i skróty nie działają na tym ekranie</translation>
+    </message>
+    <message id="hud.permission.x11Only.title">
+        <source>Hotkeys and typing work only in X11 windows here</source>
+        <translation>Skróty i pisanie tu tylko w oknach X11</translation>
+    </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
         <translation>Tłumacz na</translation>
@@ -1154,6 +1162,30 @@
     <message id="menu.updates.fromPackageManager">
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Aktualizacje Orvinta pochodzą z menedżera pakietów, którym ją zainstalowano.</translation>
+    </message>
+    <message id="readiness.display.noTyping">
+        <source>This X server offers no synthetic typing (XTEST).</source>
+        <translation>Ten serwer X nie oferuje syntetycznego pisania (XTEST).</translation>
+    </message>
+    <message id="readiness.display.noTypingNoKeys">
+        <source>This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).</source>
+        <translation>Ten serwer X nie oferuje ani syntetycznego pisania (XTEST), ani surowych klawiszy (XInput 2).</translation>
+    </message>
+    <message id="readiness.display.noKeys">
+        <source>This X server offers no raw key events (XInput 2).</source>
+        <translation>Ten serwer X nie oferuje surowych zdarzeń klawiszy (XInput 2).</translation>
+    </message>
+    <message id="readiness.display.helps">
+        <source>A standard Xorg session offers what is missing.</source>
+        <translation>Zwykła sesja Xorg zapewnia to, czego brakuje.</translation>
+    </message>
+    <message id="readiness.session.x11Only">
+        <source>Hotkeys and typing work only in X11 windows here.</source>
+        <translation>Tu skróty i pisanie działają tylko w oknach X11.</translation>
+    </message>
+    <message id="readiness.session.helps">
+        <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
+        <translation>Sesja X11 („GNOME on Xorg” przy logowaniu) sprawi, że zadziała wszędzie.</translation>
     </message>
 </context>
 </TS>

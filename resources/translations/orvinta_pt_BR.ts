@@ -35,6 +35,14 @@
         <source>Dismiss</source>
         <translation>Dispensar</translation>
     </message>
+    <message id="hud.permission.display.title">
+        <source>Typing and hotkeys can&apos;t work on this display</source>
+        <translation>Digitação e atalhos não funcionam nesta tela</translation>
+    </message>
+    <message id="hud.permission.x11Only.title">
+        <source>Hotkeys and typing work only in X11 windows here</source>
+        <translation>Atalhos e digitação só em janelas X11 aqui</translation>
+    </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
         <translation>Traduzir para</translation>
@@ -1154,6 +1162,30 @@
     <message id="menu.updates.fromPackageManager">
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>As atualizações do Orvinta vêm do gerenciador de pacotes que o instalou.</translation>
+    </message>
+    <message id="readiness.display.noTyping">
+        <source>This X server offers no synthetic typing (XTEST).</source>
+        <translation>Este servidor X não oferece digitação sintética (XTEST).</translation>
+    </message>
+    <message id="readiness.display.noTypingNoKeys">
+        <source>This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).</source>
+        <translation>Este servidor X não oferece digitação sintética (XTEST) nem teclas brutas (XInput 2).</translation>
+    </message>
+    <message id="readiness.display.noKeys">
+        <source>This X server offers no raw key events (XInput 2).</source>
+        <translation>Este servidor X não oferece eventos brutos de tecla (XInput 2).</translation>
+    </message>
+    <message id="readiness.display.helps">
+        <source>A standard Xorg session offers what is missing.</source>
+        <translation>Uma sessão Xorg padrão oferece o que falta.</translation>
+    </message>
+    <message id="readiness.session.x11Only">
+        <source>Hotkeys and typing work only in X11 windows here.</source>
+        <translation>Aqui, atalhos e digitação só funcionam em janelas X11.</translation>
+    </message>
+    <message id="readiness.session.helps">
+        <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
+        <translation>Uma sessão X11 (“GNOME on Xorg” no login) faz funcionar em todo lugar.</translation>
     </message>
 </context>
 </TS>

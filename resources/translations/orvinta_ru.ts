@@ -35,6 +35,14 @@
         <source>Dismiss</source>
         <translation>Скрыть</translation>
     </message>
+    <message id="hud.permission.display.title">
+        <source>Typing and hotkeys can&apos;t work on this display</source>
+        <translation>Ввод и клавиши не работают на этом дисплее</translation>
+    </message>
+    <message id="hud.permission.x11Only.title">
+        <source>Hotkeys and typing work only in X11 windows here</source>
+        <translation>Клавиши и ввод здесь только в окнах X11</translation>
+    </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
         <translation>Перевести на</translation>
@@ -1154,6 +1162,30 @@
     <message id="menu.updates.fromPackageManager">
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Обновления Orvinta приходят через менеджер пакетов, которым она установлена.</translation>
+    </message>
+    <message id="readiness.display.noTyping">
+        <source>This X server offers no synthetic typing (XTEST).</source>
+        <translation>Этот X-сервер не даёт синтетического ввода (XTEST).</translation>
+    </message>
+    <message id="readiness.display.noTypingNoKeys">
+        <source>This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).</source>
+        <translation>Этот X-сервер не даёт ни синтетического ввода (XTEST), ни сырых клавиш (XInput 2).</translation>
+    </message>
+    <message id="readiness.display.noKeys">
+        <source>This X server offers no raw key events (XInput 2).</source>
+        <translation>Этот X-сервер не даёт сырых событий клавиш (XInput 2).</translation>
+    </message>
+    <message id="readiness.display.helps">
+        <source>A standard Xorg session offers what is missing.</source>
+        <translation>Обычный сеанс Xorg даёт недостающее.</translation>
+    </message>
+    <message id="readiness.session.x11Only">
+        <source>Hotkeys and typing work only in X11 windows here.</source>
+        <translation>Здесь горячие клавиши и ввод работают только в окнах X11.</translation>
+    </message>
+    <message id="readiness.session.helps">
+        <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
+        <translation>Сеанс X11 («GNOME on Xorg» при входе) даст работу везде.</translation>
     </message>
 </context>
 </TS>

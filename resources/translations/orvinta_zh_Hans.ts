@@ -35,6 +35,14 @@
         <source>Dismiss</source>
         <translation>忽略</translation>
     </message>
+    <message id="hud.permission.display.title">
+        <source>Typing and hotkeys can&apos;t work on this display</source>
+        <translation>此显示环境下输入和快捷键无法工作</translation>
+    </message>
+    <message id="hud.permission.x11Only.title">
+        <source>Hotkeys and typing work only in X11 windows here</source>
+        <translation>此处快捷键和输入仅限 X11 窗口</translation>
+    </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
         <translation>翻译为</translation>
@@ -1154,6 +1162,30 @@
     <message id="menu.updates.fromPackageManager">
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Orvinta 的更新由安装它的软件包管理器提供。</translation>
+    </message>
+    <message id="readiness.display.noTyping">
+        <source>This X server offers no synthetic typing (XTEST).</source>
+        <translation>此 X 服务器不提供模拟输入（XTEST）。</translation>
+    </message>
+    <message id="readiness.display.noTypingNoKeys">
+        <source>This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).</source>
+        <translation>此 X 服务器既不提供模拟输入（XTEST），也不提供原始按键（XInput 2）。</translation>
+    </message>
+    <message id="readiness.display.noKeys">
+        <source>This X server offers no raw key events (XInput 2).</source>
+        <translation>此 X 服务器不提供原始按键事件（XInput 2）。</translation>
+    </message>
+    <message id="readiness.display.helps">
+        <source>A standard Xorg session offers what is missing.</source>
+        <translation>标准的 Xorg 会话可提供所缺的功能。</translation>
+    </message>
+    <message id="readiness.session.x11Only">
+        <source>Hotkeys and typing work only in X11 windows here.</source>
+        <translation>此处快捷键和输入仅在 X11 窗口中有效。</translation>
+    </message>
+    <message id="readiness.session.helps">
+        <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
+        <translation>X11 会话（登录时选择“GNOME on Xorg”）可让它在任何地方工作。</translation>
     </message>
 </context>
 </TS>

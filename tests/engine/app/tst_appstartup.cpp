@@ -265,6 +265,65 @@ private slots:
         QCOMPARE(rig.delegate->proactivePermissionHUDDismissed(), dismissedAfter);
     }
 
+    // What no desktop setting can fix, the card says with what helps, and
+    // offers no Settings button: a Wayland session (hotkey and typing reach
+    // X11 windows only) and an X display without XTEST or XInput 2. The
+    // microphone's card offers its page where the desktop has one.
+    void cardsSayWhatHelps_data()
+    {
+        QTest::addColumn<bool>("wayland");
+        QTest::addColumn<bool>("mic");
+        QTest::addColumn<bool>("ax");
+        QTest::addColumn<bool>("lacksTyping");
+        QTest::addColumn<bool>("lacksKeys");
+        QTest::addColumn<bool>("micPage");
+        QTest::addColumn<PermissionKind>("kind");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<bool>("button");
+        const QString helps = QStringLiteral(" A standard Xorg session offers what is missing.");
+        QTest::newRow("wayland session")
+            << true << true << true << false << false << true << PermissionKind::X11WindowsOnly
+            << QStringLiteral("An X11 session (“GNOME on Xorg” at login) makes it work everywhere.") << false;
+        QTest::newRow("no XTEST") << false << true << false << true << false << true << PermissionKind::Accessibility
+                                  << QStringLiteral("This X server offers no synthetic typing (XTEST).") + helps
+                                  << false;
+        QTest::newRow("no XInput 2") << false << true << false << false << true << true
+                                     << PermissionKind::Accessibility
+                                     << QStringLiteral("This X server offers no raw key events (XInput 2).") + helps
+                                     << false;
+        QTest::newRow("neither, on wayland")
+            << true << true << false << true << true << true << PermissionKind::Accessibility
+            << QStringLiteral("This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).") + helps
+            << false;
+        QTest::newRow("microphone with a page")
+            << false << false << true << false << false << true << PermissionKind::Microphone << QString() << true;
+        QTest::newRow("microphone without a page")
+            << false << false << true << false << false << false << PermissionKind::Microphone << QString() << false;
+    }
+    void cardsSayWhatHelps()
+    {
+        QFETCH(bool, wayland);
+        QFETCH(bool, mic);
+        QFETCH(bool, ax);
+        QFETCH(bool, lacksTyping);
+        QFETCH(bool, lacksKeys);
+        QFETCH(bool, micPage);
+        StartupRig rig;
+        rig.settings.setHasOnboarded(true);
+        rig.readinessAx->wayland = wayland;
+        rig.axTrust->lacking = {lacksTyping, lacksKeys};
+        rig.axTrust->value = ax;
+        if (!micPage)
+            rig.links->missing << SystemSettingsLinks::microphonePrivacy;
+        rig.permissions(mic, ax);
+        QVERIFY(!rig.readiness->isReady());
+        QVERIFY(rig.start());
+        QCOMPARE(rig.hudKind(), Kind::PermissionRequired);
+        QTEST(rig.dictation.hud().permissionKind(), "kind");
+        QTEST(rig.dictation.hud().text(), "detail");
+        QTEST(rig.dictation.hud().canOpenSettings(), "button");
+    }
+
     // The card over a session: dismissed it stays away until both permissions
     // were granted once; an unchanged combination is not evaluated again.
     void permissionCardOverTime()
