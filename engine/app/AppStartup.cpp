@@ -52,6 +52,12 @@ void AppStartup::run()
                 qCWarning(lcEngine).noquote() << "launch at login could not be switched on:" << *error;
         }
         store->setValue(launchAtLoginDefaultAppliedKey, true);
+    } else if (s.loginItem->isEnabled()) {
+        // The entry an earlier copy wrote may start another executable (a
+        // build folder before an install, one since removed): switched on
+        // again, it names this one. An entry the user hid stays hidden.
+        if (const std::optional<QString> error = s.loginItem->setEnabled(true))
+            qCWarning(lcEngine).noquote() << "the launch at login entry could not be refreshed:" << *error;
     }
 
     if (s.makeTray)

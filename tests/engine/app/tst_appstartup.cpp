@@ -98,7 +98,10 @@ private slots:
         QCOMPARE(rig.steps.size(), expected.size());
     }
 
-    // Launch at login is switched on once per user, whatever came of it.
+    // Launch at login is switched on once per user, whatever came of it; at
+    // every later start an entry that is on is written again where it names
+    // another executable (the login item decides), and one switched off or
+    // hidden is left alone.
     void launchAtLoginDefault_data()
     {
         QTest::addColumn<bool>("applied");
@@ -110,6 +113,8 @@ private slots:
         QTest::newRow("first start, registering fails") << false << false << true << 1 << false;
         QTest::newRow("first start, already registered") << false << true << false << 0 << true;
         QTest::newRow("later start, user switched it off") << true << false << false << 0 << false;
+        QTest::newRow("later start, still on: refreshed") << true << true << false << 1 << true;
+        QTest::newRow("later start, refreshing fails") << true << true << true << 1 << true;
     }
     void launchAtLoginDefault()
     {
