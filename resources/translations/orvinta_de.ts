@@ -1163,6 +1163,14 @@
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Aktualisierungen für Orvinta kommen über den Paketmanager, mit dem es installiert wurde.</translation>
     </message>
+    <message id="menu.updates.fromSource">
+        <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>
+        <translation>Orvinta %1 ist aus dem Quellcode gebaut: Zum Aktualisieren neuen Quellcode holen und scripts/run.sh erneut ausführen.</translation>
+    </message>
+    <message id="menu.updates.packaged">
+        <source>Orvinta %1 came from a package: update it with your package manager.</source>
+        <translation>Orvinta %1 stammt aus einem Paket: Aktualisieren Sie es mit Ihrer Paketverwaltung.</translation>
+    </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>
         <translation>Dieser X-Server bietet keine synthetische Eingabe (XTEST).</translation>

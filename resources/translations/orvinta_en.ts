@@ -731,6 +731,14 @@
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="menu.updates.fromSource">
+        <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.updates.packaged">
+        <source>Orvinta %1 came from a package: update it with your package manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="hotkey.key.ctrl">
         <source>Ctrl</source>
         <translation type="unfinished"></translation>

@@ -1163,6 +1163,14 @@
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Las actualizaciones de Orvinta llegan a través del gestor de paquetes con el que se instaló.</translation>
     </message>
+    <message id="menu.updates.fromSource">
+        <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>
+        <translation>Orvinta %1 está compilado desde el código: para actualizar, obtén el código nuevo y vuelve a ejecutar scripts/run.sh.</translation>
+    </message>
+    <message id="menu.updates.packaged">
+        <source>Orvinta %1 came from a package: update it with your package manager.</source>
+        <translation>Orvinta %1 se instaló desde un paquete: actualízalo con tu gestor de paquetes.</translation>
+    </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>
         <translation>Este servidor X no ofrece escritura sintética (XTEST).</translation>

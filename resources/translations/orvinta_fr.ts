@@ -1163,6 +1163,14 @@
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Les mises à jour d’Orvinta sont fournies par le gestionnaire de paquets qui l’a installé.</translation>
     </message>
+    <message id="menu.updates.fromSource">
+        <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>
+        <translation>Orvinta %1 est compilé depuis les sources : pour le mettre à jour, récupérez les nouvelles sources et relancez scripts/run.sh.</translation>
+    </message>
+    <message id="menu.updates.packaged">
+        <source>Orvinta %1 came from a package: update it with your package manager.</source>
+        <translation>Orvinta %1 vient d’un paquet : mettez-le à jour avec votre gestionnaire de paquets.</translation>
+    </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>
         <translation>Ce serveur X n’offre pas de saisie synthétique (XTEST).</translation>

@@ -1163,6 +1163,14 @@
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Orvintaのアップデートは、インストールに使ったパッケージマネージャーから提供されます。</translation>
     </message>
+    <message id="menu.updates.fromSource">
+        <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>
+        <translation>Orvinta %1 はソースからビルドされています。更新するには新しいソースを取得し、scripts/run.sh を再実行してください。</translation>
+    </message>
+    <message id="menu.updates.packaged">
+        <source>Orvinta %1 came from a package: update it with your package manager.</source>
+        <translation>Orvinta %1 はパッケージから入っています。パッケージマネージャーで更新してください。</translation>
+    </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>
         <translation>この X サーバーには合成入力（XTEST）がありません。</translation>

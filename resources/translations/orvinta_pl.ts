@@ -1163,6 +1163,14 @@
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Aktualizacje Orvinta pochodzą z menedżera pakietów, którym ją zainstalowano.</translation>
     </message>
+    <message id="menu.updates.fromSource">
+        <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>
+        <translation>Orvinta %1 jest zbudowana ze źródeł: aby ją zaktualizować, pobierz nowe źródła i ponownie uruchom scripts/run.sh.</translation>
+    </message>
+    <message id="menu.updates.packaged">
+        <source>Orvinta %1 came from a package: update it with your package manager.</source>
+        <translation>Orvinta %1 pochodzi z pakietu: zaktualizuj ją menedżerem pakietów.</translation>
+    </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>
         <translation>Ten serwer X nie oferuje syntetycznego pisania (XTEST).</translation>

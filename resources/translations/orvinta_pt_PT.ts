@@ -1163,6 +1163,14 @@
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>As atualizações do Orvinta chegam através do gestor de pacotes que o instalou.</translation>
     </message>
+    <message id="menu.updates.fromSource">
+        <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>
+        <translation>O Orvinta %1 foi compilado a partir do código-fonte: para atualizar, obtenha o código novo e execute scripts/run.sh de novo.</translation>
+    </message>
+    <message id="menu.updates.packaged">
+        <source>Orvinta %1 came from a package: update it with your package manager.</source>
+        <translation>O Orvinta %1 veio de um pacote: atualize-o com o seu gestor de pacotes.</translation>
+    </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>
         <translation>Este servidor X não oferece escrita sintética (XTEST).</translation>

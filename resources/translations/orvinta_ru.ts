@@ -1163,6 +1163,14 @@
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Обновления Orvinta приходят через менеджер пакетов, которым она установлена.</translation>
     </message>
+    <message id="menu.updates.fromSource">
+        <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>
+        <translation>Orvinta %1 собрана из исходников: для обновления возьмите новые исходники и снова запустите scripts/run.sh.</translation>
+    </message>
+    <message id="menu.updates.packaged">
+        <source>Orvinta %1 came from a package: update it with your package manager.</source>
+        <translation>Orvinta %1 установлена из пакета: обновляйте её менеджером пакетов.</translation>
+    </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>
         <translation>Этот X-сервер не даёт синтетического ввода (XTEST).</translation>

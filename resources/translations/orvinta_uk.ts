@@ -1163,6 +1163,14 @@
         <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation>Оновлення Orvinta надходять через менеджер пакетів, яким її встановлено.</translation>
     </message>
+    <message id="menu.updates.fromSource">
+        <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>
+        <translation>Orvinta %1 зібрана з сирців: щоб оновити, візьміть нові сирці й знову запустіть scripts/run.sh.</translation>
+    </message>
+    <message id="menu.updates.packaged">
+        <source>Orvinta %1 came from a package: update it with your package manager.</source>
+        <translation>Orvinta %1 встановлена з пакета: оновлюйте її менеджером пакетів.</translation>
+    </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>
         <translation>Цей X-сервер не дає синтетичного введення (XTEST).</translation>
