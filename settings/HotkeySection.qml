@@ -22,7 +22,8 @@ SettingsSectionBody {
         for (let i = 0; i < presets.length; ++i) {
             const p = presets[i]
             list.push({ keys: p.keys, label: p.label, recommended: p.recommended, selected: p.selected,
-                        index: i, owner: page.model, showFnWarning: p.id === "fn" && page.model.isFnHold })
+                        index: i, owner: page.model, showFnWarning: p.id === "fn" && page.model.isFnHold,
+                        fnRefusal: p.id === "fn" ? page.model.fnRefusal : "" })
         }
         return list
     }
@@ -168,6 +169,16 @@ SettingsSectionBody {
                             }
                         }
                     }
+                }
+                Text {
+                    objectName: "fnRefusal"
+                    visible: presetItem.modelData.fnRefusal !== ""
+                    width: presetItem.width
+                    text: presetItem.modelData.fnRefusal
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 12
+                    color: Color.warn
                 }
             }
         }

@@ -8,6 +8,7 @@
 #include "engine/hotkeys/TranslateToggleHotkey.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
+#include "platform/KeyboardLayout.h"
 #include "platform/LoginItem.h"
 #include "platform/Logging.h"
 
@@ -69,6 +70,16 @@ void AppStartup::run()
         s.policy->setPolicy(ActivationPolicy::Policy::Regular);
         if (s.showOnboarding)
             s.showOnboarding();
+    }
+
+    // Fn hold on a keyboard that does not report Fn (chosen before it was
+    // checked, or on another keyboard) leaves dictation without a hotkey:
+    // the default comes back.
+    const HotkeyBinding fnHold = HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::Fn);
+    if (settings->hotkeyBinding() == fnHold && !KeyboardLayout::current()->reportsFn()) {
+        settings->setHotkeyBinding(AppSettings::defaultHotkeyBinding());
+        qCWarning(lcEngine).noquote() << "this keyboard does not report Fn; the hotkey is"
+                                      << settings->hotkeyBinding().displayName() << "again";
     }
 
     // Both hotkeys with their handlers and bindings, which follow the settings.

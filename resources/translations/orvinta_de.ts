@@ -711,6 +711,10 @@
         <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
         <translation>Für Fn nicht verfügbar – kurzes Antippen kann die Eingabequelle des Desktops wechseln.</translation>
     </message>
+    <message id="settings.hotkey.fnNotReported">
+        <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
+        <translation>Diese Tastatur meldet Fn nicht an den Desktop, daher bleibt %1 das Tastenkürzel.</translation>
+    </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
         <translation>Aus: Tastenkürzel beim Sprechen halten. An: einmal antippen zum Starten, erneut zum Beenden.</translation>

@@ -479,6 +479,10 @@
         <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="settings.hotkey.fnNotReported">
+        <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
         <translation type="unfinished"></translation>

@@ -711,6 +711,10 @@
         <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
         <translation>No disponible para Fn — una pulsación rápida puede cambiar la fuente de entrada del escritorio.</translation>
     </message>
+    <message id="settings.hotkey.fnNotReported">
+        <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
+        <translation>Este teclado no comunica Fn al escritorio, así que %1 sigue siendo el atajo.</translation>
+    </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
         <translation>Desactivado: mantén pulsada la tecla rápida mientras hablas. Activado: pulsa una vez para empezar y otra para parar.</translation>

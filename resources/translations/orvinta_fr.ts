@@ -711,6 +711,10 @@
         <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
         <translation>Indisponible avec Fn — un appui bref peut changer la source de saisie du bureau.</translation>
     </message>
+    <message id="settings.hotkey.fnNotReported">
+        <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
+        <translation>Ce clavier ne signale pas Fn au bureau : %1 reste le raccourci.</translation>
+    </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
         <translation>Désactivé&#xa0;: maintenez le raccourci pendant que vous parlez. Activé&#xa0;: un appui pour démarrer, un autre pour arrêter.</translation>

@@ -711,6 +711,10 @@
         <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
         <translation>Fnでは使えません。短押しでデスクトップの入力ソースが切り替わることがあります。</translation>
     </message>
+    <message id="settings.hotkey.fnNotReported">
+        <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
+        <translation>このキーボードは Fn をデスクトップに伝えないため、ホットキーは %1 のままです。</translation>
+    </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
         <translation>オフ：話している間ホットキーを押し続けます。オン：1回押して開始、もう1回押して停止します。</translation>

@@ -711,6 +711,10 @@
         <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
         <translation>Niedostępne dla Fn — szybkie naciśnięcie może przełączyć układ klawiatury.</translation>
     </message>
+    <message id="settings.hotkey.fnNotReported">
+        <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
+        <translation>Ta klawiatura nie zgłasza Fn pulpitowi, więc skrótem zostaje %1.</translation>
+    </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
         <translation>Wył.: przytrzymaj klawisz skrótu, gdy mówisz. Wł.: naciśnij raz, aby zacząć, i drugi raz, aby zakończyć.</translation>

@@ -711,6 +711,10 @@
         <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
         <translation>Indisponível para Fn — um toque rápido pode trocar a fonte de entrada do desktop.</translation>
     </message>
+    <message id="settings.hotkey.fnNotReported">
+        <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
+        <translation>Este teclado não informa o Fn à área de trabalho, então %1 continua sendo o atalho.</translation>
+    </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
         <translation>Desativado: segure a tecla de atalho enquanto fala. Ativado: toque uma vez para começar e de novo para parar.</translation>

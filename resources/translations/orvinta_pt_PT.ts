@@ -711,6 +711,10 @@
         <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
         <translation>Indisponível para Fn — um toque rápido pode mudar a fonte de entrada do ambiente de trabalho.</translation>
     </message>
+    <message id="settings.hotkey.fnNotReported">
+        <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
+        <translation>Este teclado não comunica o Fn ao ambiente de trabalho, por isso %1 continua a ser o atalho.</translation>
+    </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
         <translation>Desativado: mantenha a tecla de atalho premida enquanto fala. Ativado: toque uma vez para começar e outra para parar.</translation>

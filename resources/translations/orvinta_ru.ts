@@ -711,6 +711,10 @@
         <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
         <translation>Недоступно для Fn — быстрое нажатие может переключить раскладку.</translation>
     </message>
+    <message id="settings.hotkey.fnNotReported">
+        <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
+        <translation>Эта клавиатура не сообщает о Fn рабочему столу, поэтому клавишей остаётся %1.</translation>
+    </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
         <translation>Выкл.: удерживайте горячую клавишу, пока говорите. Вкл.: нажмите один раз, чтобы начать, и ещё раз, чтобы остановить.</translation>

@@ -711,6 +711,10 @@
         <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
         <translation>Недоступно для Fn — швидке натискання може перемкнути розкладку.</translation>
     </message>
+    <message id="settings.hotkey.fnNotReported">
+        <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
+        <translation>Ця клавіатура не повідомляє про Fn робочому столу, тож клавішею лишається %1.</translation>
+    </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
         <translation>Вимк.: утримуйте гарячу клавішу, поки говорите. Увімк.: натисніть один раз, щоб почати, і ще раз, щоб зупинити.</translation>

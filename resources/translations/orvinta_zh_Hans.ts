@@ -711,6 +711,10 @@
         <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
         <translation>不适用于 Fn——轻按可能会切换桌面的输入源。</translation>
     </message>
+    <message id="settings.hotkey.fnNotReported">
+        <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
+        <translation>此键盘不会向桌面报告 Fn 键，因此快捷键仍为 %1。</translation>
+    </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
         <translation>关闭：说话时按住快捷键。开启：轻按一次开始，再轻按一次停止。</translation>

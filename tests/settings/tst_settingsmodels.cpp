@@ -1,3 +1,4 @@
+#include "KeyboardFn.h"
 #include "SettingsRig.h"
 #include "TestSupport.h"
 
@@ -220,6 +221,7 @@ private slots:
         QFETCH(int, preset);
         QFETCH(bool, tapAfter);
         QFETCH(bool, warning);
+        KeyboardFn keyboard(true);
         SettingsRig rig;
         HotkeySectionModel &hotkey = *rig.window->hotkey();
         hotkey.reset();
@@ -228,6 +230,43 @@ private slots:
         QCOMPARE(rig.settings->hotkeyTapToToggle(), tapAfter);
         QCOMPARE(hotkey.isFnHold(), warning);
         QCOMPARE(hotkey.tapToToggleSubtitle().startsWith(QStringLiteral("Unavailable for Fn")), warning);
+    }
+
+    // On a keyboard that does not report Fn, the Fn preset and a recorded Fn
+    // keep the hotkey that works, and the page says why next to the Fn row;
+    // the next choice taken clears it. Where Fn is reported it is taken.
+    void fnIsRefusedWhereTheKeyboardDoesNotReportIt_data()
+    {
+        QTest::addColumn<bool>("reports");
+        QTest::newRow("keyboard without Fn") << false;
+        QTest::newRow("keyboard with Fn") << true;
+    }
+    void fnIsRefusedWhereTheKeyboardDoesNotReportIt()
+    {
+        QFETCH(bool, reports);
+        KeyboardFn keyboard(reports);
+        SettingsRig rig;
+        HotkeySectionModel &hotkey = *rig.window->hotkey();
+        hotkey.reset();
+        const HotkeyBinding before = HotkeyBinding::holdSpecial(Key::CapsLock);
+        const HotkeyBinding fn = HotkeyBinding::holdSpecial(Key::Fn);
+        rig.settings->setHotkeyBinding(before);
+        const QString refusal = QStringLiteral("This keyboard does not report Fn to the desktop, so Caps Lock hold "
+                                               "stays the hotkey.");
+        hotkey.select(1);
+        QCOMPARE(rig.settings->hotkeyBinding(), reports ? fn : before);
+        QCOMPARE(hotkey.fnRefusal(), reports ? QString() : refusal);
+        QCOMPARE(rig.sounds.played.size(), reports ? 0 : 1);
+
+        rig.settings->setHotkeyBinding(before);
+        hotkey.setRecording(true);
+        hotkey.onCapture(fn);
+        QCOMPARE(rig.settings->hotkeyBinding(), reports ? fn : before);
+        QCOMPARE(hotkey.fnRefusal(), reports ? QString() : refusal);
+
+        hotkey.select(0);
+        QCOMPARE(hotkey.fnRefusal(), QString());
+        QCOMPARE(rig.settings->hotkeyBinding(), HotkeyBinding::holdSpecial(Key::RightCommand));
     }
 
     // Only while the page shows: the guide may set Fn with tap-to-toggle

@@ -1,4 +1,5 @@
 #include "DictationRig.h"
+#include "KeyboardFn.h"
 
 #include "engine/app/ActivationPolicy.h"
 #include "engine/app/AppStartup.h"
@@ -268,6 +269,28 @@ private slots:
             QCOMPARE(int(rig.dictation.hud().permissionKind()), card);
         }
         QCOMPARE(rig.delegate->proactivePermissionHUDDismissed(), dismissedAfter);
+    }
+
+    // Fn hold stored for a keyboard that does not report Fn comes back as the
+    // default hotkey before the hotkeys are installed; where Fn is reported
+    // it stays.
+    void fnOnAKeyboardWithoutFnIsReplaced_data()
+    {
+        QTest::addColumn<bool>("reports");
+        QTest::newRow("keyboard without Fn") << false;
+        QTest::newRow("keyboard with Fn") << true;
+    }
+    void fnOnAKeyboardWithoutFnIsReplaced()
+    {
+        QFETCH(bool, reports);
+        KeyboardFn keyboard(reports);
+        StartupRig rig;
+        const HotkeyBinding fn = HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::Fn);
+        rig.settings.setHotkeyBinding(fn);
+        if (!reports)
+            QTest::ignoreMessage(QtWarningMsg, "this keyboard does not report Fn; the hotkey is Right Super again");
+        QVERIFY(rig.start());
+        QCOMPARE(rig.settings.hotkeyBinding(), reports ? fn : AppSettings::defaultHotkeyBinding());
     }
 
     // What no desktop setting can fix, the card says with what helps, and
