@@ -1,3 +1,4 @@
+#include "../hud/QuickItems.h"
 #include "SettingsRig.h"
 #include "TestSupport.h"
 
@@ -17,28 +18,6 @@ namespace {
 // X keycodes (evdev + 8) and X modifier bits as Xvfb's default map has them.
 constexpr quint32 xK = 45, xEscape = 9, xSpace = 65, xAltL = 64, xAltR = 108, xSuperR = 134, xCaps = 66, xMenu = 135;
 constexpr quint32 shift = 0x01, lock = 0x02, control = 0x04, alt = 0x08, numLock = 0x10;
-
-// The texts a page shows, from its visible Text items.
-void visibleTexts(QQuickItem *item, QStringList &out)
-{
-    if (!item || !item->isVisible())
-        return;
-    if (item->inherits("QQuickText"))
-        out << item->property("text").toString();
-    for (QQuickItem *child : item->childItems())
-        visibleTexts(child, out);
-}
-
-QQuickItem *itemNamed(QQuickItem *item, const QString &name)
-{
-    if (!item || item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = itemNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
 } // namespace
 
 class SettingsWindowTest : public QObject
@@ -165,22 +144,26 @@ private slots:
         QVERIFY(page);
         QTRY_VERIFY(page->property("item").value<QQuickItem *>());
         auto *item = page->property("item").value<QQuickItem *>();
+        QList<QQuickItem *> textItems;
+        QuickItems::collectVisible(item, "QQuickText", textItems);
         QStringList texts;
-        visibleTexts(item, texts);
+        for (QQuickItem *text : std::as_const(textItems))
+            texts << text->property("text").toString();
         QVERIFY2(!texts.contains(QStringLiteral("Open Settings")), qPrintable(texts.join(QLatin1Char('|'))));
         QVERIFY(!texts.join(QLatin1Char(' ')).contains(QStringLiteral("in Settings")));
         QVERIFY(texts.contains(rig.window->ai()->serverStateText()));
         QVERIFY(texts.contains(QStringLiteral("To start one: llama-server -m model.gguf --port 8080, or Ollama.")));
-        QQuickItem *address = itemNamed(itemNamed(item, QStringLiteral("serverAddressField")), QStringLiteral("input"));
+        QQuickItem *address =
+            QuickItems::byName(QuickItems::byName(item, QStringLiteral("serverAddressField")), QStringLiteral("input"));
         QVERIFY(address);
         QCOMPARE(address->property("text").toString(), QStringLiteral("http://127.0.0.1:9"));
 
         // Typed and applied from the page: refused with its reason shown.
         address->setProperty("text", QStringLiteral("http://192.168.1.5:8080"));
-        QQuickItem *apply = itemNamed(item, QStringLiteral("serverApply"));
+        QQuickItem *apply = QuickItems::byName(item, QStringLiteral("serverApply"));
         QVERIFY(apply);
         QMetaObject::invokeMethod(apply, "clicked");
-        QQuickItem *error = itemNamed(item, QStringLiteral("serverError"));
+        QQuickItem *error = QuickItems::byName(item, QStringLiteral("serverError"));
         QTRY_VERIFY(error->isVisible());
         QCOMPARE(error->property("text").toString(), rig.window->ai()->serverError());
         QCOMPARE(rig.languageModel->config().url, QUrl(QStringLiteral("http://127.0.0.1:9")));
@@ -205,7 +188,7 @@ private slots:
         auto *holder = rig.window->window()->findChild<QObject *>(QStringLiteral("page"));
         QTRY_VERIFY(holder->property("item").value<QQuickItem *>());
         auto *item = holder->property("item").value<QQuickItem *>();
-        QQuickItem *link = itemNamed(item, QStringLiteral("fnOpenKeyboardSettings"));
+        QQuickItem *link = QuickItems::byName(item, QStringLiteral("fnOpenKeyboardSettings"));
         QVERIFY(link);
         QCOMPARE(link->isVisible(), page);
         QVERIFY(link->parentItem()->isVisible());
