@@ -161,8 +161,8 @@ void AppStartup::refreshPermissionHUD()
     // Accessibility first: without it neither hotkey nor typing works. A
     // Wayland session, last, limits both to X11 windows.
     using Kind = DictationHUDState::PermissionKind;
-    const Kind kind = !s.readiness->axTrusted()                                        ? Kind::Accessibility
+    const Kind kind = !s.readiness->axTrusted()                                          ? Kind::Accessibility
                       : s.readiness->micStatus() != MicrophoneAccess::Status::Authorized ? Kind::Microphone
-                                                                                          : Kind::X11WindowsOnly;
+                                                                                         : Kind::X11WindowsOnly;
     s.delegate->showPermissionCard(kind);
 }

@@ -1,9 +1,8 @@
 #include "engine/dictation/AppDelegate.h"
 
-#include "engine/dictation/DictationTexts.h"
-
 #include "engine/dictation/DictationEnd.h"
 #include "engine/dictation/DictationState.h"
+#include "engine/dictation/DictationTexts.h"
 #include "engine/dictation/RouteRunner.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/hotkeys/HotkeyManager.h"
@@ -160,8 +159,8 @@ void AppDelegate::showPermissionCard(DictationHUDState::PermissionKind kind)
                  + DictationTexts::displayHelps();
     else if (kind == Kind::X11WindowsOnly)
         detail = DictationTexts::x11SessionHelps();
-    const bool canOpen =
-        kind == Kind::Microphone && (!m_services.hasMicrophoneSettings || m_services.hasMicrophoneSettings());
+    const bool canOpen = kind == Kind::Microphone
+                         && (!m_services.hasMicrophoneSettings || m_services.hasMicrophoneSettings());
     std::function<void(Kind)> open;
     if (canOpen)
         open = [this](Kind which) { permissionCardOpenSettings(which); };

@@ -20,7 +20,8 @@ bool RecorderHost::keepIfTaken(const HotkeyBinding &chord, const std::function<v
 bool RecorderHost::fnUsable(const HotkeyBinding &binding, const HotkeyBinding &kept)
 {
     QString refusal;
-    if (binding == HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::Fn) && !KeyboardLayout::current()->reportsFn()) {
+    if (binding == HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::Fn)
+        && !KeyboardLayout::current()->reportsFn()) {
         StringCatalog::ensureInstalled();
         //% "This keyboard does not report Fn to the desktop, so %1 stays the hotkey."
         refusal = qtTrId("settings.hotkey.fnNotReported").arg(kept.displayName());

@@ -24,10 +24,10 @@ public:
     {
         Missing missing;
         // Without a display at all, both are missing.
-        missing.syntheticTyping = !X11Connection::withCheckConnection(
-            [](X11Connection &display) { return display.hasXTest(); });
-        missing.rawKeys = !X11Connection::withCheckConnection(
-            [](X11Connection &display) { return display.hasXInput2(); });
+        missing.syntheticTyping =
+            !X11Connection::withCheckConnection([](X11Connection &display) { return display.hasXTest(); });
+        missing.rawKeys =
+            !X11Connection::withCheckConnection([](X11Connection &display) { return display.hasXInput2(); });
         return missing;
     }
     bool isWaylandSession() const override

@@ -335,8 +335,8 @@ private slots:
     {
         QTest::addColumn<Permission>("kind");
         QTest::addColumn<QString>("title");
-        QTest::newRow("display lacks XTEST") << Permission::Accessibility
-                                             << QStringLiteral("Typing and hotkeys can't work on this display");
+        QTest::newRow("display lacks XTEST")
+            << Permission::Accessibility << QStringLiteral("Typing and hotkeys can't work on this display");
         QTest::newRow("wayland session") << Permission::X11WindowsOnly
                                          << QStringLiteral("Hotkeys and typing work only in X11 windows here");
     }
@@ -349,7 +349,8 @@ private slots:
         DictationHUDController hud(&dictation);
         QObject owner;
         const QString detail = QStringLiteral("What helps, in a line.");
-        dictation.showPermissionCard(kind, &owner, [] {}, nullptr, detail);
+        dictation.showPermissionCard(
+            kind, &owner, [] {}, nullptr, detail);
         clock.advanceBy(fadeMs);
         QQuickView *panel = hud.panel();
         QVERIFY(panel);

@@ -153,8 +153,8 @@ private slots:
         QTest::newRow("mic restricted") << int(Mic::Restricted) << true << false << single << true << false << false;
         QTest::newRow("wayland session") << int(Mic::Authorized) << true << false << single << false << false << true;
         QTest::newRow("wayland, accessibility missing")
-            << int(Mic::Authorized) << false << false << QStringLiteral("2 things need your attention") << false
-            << true << true;
+            << int(Mic::Authorized) << false << false << QStringLiteral("2 things need your attention") << false << true
+            << true;
     }
     void bannerFollowsReadiness()
     {

@@ -32,17 +32,27 @@ private slots:
         QTest::addColumn<QString>("encoder"); // "file", "dir" or "none"
         QTest::addColumn<bool>("needsEncoder");
         QTest::addColumn<bool>("ready");
-        QTest::newRow("both present") << "file" << "dir" << true << true;
-        QTest::newRow("nothing") << "none" << "none" << true << false;
-        QTest::newRow("model only") << "file" << "none" << true << false;
-        QTest::newRow("encoder only") << "none" << "dir" << true << false;
-        QTest::newRow("model is a folder") << "dir" << "dir" << true << false;
-        QTest::newRow("encoder is a file") << "file" << "file" << true << false;
+        QTest::newRow("both present") << "file"
+                                      << "dir" << true << true;
+        QTest::newRow("nothing") << "none"
+                                 << "none" << true << false;
+        QTest::newRow("model only") << "file"
+                                    << "none" << true << false;
+        QTest::newRow("encoder only") << "none"
+                                      << "dir" << true << false;
+        QTest::newRow("model is a folder") << "dir"
+                                           << "dir" << true << false;
+        QTest::newRow("encoder is a file") << "file"
+                                           << "file" << true << false;
         // Without a configured encoder the model alone is the whole of it.
-        QTest::newRow("no encoder: model only") << "file" << "none" << false << true;
-        QTest::newRow("no encoder: nothing") << "none" << "none" << false << false;
-        QTest::newRow("no encoder: encoder only") << "none" << "dir" << false << false;
-        QTest::newRow("no encoder: model is a folder") << "dir" << "none" << false << false;
+        QTest::newRow("no encoder: model only") << "file"
+                                                << "none" << false << true;
+        QTest::newRow("no encoder: nothing") << "none"
+                                             << "none" << false << false;
+        QTest::newRow("no encoder: encoder only") << "none"
+                                                  << "dir" << false << false;
+        QTest::newRow("no encoder: model is a folder") << "dir"
+                                                       << "none" << false << false;
     }
     void readiness()
     {

@@ -424,15 +424,24 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("taken"); // empty: refused
-        QTest::newRow("loopback with port") << "http://127.0.0.1:11434" << "http://127.0.0.1:11434";
-        QTest::newRow("localhost without scheme") << "localhost:8081" << "http://localhost:8081";
-        QTest::newRow("ipv6 loopback") << "http://[::1]:8080/v1" << "http://[::1]:8080/v1";
-        QTest::newRow("other loopback, spaces") << "  http://127.0.0.2:9000 " << "http://127.0.0.2:9000";
-        QTest::newRow("private network") << "http://192.168.1.5:8080" << "";
-        QTest::newRow("host name") << "http://example.com:8080" << "";
-        QTest::newRow("loopback-looking name") << "http://127.0.0.1.example.com" << "";
-        QTest::newRow("other scheme") << "ftp://127.0.0.1/" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("loopback with port") << "http://127.0.0.1:11434"
+                                            << "http://127.0.0.1:11434";
+        QTest::newRow("localhost without scheme") << "localhost:8081"
+                                                  << "http://localhost:8081";
+        QTest::newRow("ipv6 loopback") << "http://[::1]:8080/v1"
+                                       << "http://[::1]:8080/v1";
+        QTest::newRow("other loopback, spaces") << "  http://127.0.0.2:9000 "
+                                                << "http://127.0.0.2:9000";
+        QTest::newRow("private network") << "http://192.168.1.5:8080"
+                                         << "";
+        QTest::newRow("host name") << "http://example.com:8080"
+                                   << "";
+        QTest::newRow("loopback-looking name") << "http://127.0.0.1.example.com"
+                                               << "";
+        QTest::newRow("other scheme") << "ftp://127.0.0.1/"
+                                      << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void serverAddress()
     {

@@ -27,6 +27,5 @@ struct ModelPieces {
     // The same sources for the app, through ORVINTA_MODEL_* and, unless the
     // app is to fetch the model alone as it does by default, ORVINTA_ENCODER_*.
     enum class Encoder { Configured, None };
-    void addTo(QProcessEnvironment &env, const LoopbackHttpServer &server,
-               Encoder encoder = Encoder::Configured) const;
+    void addTo(QProcessEnvironment &env, const LoopbackHttpServer &server, Encoder encoder = Encoder::Configured) const;
 };

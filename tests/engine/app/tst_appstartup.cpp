@@ -309,14 +309,15 @@ private slots:
         QTest::addColumn<QString>("detail");
         QTest::addColumn<bool>("button");
         const QString helps = QStringLiteral(" A standard Xorg session offers what is missing.");
-        QTest::newRow("wayland session")
-            << true << true << true << false << false << true << PermissionKind::X11WindowsOnly
-            << QStringLiteral("An X11 session (“GNOME on Xorg” at login) makes it work everywhere.") << false;
+        QTest::newRow("wayland session") << true << true << true << false << false << true
+                                         << PermissionKind::X11WindowsOnly
+                                         << QStringLiteral(
+                                                "An X11 session (“GNOME on Xorg” at login) makes it work everywhere.")
+                                         << false;
         QTest::newRow("no XTEST") << false << true << false << true << false << true << PermissionKind::Accessibility
                                   << QStringLiteral("This X server offers no synthetic typing (XTEST).") + helps
                                   << false;
-        QTest::newRow("no XInput 2") << false << true << false << false << true << true
-                                     << PermissionKind::Accessibility
+        QTest::newRow("no XInput 2") << false << true << false << false << true << true << PermissionKind::Accessibility
                                      << QStringLiteral("This X server offers no raw key events (XInput 2).") + helps
                                      << false;
         QTest::newRow("neither, on wayland")

@@ -81,9 +81,8 @@ private slots:
         updater.checkForUpdates();
         if (started.isEmpty()) {
             QCOMPARE(desktop.started, QStringList());
-            QCOMPARE(desktop.notices,
-                     QStringList{QStringLiteral(
-                         "Orvinta 1.2.3 came from a package: update it with your package manager.")});
+            QCOMPARE(desktop.notices, QStringList{QStringLiteral("Orvinta 1.2.3 came from a package: update it with "
+                                                                 "your package manager.")});
         } else {
             QCOMPARE(desktop.started, QStringList{started});
             QCOMPARE(desktop.notices, QStringList());
