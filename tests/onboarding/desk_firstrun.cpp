@@ -116,6 +116,8 @@ private slots:
         QVERIFY(press());
         QTest::qWait(500);
         QVERIFY2(!logged("step 5 of 6"), log.constData());
+        // Released once asked for: a release before the request holds nothing.
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsFor("/main.bin"), 1, 10000);
         server.release("/main.bin");
         QDeadlineTimer patience(30000);
         while (!logged("step 5 of 6") && !patience.hasExpired()) {
