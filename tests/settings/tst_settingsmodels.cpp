@@ -8,6 +8,9 @@
 #include "settings/HotkeySectionModel.h"
 #include "settings/LanguageSectionModel.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 using Key = HotkeyBinding::SpecialKey;
@@ -451,7 +454,11 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
         QFile before(path);
         QVERIFY(before.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        before.write(R"({"url": "http://127.0.0.1:8080", "model": "old", "languages": ["en", "de"], "maxTokens": 99})");
+        before.write(QJsonDocument(QJsonObject{{"url", "http://127.0.0.1:8080"},
+                                               {"model", "old"},
+                                               {"languages", QJsonArray{"en", "de"}},
+                                               {"maxTokens", 99}})
+                         .toJson());
         before.close();
 
         SettingsRig rig;

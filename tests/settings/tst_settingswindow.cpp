@@ -188,10 +188,17 @@ private slots:
         auto *holder = rig.window->window()->findChild<QObject *>(QStringLiteral("page"));
         QTRY_VERIFY(holder->property("item").value<QQuickItem *>());
         auto *item = holder->property("item").value<QQuickItem *>();
-        QQuickItem *link = QuickItems::byName(item, QStringLiteral("fnOpenKeyboardSettings"));
-        QVERIFY(link);
-        QCOMPARE(link->isVisible(), page);
-        QVERIFY(link->parentItem()->isVisible());
+        // Every preset row has the warning; the Fn row's shows.
+        QList<QQuickItem *> texts;
+        QuickItems::collectVisible(item, "QQuickText", texts);
+        int links = 0;
+        bool warning = false;
+        for (QQuickItem *text : std::as_const(texts)) {
+            links += text->objectName() == QLatin1String("fnOpenKeyboardSettings") ? 1 : 0;
+            warning = warning || text->property("text").toString().startsWith(QLatin1String("Most PC keyboards"));
+        }
+        QVERIFY(warning);
+        QCOMPARE(links, page ? 1 : 0);
     }
 
     void closingStopsRecordingAndGivesHotkeysBack()
