@@ -567,6 +567,9 @@ private slots:
         QFETCH(qint64, encoderSize);
         QFETCH(qint64, total);
         QByteArrayList names{"ORVINTA_MODEL_URL", "ORVINTA_MODEL_SHA256", "ORVINTA_MODEL_SIZE"};
+        // Only what the row names: an encoder set elsewhere would change the answer.
+        for (const char *name : {"ORVINTA_ENCODER_URL", "ORVINTA_ENCODER_SHA256", "ORVINTA_ENCODER_SIZE"})
+            qunsetenv(name);
         qputenv("ORVINTA_MODEL_URL", "http://127.0.0.1:8000/m.bin");
         qputenv("ORVINTA_MODEL_SHA256", "ABCDEF");
         qputenv("ORVINTA_MODEL_SIZE", "1234");
