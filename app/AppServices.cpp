@@ -19,6 +19,7 @@
 #include "engine/stats/StatsStore.h"
 #include "hud/DictationHUDController.h"
 #include "models/ModelDownloader.h"
+#include "models/ModelSource.h"
 #include "hud/panel/MenuPanelController.h"
 #include "models/ModelStore.h"
 #include "onboarding/OnboardingController.h"
@@ -51,7 +52,8 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     , m_store(std::make_unique<SettingsStore>(SettingsStore::defaultPath()))
     , m_settings(std::make_unique<AppSettings>(m_store.get()))
     , m_stats(std::make_unique<StatsStore>(AppPaths::applicationSupportDir()))
-    , m_models(std::make_unique<ModelStore>(AppPaths::applicationSupportDir()))
+    , m_models(
+          std::make_unique<ModelStore>(AppPaths::applicationSupportDir(), ModelSources::fromEnvironment().hasEncoder()))
     , m_languageModel(std::make_unique<LocalLanguageModel>(LanguageModelConfig::load()))
     , m_readiness(ReadinessMonitor::overModel({m_platform.microphone.get(),
                                                m_platform.accessibility.get(),
@@ -113,6 +115,7 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
         else
             readiness->openMicrophoneSettings();
     };
+    services.hasMicrophoneSettings = [readiness = m_readiness.get()] { return readiness->hasMicrophoneSettings(); };
     services.languageModel = m_languageModel.get();
     services.makeRunner = [this] { return makeRunner(); };
     services.usePlatform(m_platform);
@@ -188,6 +191,7 @@ void AppServices::makeTray()
     tray.dismissal = std::move(m_platform.popupDismissal);
     m_tray = std::make_unique<MenuPanelController>(std::move(tray));
     m_tray->setSettingsAction([this] { showSettings(); });
+    m_tray->setLocalModelSettingsAction([this] { settingsWindow()->showSection(SettingsSectionID::Ai); });
     // The updater comes right after the tray at start-up.
     m_tray->setUpdateAction([this] {
         if (m_updater)
@@ -240,6 +244,7 @@ SettingsWindow *AppServices::settingsWindow()
         services.sounds = m_platform.sounds.get();
         services.links = m_platform.settingsLinks.get();
         LocalLanguageModel *model = m_languageModel.get();
+        services.languageModel = model;
         services.aiSupports = [model](const QString &code) { return model->isLanguageSupported(code); };
         AppDelegate *delegate = m_delegate.get();
         services.hotkeyTaken = [delegate] { return !delegate->hotkey()->hasTap() || delegate->hotkey()->isWatching(); };

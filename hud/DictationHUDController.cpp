@@ -65,7 +65,7 @@ void DictationHUDController::follow(const DictationHUDState &state)
         // them at the moment of the click.
         const QPointer<DictationState> dictation(m_dictation);
         showPermission(
-            state.permissionKind(),
+            state,
             [dictation] {
                 if (dictation)
                     dictation->dismissPermission();
@@ -223,10 +223,16 @@ void DictationHUDController::showNotice(const QString &text, DictationHUDState::
 void DictationHUDController::showPermission(DictationHUDState::PermissionKind kind, std::function<void()> onDismiss,
                                             std::function<void()> onOpenSettings)
 {
+    showPermission(DictationHUDState::permissionRequired(kind), std::move(onDismiss), std::move(onOpenSettings));
+}
+
+void DictationHUDController::showPermission(const DictationHUDState &card, std::function<void()> onDismiss,
+                                            std::function<void()> onOpenSettings)
+{
     ensurePanel();
     m_stateHolder->m_permissionDismiss = std::move(onDismiss);
     m_stateHolder->m_permissionOpenSettings = std::move(onOpenSettings);
-    m_stateHolder->setState(DictationHUDState::permissionRequired(kind));
+    m_stateHolder->setState(card);
     setClickThrough(false);
     present();
 }

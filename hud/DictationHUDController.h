@@ -64,6 +64,10 @@ public:
     // A notice; whoever shows it hides it again.
     void showNotice(const QString &text, DictationHUDState::NoticeTone tone);
     // The clickable permission card; the handlers stay until the next call.
+    // `card` as the dictation's state holds it (its line and whether it
+    // offers Settings), or a plain card of `kind`.
+    void showPermission(const DictationHUDState &card, std::function<void()> onDismiss,
+                        std::function<void()> onOpenSettings);
     void showPermission(DictationHUDState::PermissionKind kind, std::function<void()> onDismiss,
                         std::function<void()> onOpenSettings);
     // Fades the HUD out, then hides it.

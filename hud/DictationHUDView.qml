@@ -73,6 +73,16 @@ Item {
         property: "kind"
         value: view.isCard ? view.hudState.permissionKind : DictationHUDState.Microphone
     }
+    Binding {
+        target: card.item
+        property: "detail"
+        value: view.isCard ? view.hudState.text : ""
+    }
+    Binding {
+        target: card.item
+        property: "canOpenSettings"
+        value: view.isCard ? view.hudState.canOpenSettings : true
+    }
     Connections {
         target: card.item as MissingPermissionCard
         function onDismiss() { view.permissionDismiss() }

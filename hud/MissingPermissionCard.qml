@@ -2,10 +2,15 @@ import QtQuick
 import Orvinta.Foundation
 import Orvinta.Hud
 
-// The card that asks for a missing permission. Only its two buttons take clicks.
+// The card that asks for a missing permission, or says what the display or
+// session lacks. Only its buttons take clicks; the Settings button shows only
+// where a desktop page can help.
 Item {
     id: card
     property int kind: DictationHUDState.Microphone
+    // Replaces the kind's own line under the title when set.
+    property string detail: ""
+    property bool canOpenSettings: true
     signal dismiss()
     signal openSettings()
 
@@ -51,8 +56,14 @@ Item {
                 text: card.microphone
                     //% "Microphone access needed"
                     ? qsTrId("hud.permission.mic.title")
-                    //% "Accessibility access needed"
-                    : qsTrId("hud.permission.ax.title")
+                    : card.kind === DictationHUDState.X11WindowsOnly
+                      //% "Hotkeys and typing work only in X11 windows here"
+                      ? qsTrId("hud.permission.x11Only.title")
+                      : card.detail !== ""
+                        //% "Typing and hotkeys can't work on this display"
+                        ? qsTrId("hud.permission.display.title")
+                        //% "Accessibility access needed"
+                        : qsTrId("hud.permission.ax.title")
                 maximumLineCount: 1
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
@@ -63,8 +74,9 @@ Item {
                 width: parent.width
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
-                //% "Click to open Settings and grant it"
-                text: qsTrId("hud.permission.subtitle")
+                text: card.detail !== "" ? card.detail
+                    //% "Click to open Settings and grant it"
+                    : qsTrId("hud.permission.subtitle")
                 maximumLineCount: 2
                 font.pixelSize: 11
                 color: Color.white(0.6)
@@ -81,8 +93,9 @@ Item {
         Item {
             id: openButton
             objectName: "openSettingsButton"
+            visible: card.canOpenSettings
             anchors.verticalCenter: parent.verticalCenter
-            width: label.width + 14 + 14
+            width: visible ? label.width + 14 + 14 : 0
             height: 30
 
             Canvas {

@@ -104,7 +104,8 @@ void ModelDownloader::start()
         const QFileInfo info(m_store->modelMainPath());
         return info.exists() && !info.isDir();
     }());
-    setDone(Encoder, QFileInfo(m_store->modelEncoderPath()).isDir());
+    // With no encoder configured there is nothing to fetch for it.
+    setDone(Encoder, !m_sources.hasEncoder() || QFileInfo(m_store->modelEncoderPath()).isDir());
     updateProgress();
 
     // A piece whose whole body is being installed is not fetched again.

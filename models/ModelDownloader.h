@@ -26,9 +26,10 @@ struct ModelDownloadOptions {
     QString unzipProgram = QStringLiteral("/usr/bin/unzip");
 };
 
-// Fetches the two pieces of the speech model, shows their combined progress,
-// verifies each against its digest and installs it into the store's models
-// folder; when both are in place it publishes the store's readiness. Lives
+// Fetches the pieces of the speech model (the model, and the encoder when
+// one is configured), shows their combined progress, verifies each against
+// its digest and installs it into the store's models folder; when all are in
+// place it publishes the store's readiness. Lives
 // on the GUI thread; bodies stream straight into the downloads folder, and
 // hashing and unpacking run on a worker thread.
 //

@@ -36,17 +36,24 @@ ModelSources ModelSources::defaults()
     ModelSources sources;
     sources.main = {QUrl(QString::fromLatin1(modelHost) + QStringLiteral("ggml-medium-q5_0.bin")),
                     QStringLiteral("19fea4b380c3a618ec4723c3eef2eb785ffba0d0538cf43f8f235e7b3b34220f"), 539212467};
-    // The archive as published; the 300 MiB the progress once assumed left a
-    // quarter of a gigabyte uncounted.
-    sources.encoder = {QUrl(QString::fromLatin1(modelHost) + QStringLiteral("ggml-medium-encoder.mlmodelc.zip")),
-                       QStringLiteral("79b0b8d436d47d3f24dd3afc91f19447dd686a4f37521b2f6d9c30a642133fbd"), 567829413};
     return sources;
+}
+
+ModelSource ModelSources::publishedEncoder()
+{
+    // The archive's real size; the 300 MiB the progress once assumed left a
+    // quarter of a gigabyte uncounted.
+    return {QUrl(QString::fromLatin1(modelHost) + QStringLiteral("ggml-medium-encoder.mlmodelc.zip")),
+            QStringLiteral("79b0b8d436d47d3f24dd3afc91f19447dd686a4f37521b2f6d9c30a642133fbd"), 567829413};
 }
 
 ModelSources ModelSources::fromEnvironment()
 {
-    const ModelSources base = defaults();
-    return {overridden(base.main, "ORVINTA_MODEL"), overridden(base.encoder, "ORVINTA_ENCODER")};
+    ModelSources sources = defaults();
+    sources.main = overridden(sources.main, "ORVINTA_MODEL");
+    if (!qEnvironmentVariable("ORVINTA_ENCODER_URL").isEmpty())
+        sources.encoder = overridden(publishedEncoder(), "ORVINTA_ENCODER");
+    return sources;
 }
 
 bool isAllowedModelAddress(const QUrl &url)

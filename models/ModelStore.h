@@ -3,7 +3,8 @@
 #include <QString>
 
 // Where the speech model lives and whether it is installed. Readiness is a
-// presence test only; digests are checked when a download is installed.
+// presence test only; digests are checked when a download is installed. The
+// encoder folder counts only for a store told that one is configured.
 class ModelStore : public QObject
 {
     Q_OBJECT
@@ -18,16 +19,18 @@ public:
     static inline const QString encoderFolderName = QStringLiteral("ggml-medium-encoder.mlmodelc");
 
     // A store rooted at `applicationSupportDir` ("…/Orvinta"); the app's
-    // one is rooted at AppPaths::applicationSupportDir().
-    explicit ModelStore(const QString &applicationSupportDir, QObject *parent = nullptr);
+    // one is rooted at AppPaths::applicationSupportDir() and needs the
+    // encoder when the model sources name one.
+    explicit ModelStore(const QString &applicationSupportDir, bool needsEncoder = false, QObject *parent = nullptr);
 
     Readiness readiness() const { return m_readiness; }
     // Looks at the disk on every call.
     bool isReady() const;
     // Recomputes `readiness` from the disk (the downloader calls this when it
-    // has installed both parts).
+    // has installed what it fetches).
     void refreshReadiness();
 
+    bool needsEncoder() const { return m_needsEncoder; }
     QString applicationSupportDir() const { return m_applicationSupportDir; }
     QString modelsDir() const { return m_modelsDir; }
     QString downloadsDir() const { return m_downloadsDir; }
@@ -39,6 +42,7 @@ signals:
 
 private:
     Readiness m_readiness = Readiness::Unknown;
+    bool m_needsEncoder;
     QString m_applicationSupportDir;
     QString m_modelsDir;
     QString m_downloadsDir;

@@ -17,6 +17,11 @@ public:
     // be read. Read fresh on every call, so a layout switch shows at once.
     virtual std::optional<QString> character(quint16 macKeyCode) = 0;
 
+    // Whether the keyboard reports its Fn key to the desktop (as XF86Fn);
+    // most handle Fn inside the keyboard and send nothing. True when it
+    // cannot be told, so nothing is refused on a guess.
+    virtual bool reportsFn() = 0;
+
     // The process-wide layout: the desktop's, unless a test installed another.
     // Process-wide because a shortcut's name is a plain value computed in
     // many places (stored settings, QML texts, the tray) that have no

@@ -75,33 +75,97 @@ SettingsSectionBody {
                 lineHeight: 1.15
                 color: Color.secondaryText
             }
-            Row {
-                visible: page.model.cardHasButton
-                topPadding: 2
-                spacing: 4
-                SymbolIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "arrow.up.forward.app"
-                    pointSize: 12
-                    color: Color.accent
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    //% "Open Settings"
-                    text: qsTrId("settings.aiCleanup.openSettings")
-                    font.pixelSize: 12
-                    font.weight: Font.DemiBold
-                    color: Color.accent
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: page.model.openSettings()
-                    }
-                    FocusRing {
-                        radius: 3
-                        onActivated: page.model.openSettings()
-                    }
-                }
+        }
+    }
+
+    // The local model's own settings: the server it is asked on, and what
+    // that server answers.
+    Item { width: 1; height: 16; visible: page.model.hasServer }
+    Column {
+        objectName: "server"
+        visible: page.model.hasServer
+        width: page.width
+        SettingsRow {
+            //% "Local model server"
+            title: qsTrId("settings.aiCleanup.server.address.title")
+            //% "An address on this computer."
+            subtitle: qsTrId("settings.aiCleanup.server.address.subtitle")
+            SettingsTextField {
+                id: addressField
+                objectName: "serverAddressField"
+                text: page.model.serverAddress
+                placeholder: "http://127.0.0.1:8080"
+                onAccepted: page.model.applyServer(addressField.text, modelField.text)
             }
+        }
+        SettingsRow {
+            //% "Model name"
+            title: qsTrId("settings.aiCleanup.server.model.title")
+            //% "Empty: whatever the server serves."
+            subtitle: qsTrId("settings.aiCleanup.server.model.subtitle")
+            SettingsTextField {
+                id: modelField
+                objectName: "serverModelField"
+                text: page.model.serverModel
+                onAccepted: page.model.applyServer(addressField.text, modelField.text)
+            }
+        }
+        Rectangle {
+            width: page.width
+            height: 1
+            color: Color.divider
+        }
+        Item { width: 1; height: 10 }
+        Row {
+            width: page.width
+            spacing: 8
+            SymbolIcon {
+                id: stateIcon
+                anchors.verticalCenter: parent.verticalCenter
+                name: page.model.serverReady ? "checkmark.circle.fill" : "exclamationmark.triangle"
+                pointSize: 11
+                color: page.model.serverReady ? Color.accent : Color.warn
+            }
+            Text {
+                objectName: "serverState"
+                anchors.verticalCenter: parent.verticalCenter
+                width: page.width - stateIcon.width - applyButton.width - 16
+                text: page.model.serverStateText
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 12
+                color: Color.secondaryText
+            }
+            SmallButton {
+                id: applyButton
+                objectName: "serverApply"
+                anchors.verticalCenter: parent.verticalCenter
+                //% "Apply"
+                text: qsTrId("settings.aiCleanup.server.apply")
+                onClicked: page.model.applyServer(addressField.text, modelField.text)
+            }
+        }
+        Item { width: 1; height: 6; visible: serverError.visible }
+        Text {
+            id: serverError
+            objectName: "serverError"
+            visible: page.model.serverError.length > 0
+            width: page.width
+            text: page.model.serverError
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            color: Color.warn
+        }
+        Item { width: 1; height: 6 }
+        Text {
+            width: page.width
+            //% "To start one: llama-server -m model.gguf --port 8080, or Ollama."
+            text: qsTrId("settings.aiCleanup.server.howTo")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 11
+            color: Color.tertiaryText
         }
     }
 }

@@ -1,24 +1,27 @@
 #include "settings/AICleanupSectionModel.h"
 
+#include "engine/ai/LanguageModelConfig.h"
+#include "engine/ai/LocalLanguageModel.h"
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/core/StringCatalog.h"
 #include "engine/settings/AppSettings.h"
-#include "platform/SystemSettingsLinks.h"
+#include "platform/Logging.h"
 
 namespace {
-const QString siriSettingsLink = QStringLiteral("x-apple.systempreferences:com.apple.Siri-Settings.extension");
 const QString warningSymbol = QStringLiteral("exclamationmark.triangle");
 } // namespace
 
 AICleanupSectionModel::AICleanupSectionModel(AppSettings *settings, ReadinessMonitor *readiness,
-                                             SystemSettingsLinks *links, QObject *parent)
-    : QObject(parent), m_settings(settings), m_readiness(readiness), m_links(links)
+                                             LocalLanguageModel *languageModel, QObject *parent)
+    : QObject(parent), m_settings(settings), m_readiness(readiness), m_languageModel(languageModel)
 {
     // Texts are made here, with or without a window.
     StringCatalog::ensureInstalled();
     connect(m_settings, &AppSettings::aiCleanupEnabledChanged, this, &AICleanupSectionModel::changed);
     connect(m_settings, &AppSettings::cleanupToneChanged, this, &AICleanupSectionModel::changed);
     connect(m_readiness, &ReadinessMonitor::aiStateChanged, this, &AICleanupSectionModel::changed);
+    if (m_languageModel)
+        connect(m_languageModel, &LocalLanguageModel::serverChanged, this, &AICleanupSectionModel::changed);
 }
 
 AICleanupSectionModel::Card AICleanupSectionModel::card(AIAvailabilityState state)
@@ -26,19 +29,21 @@ AICleanupSectionModel::Card AICleanupSectionModel::card(AIAvailabilityState stat
     switch (state) {
     case AIAvailabilityState::Available:
         //% "Cleanup runs on-device via the local model. Nothing leaves your computer."
-        return {QStringLiteral("info.circle"), qtTrId("settings.aiCleanup.infoCard.available"), false, false};
+        return {QStringLiteral("info.circle"), qtTrId("settings.aiCleanup.infoCard.available"), false};
     case AIAvailabilityState::IntelligenceOff:
-        //% "The local model is off — enable it in Settings to use cleanup."
-        return {warningSymbol, qtTrId("settings.aiCleanup.infoCard.intelligenceOff"), true, true};
+        // The local model's settings are this page's server part, so the
+        // card points there rather than to a desktop page that has none.
+        //% "The local model is off — start its server (below) to use cleanup."
+        return {warningSymbol, qtTrId("settings.aiCleanup.infoCard.serverOff"), true};
     case AIAvailabilityState::DeviceNotEligible:
         //% "The local model isn't available on this computer."
-        return {warningSymbol, qtTrId("settings.aiCleanup.infoCard.deviceNotEligible"), true, false};
+        return {warningSymbol, qtTrId("settings.aiCleanup.infoCard.deviceNotEligible"), true};
     case AIAvailabilityState::ModelNotReady:
         //% "The local model is still getting ready. Try again in a few minutes."
-        return {warningSymbol, qtTrId("settings.aiCleanup.infoCard.modelNotReady"), true, true};
+        return {warningSymbol, qtTrId("settings.aiCleanup.infoCard.modelNotReady"), true};
     case AIAvailabilityState::UnsupportedOS:
         //% "Cleanup requires a newer version of Linux."
-        return {warningSymbol, qtTrId("settings.aiCleanup.infoCard.unsupportedOS"), true, false};
+        return {warningSymbol, qtTrId("settings.aiCleanup.infoCard.unsupportedOS"), true};
     }
     return {};
 }
@@ -95,8 +100,54 @@ void AICleanupSectionModel::chooseTone(int index)
         m_settings->setCleanupTone(CleanupTone(index));
 }
 
-void AICleanupSectionModel::openSettings()
+QString AICleanupSectionModel::serverStateText(AIAvailabilityState state)
 {
-    if (m_links)
-        m_links->open(siriSettingsLink);
+    switch (state) {
+    case AIAvailabilityState::Available:
+        //% "Ready: the server answers with the model."
+        return qtTrId("settings.aiCleanup.server.state.ready");
+    case AIAvailabilityState::ModelNotReady:
+        //% "The server answers, but the model is missing or still loading."
+        return qtTrId("settings.aiCleanup.server.state.modelMissing");
+    case AIAvailabilityState::IntelligenceOff:
+    case AIAvailabilityState::DeviceNotEligible:
+    case AIAvailabilityState::UnsupportedOS: break;
+    }
+    //% "No server answers at this address."
+    return qtTrId("settings.aiCleanup.server.state.noServer");
+}
+
+QString AICleanupSectionModel::serverAddress() const
+{
+    return m_languageModel ? m_languageModel->config().url.toString() : QString();
+}
+
+QString AICleanupSectionModel::serverModel() const
+{
+    return m_languageModel ? m_languageModel->config().model : QString();
+}
+
+bool AICleanupSectionModel::applyServer(const QString &address, const QString &model)
+{
+    if (!m_languageModel)
+        return false;
+    const QUrl url = QUrl::fromUserInput(address.trimmed());
+    QString error;
+    if (address.trimmed().isEmpty() || !LanguageModelConfig::isLoopbackUrl(url)) {
+        // Text for the model must not leave the computer: the layer would
+        // refuse this address anyway, so it is never stored.
+        //% "Only an address on this computer can be used, like http://127.0.0.1:8080."
+        error = qtTrId("settings.aiCleanup.server.notLoopback");
+    } else if (!LanguageModelConfig::saveServer(url, model.trimmed(), &error)) {
+        //% "The address could not be saved: %1"
+        error = qtTrId("settings.aiCleanup.server.saveFailed").arg(error);
+    } else {
+        qCInfo(lcSettings) << "local model server changed";
+        m_languageModel->setServer(url, model.trimmed());
+    }
+    if (error != m_serverError) {
+        m_serverError = error;
+        emit changed();
+    }
+    return error.isEmpty();
 }

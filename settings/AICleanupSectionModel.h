@@ -6,11 +6,13 @@
 #include <QtQml/qqmlregistration.h>
 
 class AppSettings;
+class LocalLanguageModel;
 class ReadinessMonitor;
-class SystemSettingsLinks;
 
 // The AI cleanup page's logic: the cleanup switch (enabled only when a tone is
-// chosen and the local model is available), the tone and the availability card.
+// chosen and the local model is available), the tone, the availability card,
+// and the local model's server: its address and model name, which the user
+// may change (kept in language-model.json), and what the server answers.
 class AICleanupSectionModel : public QObject
 {
     Q_OBJECT
@@ -23,19 +25,26 @@ class AICleanupSectionModel : public QObject
     Q_PROPERTY(QString cardSymbol READ cardSymbol NOTIFY changed)
     Q_PROPERTY(QString cardText READ cardText NOTIFY changed)
     Q_PROPERTY(bool cardWarning READ cardWarning NOTIFY changed)
-    Q_PROPERTY(bool cardHasButton READ cardHasButton NOTIFY changed)
+    Q_PROPERTY(bool hasServer READ hasServer CONSTANT)
+    Q_PROPERTY(QString serverAddress READ serverAddress NOTIFY changed)
+    Q_PROPERTY(QString serverModel READ serverModel NOTIFY changed)
+    Q_PROPERTY(QString serverStateText READ serverStateText NOTIFY changed)
+    Q_PROPERTY(bool serverReady READ serverReady NOTIFY changed)
+    Q_PROPERTY(QString serverError READ serverError NOTIFY changed)
 public:
     // The card for one availability state.
     struct Card {
         QString symbol;
         QString text;
         bool warning = false;
-        bool button = false;
     };
     static Card card(AIAvailabilityState state);
     static bool switchEnabled(bool toneOff, AIAvailabilityState state);
+    // What the server part says for one state.
+    static QString serverStateText(AIAvailabilityState state);
 
-    AICleanupSectionModel(AppSettings *settings, ReadinessMonitor *readiness, SystemSettingsLinks *links,
+    // `languageModel` (null: the page shows no server part) outlives the model.
+    AICleanupSectionModel(AppSettings *settings, ReadinessMonitor *readiness, LocalLanguageModel *languageModel,
                           QObject *parent = nullptr);
 
     bool cleanupEnabled() const;
@@ -47,9 +56,18 @@ public:
     QString cardSymbol() const { return card(state()).symbol; }
     QString cardText() const { return card(state()).text; }
     bool cardWarning() const { return card(state()).warning; }
-    bool cardHasButton() const { return card(state()).button; }
-    // The desktop's settings nearest to the local model's.
-    Q_INVOKABLE void openSettings();
+
+    bool hasServer() const { return m_languageModel != nullptr; }
+    QString serverAddress() const;
+    QString serverModel() const;
+    QString serverStateText() const { return serverStateText(state()); }
+    bool serverReady() const { return state() == AIAvailabilityState::Available; }
+    // Why the last address given was not taken; empty once one is.
+    QString serverError() const { return m_serverError; }
+    // Uses and stores `address` and `model` when the address is on this
+    // computer; otherwise keeps the server in use and says why in
+    // serverError. Returns whether they were taken.
+    Q_INVOKABLE bool applyServer(const QString &address, const QString &model);
 
 signals:
     void changed();
@@ -59,5 +77,6 @@ private:
 
     AppSettings *m_settings;
     ReadinessMonitor *m_readiness;
-    SystemSettingsLinks *m_links;
+    LocalLanguageModel *m_languageModel;
+    QString m_serverError;
 };

@@ -25,7 +25,8 @@ SettingsSectionBody {
         for (let i = 0; i < presets.length; ++i) {
             const p = presets[i]
             list.push({ keys: p.keys, label: p.label, recommended: p.recommended, selected: p.selected,
-                        index: i, owner: page.model, view: page, showFnWarning: p.id === "fn" && page.model.isFnHold })
+                        index: i, owner: page.model, view: page, showFnWarning: p.id === "fn" && page.model.isFnHold,
+                        fnRefusal: p.id === "fn" ? page.model.fnRefusal : "" })
         }
         return list
     }
@@ -164,6 +165,8 @@ SettingsSectionBody {
                             color: Color.primaryText
                         }
                         Text {
+                            objectName: "fnOpenKeyboardSettings"
+                            visible: presetItem.modelData.owner.hasKeyboardSettings
                             //% "Open Keyboard Settings"
                             text: qsTrId("settings.hotkey.fnWarning.openSettings")
                             font.pixelSize: 12
@@ -179,6 +182,16 @@ SettingsSectionBody {
                             }
                         }
                     }
+                }
+                Text {
+                    objectName: "fnRefusal"
+                    visible: presetItem.modelData.fnRefusal !== ""
+                    width: presetItem.width
+                    text: presetItem.modelData.fnRefusal
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 12
+                    color: Color.warn
                 }
             }
         }

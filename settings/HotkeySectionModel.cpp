@@ -87,13 +87,16 @@ void HotkeySectionModel::select(int index)
 {
     if (index < 0 || index >= m_presets.size())
         return;
-    m_settings->setHotkeyBinding(m_presets.at(index).binding);
+    if (fnUsable(m_presets.at(index).binding, m_settings->hotkeyBinding()))
+        m_settings->setHotkeyBinding(m_presets.at(index).binding);
     setRecording(false);
 }
 
 void HotkeySectionModel::onCapture(const HotkeyBinding &binding)
 {
     const HotkeyBinding previous = m_settings->hotkeyBinding();
+    if (!fnUsable(binding, previous))
+        return;
     m_settings->setHotkeyBinding(binding);
     if (binding.isChord())
         keepIfTaken(binding, [this, previous] { m_settings->setHotkeyBinding(previous); });
@@ -109,6 +112,11 @@ void HotkeySectionModel::leave()
 {
     setRecording(false);
     m_displayed = false;
+}
+
+bool HotkeySectionModel::hasKeyboardSettings() const
+{
+    return m_links && m_links->hasPage(SystemSettingsLinks::keyboard);
 }
 
 void HotkeySectionModel::openKeyboardSettings()

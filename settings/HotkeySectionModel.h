@@ -25,6 +25,7 @@ class HotkeySectionModel : public RecorderHost
     Q_PROPERTY(QString customLabel READ customLabel NOTIFY changed)
     Q_PROPERTY(bool tapToToggle READ tapToToggle WRITE setTapToToggle NOTIFY changed)
     Q_PROPERTY(QString tapToToggleSubtitle READ tapToToggleSubtitle NOTIFY changed)
+    Q_PROPERTY(bool hasKeyboardSettings READ hasKeyboardSettings CONSTANT)
 public:
     using Preset = HotkeyPreset;
 
@@ -50,6 +51,9 @@ public:
     // the binding until the page goes (leave()).
     Q_INVOKABLE void reset();
     Q_INVOKABLE void leave();
+    // Whether the desktop has a keyboard settings page: without one the Fn
+    // warning offers no link.
+    bool hasKeyboardSettings() const;
     Q_INVOKABLE void openKeyboardSettings();
 
 signals:

@@ -21,7 +21,7 @@ SettingsWindow::SettingsWindow(Services services, QObject *parent) : QObject(par
         m_services.languages.value_or(GeneralSectionModel::LanguageContext::current()));
     m_hotkey = std::make_unique<HotkeySectionModel>(m_services.settings, m_services.links);
     m_language = std::make_unique<LanguageSectionModel>(m_services.settings, m_services.aiSupports);
-    m_ai = std::make_unique<AICleanupSectionModel>(m_services.settings, m_services.readiness, m_services.links);
+    m_ai = std::make_unique<AICleanupSectionModel>(m_services.settings, m_services.readiness, m_services.languageModel);
 
     for (RecorderHost *host :
          {static_cast<RecorderHost *>(m_hotkey.get()), static_cast<RecorderHost *>(m_language.get())}) {

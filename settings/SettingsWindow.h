@@ -13,6 +13,7 @@ class AICleanupSectionModel;
 class AppSettings;
 class HotkeySectionModel;
 class LanguageSectionModel;
+class LocalLanguageModel;
 class LoginItem;
 class QQmlEngine;
 class QQuickView;
@@ -38,6 +39,9 @@ public:
         LoginItem *loginItem = nullptr;
         SoundPlayer *sounds = nullptr;
         SystemSettingsLinks *links = nullptr;
+        // The local model's client, whose server the AI cleanup page shows
+        // and changes (none: the page leaves that part out).
+        LocalLanguageModel *languageModel = nullptr;
         GeneralSectionModel::Relaunch relaunch;
         // Makes the live hotkeys let go of their keys while a recorder is
         // armed (true), and take them again (false).

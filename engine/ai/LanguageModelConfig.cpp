@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 QSet<QString> LanguageModelConfig::defaultLanguages()
@@ -84,6 +86,28 @@ LanguageModelConfig LanguageModelConfig::load()
         qCWarning(lcEngine) << "the local model address is not on this computer; the local model stays off:"
                             << config.url.toString(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery);
     return config;
+}
+
+bool LanguageModelConfig::saveServer(const QUrl &url, const QString &model, QString *error)
+{
+    const QString path = configFilePath();
+    QJsonObject o;
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly))
+        o = QJsonDocument::fromJson(existing.readAll()).object();
+    existing.close();
+    o.insert(QStringLiteral("url"), url.toString());
+    o.insert(QStringLiteral("model"), model);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // Written whole and renamed into place, so a crash leaves the old file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(o).toJson()) < 0 || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        qCWarning(lcEngine) << "cannot write" << path << file.errorString();
+        return false;
+    }
+    return true;
 }
 
 bool LanguageModelConfig::isLoopbackUrl(const QUrl &url)

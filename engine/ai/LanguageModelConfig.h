@@ -23,6 +23,10 @@ struct LanguageModelConfig {
     static QString configFilePath();
     // The file, then the environment on top of it.
     static LanguageModelConfig load();
+    // Writes the server's address and model name into the file, keeping
+    // whatever else it holds; false (and the reason in `error`) when it
+    // cannot be written. The caller has checked the address.
+    static bool saveServer(const QUrl &url, const QString &model, QString *error = nullptr);
 
     // Audio and text never leave the computer: only a loopback address
     // (127.0.0.0/8, ::1 or "localhost") over http or https is used.

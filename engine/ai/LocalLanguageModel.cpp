@@ -339,6 +339,23 @@ void LocalLanguageModel::refreshAvailability()
     });
 }
 
+void LocalLanguageModel::setServer(const QUrl &url, const QString &model)
+{
+    if (url == m_config.url && model == m_config.model)
+        return;
+    m_config.url = url;
+    m_config.model = model;
+    // A probe of the old address would report on the wrong server.
+    if (m_probe) {
+        m_probe->disconnect(this);
+        m_probe->abort();
+        m_probe->deleteLater();
+        m_probe = nullptr;
+    }
+    emit serverChanged();
+    refreshAvailability();
+}
+
 AIAvailabilityState LocalLanguageModel::stateFromProbe(QNetworkReply *reply) const
 {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

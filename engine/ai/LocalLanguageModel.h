@@ -84,6 +84,10 @@ public:
 
     const LanguageModelConfig &config() const { return m_config; }
 
+    // Uses another server address and model name from now on and asks the
+    // server at once; streams already running finish where they started.
+    void setServer(const QUrl &url, const QString &model);
+
     // The state the last probe found; `intelligenceOff` until one answered.
     AIAvailabilityState availability() const { return m_availability; }
     // Asks the server again in the background unless a probe is under way.
@@ -109,6 +113,7 @@ public:
 
 signals:
     void availabilityChanged(AIAvailabilityState state);
+    void serverChanged();
 
 private:
     void setAvailability(AIAvailabilityState state);

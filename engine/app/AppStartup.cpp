@@ -8,6 +8,7 @@
 #include "engine/hotkeys/TranslateToggleHotkey.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
+#include "platform/KeyboardLayout.h"
 #include "platform/LoginItem.h"
 #include "platform/Logging.h"
 
@@ -52,6 +53,12 @@ void AppStartup::run()
                 qCWarning(lcEngine).noquote() << "launch at login could not be switched on:" << *error;
         }
         store->setValue(launchAtLoginDefaultAppliedKey, true);
+    } else if (s.loginItem->isEnabled()) {
+        // The entry an earlier copy wrote may start another executable (a
+        // build folder before an install, one since removed): switched on
+        // again, it names this one. An entry the user hid stays hidden.
+        if (const std::optional<QString> error = s.loginItem->setEnabled(true))
+            qCWarning(lcEngine).noquote() << "the launch at login entry could not be refreshed:" << *error;
     }
 
     if (s.makeTray)
@@ -63,6 +70,16 @@ void AppStartup::run()
         s.policy->setPolicy(ActivationPolicy::Policy::Regular);
         if (s.showOnboarding)
             s.showOnboarding();
+    }
+
+    // Fn hold on a keyboard that does not report Fn (chosen before it was
+    // checked, or on another keyboard) leaves dictation without a hotkey:
+    // the default comes back.
+    const HotkeyBinding fnHold = HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::Fn);
+    if (settings->hotkeyBinding() == fnHold && !KeyboardLayout::current()->reportsFn()) {
+        settings->setHotkeyBinding(AppSettings::defaultHotkeyBinding());
+        qCWarning(lcEngine).noquote() << "this keyboard does not report Fn; the hotkey is"
+                                      << settings->hotkeyBinding().displayName() << "again";
     }
 
     // Both hotkeys with their handlers and bindings, which follow the settings.
@@ -83,6 +100,7 @@ void AppStartup::subscribe()
     connect(s.settings, &AppSettings::hasOnboardedChanged, this, &AppStartup::onPermissionInputsChanged);
     connect(s.readiness, &ReadinessMonitor::micStatusChanged, this, &AppStartup::onPermissionInputsChanged);
     connect(s.readiness, &ReadinessMonitor::axTrustedChanged, this, &AppStartup::onPermissionInputsChanged);
+    connect(s.readiness, &ReadinessMonitor::readinessChanged, this, &AppStartup::onPermissionInputsChanged);
 
     // Every handler also runs once with the current values, after start-up
     // has returned.
@@ -117,7 +135,7 @@ void AppStartup::onAccessibilityChanged(bool trusted)
 void AppStartup::onPermissionInputsChanged()
 {
     const PermissionHUDInputs inputs{m_services.settings->hasOnboarded(), m_services.readiness->micStatus(),
-                                     m_services.readiness->axTrusted()};
+                                     m_services.readiness->axTrusted(), m_services.readiness->x11WindowsOnly()};
     if (m_lastInputs == inputs)
         return;
     m_lastInputs = inputs;
@@ -140,11 +158,11 @@ void AppStartup::refreshPermissionHUD()
     }
     if (s.delegate->proactivePermissionHUDDismissed())
         return;
-    // Accessibility first: without it neither hotkey nor typing works.
-    const auto kind = s.readiness->axTrusted() ? DictationHUDState::PermissionKind::Microphone
-                                               : DictationHUDState::PermissionKind::Accessibility;
-    AppDelegate *delegate = s.delegate;
-    dictation->showPermissionCard(
-        kind, delegate, [delegate] { delegate->permissionCardDismissed(); },
-        [delegate](DictationHUDState::PermissionKind which) { delegate->permissionCardOpenSettings(which); });
+    // Accessibility first: without it neither hotkey nor typing works. A
+    // Wayland session, last, limits both to X11 windows.
+    using Kind = DictationHUDState::PermissionKind;
+    const Kind kind = !s.readiness->axTrusted()                                          ? Kind::Accessibility
+                      : s.readiness->micStatus() != MicrophoneAccess::Status::Authorized ? Kind::Microphone
+                                                                                         : Kind::X11WindowsOnly;
+    s.delegate->showPermissionCard(kind);
 }

@@ -56,6 +56,7 @@ public:
         bool done = false;
         MicrophoneAccess::Status mic = MicrophoneAccess::Status::NotDetermined;
         bool ax = false;
+        bool x11WindowsOnly = false;
         bool operator==(const PermissionHUDInputs &) const = default;
     };
 

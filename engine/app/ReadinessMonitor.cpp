@@ -40,6 +40,7 @@ ReadinessMonitor::ReadinessMonitor(Sources sources, QObject *parent, int pollInt
     , m_sources(required(std::move(sources)))
     , m_micStatus(m_sources.microphone->status())
     , m_axTrusted(m_sources.accessibility->isTrusted())
+    , m_x11WindowsOnly(m_sources.accessibility->isWaylandSession())
     , m_inputMonitoringGranted(m_sources.inputMonitoring->isGranted())
     , m_aiState(m_sources.aiState())
 {
@@ -62,13 +63,20 @@ ReadinessMonitor::~ReadinessMonitor() = default;
 
 int ReadinessMonitor::missingCount() const
 {
-    return (m_micStatus == MicrophoneAccess::Status::Authorized ? 0 : 1) + (m_axTrusted ? 0 : 1);
+    return (m_micStatus == MicrophoneAccess::Status::Authorized ? 0 : 1) + (m_axTrusted ? 0 : 1)
+           + (m_x11WindowsOnly ? 1 : 0);
+}
+
+AccessibilityTrust::Missing ReadinessMonitor::axMissing() const
+{
+    return m_sources.accessibility->missing();
 }
 
 void ReadinessMonitor::refresh()
 {
     const MicrophoneAccess::Status mic = m_sources.microphone->status();
     const bool ax = m_sources.accessibility->isTrusted();
+    const bool x11WindowsOnly = m_sources.accessibility->isWaylandSession();
     const bool inputMonitoring = m_sources.inputMonitoring->isGranted();
     const AIAvailabilityState ai = m_sources.aiState();
 
@@ -81,6 +89,7 @@ void ReadinessMonitor::refresh()
         m_axTrusted = ax;
         emit axTrustedChanged(ax);
     }
+    m_x11WindowsOnly = x11WindowsOnly;
     if (inputMonitoring != m_inputMonitoringGranted) {
         m_inputMonitoringGranted = inputMonitoring;
         emit inputMonitoringGrantedChanged(inputMonitoring);

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/ai/AIAvailabilityState.h"
+#include "platform/AccessibilityTrust.h"
 #include "platform/MicrophoneAccess.h"
 
 #include <QFuture>
@@ -9,13 +10,13 @@
 #include <functional>
 #include <memory>
 
-class AccessibilityTrust;
 class InputMonitoringAccess;
 class LocalLanguageModel;
 class SystemSettingsLinks;
 
 // Whether dictation can work: the microphone, Accessibility (global keys and
-// synthetic typing), Input Monitoring and the local language model. Reads
+// synthetic typing), the session (on Wayland they reach X11 windows only),
+// Input Monitoring and the local language model. Reads
 // them again when the application becomes active and every 2 s while
 // something that can still change is missing; publishes real changes only.
 class ReadinessMonitor : public QObject
@@ -23,6 +24,7 @@ class ReadinessMonitor : public QObject
     Q_OBJECT
     Q_PROPERTY(MicrophoneAccess::Status micStatus READ micStatus NOTIFY micStatusChanged)
     Q_PROPERTY(bool axTrusted READ axTrusted NOTIFY axTrustedChanged)
+    Q_PROPERTY(bool x11WindowsOnly READ x11WindowsOnly NOTIFY readinessChanged)
     Q_PROPERTY(bool inputMonitoringGranted READ inputMonitoringGranted NOTIFY inputMonitoringGrantedChanged)
     Q_PROPERTY(AIAvailabilityState aiState READ aiState NOTIFY aiStateChanged)
     Q_PROPERTY(bool isReady READ isReady NOTIFY readinessChanged)
@@ -53,11 +55,15 @@ public:
 
     MicrophoneAccess::Status micStatus() const { return m_micStatus; }
     bool axTrusted() const { return m_axTrusted; }
+    // What the display lacks while Accessibility is missing (read afresh).
+    AccessibilityTrust::Missing axMissing() const;
+    // A Wayland session: the hotkey and typing reach X11 windows only.
+    bool x11WindowsOnly() const { return m_x11WindowsOnly; }
     bool inputMonitoringGranted() const { return m_inputMonitoringGranted; }
     AIAvailabilityState aiState() const { return m_aiState; }
 
-    // The microphone and Accessibility; Input Monitoring and the local model
-    // do not count.
+    // The microphone, Accessibility and an X11 session; Input Monitoring and
+    // the local model do not count.
     bool isReady() const { return missingCount() == 0; }
     int missingCount() const;
 
@@ -91,6 +97,7 @@ private:
     Sources m_sources;
     MicrophoneAccess::Status m_micStatus;
     bool m_axTrusted;
+    bool m_x11WindowsOnly;
     bool m_inputMonitoringGranted;
     AIAvailabilityState m_aiState;
     QTimer m_pollTimer;

@@ -2,6 +2,7 @@
 
 #include "platform/Logging.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -27,20 +28,71 @@ Updater::Updater(Services services, QObject *parent) : QObject(parent), m_servic
         m_services.startDetached = [](const QString &path, const QStringList &arguments) {
             return QProcess::startDetached(path, arguments, QString());
         };
+    if (!m_services.packaged)
+        m_services.packaged = [] { return ownedByPackageManager(QCoreApplication::applicationFilePath()); };
+    if (m_services.version.isEmpty())
+        m_services.version = runningVersion();
     if (!m_services.currentDesktops)
         m_services.currentDesktops = [] {
             return qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
         };
 }
 
-QString Updater::noticeText()
+QString Updater::runningVersion()
 {
-    //% "Updates for Orvinta come from the package manager that installed it."
-    return qtTrId("menu.updates.fromPackageManager");
+    return QStringLiteral(ORVINTA_VERSION);
+}
+
+QString Updater::noticeText(bool packaged, const QString &version)
+{
+    if (packaged) {
+        //% "Orvinta %1 came from a package: update it with your package manager."
+        return qtTrId("menu.updates.packaged").arg(version);
+    }
+    //% "Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again."
+    return qtTrId("menu.updates.fromSource").arg(version);
+}
+
+bool Updater::ownedByPackageManager(const QString &path)
+{
+    // dpkg-query reads its argument as a glob pattern: escaped, the path
+    // matches itself alone.
+    QString literal;
+    for (const QChar c : path) {
+        if (c == u'*' || c == u'?' || c == u'[' || c == u']' || c == u'\\')
+            literal += u'\\';
+        literal += c;
+    }
+    const QList<std::pair<QString, QStringList>> queries = {
+        {QStringLiteral("dpkg-query"), {QStringLiteral("--search"), QStringLiteral("--"), literal}},
+        {QStringLiteral("rpm"), {QStringLiteral("--query"), QStringLiteral("--file"), QStringLiteral("--"), path}},
+    };
+    for (const auto &[program, arguments] : queries) {
+        const QString found = QStandardPaths::findExecutable(program);
+        if (found.isEmpty())
+            continue;
+        QProcess query;
+        query.start(found, arguments);
+        if (!query.waitForFinished(3000)) {
+            query.kill();
+            query.waitForFinished(1000);
+            continue;
+        }
+        if (query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0)
+            return true;
+    }
+    return false;
 }
 
 void Updater::checkForUpdates()
 {
+    // The owner of a copy does not change while it runs.
+    if (!m_packaged)
+        m_packaged = m_services.packaged();
+    if (!*m_packaged) {
+        m_services.showNotice(noticeText(false, m_services.version));
+        return;
+    }
     QList<Tool> candidates = tools();
     const QStringList desktops = m_services.currentDesktops();
     // The tool of the running desktop first; the order stays otherwise.
@@ -56,5 +108,5 @@ void Updater::checkForUpdates()
         }
         qCWarning(lcEngine).noquote() << "updates: could not start" << path;
     }
-    m_services.showNotice(noticeText());
+    m_services.showNotice(noticeText(true, m_services.version));
 }

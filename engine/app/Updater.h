@@ -4,11 +4,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
-// "Check for Updates…": the app fetches nothing itself. Its updates come from
-// the package manager that installed it, so the check opens the desktop's
-// software-update tool on its updates page when one is installed, and
-// otherwise tells the user where updates come from.
+// "Check for Updates…": the app fetches nothing itself, and says what is true
+// for the copy running. A copy a package manager owns is updated there: the
+// check opens the desktop's software-update tool on its updates page when one
+// is installed, and otherwise says so. A copy built from source (no package
+// owns its executable) is updated by building the new source, which the
+// notice says with the version running.
 class Updater : public QObject
 {
     Q_OBJECT
@@ -31,6 +34,10 @@ public:
         std::function<QStringList()> currentDesktops;
         // Shows the notice when no tool could be started. Required.
         std::function<void(const QString &text)> showNotice;
+        // Whether a package manager owns the running executable.
+        std::function<bool()> packaged;
+        // The version running; empty: this build's.
+        QString version;
     };
 
     // GNOME Software, then Discover (Discover first on KDE Plasma).
@@ -41,8 +48,13 @@ public:
     // Hands the check to the first tool that starts, or shows the notice.
     void checkForUpdates();
 
-    static QString noticeText();
+    static QString noticeText(bool packaged, const QString &version);
+    static QString runningVersion();
+    // Whether dpkg or rpm lists `path` as a file of an installed package;
+    // each is asked without a shell, the path one argument of its own.
+    static bool ownedByPackageManager(const QString &path);
 
 private:
     Services m_services;
+    std::optional<bool> m_packaged;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/dictation/DictationEnd.h"
 #include "engine/dictation/DictationState.h"
+#include "engine/dictation/DictationTexts.h"
 #include "engine/dictation/RouteRunner.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/hotkeys/HotkeyManager.h"
@@ -104,10 +105,7 @@ AppDelegate::AppDelegate(Services services, QObject *parent)
     recording.onboarding = *s.onboarding;
     recording.captureFocus = s.captureFocus;
     recording.clockMs = s.clockMs;
-    recording.permissionCardDismissed = [this] { permissionCardDismissed(); };
-    recording.permissionCardOpenSettings = [this](DictationHUDState::PermissionKind kind) {
-        permissionCardOpenSettings(kind);
-    };
+    recording.showPermissionCard = [this](DictationHUDState::PermissionKind kind) { showPermissionCard(kind); };
     recording.process = [this](const QString &wav, double audioSeconds) {
         const RouteValues values =
             RouteValues::atStop(wav, audioSeconds, *m_services.settings, *m_services.languageModel);
@@ -150,6 +148,24 @@ void AppDelegate::installHotkeys()
     m_hotkey->start();
     applyToggle();
     m_translateToggle->start();
+}
+
+void AppDelegate::showPermissionCard(DictationHUDState::PermissionKind kind)
+{
+    using Kind = DictationHUDState::PermissionKind;
+    QString detail;
+    if (kind == Kind::Accessibility)
+        detail = DictationTexts::displayLacks(m_services.accessibility->missing()) + QLatin1Char(' ')
+                 + DictationTexts::displayHelps();
+    else if (kind == Kind::X11WindowsOnly)
+        detail = DictationTexts::x11SessionHelps();
+    const bool canOpen = kind == Kind::Microphone
+                         && (!m_services.hasMicrophoneSettings || m_services.hasMicrophoneSettings());
+    std::function<void(Kind)> open;
+    if (canOpen)
+        open = [this](Kind which) { permissionCardOpenSettings(which); };
+    m_services.state->showPermissionCard(
+        kind, this, [this] { permissionCardDismissed(); }, std::move(open), detail);
 }
 
 void AppDelegate::permissionCardDismissed()

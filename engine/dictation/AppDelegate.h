@@ -61,6 +61,11 @@ public:
         std::function<WhisperRunner()> makeRunner;
         // Opens the desktop's settings for what the permission card asks.
         std::function<void(DictationHUDState::PermissionKind)> openPermissionSettings;
+        // Whether the desktop has a page for the microphone's input (unset:
+        // it has). Without one its card shows no Settings button; the other
+        // cards never do, as no setting adds an X extension or changes the
+        // session.
+        std::function<bool()> hasMicrophoneSettings;
 
         std::optional<Onboarding> onboarding;
         MicrophoneAccess *microphone = nullptr;
@@ -101,6 +106,9 @@ public:
     // in step with the settings) and starts watching the keyboard.
     void installHotkeys();
 
+    // Shows the card for what is missing: what it says, and a Settings
+    // button only where a desktop page can help.
+    void showPermissionCard(DictationHUDState::PermissionKind kind);
     // The permission card's two handlers.
     void permissionCardDismissed();
     void permissionCardOpenSettings(DictationHUDState::PermissionKind kind);

@@ -34,11 +34,14 @@ DictationHUDState DictationHUDState::notice(const QString &text, NoticeTone tone
     return s;
 }
 
-DictationHUDState DictationHUDState::permissionRequired(PermissionKind kind)
+DictationHUDState DictationHUDState::permissionRequired(PermissionKind kind, const QString &detail,
+                                                        bool canOpenSettings)
 {
     DictationHUDState s;
     s.m_kind = Kind::PermissionRequired;
     s.m_permissionKind = kind;
+    s.m_text = detail;
+    s.m_canOpenSettings = canOpenSettings;
     return s;
 }
 
@@ -52,7 +55,9 @@ bool operator==(const DictationHUDState &a, const DictationHUDState &b)
     case DictationHUDState::Kind::Listening: return a.m_startedAt == b.m_startedAt;
     case DictationHUDState::Kind::Translating: return a.m_text == b.m_text;
     case DictationHUDState::Kind::Notice: return a.m_text == b.m_text && a.m_tone == b.m_tone;
-    case DictationHUDState::Kind::PermissionRequired: return a.m_permissionKind == b.m_permissionKind;
+    case DictationHUDState::Kind::PermissionRequired:
+        return a.m_permissionKind == b.m_permissionKind && a.m_text == b.m_text
+               && a.m_canOpenSettings == b.m_canOpenSettings;
     }
     return false;
 }

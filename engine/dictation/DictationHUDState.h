@@ -14,13 +14,16 @@ class DictationHUDState
     Q_PROPERTY(QString text READ text CONSTANT)
     Q_PROPERTY(NoticeTone tone READ tone CONSTANT)
     Q_PROPERTY(PermissionKind permissionKind READ permissionKind CONSTANT)
+    Q_PROPERTY(bool canOpenSettings READ canOpenSettings CONSTANT)
 
 public:
     enum class Kind { Hidden, Listening, Transcribing, Translating, Notice, PermissionRequired };
     Q_ENUM(Kind)
     enum class NoticeTone { Info, Warn };
     Q_ENUM(NoticeTone)
-    enum class PermissionKind { Microphone, Accessibility };
+    // X11WindowsOnly: a Wayland session, where the hotkey and typing reach
+    // X11 windows only; nothing in Settings changes that.
+    enum class PermissionKind { Microphone, Accessibility, X11WindowsOnly };
     Q_ENUM(PermissionKind)
 
     DictationHUDState() = default;
@@ -30,7 +33,11 @@ public:
     static DictationHUDState transcribing();
     static DictationHUDState translating(const QString &targetDisplayName);
     static DictationHUDState notice(const QString &text, NoticeTone tone);
-    static DictationHUDState permissionRequired(PermissionKind kind);
+    // `detail`, when given, is the card's line under its title in place of
+    // the kind's own; without `canOpenSettings` the card has no button that
+    // opens Settings, because the desktop has no page that would help.
+    static DictationHUDState permissionRequired(PermissionKind kind, const QString &detail = QString(),
+                                                bool canOpenSettings = true);
 
     Kind kind() const { return m_kind; }
     // Payloads; each is meaningful only for its own kind.
@@ -39,6 +46,7 @@ public:
     QString text() const { return m_text; }
     NoticeTone tone() const { return m_tone; }
     PermissionKind permissionKind() const { return m_permissionKind; }
+    bool canOpenSettings() const { return m_canOpenSettings; }
 
     friend bool operator==(const DictationHUDState &a, const DictationHUDState &b);
     friend bool operator!=(const DictationHUDState &a, const DictationHUDState &b) { return !(a == b); }
@@ -49,6 +57,7 @@ private:
     QString m_text;
     NoticeTone m_tone = NoticeTone::Info;
     PermissionKind m_permissionKind = PermissionKind::Microphone;
+    bool m_canOpenSettings = true;
 };
 
 QDebug operator<<(QDebug debug, const DictationHUDState &state);

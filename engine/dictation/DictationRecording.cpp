@@ -105,9 +105,7 @@ bool DictationRecording::ensureDictationPermissions()
         missing = Kind::Accessibility;
     if (!missing)
         return true;
-    m_services.state->showPermissionCard(
-        *missing, this, [this] { m_services.permissionCardDismissed(); },
-        [this](Kind kind) { m_services.permissionCardOpenSettings(kind); });
+    m_services.showPermissionCard(*missing);
     return false;
 }
 

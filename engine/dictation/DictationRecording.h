@@ -78,9 +78,8 @@ public:
         std::function<void(FocusSnapshot::Taken)> captureFocus;
         // Monotonic milliseconds, for the press length.
         std::function<qint64()> clockMs;
-        // The permission card's two buttons.
-        std::function<void()> permissionCardDismissed;
-        std::function<void(DictationHUDState::PermissionKind)> permissionCardOpenSettings;
+        // Shows the permission card for what is missing.
+        std::function<void(DictationHUDState::PermissionKind)> showPermissionCard;
         // A stopped recording worth processing; called once its file is complete.
         std::function<void(const QString &wav, double audioSeconds)> process;
     };

@@ -115,9 +115,9 @@ void DictationState::showNotice(const QString &text, Tone tone, double seconds)
 }
 
 void DictationState::showPermissionCard(PermissionKind kind, const QObject *owner, std::function<void()> onDismiss,
-                                        std::function<void(PermissionKind)> onOpenSettings)
+                                        std::function<void(PermissionKind)> onOpenSettings, const QString &detail)
 {
-    setHud(DictationHUDState::permissionRequired(kind));
+    setHud(DictationHUDState::permissionRequired(kind, detail, bool(onOpenSettings)));
     const QPointer<const QObject> alive(owner);
     m_permissionDismiss = [this, alive, onDismiss = std::move(onDismiss)] {
         if (alive)
@@ -126,7 +126,7 @@ void DictationState::showPermissionCard(PermissionKind kind, const QObject *owne
             hideHud();
     };
     m_permissionOpenSettings = [this, alive, kind, onOpenSettings = std::move(onOpenSettings)] {
-        if (alive)
+        if (alive && onOpenSettings)
             onOpenSettings(kind);
         else
             hideHud();

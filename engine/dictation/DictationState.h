@@ -88,8 +88,10 @@ public:
     // card outlives a press and the object that showed it: once `owner` is
     // gone, either button only hides the card. The handlers stay until the
     // HUD changes.
+    // Without `onOpenSettings` the card offers no Settings button; `detail`
+    // replaces the kind's own line under the title.
     void showPermissionCard(PermissionKind kind, const QObject *owner, std::function<void()> onDismiss,
-                            std::function<void(PermissionKind)> onOpenSettings);
+                            std::function<void(PermissionKind)> onOpenSettings, const QString &detail = QString());
     void hideHud();
 
     // The permission card's two buttons: each runs the handler of the card

@@ -113,4 +113,40 @@ QString hudAIEmptyAnswer()
     return qtTrId("hud.ai.emptyAnswer");
 }
 
+QString displayLacks(const AccessibilityTrust::Missing &missing)
+{
+    StringCatalog::ensureInstalled();
+    if (missing.syntheticTyping && !missing.rawKeys) {
+        //% "This X server offers no synthetic typing (XTEST)."
+        return qtTrId("readiness.display.noTyping");
+    }
+    if (missing.rawKeys && !missing.syntheticTyping) {
+        //% "This X server offers no raw key events (XInput 2)."
+        return qtTrId("readiness.display.noKeys");
+    }
+    //% "This X server offers no synthetic typing (XTEST) or raw keys (XInput 2)."
+    return qtTrId("readiness.display.noTypingNoKeys");
+}
+
+QString displayHelps()
+{
+    StringCatalog::ensureInstalled();
+    //% "A standard Xorg session offers what is missing."
+    return qtTrId("readiness.display.helps");
+}
+
+QString x11WindowsOnly()
+{
+    StringCatalog::ensureInstalled();
+    //% "Hotkeys and typing work only in X11 windows here."
+    return qtTrId("readiness.session.x11Only");
+}
+
+QString x11SessionHelps()
+{
+    StringCatalog::ensureInstalled();
+    //% "An X11 session (“GNOME on Xorg” at login) makes it work everywhere."
+    return qtTrId("readiness.session.helps");
+}
+
 } // namespace DictationTexts

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/AccessibilityTrust.h"
+
 #include <QString>
 
 struct AIFailureKind;
@@ -26,5 +28,13 @@ QString hudAIFailure(const AIFailureKind &kind);
 QString hudAIFailureCopied(const AIFailureKind &kind);
 // The model's answer ended without any text.
 QString hudAIEmptyAnswer();
+
+// What the X display lacks for the hotkey and typing, in one sentence, and
+// what helps (no setting grants an X extension).
+QString displayLacks(const AccessibilityTrust::Missing &missing);
+QString displayHelps();
+// On a Wayland session the hotkey and typing reach X11 windows only.
+QString x11WindowsOnly();
+QString x11SessionHelps();
 
 } // namespace DictationTexts

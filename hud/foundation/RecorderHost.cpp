@@ -1,6 +1,7 @@
 #include "hud/foundation/RecorderHost.h"
 
 #include "engine/core/StringCatalog.h"
+#include "platform/KeyboardLayout.h"
 
 bool RecorderHost::keepIfTaken(const HotkeyBinding &chord, const std::function<void()> &restore)
 {
@@ -14,4 +15,21 @@ bool RecorderHost::keepIfTaken(const HotkeyBinding &chord, const std::function<v
     emit recordingChanged();
     refuse();
     return false;
+}
+
+bool RecorderHost::fnUsable(const HotkeyBinding &binding, const HotkeyBinding &kept)
+{
+    QString refusal;
+    if (binding == HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::Fn)
+        && !KeyboardLayout::current()->reportsFn()) {
+        StringCatalog::ensureInstalled();
+        //% "This keyboard does not report Fn to the desktop, so %1 stays the hotkey."
+        refusal = qtTrId("settings.hotkey.fnNotReported").arg(kept.displayName());
+        refuse();
+    }
+    if (refusal != m_fnRefusal) {
+        m_fnRefusal = refusal;
+        emit fnRefusalChanged();
+    }
+    return refusal.isEmpty();
 }

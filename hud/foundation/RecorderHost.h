@@ -14,6 +14,7 @@ class RecorderHost : public QObject
     QML_UNCREATABLE("a page model")
     Q_PROPERTY(bool recording READ recording WRITE setRecording NOTIFY recordingChanged)
     Q_PROPERTY(QString refusal READ refusal NOTIFY recordingChanged)
+    Q_PROPERTY(QString fnRefusal READ fnRefusal NOTIFY fnRefusalChanged)
 public:
     using QObject::QObject;
 
@@ -29,6 +30,9 @@ public:
     }
     // Why the last captured chord was not taken; empty when it was.
     QString refusal() const { return m_refusal; }
+    // Why Fn hold was not taken when last chosen (the keyboard does not
+    // report Fn); empty since a choice was taken.
+    QString fnRefusal() const { return m_fnRefusal; }
     virtual void onCapture(const HotkeyBinding &binding) = 0;
 
     // What the app lends a recorder: a short refusal sound, and a switch that
@@ -60,12 +64,19 @@ protected:
     // previous binding comes back, the recorder stays open and says why.
     // True when the chord was taken.
     bool keepIfTaken(const HotkeyBinding &chord, const std::function<void()> &restore);
+    // Before a choice is stored: Fn hold on a keyboard that does not report
+    // Fn would leave dictation without a hotkey, so it is refused, saying so
+    // and naming `kept`, the hotkey that stays. True when `binding` may be
+    // stored.
+    bool fnUsable(const HotkeyBinding &binding, const HotkeyBinding &kept);
 
 signals:
     void recordingChanged();
+    void fnRefusalChanged();
 
 private:
     bool m_recording = false;
     QString m_refusal;
+    QString m_fnRefusal;
     Services m_services;
 };

@@ -76,6 +76,12 @@ MenuPanelController::MenuPanelController(Services services, QObject *parent)
         if (m_settingsAction)
             m_settingsAction();
     });
+    connect(m_model, &MenuPanelModel::localModelSettingsRequested, this, [this] {
+        closePicker();
+        closePanel();
+        if (m_localModelAction)
+            m_localModelAction();
+    });
     connect(m_model, &MenuPanelModel::checkForUpdatesRequested, this, [this] {
         if (m_updateAction)
             m_updateAction();
@@ -324,7 +330,6 @@ void MenuPanelController::choose(const QString &code)
 void MenuPanelController::footerClicked()
 {
     m_model->openLocalModelSettings();
-    closePicker();
 }
 
 void MenuPanelController::onEscape()

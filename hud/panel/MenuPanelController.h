@@ -53,8 +53,10 @@ public:
     explicit MenuPanelController(Services services, QObject *parent = nullptr);
     ~MenuPanelController() override;
 
-    // What "Settings…" and "Check for Updates…" do; the app sets both.
+    // What "Settings…", the local model's links and "Check for Updates…" do;
+    // the app sets them.
     void setSettingsAction(std::function<void()> action) { m_settingsAction = std::move(action); }
+    void setLocalModelSettingsAction(std::function<void()> action) { m_localModelAction = std::move(action); }
     void setUpdateAction(std::function<void()> action) { m_updateAction = std::move(action); }
 
     // The panel's top-left corner for a tray icon at `icon`: centred on it,
@@ -118,5 +120,6 @@ private:
     QVariantAnimation m_fade;
     bool m_closing = false;
     std::function<void()> m_settingsAction;
+    std::function<void()> m_localModelAction;
     std::function<void()> m_updateAction;
 };

@@ -3,6 +3,7 @@
 #include "engine/ai/LocalLanguageModel.h"
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/core/StringCatalog.h"
+#include "engine/dictation/DictationTexts.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/stats/StatsStore.h"
 #include "platform/SystemSettingsLinks.h"
@@ -164,6 +165,32 @@ bool MenuPanelModel::axRowVisible() const
     return !m_sources.readiness->axTrusted();
 }
 
+bool MenuPanelModel::micRowFixable() const
+{
+    return m_sources.readiness->hasMicrophoneSettings();
+}
+
+QString MenuPanelModel::axRowText() const
+{
+    return DictationTexts::displayLacks(m_sources.readiness->axMissing()) + QLatin1Char(' ')
+           + DictationTexts::displayHelps();
+}
+
+bool MenuPanelModel::sessionRowVisible() const
+{
+    return m_sources.readiness->x11WindowsOnly();
+}
+
+QString MenuPanelModel::sessionRowText() const
+{
+    return DictationTexts::x11WindowsOnly();
+}
+
+QString MenuPanelModel::sessionRowHint() const
+{
+    return DictationTexts::x11SessionHelps();
+}
+
 AIAvailabilityState MenuPanelModel::aiStateNow() const
 {
     return m_sources.aiState();
@@ -292,10 +319,4 @@ void MenuPanelModel::fixMicrophone()
 void MenuPanelModel::fixAccessibility()
 {
     m_sources.readiness->openAccessibilitySettings();
-}
-
-void MenuPanelModel::openLocalModelSettings()
-{
-    if (m_sources.links)
-        m_sources.links->open(localModelSettingsLink);
 }

@@ -38,6 +38,11 @@ class MenuPanelModel : public QObject
     Q_PROPERTY(QString bannerTitle READ bannerTitle NOTIFY changed)
     Q_PROPERTY(bool micRowVisible READ micRowVisible NOTIFY changed)
     Q_PROPERTY(bool axRowVisible READ axRowVisible NOTIFY changed)
+    Q_PROPERTY(bool micRowFixable READ micRowFixable NOTIFY changed)
+    Q_PROPERTY(QString axRowText READ axRowText NOTIFY changed)
+    Q_PROPERTY(bool sessionRowVisible READ sessionRowVisible NOTIFY changed)
+    Q_PROPERTY(QString sessionRowText READ sessionRowText CONSTANT)
+    Q_PROPERTY(QString sessionRowHint READ sessionRowHint CONSTANT)
 
     Q_PROPERTY(bool aiAvailable READ aiAvailable NOTIFY changed)
     Q_PROPERTY(QString targetCurrent READ targetCurrent NOTIFY changed)
@@ -76,10 +81,6 @@ public:
     // Every source must outlive the model.
     explicit MenuPanelModel(Sources sources, QObject *parent = nullptr);
 
-    // The settings page the local model's links open.
-    static inline const QString localModelSettingsLink =
-        QStringLiteral("x-apple.systempreferences:com.apple.Siri-Settings.extension");
-
     // "59s", "1m", "1h 0m": time saved, never folded into days.
     static QString formatDuration(qint64 seconds);
     // Whether a target can be chosen: one that needs the local model only
@@ -100,6 +101,15 @@ public:
     QString bannerTitle() const;
     bool micRowVisible() const;
     bool axRowVisible() const;
+    // Whether the desktop has a page that fixes the microphone row; the
+    // Accessibility row never has one (no setting adds an X extension), so
+    // it says what the display lacks and what helps instead.
+    bool micRowFixable() const;
+    QString axRowText() const;
+    // A Wayland session: the hotkey and typing reach X11 windows only.
+    bool sessionRowVisible() const;
+    QString sessionRowText() const;
+    QString sessionRowHint() const;
 
     bool aiAvailable() const;
     QString targetCurrent() const;
@@ -124,7 +134,9 @@ public:
     Q_INVOKABLE void toggleAiCleanup();
     Q_INVOKABLE void fixMicrophone();
     Q_INVOKABLE void fixAccessibility();
-    Q_INVOKABLE void openLocalModelSettings();
+    // The local model's settings are Orvinta's own AI cleanup page (the
+    // desktop has none for a model server the user runs).
+    Q_INVOKABLE void openLocalModelSettings() { emit localModelSettingsRequested(); }
     Q_INVOKABLE void openSettings() { emit settingsRequested(); }
     Q_INVOKABLE void checkForUpdates() { emit checkForUpdatesRequested(); }
     Q_INVOKABLE void quit() { emit quitRequested(); }
@@ -136,6 +148,7 @@ public:
 signals:
     void changed();
     void settingsRequested();
+    void localModelSettingsRequested();
     void checkForUpdatesRequested();
     void quitRequested();
     void targetChosen(const QString &code);

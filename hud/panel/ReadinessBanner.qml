@@ -2,7 +2,8 @@ import QtQuick
 import Orvinta.Foundation
 import Orvinta.Panel
 
-// The warning card that lists the missing permissions, each with a fix button.
+// The warning card that lists what is missing, each with a fix button where
+// the desktop has a page that fixes it, otherwise with what helps.
 Rectangle {
     id: banner
     required property MenuPanelModel model
@@ -16,20 +17,41 @@ Rectangle {
     component FixRow: Item {
         id: fixRow
         required property string label
+        property string hint: ""
+        property bool fixable: true
         signal fix()
         width: parent.width
-        height: 22
-        Text {
+        height: Math.max(22, rowTexts.implicitHeight)
+        Column {
+            id: rowTexts
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - fixButton.width - 6
-            text: fixRow.label
-            elide: Text.ElideRight
-            font.pixelSize: 11
-            color: Color.primaryText
+            width: parent.width - (fixButton.visible ? fixButton.width + 6 : 0)
+            spacing: 2
+            Text {
+                width: parent.width
+                text: fixRow.label
+                textFormat: Text.PlainText
+                wrapMode: fixRow.fixable ? Text.NoWrap : Text.Wrap
+                elide: Text.ElideRight
+                font.pixelSize: 11
+                color: Color.primaryText
+            }
+            Text {
+                visible: fixRow.hint !== ""
+                width: parent.width
+                text: fixRow.hint
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 10
+                color: Color.secondaryText
+            }
         }
         Rectangle {
             id: fixButton
+            objectName: "fixButton"
+            visible: fixRow.fixable
             anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             width: fixText.implicitWidth + 20
             height: 22
             radius: 11
@@ -80,16 +102,25 @@ Rectangle {
             width: parent.width
             spacing: 6
             FixRow {
+                objectName: "micRow"
                 visible: banner.model.micRowVisible
+                fixable: banner.model.micRowFixable
                 //% "Allow Microphone"
                 label: qsTrId("menu.readiness.mic")
                 onFix: banner.model.fixMicrophone()
             }
             FixRow {
+                objectName: "axRow"
                 visible: banner.model.axRowVisible
-                //% "Allow Accessibility"
-                label: qsTrId("menu.readiness.ax")
-                onFix: banner.model.fixAccessibility()
+                fixable: false
+                label: banner.model.axRowText
+            }
+            FixRow {
+                objectName: "sessionRow"
+                visible: banner.model.sessionRowVisible
+                fixable: false
+                label: banner.model.sessionRowText
+                hint: banner.model.sessionRowHint
             }
         }
     }

@@ -100,6 +100,18 @@ Item {
                             settingsAvailable: presetItem.modelData.owner.keyboardSettingsAvailable
                             onOpenSettings: presetItem.modelData.owner.openKeyboardSettings()
                         }
+                        Text {
+                            objectName: "fnRefusal"
+                            visible: presetItem.modelData.preset.id === "fn"
+                                     && presetItem.modelData.owner.fnRefusal !== ""
+                            width: presetItem.width
+                            horizontalAlignment: Text.AlignHCenter
+                            text: presetItem.modelData.owner.fnRefusal
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            font.pixelSize: 12
+                            color: Color.warn
+                        }
                     }
                 }
 

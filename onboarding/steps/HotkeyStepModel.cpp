@@ -101,7 +101,7 @@ QString HotkeyStepModel::customText() const
 
 void HotkeyStepModel::select(int index)
 {
-    if (index >= 0 && index < m_presets.size())
+    if (index >= 0 && index < m_presets.size() && fnUsable(m_presets.at(index).binding, m_settings->hotkeyBinding()))
         m_settings->setHotkeyBinding(m_presets.at(index).binding);
 }
 
@@ -139,7 +139,8 @@ void HotkeyStepModel::leave()
 
 void HotkeyStepModel::onCapture(const HotkeyBinding &binding)
 {
-    m_settings->setHotkeyBinding(binding);
+    if (fnUsable(binding, m_settings->hotkeyBinding()))
+        m_settings->setHotkeyBinding(binding);
 }
 
 void HotkeyStepModel::followRecording()

@@ -11,6 +11,9 @@ public:
     FakeKeyboardLayout() { KeyboardLayout::setCurrent(this); }
     ~FakeKeyboardLayout() override { KeyboardLayout::setCurrent(nullptr); }
 
+    // Whether the keyboard reports Fn.
+    bool fn = true;
+
     void set(quint16 macKeyCode, const QString &text) { m_characters.insert(macKeyCode, text); }
     void clear() { m_characters.clear(); }
     int calls() const { return m_calls; }
@@ -23,6 +26,8 @@ public:
             return std::nullopt;
         return *it;
     }
+
+    bool reportsFn() override { return fn; }
 
 private:
     QHash<quint16, QString> m_characters;

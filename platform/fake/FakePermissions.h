@@ -30,12 +30,17 @@ class FakeAccessibilityTrust final : public AccessibilityTrust
 {
 public:
     bool value = true;
+    // What an untrusted display lacks: both unless a test says.
+    Missing lacking{true, true};
+    bool wayland = false;
     mutable int reads = 0;
     bool isTrusted() const override
     {
         ++reads;
         return value;
     }
+    Missing missing() const override { return value ? Missing{} : lacking; }
+    bool isWaylandSession() const override { return wayland; }
 };
 
 class FakeInputMonitoringAccess final : public InputMonitoringAccess

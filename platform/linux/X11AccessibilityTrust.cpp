@@ -4,6 +4,8 @@
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/X11Connection.h"
 
+#include <QString>
+
 namespace {
 
 // What global hotkeys and typing need from the display: XInput 2 to listen to
@@ -17,6 +19,21 @@ public:
     {
         return X11Connection::withCheckConnection(
             [](X11Connection &display) { return display.hasXTest() && display.hasXInput2(); });
+    }
+    Missing missing() const override
+    {
+        Missing missing;
+        // Without a display at all, both are missing.
+        missing.syntheticTyping =
+            !X11Connection::withCheckConnection([](X11Connection &display) { return display.hasXTest(); });
+        missing.rawKeys =
+            !X11Connection::withCheckConnection([](X11Connection &display) { return display.hasXInput2(); });
+        return missing;
+    }
+    bool isWaylandSession() const override
+    {
+        return qEnvironmentVariable("XDG_SESSION_TYPE").compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0
+               || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     }
 };
 

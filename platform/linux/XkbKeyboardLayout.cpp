@@ -64,6 +64,41 @@ bool XkbKeyboardLayout::connect()
     return true;
 }
 
+bool XkbKeyboardLayout::reportsFn()
+{
+    QMutexLocker locker(&m_lock);
+    if (!connect())
+        return true;
+    const Context context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
+    if (!context)
+        return true;
+    const Keymap keymap(
+        xkb_x11_keymap_new_from_device(context.get(), m_connection, m_deviceId, XKB_KEYMAP_COMPILE_NO_FLAGS));
+    if (!keymap)
+        return true;
+    // Any key, any group or level, that produces the Fn keysym.
+    struct Search {
+        bool found = false;
+    } search;
+    xkb_keymap_key_for_each(
+        keymap.get(),
+        [](xkb_keymap *map, xkb_keycode_t key, void *data) {
+            auto *s = static_cast<Search *>(data);
+            const xkb_layout_index_t layouts = xkb_keymap_num_layouts_for_key(map, key);
+            for (xkb_layout_index_t layout = 0; layout < layouts && !s->found; ++layout) {
+                const xkb_level_index_t levels = xkb_keymap_num_levels_for_key(map, key, layout);
+                for (xkb_level_index_t level = 0; level < levels && !s->found; ++level) {
+                    const xkb_keysym_t *syms = nullptr;
+                    const int count = xkb_keymap_key_get_syms_by_level(map, key, layout, level, &syms);
+                    for (int i = 0; i < count; ++i)
+                        s->found = s->found || syms[i] == KeyMap::fnKeysym;
+                }
+            }
+        },
+        &search);
+    return search.found;
+}
+
 std::optional<QString> XkbKeyboardLayout::character(quint16 macKeyCode)
 {
     const std::optional<quint32> keycode = KeyMap::xKeycode(macKeyCode);

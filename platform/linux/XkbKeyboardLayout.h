@@ -14,6 +14,7 @@ public:
     ~XkbKeyboardLayout() override;
 
     std::optional<QString> character(quint16 macKeyCode) override;
+    bool reportsFn() override;
 
 private:
     bool connect();

@@ -35,6 +35,14 @@
         <source>Dismiss</source>
         <translation>Schließen</translation>
     </message>
+    <message id="hud.permission.display.title">
+        <source>Typing and hotkeys can&apos;t work on this display</source>
+        <translation>Tippen und Kürzel gehen auf diesem Display nicht</translation>
+    </message>
+    <message id="hud.permission.x11Only.title">
+        <source>Hotkeys and typing work only in X11 windows here</source>
+        <translation>Kürzel und Tippen hier nur in X11-Fenstern</translation>
+    </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
         <translation>Übersetzen in</translation>
@@ -102,6 +110,50 @@
     <message id="settings.aiCleanup.subtitle">
         <source>Make transcripts send-ready automatically.</source>
         <translation>Transkripte automatisch versandfertig machen.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.ready">
+        <source>Ready: the server answers with the model.</source>
+        <translation>Bereit: Der Server antwortet mit dem Modell.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.modelMissing">
+        <source>The server answers, but the model is missing or still loading.</source>
+        <translation>Der Server antwortet, aber das Modell fehlt oder lädt noch.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.noServer">
+        <source>No server answers at this address.</source>
+        <translation>Unter dieser Adresse antwortet kein Server.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.saveFailed">
+        <source>The address could not be saved: %1</source>
+        <translation>Die Adresse konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message id="settings.aiCleanup.server.notLoopback">
+        <source>Only an address on this computer can be used, like http://127.0.0.1:8080.</source>
+        <translation>Nur eine Adresse auf diesem Computer ist möglich, etwa http://127.0.0.1:8080.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.address.title">
+        <source>Local model server</source>
+        <translation>Server des lokalen Modells</translation>
+    </message>
+    <message id="settings.aiCleanup.server.address.subtitle">
+        <source>An address on this computer.</source>
+        <translation>Eine Adresse auf diesem Computer.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.apply">
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message id="settings.aiCleanup.server.model.title">
+        <source>Model name</source>
+        <translation>Modellname</translation>
+    </message>
+    <message id="settings.aiCleanup.server.model.subtitle">
+        <source>Empty: whatever the server serves.</source>
+        <translation>Leer: was der Server anbietet.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.howTo">
+        <source>To start one: llama-server -m model.gguf --port 8080, or Ollama.</source>
+        <translation>Zum Starten: llama-server -m model.gguf --port 8080 oder Ollama.</translation>
     </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
@@ -615,6 +667,10 @@
         <source>Cleanup requires a newer version of Linux.</source>
         <translation>Die Bereinigung erfordert eine neuere Linux-Version.</translation>
     </message>
+    <message id="settings.aiCleanup.infoCard.serverOff">
+        <source>The local model is off — start its server (below) to use cleanup.</source>
+        <translation>Das lokale Modell ist aus – starten Sie seinen Server (unten), um die Bereinigung zu nutzen.</translation>
+    </message>
     <message id="settings.aiCleanup.tone.off">
         <source>Off</source>
         <translation>Aus</translation>
@@ -666,6 +722,10 @@
     <message id="settings.hotkey.fnWarning.tapToggleDisabled">
         <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
         <translation>Für Fn nicht verfügbar – kurzes Antippen kann die Eingabequelle des Desktops wechseln.</translation>
+    </message>
+    <message id="settings.hotkey.fnNotReported">
+        <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
+        <translation>Diese Tastatur meldet Fn nicht an den Desktop, daher bleibt %1 das Tastenkürzel.</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
@@ -1150,6 +1210,38 @@
     <message id="settings.general.launchAtLogin.error.write">
         <source>Could not write %1: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message id="menu.updates.fromSource">
+        <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>
+        <translation>Orvinta %1 ist aus dem Quellcode gebaut: Zum Aktualisieren neuen Quellcode holen und scripts/run.sh erneut ausführen.</translation>
+    </message>
+    <message id="menu.updates.packaged">
+        <source>Orvinta %1 came from a package: update it with your package manager.</source>
+        <translation>Orvinta %1 stammt aus einem Paket: Aktualisieren Sie es mit Ihrer Paketverwaltung.</translation>
+    </message>
+    <message id="readiness.display.noTyping">
+        <source>This X server offers no synthetic typing (XTEST).</source>
+        <translation>Dieser X-Server bietet keine synthetische Eingabe (XTEST).</translation>
+    </message>
+    <message id="readiness.display.noTypingNoKeys">
+        <source>This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).</source>
+        <translation>Dieser X-Server bietet weder synthetische Eingabe (XTEST) noch rohe Tasten (XInput 2).</translation>
+    </message>
+    <message id="readiness.display.noKeys">
+        <source>This X server offers no raw key events (XInput 2).</source>
+        <translation>Dieser X-Server bietet keine rohen Tastenereignisse (XInput 2).</translation>
+    </message>
+    <message id="readiness.display.helps">
+        <source>A standard Xorg session offers what is missing.</source>
+        <translation>Eine normale Xorg-Sitzung bietet, was fehlt.</translation>
+    </message>
+    <message id="readiness.session.x11Only">
+        <source>Hotkeys and typing work only in X11 windows here.</source>
+        <translation>Tastenkürzel und Tippen gehen hier nur in X11-Fenstern.</translation>
+    </message>
+    <message id="readiness.session.helps">
+        <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
+        <translation>Eine X11-Sitzung („GNOME on Xorg“ beim Anmelden) lässt es überall gehen.</translation>
     </message>
 </context>
 </TS>

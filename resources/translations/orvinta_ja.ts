@@ -35,6 +35,14 @@
         <source>Dismiss</source>
         <translation>閉じる</translation>
     </message>
+    <message id="hud.permission.display.title">
+        <source>Typing and hotkeys can&apos;t work on this display</source>
+        <translation>このディスプレイでは入力とホットキーが使えません</translation>
+    </message>
+    <message id="hud.permission.x11Only.title">
+        <source>Hotkeys and typing work only in X11 windows here</source>
+        <translation>ここではホットキーと入力は X11 ウィンドウのみ</translation>
+    </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
         <translation>翻訳先</translation>
@@ -102,6 +110,50 @@
     <message id="settings.aiCleanup.subtitle">
         <source>Make transcripts send-ready automatically.</source>
         <translation>文字起こしを自動的にそのまま送れる文章に整えます。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.ready">
+        <source>Ready: the server answers with the model.</source>
+        <translation>準備完了：サーバーがモデルとともに応答しています。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.modelMissing">
+        <source>The server answers, but the model is missing or still loading.</source>
+        <translation>サーバーは応答していますが、モデルがないか読み込み中です。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.noServer">
+        <source>No server answers at this address.</source>
+        <translation>このアドレスで応答するサーバーがありません。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.saveFailed">
+        <source>The address could not be saved: %1</source>
+        <translation>アドレスを保存できませんでした：%1</translation>
+    </message>
+    <message id="settings.aiCleanup.server.notLoopback">
+        <source>Only an address on this computer can be used, like http://127.0.0.1:8080.</source>
+        <translation>使えるのはこのコンピューター上のアドレスだけです（例：http://127.0.0.1:8080）。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.address.title">
+        <source>Local model server</source>
+        <translation>ローカルモデルのサーバー</translation>
+    </message>
+    <message id="settings.aiCleanup.server.address.subtitle">
+        <source>An address on this computer.</source>
+        <translation>このコンピューター上のアドレス。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.apply">
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message id="settings.aiCleanup.server.model.title">
+        <source>Model name</source>
+        <translation>モデル名</translation>
+    </message>
+    <message id="settings.aiCleanup.server.model.subtitle">
+        <source>Empty: whatever the server serves.</source>
+        <translation>空欄：サーバーが提供するモデル。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.howTo">
+        <source>To start one: llama-server -m model.gguf --port 8080, or Ollama.</source>
+        <translation>起動方法：llama-server -m model.gguf --port 8080、または Ollama。</translation>
     </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
@@ -615,6 +667,10 @@
         <source>Cleanup requires a newer version of Linux.</source>
         <translation>クリーンアップには新しいバージョンのLinuxが必要です。</translation>
     </message>
+    <message id="settings.aiCleanup.infoCard.serverOff">
+        <source>The local model is off — start its server (below) to use cleanup.</source>
+        <translation>ローカルモデルがオフです。クリーンアップを使うには、そのサーバー（下記）を起動してください。</translation>
+    </message>
     <message id="settings.aiCleanup.tone.off">
         <source>Off</source>
         <translation>オフ</translation>
@@ -666,6 +722,10 @@
     <message id="settings.hotkey.fnWarning.tapToggleDisabled">
         <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
         <translation>Fnでは使えません。短押しでデスクトップの入力ソースが切り替わることがあります。</translation>
+    </message>
+    <message id="settings.hotkey.fnNotReported">
+        <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
+        <translation>このキーボードは Fn をデスクトップに伝えないため、ホットキーは %1 のままです。</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
@@ -1150,6 +1210,38 @@
     <message id="settings.general.launchAtLogin.error.write">
         <source>Could not write %1: %2</source>
         <translation>%1 を書き込めませんでした: %2</translation>
+    </message>
+    <message id="menu.updates.fromSource">
+        <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>
+        <translation>Orvinta %1 はソースからビルドされています。更新するには新しいソースを取得し、scripts/run.sh を再実行してください。</translation>
+    </message>
+    <message id="menu.updates.packaged">
+        <source>Orvinta %1 came from a package: update it with your package manager.</source>
+        <translation>Orvinta %1 はパッケージから入っています。パッケージマネージャーで更新してください。</translation>
+    </message>
+    <message id="readiness.display.noTyping">
+        <source>This X server offers no synthetic typing (XTEST).</source>
+        <translation>この X サーバーには合成入力（XTEST）がありません。</translation>
+    </message>
+    <message id="readiness.display.noTypingNoKeys">
+        <source>This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).</source>
+        <translation>この X サーバーには合成入力（XTEST）も生のキー（XInput 2）もありません。</translation>
+    </message>
+    <message id="readiness.display.noKeys">
+        <source>This X server offers no raw key events (XInput 2).</source>
+        <translation>この X サーバーには生のキーイベント（XInput 2）がありません。</translation>
+    </message>
+    <message id="readiness.display.helps">
+        <source>A standard Xorg session offers what is missing.</source>
+        <translation>標準の Xorg セッションなら不足分がそろいます。</translation>
+    </message>
+    <message id="readiness.session.x11Only">
+        <source>Hotkeys and typing work only in X11 windows here.</source>
+        <translation>ここではホットキーと入力は X11 ウィンドウでのみ動作します。</translation>
+    </message>
+    <message id="readiness.session.helps">
+        <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
+        <translation>X11 セッション（ログイン時に「GNOME on Xorg」）ならどこでも動作します。</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,14 @@
         <source>Dismiss</source>
         <translation>Odrzuć</translation>
     </message>
+    <message id="hud.permission.display.title">
+        <source>Typing and hotkeys can&apos;t work on this display</source>
+        <translation>Pisanie i skróty nie działają na tym ekranie</translation>
+    </message>
+    <message id="hud.permission.x11Only.title">
+        <source>Hotkeys and typing work only in X11 windows here</source>
+        <translation>Skróty i pisanie tu tylko w oknach X11</translation>
+    </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
         <translation>Tłumacz na</translation>
@@ -102,6 +110,50 @@
     <message id="settings.aiCleanup.subtitle">
         <source>Make transcripts send-ready automatically.</source>
         <translation>Transkrypcje od razu gotowe do wysłania.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.ready">
+        <source>Ready: the server answers with the model.</source>
+        <translation>Gotowe: serwer odpowiada z modelem.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.modelMissing">
+        <source>The server answers, but the model is missing or still loading.</source>
+        <translation>Serwer odpowiada, ale modelu brak lub wciąż się wczytuje.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.noServer">
+        <source>No server answers at this address.</source>
+        <translation>Pod tym adresem nie odpowiada żaden serwer.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.saveFailed">
+        <source>The address could not be saved: %1</source>
+        <translation>Nie udało się zapisać adresu: %1</translation>
+    </message>
+    <message id="settings.aiCleanup.server.notLoopback">
+        <source>Only an address on this computer can be used, like http://127.0.0.1:8080.</source>
+        <translation>Można użyć tylko adresu na tym komputerze, np. http://127.0.0.1:8080.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.address.title">
+        <source>Local model server</source>
+        <translation>Serwer modelu lokalnego</translation>
+    </message>
+    <message id="settings.aiCleanup.server.address.subtitle">
+        <source>An address on this computer.</source>
+        <translation>Adres na tym komputerze.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.apply">
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message id="settings.aiCleanup.server.model.title">
+        <source>Model name</source>
+        <translation>Nazwa modelu</translation>
+    </message>
+    <message id="settings.aiCleanup.server.model.subtitle">
+        <source>Empty: whatever the server serves.</source>
+        <translation>Puste: ten, który serwer udostępnia.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.howTo">
+        <source>To start one: llama-server -m model.gguf --port 8080, or Ollama.</source>
+        <translation>Aby uruchomić: llama-server -m model.gguf --port 8080 lub Ollama.</translation>
     </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
@@ -615,6 +667,10 @@
         <source>Cleanup requires a newer version of Linux.</source>
         <translation>Korekta wymaga nowszej wersji systemu Linux.</translation>
     </message>
+    <message id="settings.aiCleanup.infoCard.serverOff">
+        <source>The local model is off — start its server (below) to use cleanup.</source>
+        <translation>Model lokalny jest wyłączony — uruchom jego serwer (poniżej), aby używać porządkowania.</translation>
+    </message>
     <message id="settings.aiCleanup.tone.off">
         <source>Off</source>
         <translation>Wył.</translation>
@@ -666,6 +722,10 @@
     <message id="settings.hotkey.fnWarning.tapToggleDisabled">
         <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
         <translation>Niedostępne dla Fn — szybkie naciśnięcie może przełączyć układ klawiatury.</translation>
+    </message>
+    <message id="settings.hotkey.fnNotReported">
+        <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
+        <translation>Ta klawiatura nie zgłasza Fn pulpitowi, więc skrótem zostaje %1.</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
@@ -1150,6 +1210,38 @@
     <message id="settings.general.launchAtLogin.error.write">
         <source>Could not write %1: %2</source>
         <translation>Nie udało się zapisać %1: %2</translation>
+    </message>
+    <message id="menu.updates.fromSource">
+        <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>
+        <translation>Orvinta %1 jest zbudowana ze źródeł: aby ją zaktualizować, pobierz nowe źródła i ponownie uruchom scripts/run.sh.</translation>
+    </message>
+    <message id="menu.updates.packaged">
+        <source>Orvinta %1 came from a package: update it with your package manager.</source>
+        <translation>Orvinta %1 pochodzi z pakietu: zaktualizuj ją menedżerem pakietów.</translation>
+    </message>
+    <message id="readiness.display.noTyping">
+        <source>This X server offers no synthetic typing (XTEST).</source>
+        <translation>Ten serwer X nie oferuje syntetycznego pisania (XTEST).</translation>
+    </message>
+    <message id="readiness.display.noTypingNoKeys">
+        <source>This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).</source>
+        <translation>Ten serwer X nie oferuje ani syntetycznego pisania (XTEST), ani surowych klawiszy (XInput 2).</translation>
+    </message>
+    <message id="readiness.display.noKeys">
+        <source>This X server offers no raw key events (XInput 2).</source>
+        <translation>Ten serwer X nie oferuje surowych zdarzeń klawiszy (XInput 2).</translation>
+    </message>
+    <message id="readiness.display.helps">
+        <source>A standard Xorg session offers what is missing.</source>
+        <translation>Zwykła sesja Xorg zapewnia to, czego brakuje.</translation>
+    </message>
+    <message id="readiness.session.x11Only">
+        <source>Hotkeys and typing work only in X11 windows here.</source>
+        <translation>Tu skróty i pisanie działają tylko w oknach X11.</translation>
+    </message>
+    <message id="readiness.session.helps">
+        <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
+        <translation>Sesja X11 („GNOME on Xorg” przy logowaniu) sprawi, że zadziała wszędzie.</translation>
     </message>
 </context>
 </TS>

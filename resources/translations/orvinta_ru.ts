@@ -35,6 +35,14 @@
         <source>Dismiss</source>
         <translation>Скрыть</translation>
     </message>
+    <message id="hud.permission.display.title">
+        <source>Typing and hotkeys can&apos;t work on this display</source>
+        <translation>Ввод и клавиши не работают на этом дисплее</translation>
+    </message>
+    <message id="hud.permission.x11Only.title">
+        <source>Hotkeys and typing work only in X11 windows here</source>
+        <translation>Клавиши и ввод здесь только в окнах X11</translation>
+    </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
         <translation>Перевести на</translation>
@@ -102,6 +110,50 @@
     <message id="settings.aiCleanup.subtitle">
         <source>Make transcripts send-ready automatically.</source>
         <translation>Распознанный текст сразу готов к отправке.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.ready">
+        <source>Ready: the server answers with the model.</source>
+        <translation>Готово: сервер отвечает, модель на месте.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.modelMissing">
+        <source>The server answers, but the model is missing or still loading.</source>
+        <translation>Сервер отвечает, но модели нет или она ещё загружается.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.noServer">
+        <source>No server answers at this address.</source>
+        <translation>По этому адресу сервер не отвечает.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.saveFailed">
+        <source>The address could not be saved: %1</source>
+        <translation>Не удалось сохранить адрес: %1</translation>
+    </message>
+    <message id="settings.aiCleanup.server.notLoopback">
+        <source>Only an address on this computer can be used, like http://127.0.0.1:8080.</source>
+        <translation>Можно указать только адрес на этом компьютере, например http://127.0.0.1:8080.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.address.title">
+        <source>Local model server</source>
+        <translation>Сервер локальной модели</translation>
+    </message>
+    <message id="settings.aiCleanup.server.address.subtitle">
+        <source>An address on this computer.</source>
+        <translation>Адрес на этом компьютере.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.apply">
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message id="settings.aiCleanup.server.model.title">
+        <source>Model name</source>
+        <translation>Имя модели</translation>
+    </message>
+    <message id="settings.aiCleanup.server.model.subtitle">
+        <source>Empty: whatever the server serves.</source>
+        <translation>Пусто: та, что есть на сервере.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.howTo">
+        <source>To start one: llama-server -m model.gguf --port 8080, or Ollama.</source>
+        <translation>Запуск: llama-server -m model.gguf --port 8080 или Ollama.</translation>
     </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
@@ -615,6 +667,10 @@
         <source>Cleanup requires a newer version of Linux.</source>
         <translation>Для очистки нужна более новая версия Linux.</translation>
     </message>
+    <message id="settings.aiCleanup.infoCard.serverOff">
+        <source>The local model is off — start its server (below) to use cleanup.</source>
+        <translation>Локальная модель выключена — запустите её сервер (ниже), чтобы использовать очистку.</translation>
+    </message>
     <message id="settings.aiCleanup.tone.off">
         <source>Off</source>
         <translation>Выкл.</translation>
@@ -666,6 +722,10 @@
     <message id="settings.hotkey.fnWarning.tapToggleDisabled">
         <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
         <translation>Недоступно для Fn — быстрое нажатие может переключить раскладку.</translation>
+    </message>
+    <message id="settings.hotkey.fnNotReported">
+        <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
+        <translation>Эта клавиатура не сообщает о Fn рабочему столу, поэтому клавишей остаётся %1.</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
@@ -1150,6 +1210,38 @@
     <message id="settings.general.launchAtLogin.error.write">
         <source>Could not write %1: %2</source>
         <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message id="menu.updates.fromSource">
+        <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>
+        <translation>Orvinta %1 собрана из исходников: для обновления возьмите новые исходники и снова запустите scripts/run.sh.</translation>
+    </message>
+    <message id="menu.updates.packaged">
+        <source>Orvinta %1 came from a package: update it with your package manager.</source>
+        <translation>Orvinta %1 установлена из пакета: обновляйте её менеджером пакетов.</translation>
+    </message>
+    <message id="readiness.display.noTyping">
+        <source>This X server offers no synthetic typing (XTEST).</source>
+        <translation>Этот X-сервер не даёт синтетического ввода (XTEST).</translation>
+    </message>
+    <message id="readiness.display.noTypingNoKeys">
+        <source>This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).</source>
+        <translation>Этот X-сервер не даёт ни синтетического ввода (XTEST), ни сырых клавиш (XInput 2).</translation>
+    </message>
+    <message id="readiness.display.noKeys">
+        <source>This X server offers no raw key events (XInput 2).</source>
+        <translation>Этот X-сервер не даёт сырых событий клавиш (XInput 2).</translation>
+    </message>
+    <message id="readiness.display.helps">
+        <source>A standard Xorg session offers what is missing.</source>
+        <translation>Обычный сеанс Xorg даёт недостающее.</translation>
+    </message>
+    <message id="readiness.session.x11Only">
+        <source>Hotkeys and typing work only in X11 windows here.</source>
+        <translation>Здесь горячие клавиши и ввод работают только в окнах X11.</translation>
+    </message>
+    <message id="readiness.session.helps">
+        <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
+        <translation>Сеанс X11 («GNOME on Xorg» при входе) даст работу везде.</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,14 @@
         <source>Dismiss</source>
         <translation>Сховати</translation>
     </message>
+    <message id="hud.permission.display.title">
+        <source>Typing and hotkeys can&apos;t work on this display</source>
+        <translation>Введення й клавіші не працюють на цьому дисплеї</translation>
+    </message>
+    <message id="hud.permission.x11Only.title">
+        <source>Hotkeys and typing work only in X11 windows here</source>
+        <translation>Клавіші й введення тут лише у вікнах X11</translation>
+    </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
         <translation>Мова перекладу</translation>
@@ -102,6 +110,50 @@
     <message id="settings.aiCleanup.subtitle">
         <source>Make transcripts send-ready automatically.</source>
         <translation>Розпізнаний текст одразу готовий до надсилання.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.ready">
+        <source>Ready: the server answers with the model.</source>
+        <translation>Готово: сервер відповідає, модель на місці.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.modelMissing">
+        <source>The server answers, but the model is missing or still loading.</source>
+        <translation>Сервер відповідає, але моделі немає або вона ще завантажується.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.noServer">
+        <source>No server answers at this address.</source>
+        <translation>За цією адресою сервер не відповідає.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.saveFailed">
+        <source>The address could not be saved: %1</source>
+        <translation>Не вдалося зберегти адресу: %1</translation>
+    </message>
+    <message id="settings.aiCleanup.server.notLoopback">
+        <source>Only an address on this computer can be used, like http://127.0.0.1:8080.</source>
+        <translation>Можна вказати лише адресу на цьому комп’ютері, наприклад http://127.0.0.1:8080.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.address.title">
+        <source>Local model server</source>
+        <translation>Сервер локальної моделі</translation>
+    </message>
+    <message id="settings.aiCleanup.server.address.subtitle">
+        <source>An address on this computer.</source>
+        <translation>Адреса на цьому комп’ютері.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.apply">
+        <source>Apply</source>
+        <translation>Застосувати</translation>
+    </message>
+    <message id="settings.aiCleanup.server.model.title">
+        <source>Model name</source>
+        <translation>Назва моделі</translation>
+    </message>
+    <message id="settings.aiCleanup.server.model.subtitle">
+        <source>Empty: whatever the server serves.</source>
+        <translation>Порожньо: та, що є на сервері.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.howTo">
+        <source>To start one: llama-server -m model.gguf --port 8080, or Ollama.</source>
+        <translation>Запуск: llama-server -m model.gguf --port 8080 або Ollama.</translation>
     </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
@@ -615,6 +667,10 @@
         <source>Cleanup requires a newer version of Linux.</source>
         <translation>Для очищення потрібна новіша версія Linux.</translation>
     </message>
+    <message id="settings.aiCleanup.infoCard.serverOff">
+        <source>The local model is off — start its server (below) to use cleanup.</source>
+        <translation>Локальна модель вимкнена — запустіть її сервер (нижче), щоб використовувати очищення.</translation>
+    </message>
     <message id="settings.aiCleanup.tone.off">
         <source>Off</source>
         <translation>Вимк.</translation>
@@ -666,6 +722,10 @@
     <message id="settings.hotkey.fnWarning.tapToggleDisabled">
         <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
         <translation>Недоступно для Fn — швидке натискання може перемкнути розкладку.</translation>
+    </message>
+    <message id="settings.hotkey.fnNotReported">
+        <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
+        <translation>Ця клавіатура не повідомляє про Fn робочому столу, тож клавішею лишається %1.</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
@@ -1150,6 +1210,38 @@
     <message id="settings.general.launchAtLogin.error.write">
         <source>Could not write %1: %2</source>
         <translation>Не вдалося записати %1: %2</translation>
+    </message>
+    <message id="menu.updates.fromSource">
+        <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>
+        <translation>Orvinta %1 зібрана з сирців: щоб оновити, візьміть нові сирці й знову запустіть scripts/run.sh.</translation>
+    </message>
+    <message id="menu.updates.packaged">
+        <source>Orvinta %1 came from a package: update it with your package manager.</source>
+        <translation>Orvinta %1 встановлена з пакета: оновлюйте її менеджером пакетів.</translation>
+    </message>
+    <message id="readiness.display.noTyping">
+        <source>This X server offers no synthetic typing (XTEST).</source>
+        <translation>Цей X-сервер не дає синтетичного введення (XTEST).</translation>
+    </message>
+    <message id="readiness.display.noTypingNoKeys">
+        <source>This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).</source>
+        <translation>Цей X-сервер не дає ні синтетичного введення (XTEST), ні сирих клавіш (XInput 2).</translation>
+    </message>
+    <message id="readiness.display.noKeys">
+        <source>This X server offers no raw key events (XInput 2).</source>
+        <translation>Цей X-сервер не дає сирих подій клавіш (XInput 2).</translation>
+    </message>
+    <message id="readiness.display.helps">
+        <source>A standard Xorg session offers what is missing.</source>
+        <translation>Звичайний сеанс Xorg дає те, чого бракує.</translation>
+    </message>
+    <message id="readiness.session.x11Only">
+        <source>Hotkeys and typing work only in X11 windows here.</source>
+        <translation>Тут гарячі клавіші й введення працюють лише у вікнах X11.</translation>
+    </message>
+    <message id="readiness.session.helps">
+        <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
+        <translation>Сеанс X11 («GNOME on Xorg» під час входу) дасть роботу всюди.</translation>
     </message>
 </context>
 </TS>

@@ -177,8 +177,10 @@ private slots:
         emit services.tray()->model()->checkForUpdatesRequested();
         qputenv("PATH", path);
         QCOMPARE(services.dictation()->hud().kind(), DictationHUDState::Kind::Notice);
-        QCOMPARE(services.dictation()->hud().text(), Updater::noticeText());
-        QCOMPARE(services.hud()->stateHolder()->state().text(), Updater::noticeText());
+        // No package owns this copy: the notice says how a source build is updated.
+        const QString notice = Updater::noticeText(false, Updater::runningVersion());
+        QCOMPARE(services.dictation()->hud().text(), notice);
+        QCOMPARE(services.hud()->stateHolder()->state().text(), notice);
         // Start-up moved into the private temporary folder.
         QCOMPARE(QDir::currentPath(), QDir(AppPaths::temporaryDir()).absolutePath());
         QDir::setCurrent(directory);

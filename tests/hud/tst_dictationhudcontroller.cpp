@@ -329,6 +329,45 @@ private slots:
         QCOMPARE(dismissed, 1);
     }
 
+    // A card for what no setting fixes says what helps in its own words and
+    // draws no Settings button; the dictation's state hands both over.
+    void cardWithoutASettingsPage_data()
+    {
+        QTest::addColumn<Permission>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("display lacks XTEST")
+            << Permission::Accessibility << QStringLiteral("Typing and hotkeys can't work on this display");
+        QTest::newRow("wayland session") << Permission::X11WindowsOnly
+                                         << QStringLiteral("Hotkeys and typing work only in X11 windows here");
+    }
+    void cardWithoutASettingsPage()
+    {
+        QFETCH(Permission, kind);
+        QFETCH(QString, title);
+        AnimationClock clock;
+        DictationState dictation;
+        DictationHUDController hud(&dictation);
+        QObject owner;
+        const QString detail = QStringLiteral("What helps, in a line.");
+        dictation.showPermissionCard(
+            kind, &owner, [] {}, nullptr, detail);
+        clock.advanceBy(fadeMs);
+        QQuickView *panel = hud.panel();
+        QVERIFY(panel);
+        QQuickItem *open = QuickItems::byName(panel->rootObject(), QStringLiteral("openSettingsButton"));
+        QVERIFY(open);
+        QVERIFY(!open->isVisible());
+        QVERIFY(QuickItems::byName(panel->rootObject(), QStringLiteral("dismissButton"))->isVisible());
+        QList<QQuickItem *> texts;
+        QuickItems::collectVisible(panel->rootObject(), "QQuickText", texts);
+        QStringList shown;
+        for (QQuickItem *text : texts)
+            shown << text->property("text").toString();
+        QVERIFY2(shown.contains(title), qPrintable(shown.join(QLatin1Char('|'))));
+        QVERIFY2(shown.contains(detail), qPrintable(shown.join(QLatin1Char('|'))));
+        QVERIFY(!shown.contains(QStringLiteral("Click to open Settings and grant it")));
+    }
+
     void handlerThatHidesTheHudRunsOnce()
     {
         DictationHUDController hud;

@@ -141,22 +141,31 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("micRow");
         QTest::addColumn<bool>("axRow");
+        QTest::addColumn<bool>("wayland");
         const QString single = QStringLiteral("Orvinta isn't fully set up");
-        QTest::newRow("all granted") << int(Mic::Authorized) << true << true << single << false << false;
+        QTest::newRow("all granted") << int(Mic::Authorized) << true << true << single << false << false << false;
         QTest::newRow("both missing") << int(Mic::Denied) << false << false
-                                      << QStringLiteral("2 things need your attention") << true << true;
-        QTest::newRow("accessibility missing") << int(Mic::Authorized) << false << false << single << false << true;
-        QTest::newRow("mic never asked") << int(Mic::NotDetermined) << true << false << single << true << false;
-        QTest::newRow("mic restricted") << int(Mic::Restricted) << true << false << single << true << false;
+                                      << QStringLiteral("2 things need your attention") << true << true << false;
+        QTest::newRow("accessibility missing")
+            << int(Mic::Authorized) << false << false << single << false << true << false;
+        QTest::newRow("mic never asked") << int(Mic::NotDetermined) << true << false << single << true << false
+                                         << false;
+        QTest::newRow("mic restricted") << int(Mic::Restricted) << true << false << single << true << false << false;
+        QTest::newRow("wayland session") << int(Mic::Authorized) << true << false << single << false << false << true;
+        QTest::newRow("wayland, accessibility missing")
+            << int(Mic::Authorized) << false << false << QStringLiteral("2 things need your attention") << false << true
+            << true;
     }
     void bannerFollowsReadiness()
     {
         QFETCH(int, mic);
         QFETCH(bool, ax);
         QFETCH(bool, ready);
+        QFETCH(bool, wayland);
         PanelRig rig;
         rig.mic->value = Mic(mic);
         rig.ax->value = ax;
+        rig.ax->wayland = wayland;
         rig.readiness->refresh();
         MenuPanelModel model(rig.sources());
         QCOMPARE(model.ready(), ready);
@@ -164,6 +173,46 @@ private slots:
             QTEST(model.bannerTitle(), "title");
         QTEST(model.micRowVisible(), "micRow");
         QTEST(model.axRowVisible(), "axRow");
+        QCOMPARE(model.sessionRowVisible(), wayland);
+        QCOMPARE(model.sessionRowText(), QStringLiteral("Hotkeys and typing work only in X11 windows here."));
+        QCOMPARE(model.sessionRowHint(),
+                 QStringLiteral("An X11 session (“GNOME on Xorg” at login) makes it work everywhere."));
+    }
+
+    // The Accessibility row says what the display lacks and what helps, as
+    // no desktop page can add an X extension; the microphone's row offers
+    // its fix only where the desktop has a page for it.
+    void bannerRowsOfferOnlyFixesThatHelp_data()
+    {
+        QTest::addColumn<bool>("lacksTyping");
+        QTest::addColumn<bool>("lacksKeys");
+        QTest::addColumn<bool>("micPage");
+        QTest::addColumn<QString>("axText");
+        const QString helps = QStringLiteral(" A standard Xorg session offers what is missing.");
+        QTest::newRow("no XTEST, a sound page")
+            << true << false << true << QStringLiteral("This X server offers no synthetic typing (XTEST).") + helps;
+        QTest::newRow("no XInput 2, no sound page")
+            << false << true << false << QStringLiteral("This X server offers no raw key events (XInput 2).") + helps;
+        QTest::newRow("neither") << true << true << false
+                                 << QStringLiteral("This X server offers no synthetic typing (XTEST) or raw keys "
+                                                   "(XInput 2).")
+                                        + helps;
+    }
+    void bannerRowsOfferOnlyFixesThatHelp()
+    {
+        QFETCH(bool, lacksTyping);
+        QFETCH(bool, lacksKeys);
+        QFETCH(bool, micPage);
+        PanelRig rig;
+        rig.mic->value = Mic::Denied;
+        rig.ax->value = false;
+        rig.ax->lacking = {lacksTyping, lacksKeys};
+        if (!micPage)
+            rig.readinessLinks->missing << SystemSettingsLinks::microphonePrivacy;
+        rig.readiness->refresh();
+        MenuPanelModel model(rig.sources());
+        QTEST(model.axRowText(), "axText");
+        QCOMPARE(model.micRowFixable(), micPage);
     }
 
     void headerAndOrbFollowTheState_data()
@@ -272,8 +321,12 @@ private slots:
         model.toggleAiCleanup();
         QVERIFY(rig.settings.aiCleanupEnabled());
         QCOMPARE(model.cleanupLine(), MenuPanelModel::CleanupLine::AiOff);
+        // Its link leads to the app's own page for the local model, never
+        // to a desktop page, which has none for it.
+        QSignalSpy localModel(&model, &MenuPanelModel::localModelSettingsRequested);
         model.openLocalModelSettings();
-        QCOMPARE(rig.links.opened, QStringList{MenuPanelModel::localModelSettingsLink});
+        QCOMPARE(localModel.count(), 1);
+        QCOMPARE(rig.links.opened, QStringList());
     }
 
     void keyCapsKeepTheirSmallestSize_data()
@@ -417,6 +470,20 @@ private slots:
         tray->openPanel();
         tray->model()->openSettings();
         QVERIFY(settingsOpened);
+        QVERIFY(!tray->isPanelOpen());
+
+        // So does the picker's footer, which opens the local model's page.
+        int localModelOpened = 0;
+        tray->setLocalModelSettingsAction([&] {
+            QVERIFY(!tray->isPanelOpen() && !tray->isPickerOpen());
+            ++localModelOpened;
+        });
+        tray->openPanel();
+        tray->togglePicker(tray->panelWindow()->rootObject());
+        QVERIFY(tray->isPickerOpen());
+        tray->footerClicked();
+        QCOMPARE(localModelOpened, 1);
+        QVERIFY(!tray->isPickerOpen());
         QVERIFY(!tray->isPanelOpen());
     }
 

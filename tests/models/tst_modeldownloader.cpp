@@ -175,7 +175,8 @@ private slots:
     void init()
     {
         m_root = std::make_unique<QTemporaryDir>();
-        m_store = std::make_unique<ModelStore>(m_root->filePath(QStringLiteral("Orvinta")));
+        // Most cases configure an encoder, so that path stays exercised.
+        m_store = std::make_unique<ModelStore>(m_root->filePath(QStringLiteral("Orvinta")), true);
         m_server = std::make_unique<LoopbackHttpServer>();
         QVERIFY(m_server->listen());
         m_main = randomBytes(300000);
@@ -702,22 +703,86 @@ private slots:
         QVERIFY(!QFile::exists(parkedFile));
     }
 
+    void sourcesFromTheEnvironment_data()
+    {
+        QTest::addColumn<QByteArrayList>("env"); // NAME=value
+        QTest::addColumn<bool>("hasEncoder");
+        QTest::addColumn<QString>("encoderDigest");
+        QTest::addColumn<qint64>("encoderSize");
+        QTest::addColumn<qint64>("total");
+        const QString published = ModelSources::publishedEncoder().sha256;
+        QTest::newRow("model only, a bad encoder size ignored")
+            << QByteArrayList{"ORVINTA_ENCODER_SIZE=not a number"} << false << QString() << qint64(0) << qint64(1234);
+        QTest::newRow("encoder address alone: the published archive")
+            << QByteArrayList{"ORVINTA_ENCODER_URL=http://127.0.0.1:8000/e.zip"} << true << published
+            << qint64(567829413) << qint64(1234 + 567829413);
+        QTest::newRow("encoder fully configured")
+            << QByteArrayList{"ORVINTA_ENCODER_URL=http://127.0.0.1:8000/e.zip", "ORVINTA_ENCODER_SHA256=0A1B",
+                              "ORVINTA_ENCODER_SIZE=99"}
+            << true << QStringLiteral("0a1b") << qint64(99) << qint64(1234 + 99);
+    }
     void sourcesFromTheEnvironment()
     {
+        QFETCH(QByteArrayList, env);
+        QFETCH(bool, hasEncoder);
+        QFETCH(QString, encoderDigest);
+        QFETCH(qint64, encoderSize);
+        QFETCH(qint64, total);
+        QByteArrayList names{"ORVINTA_MODEL_URL", "ORVINTA_MODEL_SHA256", "ORVINTA_MODEL_SIZE"};
+        // Only what the row names: an encoder set elsewhere would change the answer.
+        for (const char *name : {"ORVINTA_ENCODER_URL", "ORVINTA_ENCODER_SHA256", "ORVINTA_ENCODER_SIZE"})
+            qunsetenv(name);
         qputenv("ORVINTA_MODEL_URL", "http://127.0.0.1:8000/m.bin");
         qputenv("ORVINTA_MODEL_SHA256", "ABCDEF");
         qputenv("ORVINTA_MODEL_SIZE", "1234");
-        qputenv("ORVINTA_ENCODER_SIZE", "not a number");
+        for (const QByteArray &pair : env) {
+            const qsizetype at = pair.indexOf('=');
+            names << pair.left(at);
+            qputenv(pair.left(at).constData(), pair.mid(at + 1));
+        }
         const ModelSources sources = ModelSources::fromEnvironment();
-        qunsetenv("ORVINTA_MODEL_SHA256");
-        qunsetenv("ORVINTA_MODEL_SIZE");
-        qunsetenv("ORVINTA_ENCODER_SIZE");
+        for (const QByteArray &name : std::as_const(names))
+            qunsetenv(name.constData());
         QCOMPARE(sources.main.url, QUrl(QStringLiteral("http://127.0.0.1:8000/m.bin")));
         QCOMPARE(sources.main.sha256, QStringLiteral("abcdef"));
         QCOMPARE(sources.main.size, 1234);
-        QCOMPARE(sources.encoder.size, ModelSources::defaults().encoder.size);
-        QCOMPARE(sources.encoder.sha256, ModelSources::defaults().encoder.sha256);
-        QCOMPARE(ModelSources::defaults().totalSize(), 539212467 + 567829413);
+        QCOMPARE(sources.hasEncoder(), hasEncoder);
+        QCOMPARE(sources.encoder.url.isEmpty(), !hasEncoder);
+        QCOMPARE(sources.encoder.sha256, encoderDigest);
+        QCOMPARE(sources.encoder.size, encoderSize);
+        QCOMPARE(sources.totalSize(), total);
+    }
+
+    // The published default is the model alone: the Core ML encoder is of
+    // no use to whisper.cpp on Linux.
+    void defaultsFetchTheModelOnly()
+    {
+        const ModelSources defaults = ModelSources::defaults();
+        QVERIFY(!defaults.hasEncoder());
+        QCOMPARE(defaults.totalSize(), 539212467);
+        QCOMPARE(ModelSources::publishedEncoder().size, 567829413);
+    }
+
+    // Without an encoder configured the attempt asks for the model alone,
+    // counts it as the whole, and leaves a store that needs no encoder ready.
+    void withoutAnEncoderOnlyTheModelIsFetched()
+    {
+        m_store = std::make_unique<ModelStore>(m_root->filePath(QStringLiteral("Orvinta")));
+        ModelDownloader::Options opts = options();
+        opts.sources.encoder = {};
+        ModelDownloader &downloader = make(opts);
+        downloader.start();
+        QTRY_COMPARE(downloader.phase(), Phase::Done);
+        QCOMPARE(m_server->requestsFor("/main.bin"), 1);
+        QCOMPARE(m_server->requestsFor("/encoder.zip"), 0);
+        QCOMPARE(downloader.bytesTotal(), m_main.size());
+        QCOMPARE(downloader.bytesWritten(), m_main.size());
+        QCOMPARE(downloader.progress(), 1.0);
+        QVERIFY(mainInstalled());
+        QVERIFY(!QFile::exists(m_store->modelEncoderPath()));
+        QVERIFY(m_store->isReady());
+        QCOMPARE(m_store->readiness(), ModelStore::Readiness::Ready);
+        QVERIFY(!phaseNames(m_phases).contains(QStringLiteral("Extracting")));
     }
 
     void addressRule_data()

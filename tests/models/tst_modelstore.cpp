@@ -30,24 +30,35 @@ private slots:
     {
         QTest::addColumn<QString>("main");    // "file", "dir" or "none"
         QTest::addColumn<QString>("encoder"); // "file", "dir" or "none"
+        QTest::addColumn<bool>("needsEncoder");
         QTest::addColumn<bool>("ready");
         QTest::newRow("both present") << "file"
-                                      << "dir" << true;
+                                      << "dir" << true << true;
         QTest::newRow("nothing") << "none"
-                                 << "none" << false;
+                                 << "none" << true << false;
         QTest::newRow("model only") << "file"
-                                    << "none" << false;
+                                    << "none" << true << false;
         QTest::newRow("encoder only") << "none"
-                                      << "dir" << false;
+                                      << "dir" << true << false;
         QTest::newRow("model is a folder") << "dir"
-                                           << "dir" << false;
+                                           << "dir" << true << false;
         QTest::newRow("encoder is a file") << "file"
-                                           << "file" << false;
+                                           << "file" << true << false;
+        // Without a configured encoder the model alone is the whole of it.
+        QTest::newRow("no encoder: model only") << "file"
+                                                << "none" << false << true;
+        QTest::newRow("no encoder: nothing") << "none"
+                                             << "none" << false << false;
+        QTest::newRow("no encoder: encoder only") << "none"
+                                                  << "dir" << false << false;
+        QTest::newRow("no encoder: model is a folder") << "dir"
+                                                       << "none" << false << false;
     }
     void readiness()
     {
         QFETCH(QString, main);
         QFETCH(QString, encoder);
+        QFETCH(bool, needsEncoder);
         QFETCH(bool, ready);
         QTemporaryDir root;
         const QString support = QDir(root.path()).filePath(QStringLiteral("Orvinta"));
@@ -62,7 +73,7 @@ private slots:
         };
         make(ModelStore::mainFileName, main);
         make(ModelStore::encoderFolderName, encoder);
-        ModelStore store(support);
+        ModelStore store(support, needsEncoder);
         QCOMPARE(store.isReady(), ready);
         QCOMPARE(store.isReady(), ready);
         QCOMPARE(store.readiness(), ready ? ModelStore::Readiness::Ready : ModelStore::Readiness::Missing);
@@ -71,7 +82,7 @@ private slots:
     void deletingTheModelIsSeenAtOnce()
     {
         QTemporaryDir root;
-        ModelStore store(root.path());
+        ModelStore store(root.path(), true);
         QFile(store.modelMainPath()).open(QIODevice::WriteOnly);
         QDir().mkpath(store.modelEncoderPath());
         QVERIFY(store.isReady());

@@ -16,9 +16,9 @@
 #include <QTemporaryDir>
 
 // The real app's first start on a computer without the model: the guide
-// opens, is walked to its end by clicking its buttons while the model comes
-// from a loopback server, the user is onboarded, and the next start opens no
-// window.
+// opens, is walked to its end by clicking its buttons while the model alone
+// comes from a loopback server (no encoder is configured, as by default), the
+// user is onboarded, and the next start opens no window.
 class FirstRunDesktopTest : public QObject
 {
     Q_OBJECT
@@ -66,8 +66,9 @@ private slots:
         QVERIFY(pieces.make(QByteArray(70000, 'm')));
         LoopbackHttpServer server;
         QVERIFY(server.listen());
-        // The encoder waits until the guide has shown that it waits for it.
-        pieces.serve(server, LoopbackHttpServer::Route::Mode::Held);
+        // The model waits until the guide has shown that it waits for it.
+        pieces.serve(server);
+        server.routes["/main.bin"].mode = LoopbackHttpServer::Route::Mode::Held;
 
         TestSupport::FakeWhisper whisper;
         const QString resources = work.filePath(QStringLiteral("res"));
@@ -79,7 +80,7 @@ private slots:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), work.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), work.filePath(QStringLiteral("data")));
         env.insert(QStringLiteral("ORVINTA_RESOURCES_DIR"), resources);
-        pieces.addTo(env, server);
+        pieces.addTo(env, server, ModelPieces::Encoder::None);
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("orvinta.onboarding.info=true"));
         const QString settingsFile = work.filePath(QStringLiteral("config/Orvinta/settings.json"));
 
@@ -115,7 +116,9 @@ private slots:
         QVERIFY(press());
         QTest::qWait(500);
         QVERIFY2(!logged("step 5 of 6"), log.constData());
-        server.release("/encoder.zip");
+        // Released once asked for: a release before the request holds nothing.
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsFor("/main.bin"), 1, 10000);
+        server.release("/main.bin");
         QDeadlineTimer patience(30000);
         while (!logged("step 5 of 6") && !patience.hasExpired()) {
             QVERIFY(press());
@@ -132,7 +135,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(guideWindow().isEmpty(), 10000);
         const QJsonObject values = QJsonDocument::fromJson(readAll(settingsFile)).object().value("values").toObject();
         QCOMPARE(values.value(QStringLiteral("hasOnboarded")).toBool(), true);
-        QCOMPARE(server.requests.size(), 2);
+        QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(server.requestsFor("/encoder.zip"), 0);
+        QVERIFY(!QFile::exists(work.filePath(QStringLiteral("data/Orvinta/models/") + ModelStore::encoderFolderName)));
 
         app.terminate();
         QVERIFY(app.waitForFinished(10000));

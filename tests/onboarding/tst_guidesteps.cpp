@@ -1,4 +1,5 @@
 #include "GuideRig.h"
+#include "KeyboardFn.h"
 #include "ManualClock.h"
 #include "TestSupport.h"
 
@@ -145,6 +146,7 @@ private slots:
         QFETCH(bool, fnWarning);
         QFETCH(QString, customText);
 
+        KeyboardFn keyboard(true);
         HotkeyStepModel step(m_controller, m_settings);
         m_settings->setHotkeyBinding(binding);
         QCOMPARE(step.selectedPresetId(), selected);
@@ -157,6 +159,25 @@ private slots:
             step.select(i);
             QCOMPARE(m_settings->hotkeyBinding(), HotkeyStepModel::makePresets().at(i).binding);
         }
+    }
+
+    // The guide's Fn tile on a keyboard that does not report Fn keeps the
+    // hotkey that works and says so; the next tile taken clears the word.
+    void fnTileOnAKeyboardWithoutFn()
+    {
+        KeyboardFn keyboard(false);
+        m_settings->setHotkeyBinding(ctrlAltSpace);
+        HotkeyStepModel step(m_controller, m_settings);
+        QSignalSpy refusal(&step, &HotkeyStepModel::fnRefusalChanged);
+        step.select(1);
+        QCOMPARE(m_settings->hotkeyBinding(), ctrlAltSpace);
+        QCOMPARE(step.selectedPresetId(), QStringLiteral("default"));
+        QCOMPARE(step.fnRefusal(), QStringLiteral("This keyboard does not report Fn to the desktop, so Ctrl+Alt+Space "
+                                                  "stays the hotkey."));
+        QCOMPARE(refusal.count(), 1);
+        step.select(3);
+        QCOMPARE(m_settings->hotkeyBinding(), HotkeyBinding::holdSpecial(Key::CapsLock));
+        QCOMPARE(step.fnRefusal(), QString());
     }
 
     void hotkeyCapture_data()
@@ -190,6 +211,7 @@ private slots:
         QFETCH(std::optional<HotkeyBinding>, stored);
         QFETCH(QString, selected);
 
+        KeyboardFn keyboard(true);
         m_settings->setHotkeyBinding(ctrlAltSpace);
         HotkeyStepModel step(m_controller, m_settings);
         QQuickWindow window;

@@ -1,11 +1,13 @@
 #include "GuideRig.h"
 #include "TestSupport.h"
 
+#include "models/ModelStore.h"
 #include "onboarding/steps/DownloadStepModel.h"
 #include "onboarding/steps/PermissionsModel.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using Status = MicrophoneAccess::Status;
@@ -404,6 +406,20 @@ private slots:
         QVERIFY(rig.navigation()->canContinue());
         QVERIFY(!rig.shown("retry"));
         QVERIFY(rig.models->isReady());
+    }
+
+    // The file card counts what is fetched: the model alone by default, the
+    // encoder archive too only when one is configured.
+    void downloadSizeCountsWhatIsFetched()
+    {
+        QCOMPARE(DownloadStepModel(nullptr).sizeLabel(), QStringLiteral("514 MB"));
+        QTemporaryDir dir;
+        ModelStore store(dir.path(), true);
+        ModelDownloader::Options options;
+        options.sources = ModelSources::defaults();
+        options.sources.encoder = ModelSources::publishedEncoder();
+        ModelDownloader downloader(&store, options);
+        QCOMPARE(DownloadStepModel(&downloader).sizeLabel(), QStringLiteral("1056 MB"));
     }
 
     // The byte counter and ring while one piece is half in and the next held.

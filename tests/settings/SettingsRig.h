@@ -1,5 +1,6 @@
 #pragma once
 #include "FakePlatform.h"
+#include "engine/ai/LocalLanguageModel.h"
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
@@ -16,8 +17,9 @@
 #include <optional>
 
 // A settings window over fakes: its own settings file, a login item and
-// sounds in memory, the local model's state set by the test, and a record of
-// when the live hotkeys were let go.
+// sounds in memory, the local model's state set by the test (its client
+// points at a loopback port nothing listens on), and a record of when the
+// live hotkeys were let go.
 struct SettingsRig {
     QTemporaryDir dir;
     std::unique_ptr<SettingsStore> store;
@@ -28,6 +30,7 @@ struct SettingsRig {
     FakeSoundPlayer sounds;
     FakeSystemSettingsLinks links;
     AIAvailabilityState ai = AIAvailabilityState::Available;
+    std::unique_ptr<LocalLanguageModel> languageModel;
     std::optional<QString> relaunchFailure;
     int relaunches = 0;
     QList<bool> hotkeysLetGo;
@@ -43,7 +46,11 @@ struct SettingsRig {
         store = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.json")));
         settings = std::make_unique<AppSettings>(store.get());
         readiness = std::make_unique<ReadinessMonitor>(readinessFakes.readinessSources([this] { return ai; }));
+        LanguageModelConfig config;
+        config.url = QUrl(QStringLiteral("http://127.0.0.1:9"));
+        languageModel = std::make_unique<LocalLanguageModel>(config);
         SettingsWindow::Services services;
+        services.languageModel = languageModel.get();
         services.settings = settings.get();
         services.readiness = readiness.get();
         services.loginItem = &loginItem;

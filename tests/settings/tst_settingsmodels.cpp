@@ -1,11 +1,16 @@
+#include "KeyboardFn.h"
 #include "SettingsRig.h"
 #include "TestSupport.h"
 
+#include "engine/ai/LanguageModelConfig.h"
 #include "settings/AICleanupSectionModel.h"
 #include "settings/GeneralSectionModel.h"
 #include "settings/HotkeySectionModel.h"
 #include "settings/LanguageSectionModel.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 using Key = HotkeyBinding::SpecialKey;
@@ -219,6 +224,7 @@ private slots:
         QFETCH(int, preset);
         QFETCH(bool, tapAfter);
         QFETCH(bool, warning);
+        KeyboardFn keyboard(true);
         SettingsRig rig;
         HotkeySectionModel &hotkey = *rig.window->hotkey();
         hotkey.reset();
@@ -227,6 +233,43 @@ private slots:
         QCOMPARE(rig.settings->hotkeyTapToToggle(), tapAfter);
         QCOMPARE(hotkey.isFnHold(), warning);
         QCOMPARE(hotkey.tapToToggleSubtitle().startsWith(QStringLiteral("Unavailable for Fn")), warning);
+    }
+
+    // On a keyboard that does not report Fn, the Fn preset and a recorded Fn
+    // keep the hotkey that works, and the page says why next to the Fn row;
+    // the next choice taken clears it. Where Fn is reported it is taken.
+    void fnIsRefusedWhereTheKeyboardDoesNotReportIt_data()
+    {
+        QTest::addColumn<bool>("reports");
+        QTest::newRow("keyboard without Fn") << false;
+        QTest::newRow("keyboard with Fn") << true;
+    }
+    void fnIsRefusedWhereTheKeyboardDoesNotReportIt()
+    {
+        QFETCH(bool, reports);
+        KeyboardFn keyboard(reports);
+        SettingsRig rig;
+        HotkeySectionModel &hotkey = *rig.window->hotkey();
+        hotkey.reset();
+        const HotkeyBinding before = HotkeyBinding::holdSpecial(Key::CapsLock);
+        const HotkeyBinding fn = HotkeyBinding::holdSpecial(Key::Fn);
+        rig.settings->setHotkeyBinding(before);
+        const QString refusal = QStringLiteral("This keyboard does not report Fn to the desktop, so Caps Lock hold "
+                                               "stays the hotkey.");
+        hotkey.select(1);
+        QCOMPARE(rig.settings->hotkeyBinding(), reports ? fn : before);
+        QCOMPARE(hotkey.fnRefusal(), reports ? QString() : refusal);
+        QCOMPARE(rig.sounds.played.size(), reports ? 0 : 1);
+
+        rig.settings->setHotkeyBinding(before);
+        hotkey.setRecording(true);
+        hotkey.onCapture(fn);
+        QCOMPARE(rig.settings->hotkeyBinding(), reports ? fn : before);
+        QCOMPARE(hotkey.fnRefusal(), reports ? QString() : refusal);
+
+        hotkey.select(0);
+        QCOMPARE(hotkey.fnRefusal(), QString());
+        QCOMPARE(rig.settings->hotkeyBinding(), HotkeyBinding::holdSpecial(Key::RightCommand));
     }
 
     // Only while the page shows: the guide may set Fn with tap-to-toggle
@@ -330,35 +373,39 @@ private slots:
         QTest::addColumn<AIAvailabilityState>("state");
         QTest::addColumn<QString>("symbol");
         QTest::addColumn<bool>("warning");
-        QTest::addColumn<bool>("button");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("serverState");
         using S = AIAvailabilityState;
-        QTest::newRow("available") << S::Available << "info.circle" << false << false
-                                   << "Cleanup runs on-device via the local model. Nothing leaves your computer.";
-        QTest::newRow("off") << S::IntelligenceOff << "exclamationmark.triangle" << true << true
-                             << "The local model is off — enable it in Settings to use cleanup.";
-        QTest::newRow("not eligible") << S::DeviceNotEligible << "exclamationmark.triangle" << true << false
-                                      << "The local model isn't available on this computer.";
-        QTest::newRow("not ready") << S::ModelNotReady << "exclamationmark.triangle" << true << true
-                                   << "The local model is still getting ready. Try again in a few minutes.";
-        QTest::newRow("unsupported") << S::UnsupportedOS << "exclamationmark.triangle" << true << false
-                                     << "Cleanup requires a newer version of Linux.";
+        const QString noServer = QStringLiteral("No server answers at this address.");
+        QTest::newRow("available") << S::Available << "info.circle" << false
+                                   << "Cleanup runs on-device via the local model. Nothing leaves your computer."
+                                   << "Ready: the server answers with the model.";
+        QTest::newRow("off") << S::IntelligenceOff << "exclamationmark.triangle" << true
+                             << "The local model is off — start its server (below) to use cleanup." << noServer;
+        QTest::newRow("not eligible") << S::DeviceNotEligible << "exclamationmark.triangle" << true
+                                      << "The local model isn't available on this computer." << noServer;
+        QTest::newRow("not ready") << S::ModelNotReady << "exclamationmark.triangle" << true
+                                   << "The local model is still getting ready. Try again in a few minutes."
+                                   << "The server answers, but the model is missing or still loading.";
+        QTest::newRow("unsupported") << S::UnsupportedOS << "exclamationmark.triangle" << true
+                                     << "Cleanup requires a newer version of Linux." << noServer;
     }
     void cleanupSwitchAndCard()
     {
         QFETCH(AIAvailabilityState, state);
         QFETCH(QString, symbol);
         QFETCH(bool, warning);
-        QFETCH(bool, button);
         QFETCH(QString, text);
+        QFETCH(QString, serverState);
         SettingsRig rig;
         AICleanupSectionModel &ai = *rig.window->ai();
         rig.setAiState(state);
         QCOMPARE(ai.cardSymbol(), symbol);
         QCOMPARE(ai.cardWarning(), warning);
-        QCOMPARE(ai.cardHasButton(), button);
         QCOMPARE(ai.cardText(), text);
+        QCOMPARE(ai.serverStateText(), serverState);
         const bool available = state == AIAvailabilityState::Available;
+        QCOMPARE(ai.serverReady(), available);
         QCOMPARE(ai.switchEnabled(), available);
 
         // A disabled switch ignores clicks; "Off" disables it without a write.
@@ -370,8 +417,88 @@ private slots:
         ai.chooseTone(2);
         QCOMPARE(rig.settings->cleanupTone(), CleanupTone::Casual);
         QCOMPARE(ai.switchEnabled(), available);
-        ai.openSettings();
-        QCOMPARE(rig.links.opened, (QStringList{"x-apple.systempreferences:com.apple.Siri-Settings.extension"}));
+    }
+
+    // The page changes the server the local model is asked on: an address
+    // on this computer is used at once and kept in language-model.json next
+    // to what else the file holds; any other is refused with a reason and
+    // changes nothing.
+    void serverAddress_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("taken"); // empty: refused
+        QTest::newRow("loopback with port") << "http://127.0.0.1:11434"
+                                            << "http://127.0.0.1:11434";
+        QTest::newRow("localhost without scheme") << "localhost:8081"
+                                                  << "http://localhost:8081";
+        QTest::newRow("ipv6 loopback") << "http://[::1]:8080/v1"
+                                       << "http://[::1]:8080/v1";
+        QTest::newRow("other loopback, spaces") << "  http://127.0.0.2:9000 "
+                                                << "http://127.0.0.2:9000";
+        QTest::newRow("private network") << "http://192.168.1.5:8080"
+                                         << "";
+        QTest::newRow("host name") << "http://example.com:8080"
+                                   << "";
+        QTest::newRow("loopback-looking name") << "http://127.0.0.1.example.com"
+                                               << "";
+        QTest::newRow("other scheme") << "ftp://127.0.0.1/"
+                                      << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void serverAddress()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, taken);
+        const QString path = LanguageModelConfig::configFilePath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile before(path);
+        QVERIFY(before.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        before.write(QJsonDocument(QJsonObject{{"url", "http://127.0.0.1:8080"},
+                                               {"model", "old"},
+                                               {"languages", QJsonArray{"en", "de"}},
+                                               {"maxTokens", 99}})
+                         .toJson());
+        before.close();
+
+        SettingsRig rig;
+        AICleanupSectionModel &ai = *rig.window->ai();
+        QSignalSpy changed(&ai, &AICleanupSectionModel::changed);
+        QCOMPARE(ai.serverAddress(), QStringLiteral("http://127.0.0.1:9"));
+        QCOMPARE(ai.applyServer(typed, QStringLiteral(" qwen2.5:3b ")), !taken.isEmpty());
+        const LanguageModelConfig stored = LanguageModelConfig::load();
+        if (taken.isEmpty()) {
+            QCOMPARE(ai.serverError(),
+                     QStringLiteral("Only an address on this computer can be used, like http://127.0.0.1:8080."));
+            QCOMPARE(ai.serverAddress(), QStringLiteral("http://127.0.0.1:9"));
+            QCOMPARE(rig.languageModel->config().url, QUrl(QStringLiteral("http://127.0.0.1:9")));
+            QCOMPARE(stored.url, QUrl(QStringLiteral("http://127.0.0.1:8080")));
+            QCOMPARE(stored.model, QStringLiteral("old"));
+            QVERIFY(changed.count() >= 1);
+            return;
+        }
+        QCOMPARE(ai.serverError(), QString());
+        QCOMPARE(ai.serverAddress(), taken);
+        QCOMPARE(ai.serverModel(), QStringLiteral("qwen2.5:3b"));
+        QCOMPARE(rig.languageModel->config().url, QUrl(taken));
+        QCOMPARE(rig.languageModel->config().model, QStringLiteral("qwen2.5:3b"));
+        QCOMPARE(stored.url, QUrl(taken));
+        QCOMPARE(stored.model, QStringLiteral("qwen2.5:3b"));
+        QCOMPARE(stored.languages, (QSet<QString>{QStringLiteral("en"), QStringLiteral("de")}));
+        QCOMPARE(stored.maxTokens, 99);
+        QVERIFY(changed.count() >= 1);
+    }
+
+    // A refusal's reason goes once a good address is taken.
+    void refusalClearsOnAGoodAddress()
+    {
+        SettingsRig rig;
+        AICleanupSectionModel &ai = *rig.window->ai();
+        QVERIFY(!ai.applyServer(QStringLiteral("http://10.0.0.1:8080"), QString()));
+        QVERIFY(!ai.serverError().isEmpty());
+        QVERIFY(ai.applyServer(QStringLiteral("http://127.0.0.1:8090"), QString()));
+        QCOMPARE(ai.serverError(), QString());
+        QCOMPARE(ai.serverModel(), QString());
     }
 };
 

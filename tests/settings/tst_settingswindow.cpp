@@ -1,6 +1,8 @@
+#include "../hud/QuickItems.h"
 #include "SettingsRig.h"
 #include "TestSupport.h"
 
+#include "settings/AICleanupSectionModel.h"
 #include "settings/HotkeySectionModel.h"
 #include "hud/foundation/RecorderKeys.h"
 #include "settings/SettingsWindowModel.h"
@@ -120,6 +122,83 @@ private slots:
         rig.window->showSection(SettingsSectionID::Hotkey);
         QCOMPARE(rig.window->window(), window);
         QCOMPARE(rig.window->windowModel()->selection(), SettingsSectionID::Hotkey);
+    }
+
+    // The local model's settings live on the AI cleanup page itself: whatever
+    // the state, the page offers no "Open Settings" that would open nothing,
+    // and it shows the server in use, what it answers and how to start one.
+    void aiPageShowsTheServerAndNoDeadLink_data()
+    {
+        QTest::addColumn<AIAvailabilityState>("state");
+        QTest::newRow("no server") << AIAvailabilityState::IntelligenceOff;
+        QTest::newRow("model missing") << AIAvailabilityState::ModelNotReady;
+        QTest::newRow("ready") << AIAvailabilityState::Available;
+    }
+    void aiPageShowsTheServerAndNoDeadLink()
+    {
+        QFETCH(AIAvailabilityState, state);
+        SettingsRig rig;
+        rig.setAiState(state);
+        rig.window->showSection(SettingsSectionID::Ai);
+        auto *page = rig.window->window()->findChild<QObject *>(QStringLiteral("page"));
+        QVERIFY(page);
+        QTRY_VERIFY(page->property("item").value<QQuickItem *>());
+        auto *item = page->property("item").value<QQuickItem *>();
+        QList<QQuickItem *> textItems;
+        QuickItems::collectVisible(item, "QQuickText", textItems);
+        QStringList texts;
+        for (QQuickItem *text : std::as_const(textItems))
+            texts << text->property("text").toString();
+        QVERIFY2(!texts.contains(QStringLiteral("Open Settings")), qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY(!texts.join(QLatin1Char(' ')).contains(QStringLiteral("in Settings")));
+        QVERIFY(texts.contains(rig.window->ai()->serverStateText()));
+        QVERIFY(texts.contains(QStringLiteral("To start one: llama-server -m model.gguf --port 8080, or Ollama.")));
+        QQuickItem *address =
+            QuickItems::byName(QuickItems::byName(item, QStringLiteral("serverAddressField")), QStringLiteral("input"));
+        QVERIFY(address);
+        QCOMPARE(address->property("text").toString(), QStringLiteral("http://127.0.0.1:9"));
+
+        // Typed and applied from the page: refused with its reason shown.
+        address->setProperty("text", QStringLiteral("http://192.168.1.5:8080"));
+        QQuickItem *apply = QuickItems::byName(item, QStringLiteral("serverApply"));
+        QVERIFY(apply);
+        QMetaObject::invokeMethod(apply, "clicked");
+        QQuickItem *error = QuickItems::byName(item, QStringLiteral("serverError"));
+        QTRY_VERIFY(error->isVisible());
+        QCOMPARE(error->property("text").toString(), rig.window->ai()->serverError());
+        QCOMPARE(rig.languageModel->config().url, QUrl(QStringLiteral("http://127.0.0.1:9")));
+    }
+
+    // The Fn warning's "Open Keyboard Settings" shows only on a desktop with
+    // a keyboard page to open (GNOME's or KDE's settings).
+    void fnWarningLinksOnlyToAPageThatExists_data()
+    {
+        QTest::addColumn<bool>("page");
+        QTest::newRow("desktop with a keyboard page") << true;
+        QTest::newRow("desktop without one") << false;
+    }
+    void fnWarningLinksOnlyToAPageThatExists()
+    {
+        QFETCH(bool, page);
+        SettingsRig rig;
+        if (!page)
+            rig.links.missing << SystemSettingsLinks::keyboard;
+        rig.settings->setHotkeyBinding(HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::Fn));
+        rig.window->showSection(SettingsSectionID::Hotkey);
+        auto *holder = rig.window->window()->findChild<QObject *>(QStringLiteral("page"));
+        QTRY_VERIFY(holder->property("item").value<QQuickItem *>());
+        auto *item = holder->property("item").value<QQuickItem *>();
+        // Every preset row has the warning; the Fn row's shows.
+        QList<QQuickItem *> texts;
+        QuickItems::collectVisible(item, "QQuickText", texts);
+        int links = 0;
+        bool warning = false;
+        for (QQuickItem *text : std::as_const(texts)) {
+            links += text->objectName() == QLatin1String("fnOpenKeyboardSettings") ? 1 : 0;
+            warning = warning || text->property("text").toString().startsWith(QLatin1String("Most PC keyboards"));
+        }
+        QVERIFY(warning);
+        QCOMPARE(links, page ? 1 : 0);
     }
 
     void closingStopsRecordingAndGivesHotkeysBack()

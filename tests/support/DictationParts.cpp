@@ -44,6 +44,7 @@ AppDelegate::Services DictationParts::services(TextInserter &inserter, const QSt
         else
             readiness->openMicrophoneSettings();
     };
+    s.hasMicrophoneSettings = [this] { return readiness->hasMicrophoneSettings(); };
     s.languageModel = llm.get();
     s.makeRunner = [whisperCli, model] { return WhisperRunner(whisperCli, model); };
     s.scheduler = clock.scheduler();

@@ -51,11 +51,16 @@ ModelDownloader::Options ModelPieces::options(const LoopbackHttpServer &server) 
     return options;
 }
 
-void ModelPieces::addTo(QProcessEnvironment &env, const LoopbackHttpServer &server) const
+void ModelPieces::addTo(QProcessEnvironment &env, const LoopbackHttpServer &server, Encoder encoder) const
 {
     env.insert(QStringLiteral("ORVINTA_MODEL_URL"), server.url("/main.bin").toString());
     env.insert(QStringLiteral("ORVINTA_MODEL_SHA256"), sha256(main));
     env.insert(QStringLiteral("ORVINTA_MODEL_SIZE"), QString::number(main.size()));
+    if (encoder == Encoder::None) {
+        for (const char *name : {"ORVINTA_ENCODER_URL", "ORVINTA_ENCODER_SHA256", "ORVINTA_ENCODER_SIZE"})
+            env.remove(QString::fromLatin1(name));
+        return;
+    }
     env.insert(QStringLiteral("ORVINTA_ENCODER_URL"), server.url("/encoder.zip").toString());
     env.insert(QStringLiteral("ORVINTA_ENCODER_SHA256"), sha256(zip));
     env.insert(QStringLiteral("ORVINTA_ENCODER_SIZE"), QString::number(zip.size()));

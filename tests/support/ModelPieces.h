@@ -24,6 +24,8 @@ struct ModelPieces {
     void serve(LoopbackHttpServer &server,
                LoopbackHttpServer::Route::Mode encoderMode = LoopbackHttpServer::Route::Mode::Whole) const;
     ModelDownloader::Options options(const LoopbackHttpServer &server) const;
-    // The same sources for the app, through ORVINTA_MODEL_* and ORVINTA_ENCODER_*.
-    void addTo(QProcessEnvironment &env, const LoopbackHttpServer &server) const;
+    // The same sources for the app, through ORVINTA_MODEL_* and, unless the
+    // app is to fetch the model alone as it does by default, ORVINTA_ENCODER_*.
+    enum class Encoder { Configured, None };
+    void addTo(QProcessEnvironment &env, const LoopbackHttpServer &server, Encoder encoder = Encoder::Configured) const;
 };

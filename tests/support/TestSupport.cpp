@@ -28,12 +28,10 @@ int runIsolated(int argc, char **argv, QObject *test)
     // The session bus address lives under the real runtime folder; keep it.
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
     // A test that makes the guide's controller starts the model download:
-    // unless it serves the files itself, it reaches a closed loopback port,
-    // never the model host.
-    for (const char *name : {"ORVINTA_MODEL_URL", "ORVINTA_ENCODER_URL"}) {
-        if (!qEnvironmentVariableIsSet(name))
-            qputenv(name, "http://127.0.0.1:9/none");
-    }
+    // unless it serves the file itself, it reaches a closed loopback port,
+    // never the model host. No encoder is fetched unless a test names one.
+    if (!qEnvironmentVariableIsSet("ORVINTA_MODEL_URL"))
+        qputenv("ORVINTA_MODEL_URL", "http://127.0.0.1:9/none");
     // The real whisper-cli's OpenMP workers spin at their barriers. Beside
     // the other tests of a parallel run they wait for peers that are not
     // running, and a run of the empty test model takes seconds, not a

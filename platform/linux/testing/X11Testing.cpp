@@ -15,8 +15,9 @@ namespace X11Testing {
 
 namespace {
 
-// XF86XK_Fn; its header spells it with a macro older headers lack.
-constexpr KeySym fnKeysym = 0x10081D0;
+// XF86XK_Fn (0x10081000 + KEY_FN); its header spells it with a macro older
+// headers lack.
+constexpr KeySym fnKeysym = 0x100811D0;
 
 // One connection per thread that asks, kept for the test's life.
 Display *display()

@@ -1,4 +1,5 @@
 #include "DictationRig.h"
+#include "KeyboardFn.h"
 
 #include "engine/app/ActivationPolicy.h"
 #include "engine/app/AppStartup.h"
@@ -98,7 +99,10 @@ private slots:
         QCOMPARE(rig.steps.size(), expected.size());
     }
 
-    // Launch at login is switched on once per user, whatever came of it.
+    // Launch at login is switched on once per user, whatever came of it; at
+    // every later start an entry that is on is written again where it names
+    // another executable (the login item decides), and one switched off or
+    // hidden is left alone.
     void launchAtLoginDefault_data()
     {
         QTest::addColumn<bool>("applied");
@@ -110,6 +114,8 @@ private slots:
         QTest::newRow("first start, registering fails") << false << false << true << 1 << false;
         QTest::newRow("first start, already registered") << false << true << false << 0 << true;
         QTest::newRow("later start, user switched it off") << true << false << false << 0 << false;
+        QTest::newRow("later start, still on: refreshed") << true << true << false << 1 << true;
+        QTest::newRow("later start, refreshing fails") << true << true << true << 1 << true;
     }
     void launchAtLoginDefault()
     {
@@ -263,6 +269,88 @@ private slots:
             QCOMPARE(int(rig.dictation.hud().permissionKind()), card);
         }
         QCOMPARE(rig.delegate->proactivePermissionHUDDismissed(), dismissedAfter);
+    }
+
+    // Fn hold stored for a keyboard that does not report Fn comes back as the
+    // default hotkey before the hotkeys are installed; where Fn is reported
+    // it stays.
+    void fnOnAKeyboardWithoutFnIsReplaced_data()
+    {
+        QTest::addColumn<bool>("reports");
+        QTest::newRow("keyboard without Fn") << false;
+        QTest::newRow("keyboard with Fn") << true;
+    }
+    void fnOnAKeyboardWithoutFnIsReplaced()
+    {
+        QFETCH(bool, reports);
+        KeyboardFn keyboard(reports);
+        StartupRig rig;
+        const HotkeyBinding fn = HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::Fn);
+        rig.settings.setHotkeyBinding(fn);
+        if (!reports)
+            QTest::ignoreMessage(QtWarningMsg, "this keyboard does not report Fn; the hotkey is Right Super hold again");
+        QVERIFY(rig.start());
+        QCOMPARE(rig.settings.hotkeyBinding(), reports ? fn : AppSettings::defaultHotkeyBinding());
+    }
+
+    // What no desktop setting can fix, the card says with what helps, and
+    // offers no Settings button: a Wayland session (hotkey and typing reach
+    // X11 windows only) and an X display without XTEST or XInput 2. The
+    // microphone's card offers its page where the desktop has one.
+    void cardsSayWhatHelps_data()
+    {
+        QTest::addColumn<bool>("wayland");
+        QTest::addColumn<bool>("mic");
+        QTest::addColumn<bool>("ax");
+        QTest::addColumn<bool>("lacksTyping");
+        QTest::addColumn<bool>("lacksKeys");
+        QTest::addColumn<bool>("micPage");
+        QTest::addColumn<PermissionKind>("kind");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<bool>("button");
+        const QString helps = QStringLiteral(" A standard Xorg session offers what is missing.");
+        QTest::newRow("wayland session") << true << true << true << false << false << true
+                                         << PermissionKind::X11WindowsOnly
+                                         << QStringLiteral(
+                                                "An X11 session (“GNOME on Xorg” at login) makes it work everywhere.")
+                                         << false;
+        QTest::newRow("no XTEST") << false << true << false << true << false << true << PermissionKind::Accessibility
+                                  << QStringLiteral("This X server offers no synthetic typing (XTEST).") + helps
+                                  << false;
+        QTest::newRow("no XInput 2") << false << true << false << false << true << true << PermissionKind::Accessibility
+                                     << QStringLiteral("This X server offers no raw key events (XInput 2).") + helps
+                                     << false;
+        QTest::newRow("neither, on wayland")
+            << true << true << false << true << true << true << PermissionKind::Accessibility
+            << QStringLiteral("This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).") + helps
+            << false;
+        QTest::newRow("microphone with a page")
+            << false << false << true << false << false << true << PermissionKind::Microphone << QString() << true;
+        QTest::newRow("microphone without a page")
+            << false << false << true << false << false << false << PermissionKind::Microphone << QString() << false;
+    }
+    void cardsSayWhatHelps()
+    {
+        QFETCH(bool, wayland);
+        QFETCH(bool, mic);
+        QFETCH(bool, ax);
+        QFETCH(bool, lacksTyping);
+        QFETCH(bool, lacksKeys);
+        QFETCH(bool, micPage);
+        StartupRig rig;
+        rig.settings.setHasOnboarded(true);
+        rig.readinessAx->wayland = wayland;
+        rig.axTrust->lacking = {lacksTyping, lacksKeys};
+        rig.axTrust->value = ax;
+        if (!micPage)
+            rig.links->missing << SystemSettingsLinks::microphonePrivacy;
+        rig.permissions(mic, ax);
+        QVERIFY(!rig.readiness->isReady());
+        QVERIFY(rig.start());
+        QCOMPARE(rig.hudKind(), Kind::PermissionRequired);
+        QTEST(rig.dictation.hud().permissionKind(), "kind");
+        QTEST(rig.dictation.hud().text(), "detail");
+        QTEST(rig.dictation.hud().canOpenSettings(), "button");
     }
 
     // The card over a session: dismissed it stays away until both permissions

@@ -150,24 +150,31 @@ private slots:
     {
         QTest::addColumn<int>("mic");
         QTest::addColumn<bool>("ax");
+        QTest::addColumn<bool>("wayland");
         QTest::addColumn<int>("missing");
-        QTest::newRow("both") << int(Mic::Authorized) << true << 0;
-        QTest::newRow("no mic") << int(Mic::Denied) << true << 1;
-        QTest::newRow("restricted mic") << int(Mic::Restricted) << true << 1;
-        QTest::newRow("no ax") << int(Mic::Authorized) << false << 1;
-        QTest::newRow("neither") << int(Mic::NotDetermined) << false << 2;
+        QTest::newRow("both") << int(Mic::Authorized) << true << false << 0;
+        QTest::newRow("no mic") << int(Mic::Denied) << true << false << 1;
+        QTest::newRow("restricted mic") << int(Mic::Restricted) << true << false << 1;
+        QTest::newRow("no ax") << int(Mic::Authorized) << false << false << 1;
+        QTest::newRow("neither") << int(Mic::NotDetermined) << false << false << 2;
+        // Granted everything, yet the hotkey and typing reach X11 windows only.
+        QTest::newRow("wayland session") << int(Mic::Authorized) << true << true << 1;
+        QTest::newRow("wayland, no ax") << int(Mic::Authorized) << false << true << 2;
     }
     void missingCount()
     {
         QFETCH(int, mic);
         QFETCH(bool, ax);
+        QFETCH(bool, wayland);
         QFETCH(int, missing);
         Fixture f;
         f.mic->value = Mic(mic);
         f.ax->value = ax;
+        f.ax->wayland = wayland;
         f.create();
         QCOMPARE(f.monitor->missingCount(), missing);
         QCOMPARE(f.monitor->isReady(), missing == 0);
+        QCOMPARE(f.monitor->x11WindowsOnly(), wayland);
     }
 
     // Coming back to the application refreshes, on a later turn of the event

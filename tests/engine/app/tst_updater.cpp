@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -16,6 +17,8 @@ struct Desktop {
     QStringList desktops;
     QStringList started; // program and arguments, joined by spaces
     QStringList notices;
+    bool packaged = true;
+    int packageQueries = 0;
 
     Updater::Services services()
     {
@@ -31,6 +34,11 @@ struct Desktop {
         };
         s.currentDesktops = [this] { return desktops; };
         s.showNotice = [this](const QString &text) { notices << text; };
+        s.packaged = [this] {
+            ++packageQueries;
+            return packaged;
+        };
+        s.version = QStringLiteral("1.2.3");
         return s;
     }
 };
@@ -68,16 +76,47 @@ private slots:
         QFETCH(QStringList, failing);
         QFETCH(QStringList, desktops);
         QFETCH(QString, started);
-        Desktop desktop{onPath, failing, desktops, {}, {}};
+        Desktop desktop{onPath, failing, desktops, {}, {}, true, 0};
         Updater updater(desktop.services());
         updater.checkForUpdates();
         if (started.isEmpty()) {
             QCOMPARE(desktop.started, QStringList());
-            QCOMPARE(desktop.notices, QStringList{Updater::noticeText()});
+            QCOMPARE(desktop.notices, QStringList{QStringLiteral("Orvinta 1.2.3 came from a package: update it with "
+                                                                 "your package manager.")});
         } else {
             QCOMPARE(desktop.started, QStringList{started});
             QCOMPARE(desktop.notices, QStringList());
         }
+    }
+
+    // A copy no package owns (built from source, or installed with cmake) is
+    // never handed to a software tool, which could not list it: the notice
+    // names the version running and how such a copy is updated. The owner
+    // is asked once.
+    void aSourceBuildSaysHowItIsUpdated()
+    {
+        Desktop desktop{{"gnome-software", "plasma-discover"}, {}, {"GNOME"}, {}, {}, false, 0};
+        Updater updater(desktop.services());
+        updater.checkForUpdates();
+        updater.checkForUpdates();
+        QCOMPARE(desktop.started, QStringList());
+        const QString text = QStringLiteral(
+            "Orvinta 1.2.3 is built from source: to update, get the new source and run scripts/run.sh again.");
+        QCOMPARE(desktop.notices, (QStringList{text, text}));
+        QCOMPARE(desktop.packageQueries, 1);
+        QCOMPARE(Updater::runningVersion(), QStringLiteral("0.1.0"));
+    }
+
+    // The package manager is asked about the real file: a file a package
+    // installed is owned, this test's own executable is not.
+    void packageOwnershipComesFromThePackageManager()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("dpkg-query")).isEmpty())
+            QSKIP("needs Debian's dpkg-query");
+        QVERIFY(Updater::ownedByPackageManager(QStringLiteral("/usr/bin/dpkg-query")));
+        QVERIFY(!Updater::ownedByPackageManager(QCoreApplication::applicationFilePath()));
+        // A path with a glob character is one path, not a pattern.
+        QVERIFY(!Updater::ownedByPackageManager(QStringLiteral("/usr/bin/dpkg-quer?")));
     }
 
     // The real start: a tool on PATH runs detached with its arguments as
@@ -98,6 +137,7 @@ private slots:
         QStringList notices;
         Updater::Services s;
         s.showNotice = [&](const QString &text) { notices << text; };
+        s.packaged = [] { return true; };
         Updater updater(std::move(s));
         updater.checkForUpdates();
         qputenv("PATH", path);
