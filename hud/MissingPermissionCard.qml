@@ -47,13 +47,13 @@ Item {
             Text {
                 id: title
                 width: parent.width
-                elide: Text.ElideRight
+                // A translation longer than the room takes a second line.
+                wrapMode: Text.Wrap
                 text: card.microphone
                     //% "Microphone access needed"
                     ? qsTrId("hud.permission.mic.title")
                     //% "Accessibility access needed"
                     : qsTrId("hud.permission.ax.title")
-                maximumLineCount: 1
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
                 color: Color.white(0.95)
@@ -62,10 +62,8 @@ Item {
                 id: subtitle
                 width: parent.width
                 wrapMode: Text.Wrap
-                elide: Text.ElideRight
                 //% "Click to open Settings and grant it"
                 text: qsTrId("hud.permission.subtitle")
-                maximumLineCount: 2
                 font.pixelSize: 11
                 color: Color.white(0.6)
             }

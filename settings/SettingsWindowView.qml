@@ -82,7 +82,10 @@ Rectangle {
         contentWidth: width
         contentHeight: pageLoader.height + 24 + 28
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        // A page longer than the window shows that it scrolls.
+        ScrollBar.vertical: ScrollBar {
+            policy: flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
         Loader {
             id: pageLoader
             objectName: "page"

@@ -18,18 +18,20 @@ Rectangle {
         required property string label
         signal fix()
         width: parent.width
-        height: 22
+        height: Math.max(22, fixLabel.height)
         Text {
+            id: fixLabel
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - fixButton.width - 6
             text: fixRow.label
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             font.pixelSize: 11
             color: Color.primaryText
         }
         Rectangle {
             id: fixButton
             anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             width: fixText.implicitWidth + 20
             height: 22
             radius: 11
@@ -70,7 +72,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 30
                 text: banner.model.bannerTitle
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
                 color: Color.primaryText
