@@ -52,7 +52,8 @@ Item {
             Text {
                 id: title
                 width: parent.width
-                elide: Text.ElideRight
+                // A translation longer than the room takes a second line.
+                wrapMode: Text.Wrap
                 text: card.microphone
                     //% "Microphone access needed"
                     ? qsTrId("hud.permission.mic.title")
@@ -64,7 +65,6 @@ Item {
                         ? qsTrId("hud.permission.display.title")
                         //% "Accessibility access needed"
                         : qsTrId("hud.permission.ax.title")
-                maximumLineCount: 1
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
                 color: Color.white(0.95)
@@ -73,11 +73,9 @@ Item {
                 id: subtitle
                 width: parent.width
                 wrapMode: Text.Wrap
-                elide: Text.ElideRight
                 text: card.detail !== "" ? card.detail
                     //% "Click to open Settings and grant it"
                     : qsTrId("hud.permission.subtitle")
-                maximumLineCount: 2
                 font.pixelSize: 11
                 color: Color.white(0.6)
             }

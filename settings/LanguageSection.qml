@@ -98,7 +98,8 @@ SettingsSectionBody {
             RecorderField {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: page.model.recording
-                width: 130
+                // Wider when its prompt needs it, so the prompt stays whole.
+                width: Math.max(130, implicitWidth)
                 height: 28
                 host: page.model
             }

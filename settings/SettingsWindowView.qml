@@ -121,7 +121,10 @@ Rectangle {
         contentHeight: pageLoader.height + 24 + 28
         boundsBehavior: Flickable.StopAtBounds
         onContentHeightChanged: revealLater.restart()
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        // A page longer than the window shows that it scrolls.
+        ScrollBar.vertical: ScrollBar {
+            policy: flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
         Loader {
             id: pageLoader
             objectName: "page"

@@ -4,6 +4,7 @@ import Orvinta.Foundation
 // The shortcut recorder as the pages show it: a rounded field with its prompt.
 HotkeyRecorder {
     id: field
+    implicitWidth: prompt.implicitWidth + 16
 
     Rectangle {
         anchors.fill: parent
@@ -13,6 +14,7 @@ HotkeyRecorder {
         border.color: Color.controlBorder
     }
     Text {
+        id: prompt
         anchors.centerIn: parent
         // Narrow fields cut a long translation short rather than spill over.
         width: Math.min(implicitWidth, field.width - 8)

@@ -33,7 +33,8 @@ Rectangle {
             required property var modelData
             readonly property bool choosable: entry.modelData.enabled
             width: ListView.view.width
-            implicitHeight: 26
+            // A name too long beside its detail takes a second line.
+            implicitHeight: Math.max(26, name.height + 8)
             // Each entry carries the model it came from: a delegate may not
             // reach the picker's own properties.
             onClicked: entry.modelData.chooser.chooseTarget(entry.modelData.code)
@@ -50,12 +51,13 @@ Rectangle {
                     color: Color.accent
                 }
                 Text {
+                    id: name
                     x: 38
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 48 - detail.implicitWidth - (detail.text !== "" ? 10 : 0)
                     text: entry.modelData.name
                     textFormat: Text.PlainText
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                     font.pointSize: 12.5 * 72 / (Screen.logicalPixelDensity * 25.4)
                     color: entry.choosable ? Color.primaryText : Color.tertiaryText
                 }
@@ -74,6 +76,7 @@ Rectangle {
 
     // A thin indicator of where the list is scrolled.
     Rectangle {
+        objectName: "scrollIndicator"
         visible: list.contentHeight > list.height
         x: root.width - 5
         y: list.y + list.visibleArea.yPosition * list.height

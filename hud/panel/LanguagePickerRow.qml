@@ -10,12 +10,18 @@ MenuRowButton {
     required property string currentDisplay
     required property string trailingShortcut
 
-    implicitHeight: 30
+    // The value and the shortcut stay whole: when they do not fit beside
+    // the title they go on under it, the shortcut on a line of its own when
+    // it has to.
+    readonly property real trailingWidth: current.implicitWidth + (cap.visible ? 10 + cap.implicitWidth : 0)
+    readonly property bool stacked: 38 + titleText.implicitWidth + 10 + picker.trailingWidth + 10 + chevron.width
+                                    + 10 > picker.width
+    implicitHeight: picker.stacked ? 6 + titleText.implicitHeight + 4 + values.implicitHeight + 6 : 30
 
     SymbolIcon {
         id: icon
         x: 10 + (18 - width) / 2
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: titleText.verticalCenter
         name: picker.systemIcon
         pointSize: 14
         color: Color.secondaryText
@@ -23,43 +29,40 @@ MenuRowButton {
     Text {
         id: titleText
         x: 38
-        anchors.verticalCenter: parent.verticalCenter
+        y: picker.stacked ? 6 : (30 - implicitHeight) / 2
         text: picker.title
         font.pixelSize: 13
         color: Color.primaryText
     }
-    Row {
-        anchors.right: parent.right
-        anchors.rightMargin: 10
-        anchors.verticalCenter: parent.verticalCenter
+    Flow {
+        id: values
+        x: picker.stacked ? 38 : chevron.x - 10 - width
+        y: picker.stacked ? 6 + titleText.implicitHeight + 4 : (30 - implicitHeight) / 2
+        width: picker.stacked ? chevron.x - 10 - 38 : picker.trailingWidth
         spacing: 10
-        // Long values and shortcuts elide instead of running into the title.
-        readonly property real room: picker.width - 38 - titleText.implicitWidth - 10 - 10 - chevron.width - 10
         Text {
             id: current
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, Math.max(24, parent.room - (cap.visible ? cap.width + 10 : 0)))
+            height: cap.visible ? cap.height : implicitHeight
+            verticalAlignment: Text.AlignVCenter
             text: picker.currentDisplay
             textFormat: Text.PlainText
-            elide: Text.ElideRight
             font.pixelSize: 12
             color: Color.tertiaryText
         }
         KbdCap {
             id: cap
-            anchors.verticalCenter: parent.verticalCenter
             visible: picker.trailingShortcut !== ""
             text: picker.trailingShortcut
             size: "sm"
-            // The shortcut keeps its room first; the value gets at least half.
-            maximumWidth: Math.max(30, parent.room - Math.min(current.implicitWidth, parent.room / 2) - 10)
         }
-        SymbolIcon {
-            id: chevron
-            anchors.verticalCenter: parent.verticalCenter
-            name: "chevron.right"
-            pointSize: 10
-            color: Color.tertiaryText
-        }
+    }
+    SymbolIcon {
+        id: chevron
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        name: "chevron.right"
+        pointSize: 10
+        color: Color.tertiaryText
     }
 }

@@ -176,7 +176,7 @@ Rectangle {
                         width: Math.min(implicitWidth, offRow.width - 40)
                         //% "Local model is off — open Settings"
                         text: qsTrId("menu.aiOff.openSettings")
-                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
                         font.pixelSize: 11
                         font.underline: true
                         color: Color.warn

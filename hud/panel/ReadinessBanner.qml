@@ -31,8 +31,7 @@ Rectangle {
                 width: parent.width
                 text: fixRow.label
                 textFormat: Text.PlainText
-                wrapMode: fixRow.fixable ? Text.NoWrap : Text.Wrap
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 font.pixelSize: 11
                 color: Color.primaryText
             }
@@ -92,7 +91,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 30
                 text: banner.model.bannerTitle
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
                 color: Color.primaryText

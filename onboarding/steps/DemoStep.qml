@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic as Controls
 import QtQuick.Shapes
 import Orvinta.Foundation
 import Orvinta.Onboarding
@@ -18,6 +19,12 @@ Item {
     // instead, until both are granted.
     readonly property bool locked: root.permissions.anyMissing
 
+    // The most the output card may take: what the step leaves beside the
+    // title, the instruction and the button. A longer transcript scrolls in
+    // the card rather than pushing the rest out of the step.
+    readonly property real cardRoom: Math.max(140, root.height - demoTitle.height - 10 - instruction.height - 24 - 22
+                                                    - holdButton.height)
+
     // A press of the button still held as the step goes ends with it.
     Component.onDestruction: root.demo.leave()
 
@@ -27,6 +34,7 @@ Item {
         spacing: 0
 
         Text {
+            id: demoTitle
             anchors.horizontalCenter: parent.horizontalCenter
             //% "Try it out"
             text: qsTrId("onboarding.demo.title")
@@ -102,6 +110,7 @@ Item {
             spacing: 0
 
             Text {
+                id: instruction
                 objectName: "instruction"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(parent.width, 460)
@@ -190,19 +199,34 @@ Item {
                                 font.pixelSize: 11
                             }
                         }
-                        TextEdit {
-                            objectName: "transcript"
+                        Flickable {
+                            id: transcriptView
                             visible: root.demo.output === DemoStepModel.Done
                             width: content.width
-                            readOnly: true
-                            selectByMouse: true
-                            text: root.demo.output === DemoStepModel.Done ? root.demo.outputText : ""
-                            textFormat: TextEdit.PlainText
-                            wrapMode: TextEdit.Wrap
-                            color: Color.primaryText
-                            selectionColor: Color.tinted(Color.accent, 0.35)
-                            selectedTextColor: Color.primaryText
-                            font.pixelSize: 14
+                            height: Math.min(transcript.contentHeight, root.cardRoom - 32)
+                            contentWidth: width
+                            contentHeight: transcript.contentHeight
+                            interactive: contentHeight > height
+                            boundsBehavior: Flickable.StopAtBounds
+                            clip: true
+                            Controls.ScrollBar.vertical: Controls.ScrollBar {
+                                policy: transcriptView.interactive ? Controls.ScrollBar.AlwaysOn : Controls.ScrollBar.AlwaysOff
+                            }
+                            TextEdit {
+                                id: transcript
+                                objectName: "transcript"
+                                // Room for the scroll bar a long transcript shows.
+                                width: transcriptView.width - 12
+                                readOnly: true
+                                selectByMouse: true
+                                text: root.demo.output === DemoStepModel.Done ? root.demo.outputText : ""
+                                textFormat: TextEdit.PlainText
+                                wrapMode: TextEdit.Wrap
+                                color: Color.primaryText
+                                selectionColor: Color.tinted(Color.accent, 0.35)
+                                selectedTextColor: Color.primaryText
+                                font.pixelSize: 14
+                            }
                         }
                         Text {
                             objectName: "errorText"
@@ -220,6 +244,7 @@ Item {
             Item { width: 1; height: 22 }
 
             HoldButton {
+                id: holdButton
                 objectName: "holdButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 recording: root.demo.buttonRecording

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic as Controls
 import Orvinta.Foundation
 import Orvinta.Onboarding
 
@@ -26,7 +27,7 @@ Item {
     Component.onDestruction: root.hotkey.leave()
 
     // Centred while it fits; with the Fn warning or the recorder open it may
-    // not, and then it scrolls from its top.
+    // not, and then it scrolls from its top with its scroll bar in sight.
     Flickable {
         id: scroller
         objectName: "hotkeyScroller"
@@ -36,6 +37,9 @@ Item {
         interactive: content.height > height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        Controls.ScrollBar.vertical: Controls.ScrollBar {
+            policy: scroller.interactive ? Controls.ScrollBar.AlwaysOn : Controls.ScrollBar.AlwaysOff
+        }
 
         // An opened recorder is scrolled into view, once the list has grown.
         function revealRecorder() {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic as Controls
 import Orvinta.Foundation
 import Orvinta.Onboarding
 
@@ -17,17 +18,21 @@ Item {
 
     // Longer languages can need more height than the step has: the page may
     // use the frame's inner margins, and beyond them it starts at the top and
-    // scrolls instead of spilling over the progress dots and the bar.
+    // scrolls, with its scroll bar in sight, instead of spilling over the
+    // progress dots and the bar. The warning stays below it, always whole.
     Flickable {
         id: page
         anchors.fill: parent
         anchors.topMargin: -20
-        anchors.bottomMargin: -20
+        anchors.bottomMargin: skipWarning.visible ? skipWarning.height + 12 - 20 : -20
         clip: true
         contentWidth: width
         contentHeight: Math.max(height, column.height)
         boundsBehavior: Flickable.StopAtBounds
         interactive: column.height > height
+        Controls.ScrollBar.vertical: Controls.ScrollBar {
+            policy: page.interactive ? Controls.ScrollBar.AlwaysOn : Controls.ScrollBar.AlwaysOff
+        }
 
         Column {
             id: column
@@ -41,6 +46,7 @@ Item {
                 text: qsTrId("onboarding.permissions.pill.v2")
                 icon: "lock.shield.fill"
                 variant: Pill.Warn
+                maximumWidth: parent.width
             }
             Item { width: 1; height: 14 }
             Text {
@@ -98,21 +104,7 @@ Item {
                 onOpenSettings: root.permissions.openAccessibilitySettings()
             }
 
-            Item { width: 1; height: 16 }
-            Text {
-                objectName: "skipWarning"
-                visible: root.permissions.anyMissing
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(440, column.width)
-                horizontalAlignment: Text.AlignHCenter
-                //% "Without these, Orvinta can't record or type for you. You can grant them later from the tray."
-                text: qsTrId("onboarding.permissions.skipWarning")
-                wrapMode: Text.Wrap
-                color: Color.tertiaryText
-                font.pixelSize: 11
-                lineHeightMode: Text.FixedHeight
-                lineHeight: 15
-            }
+            Item { width: 1; height: 16; visible: !root.permissions.anyMissing }
             Rectangle {
                 objectName: "allSet"
                 visible: !root.permissions.anyMissing
@@ -144,5 +136,23 @@ Item {
                 }
             }
         }
+    }
+
+    Text {
+        id: skipWarning
+        objectName: "skipWarning"
+        visible: root.permissions.anyMissing
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: -20
+        width: Math.min(440, root.width)
+        horizontalAlignment: Text.AlignHCenter
+        //% "Without these, Orvinta can't record or type for you. You can grant them later from the tray."
+        text: qsTrId("onboarding.permissions.skipWarning")
+        wrapMode: Text.Wrap
+        color: Color.tertiaryText
+        font.pixelSize: 11
+        lineHeightMode: Text.FixedHeight
+        lineHeight: 15
     }
 }

@@ -121,6 +121,7 @@ Item {
             text: qsTrId("onboarding.welcome.pill")
             icon: "sparkles"
             variant: Pill.Accent
+            maximumWidth: parent.width
         }
         Item { width: 1; height: 14 }
 

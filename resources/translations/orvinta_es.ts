@@ -25,7 +25,7 @@
     </message>
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
-        <translation>Haz clic para abrir Configuración y concederlo</translation>
+        <translation>Concédelo en Configuración</translation>
     </message>
     <message id="hud.permission.cta">
         <source></source>

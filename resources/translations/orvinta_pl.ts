@@ -25,7 +25,7 @@
     </message>
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
-        <translation>Kliknij, aby otworzyć ustawienia i zezwolić</translation>
+        <translation>Zezwól w ustawieniach</translation>
     </message>
     <message id="hud.permission.cta">
         <source></source>

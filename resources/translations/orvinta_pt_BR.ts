@@ -25,7 +25,7 @@
     </message>
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
-        <translation>Clique para abrir as Configurações e conceder</translation>
+        <translation>Conceda nas Configurações</translation>
     </message>
     <message id="hud.permission.cta">
         <source></source>

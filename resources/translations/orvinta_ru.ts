@@ -25,7 +25,7 @@
     </message>
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
-        <translation>Нажмите, чтобы открыть настройки и разрешить</translation>
+        <translation>Разрешите в настройках</translation>
     </message>
     <message id="hud.permission.cta">
         <source></source>

@@ -25,7 +25,7 @@
     </message>
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
-        <translation>Клацніть, щоб відкрити налаштування й надати дозвіл</translation>
+        <translation>Дозвольте в налаштуваннях</translation>
     </message>
     <message id="hud.permission.cta">
         <source></source>

@@ -3,7 +3,9 @@
 // it renders both, into the folders "light" and "dark" of the output folder.
 // Each picture shows the HUD window at twice the normal scale over a plain
 // desktop-like backdrop of the scheme, with the desktop's palette set to the
-// scheme. Exits non-zero when a state did not draw.
+// scheme. Exits non-zero when a state did not draw. With --fit it checks
+// instead that every state fits in every interface language and both
+// schemes (LayoutFit.h), with pictures of the states at fault in the folder.
 #include "AnimationClock.h"
 
 #include "hud/DictationHUDController.h"
@@ -12,6 +14,7 @@
 #include "hud/foundation/QmlFoundation.h"
 
 #include "DesktopPalette.h"
+#include "LayoutFit.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -133,13 +136,37 @@ int renderScheme(const Scheme &scheme, const QString &dir, const QList<Scene> &s
     return failures;
 }
 
+// The HUD's texts that are designed to elide.
+const QList<LayoutFit::Elides> elides{
+    {"HUDPill.qml:status", "a notice longer than two lines at 380 px is cut after its second line"},
+};
+
+// Every scene in every interface language and both schemes, past its fade-in.
+int checkFit(const QList<Scene> &scenes, AnimationClock &clock, const QString &pictures)
+{
+    return LayoutFit::checkEveryLanguage(
+        "hud", elides, [&clock] { clock.advanceBy(600); },
+        [&](const LayoutFit::Look &look) {
+            for (const Scene &scene : scenes) {
+                DictationHUDController controller;
+                scene.enter(controller);
+                if (QQuickView *panel = controller.panel())
+                    look(scene.name, panel);
+                else
+                    qCritical("%s: the HUD view did not load", scene.name);
+            }
+        },
+        desktopPalette(false), desktopPalette(true), pictures);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+    const bool fit = argc > 1 && qstrcmp(argv[1], "--fit") == 0;
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR") && !fit)
         qputenv("QT_SCALE_FACTOR", "2");
     // The pictures show what the app draws, so with its renderer.
     QmlFoundation::preferSoftwareRenderer();
@@ -152,6 +179,9 @@ int main(int argc, char **argv)
     const QCommandLineOption schemeOption(QStringLiteral("scheme"), QStringLiteral("Only this colour scheme."),
                                           QStringLiteral("light|dark"));
     parser.addOption(schemeOption);
+    const QCommandLineOption fitOption(QStringLiteral("fit"),
+                                       QStringLiteral("Check that every state fits, in every language."));
+    parser.addOption(fitOption);
     parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("Where the pictures go."));
     parser.process(app);
     const QString only = parser.value(schemeOption);
@@ -215,6 +245,8 @@ int main(int argc, char **argv)
     // Animations move only as the renderer steps this clock, so every run
     // catches the badges at the same moment.
     AnimationClock clock;
+    if (parser.isSet(fitOption))
+        return checkFit(scenes, clock, parser.positionalArguments().value(0));
     int failures = 0;
     for (const Scheme &scheme : schemes) {
         if (only.isEmpty() || only == QLatin1String(scheme.name))

@@ -2,9 +2,12 @@
 // permission cases to PNG files, so a person can look at them:
 // onboarding-render [output folder]. Both schemes, into the folders "light"
 // and "dark". Exits non-zero when a scene did not draw.
+// onboarding-render --fit [folder] checks instead that every scene fits in
+// every interface language (LayoutFit.h), with pictures of the scenes at fault.
 #include "../onboarding/GuideRig.h"
 
 #include "DesktopPalette.h"
+#include "LayoutFit.h"
 #include "RenderOutput.h"
 #include "TestSupport.h"
 
@@ -122,12 +125,78 @@ const QList<Scene> &scenes()
              demoRun(rig, "text", "Let's move the sync to Thursday and send the notes to everyone before noon.",
                      DemoPhase::Done);
          }},
+        {"5-demo-done-long", 5,
+         [](GuideRig &rig) {
+             demoRun(rig, "text",
+                     QByteArray("Let's move the sync to Thursday and send the notes to everyone before noon. ")
+                         .repeated(16),
+                     DemoPhase::Done);
+         }},
         {"5-demo-empty", 5, [](GuideRig &rig) { demoRun(rig, "text", "", DemoPhase::Done); }},
         {"5-demo-error", 5, [](GuideRig &rig) { demoRun(rig, "fail", "", DemoPhase::Error); }},
         {"5-demo-locked", 5, [](GuideRig &rig) { rig.setPermissions(Status::Denied, false); }},
         {"5-demo-locked-accessibility", 5, [](GuideRig &rig) { rig.setPermissions(Status::Authorized, false); }},
     };
     return list;
+}
+
+// Puts the guide in `scene` and hands its window to `capture` at the
+// scene's moment: as a passing download phase is announced, else once the
+// views have settled (`settle`). False when the scene never came.
+bool stage(const Scene &scene, const ModelPieces &pieces, const std::function<void()> &settle,
+           const std::function<void(QQuickWindow *)> &capture)
+{
+    LoopbackHttpServer server;
+    std::optional<ModelDownloader::Options> options;
+    if (scene.serve) {
+        server.listen();
+        pieces.serve(server);
+        // Downloading: half of the main piece, then nothing more.
+        server.routes["/main.bin"].mode = *scene.serve;
+        options = pieces.options(server);
+        if (scene.wrongDigest)
+            options->sources.main.sha256 = QString(64, QLatin1Char('0'));
+    }
+    GuideRig rig(options);
+    rig.window->show();
+    rig.controller->setStep(scene.step);
+    if (scene.enter)
+        scene.enter(rig);
+    QQuickWindow *window = rig.window->window();
+    if (!scene.at) {
+        settle();
+        capture(window);
+        return true;
+    }
+    ModelDownloader *downloader = rig.controller->downloader();
+    const Phase wanted = *scene.at;
+    // The passing phases are taken as they are announced; the others
+    // once the views have settled.
+    bool reached = false;
+    bool captured = false;
+    QObject watching; // the watch ends with this block
+    QObject::connect(downloader, &ModelDownloader::phaseChanged, &watching, [&] {
+        if (!reached && downloader->phase() == wanted) {
+            reached = true;
+            if (wanted == Phase::Verifying || wanted == Phase::Extracting) {
+                captured = true;
+                capture(window);
+            }
+        }
+    });
+    QObject::connect(downloader, &ModelDownloader::progressChanged, &watching, [&] {
+        if (wanted == Phase::Downloading && downloader->progress() > 0.2)
+            reached = true;
+    });
+    if (!QTest::qWaitFor([&] { return reached; }, 20000)) {
+        qCritical("%s: the download never reached its phase", scene.name);
+        return false;
+    }
+    if (!captured) {
+        settle(); // the ring's arc and checkmark ease in
+        capture(window);
+    }
+    return true;
 }
 
 int render(const QString &dir, bool dark, const ModelPieces &pieces)
@@ -137,59 +206,32 @@ int render(const QString &dir, bool dark, const ModelPieces &pieces)
     QCoreApplication::processEvents();
     int failures = 0;
     for (const Scene &scene : scenes()) {
-        LoopbackHttpServer server;
-        std::optional<ModelDownloader::Options> options;
-        if (scene.serve) {
-            server.listen();
-            pieces.serve(server);
-            // Downloading: half of the main piece, then nothing more.
-            server.routes["/main.bin"].mode = *scene.serve;
-            options = pieces.options(server);
-            if (scene.wrongDigest)
-                options->sources.main.sha256 = QString(64, QLatin1Char('0'));
-        }
-        GuideRig rig(options);
-        rig.window->show();
-        rig.controller->setStep(scene.step);
-        if (scene.enter)
-            scene.enter(rig);
-        QQuickWindow *window = rig.window->window();
         QImage image;
-        if (scene.at) {
-            ModelDownloader *downloader = rig.controller->downloader();
-            const Phase wanted = *scene.at;
-            // The passing phases are taken as they are announced; the others
-            // once the views have settled.
-            bool reached = false;
-            QObject watching; // the watch ends with this block
-            QObject::connect(downloader, &ModelDownloader::phaseChanged, &watching, [&] {
-                if (!reached && downloader->phase() == wanted) {
-                    reached = true;
-                    if (wanted == Phase::Verifying || wanted == Phase::Extracting)
-                        image = window->grabWindow();
-                }
-            });
-            QObject::connect(downloader, &ModelDownloader::progressChanged, &watching, [&] {
-                if (wanted == Phase::Downloading && downloader->progress() > 0.2)
-                    reached = true;
-            });
-            if (!QTest::qWaitFor([&] { return reached; }, 20000)) {
-                qCritical("%s: the download never reached its phase", scene.name);
-                ++failures;
-                continue;
-            }
-            if (image.isNull()) {
-                QTest::qWait(400); // the ring's arc and checkmark ease in
-                image = window->grabWindow();
-            }
-        } else {
-            QTest::qWait(400); // the cards' and dots' transitions
-            image = window->grabWindow();
-        }
-        if (!savePicture(image, dir, scene.name))
+        // The cards' and dots' transitions, and the ring's arc and checkmark.
+        const bool staged = stage(scene, pieces, [] { QTest::qWait(400); },
+                                  [&image](QQuickWindow *window) { image = window->grabWindow(); });
+        if (!staged || !savePicture(image, dir, scene.name))
             ++failures;
     }
     return failures;
+}
+
+// The guide's texts that are designed to elide.
+const QList<LayoutFit::Elides> elides{
+};
+
+int checkFit(const ModelPieces &pieces, const QString &pictures)
+{
+    LayoutFit::SettleClock clock;
+    return LayoutFit::checkEveryLanguage(
+        "guide", elides, [&clock] { clock.settle(); },
+        [&](const LayoutFit::Look &look) {
+            for (const Scene &scene : scenes()) {
+                if (!stage(scene, pieces, [] {}, [&](QQuickWindow *window) { look(scene.name, window); }))
+                    look(scene.name, nullptr);
+            }
+        },
+        desktopPalette(false), desktopPalette(true), pictures);
 }
 
 } // namespace
@@ -197,6 +239,11 @@ int render(const QString &dir, bool dark, const ModelPieces &pieces)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    const bool fit = argc > 1 && qstrcmp(argv[1], "--fit") == 0;
+    if (fit) {
+        --argc;
+        ++argv;
+    }
     const QString out = renderOutputFolder(argc, argv, ONBOARDING_RENDER_DEFAULT_DIR);
     ModelPieces pieces;
     // Big enough for the byte counter to count whole megabytes.
@@ -204,5 +251,7 @@ int main(int argc, char **argv)
         qCritical("could not make the model pieces (is zip installed?)");
         return 1;
     }
+    if (fit)
+        return checkFit(pieces, argc > 1 ? out : QString());
     return renderBothSchemes(out, [&pieces](const QString &dir, bool dark) { return render(dir, dark, pieces); });
 }

@@ -2,7 +2,10 @@
 // can look at them: panel-render [output folder]. Renders every readiness
 // case and every dictation state in the light and the dark scheme, into the
 // folders "light" and "dark". Exits non-zero when a picture did not draw.
+// panel-render --fit [folder] checks instead that every scene fits in every
+// interface language (LayoutFit.h), with pictures of the scenes at fault.
 #include "DesktopPalette.h"
+#include "LayoutFit.h"
 #include "PanelRig.h"
 #include "RenderOutput.h"
 
@@ -26,6 +29,34 @@ struct Scene {
     bool picker = false;
 };
 
+// A scene's panel, open, with what it stands on.
+struct Opened {
+    std::unique_ptr<PanelRig> rig = std::make_unique<PanelRig>();
+    std::unique_ptr<MenuPanelController> tray;
+    QQuickView *view = nullptr;
+};
+
+Opened open(const Scene &scene)
+{
+    Opened opened;
+    scene.enter(*opened.rig);
+    opened.rig->readiness->refresh();
+    opened.tray = opened.rig->makeTray();
+    opened.tray->openPanel();
+    QCoreApplication::processEvents();
+    opened.view = opened.tray->panelWindow();
+    if (scene.picker) {
+        opened.tray->togglePicker(opened.view->rootObject());
+        QCoreApplication::processEvents();
+        opened.view = opened.tray->pickerWindow();
+    }
+    return opened;
+}
+
+// The panel's texts that are designed to elide.
+const QList<LayoutFit::Elides> elides{
+};
+
 bool save(QQuickView *view, const QString &path)
 {
     const QImage image = view->grabWindow();
@@ -40,6 +71,11 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const bool fit = argc > 1 && qstrcmp(argv[1], "--fit") == 0;
+    if (fit) {
+        --argc;
+        ++argv;
+    }
     const QString out = renderOutputFolder(argc, argv, PANEL_RENDER_DEFAULT_DIR);
     using Mic = MicrophoneAccess::Status;
     using State = DictationState::State;
@@ -76,26 +112,28 @@ int main(int argc, char **argv)
         {"picker-model-off", [](PanelRig &r) { r.ai = AIAvailabilityState::IntelligenceOff; }, true},
     };
 
+    if (fit) {
+        LayoutFit::SettleClock clock;
+        return LayoutFit::checkEveryLanguage(
+            "panel", elides, [&clock] { clock.settle(); },
+            [&](const LayoutFit::Look &look) {
+                for (const Scene &scene : scenes) {
+                    const Opened opened = open(scene);
+                    look(scene.name, opened.view);
+                }
+            },
+            desktopPalette(false), desktopPalette(true), argc > 1 ? out : QString());
+    }
+
     int failures = 0;
     for (const bool dark : {false, true}) {
         QGuiApplication::setPalette(desktopPalette(dark));
         const QString dir = QDir(out).filePath(dark ? QStringLiteral("dark") : QStringLiteral("light"));
         QDir().mkpath(dir);
         for (const Scene &scene : scenes) {
-            PanelRig rig;
-            scene.enter(rig);
-            rig.readiness->refresh();
-            auto tray = rig.makeTray();
-            tray->openPanel();
-            QCoreApplication::processEvents();
-            QQuickView *view = tray->panelWindow();
-            if (scene.picker) {
-                tray->togglePicker(view->rootObject());
-                QCoreApplication::processEvents();
-                view = tray->pickerWindow();
-            }
+            const Opened opened = open(scene);
             const QString path = QDir(dir).filePath(QString::fromLatin1(scene.name) + QStringLiteral(".png"));
-            if (!save(view, path)) {
+            if (!save(opened.view, path)) {
                 qCritical("%s did not draw", qPrintable(path));
                 ++failures;
             }

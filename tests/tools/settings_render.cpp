@@ -1,6 +1,8 @@
 // Renders every page of the settings window to PNG files, so a person can
 // look at them: settings-render [output folder]. Both schemes, into the
 // folders "light" and "dark". Exits non-zero when a page did not draw.
+// settings-render --fit [folder] checks instead that every page fits in every
+// interface language (LayoutFit.h), with pictures of the pages at fault.
 #include "../settings/SettingsRig.h"
 
 #include "engine/settings/InsertionMode.h"
@@ -9,6 +11,7 @@
 #include "settings/SettingsWindowModel.h"
 
 #include "DesktopPalette.h"
+#include "LayoutFit.h"
 #include "RenderOutput.h"
 
 #include <QApplication>
@@ -114,6 +117,40 @@ const QList<Scene> &scenes()
     return list;
 }
 
+// Scrolls the page to its end.
+void scrollToEnd(QQuickWindow *window)
+{
+    auto *scroll = window->findChild<QQuickItem *>(QStringLiteral("pageScroll"));
+    const qreal end = scroll->property("contentHeight").toReal() - scroll->height();
+    scroll->setProperty("contentY", qMax<qreal>(0, end));
+}
+
+// The settings' texts that are designed to elide.
+const QList<LayoutFit::Elides> elides{
+};
+
+int checkFit(const QString &pictures)
+{
+    LayoutFit::SettleClock clock;
+    return LayoutFit::checkEveryLanguage(
+        "settings", elides, [&clock] { clock.settle(); },
+        [](const LayoutFit::Look &look) {
+            for (const Scene &scene : scenes()) {
+                SettingsRig rig;
+                rig.window->showSection(scene.section);
+                scene.enter(rig);
+                QQuickWindow *window = rig.window->window();
+                QCoreApplication::processEvents();
+                if (scene.bottom) {
+                    window->grabWindow(); // the page lays out before it is scrolled
+                    scrollToEnd(window);
+                }
+                look(scene.name, window);
+            }
+        },
+        desktopPalette(false), desktopPalette(true), pictures);
+}
+
 int render(const QString &dir, bool dark)
 {
     QDir().mkpath(dir);
@@ -127,9 +164,7 @@ int render(const QString &dir, bool dark)
         QQuickWindow *window = rig.window->window();
         QTest::qWait(50);
         if (scene.bottom) {
-            auto *scroll = window->findChild<QQuickItem *>(QStringLiteral("pageScroll"));
-            const qreal end = scroll->property("contentHeight").toReal() - scroll->height();
-            scroll->setProperty("contentY", qMax<qreal>(0, end));
+            scrollToEnd(window);
             QTest::qWait(50);
         }
         if (!savePicture(window->grabWindow(), dir, scene.name))
@@ -143,5 +178,7 @@ int render(const QString &dir, bool dark)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--fit") == 0)
+        return checkFit(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
     return renderBothSchemes(renderOutputFolder(argc, argv, SETTINGS_RENDER_DEFAULT_DIR), render);
 }

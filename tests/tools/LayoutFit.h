@@ -1,0 +1,418 @@
+#pragma once
+#include <QColor>
+#include <QFileInfo>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRectF>
+#include <QStringList>
+
+#include <QAbstractAnimation>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPalette>
+
+#include "engine/core/StringCatalog.h"
+#include "engine/settings/Languages.h"
+#include "platform/fake/FakeKeyboardLayout.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+// Whether a window, laid out at the size it is shown at, shows all it
+// should: every text whole (unless it is one of the texts designed to elide),
+// every item inside the window (or inside a view that visibly scrolls to it)
+// and nothing drawn over another. Answers one line per fault, naming the item
+// by its QML file, id and text, so a failure says what to look at.
+namespace LayoutFit {
+
+// A text that is designed to elide, by its QML file and id (or objectName),
+// with the reason the design gives.
+struct Elides {
+    const char *item; // "FileRow.qml:name"
+    const char *reason;
+};
+
+namespace detail {
+
+// Half a pixel of rounding either way is no fault.
+constexpr qreal slack = 1.0;
+
+inline QString itemName(const QQuickItem *item)
+{
+    const QString objectName = item->objectName();
+    QQmlContext *context = qmlContext(item);
+    QString file;
+    QString id;
+    if (context) {
+        file = QFileInfo(context->baseUrl().path()).fileName();
+        id = context->nameForObject(const_cast<QQuickItem *>(item));
+    }
+    if (id.isEmpty())
+        id = objectName;
+    if (file.isEmpty())
+        file = QString::fromLatin1(item->metaObject()->className());
+    return id.isEmpty() ? file : file + QLatin1Char(':') + id;
+}
+
+inline QString describe(const QQuickItem *item)
+{
+    QString name = itemName(item);
+    const QString text = item->property("text").toString();
+    if (item->inherits("QQuickText") && !text.isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(text.left(60));
+    return name;
+}
+
+inline bool isText(const QQuickItem *item)
+{
+    return (item->inherits("QQuickText") || item->inherits("QQuickTextEdit"))
+           && !item->property("text").toString().isEmpty();
+}
+
+// What takes a click: a mouse area, or an item with a tap handler.
+inline bool isControl(const QQuickItem *item)
+{
+    if (item->inherits("QQuickMouseArea"))
+        return true;
+    const QObjectList children = item->children();
+    return std::any_of(children.begin(), children.end(),
+                       [](const QObject *child) { return child->inherits("QQuickTapHandler"); });
+}
+
+// What a text draws, in its own coordinates: its lines, placed by its
+// alignment, which may be wider or taller than its box.
+inline QRectF paintedRect(const QQuickItem *text)
+{
+    const qreal w = text->property("contentWidth").toReal();
+    const qreal h = text->property("contentHeight").toReal();
+    const int hAlign = text->property("effectiveHorizontalAlignment").toInt();
+    const int vAlign = text->property("verticalAlignment").toInt();
+    qreal x = 0;
+    if (hAlign & Qt::AlignRight)
+        x = text->width() - w;
+    else if (hAlign & Qt::AlignHCenter)
+        x = (text->width() - w) / 2;
+    qreal y = 0;
+    if (vAlign & Qt::AlignBottom)
+        y = text->height() - h;
+    else if (vAlign & Qt::AlignVCenter)
+        y = (text->height() - h) / 2;
+    return QRectF(x, y, w, h);
+}
+
+// A rectangle that draws something: a fill or an outline that shows.
+inline bool drawsBox(const QQuickItem *item)
+{
+    if (!item->inherits("QQuickRectangle"))
+        return false;
+    const QColor fill = item->property("color").value<QColor>();
+    return fill.alphaF() > 0.05;
+}
+
+inline bool isOpaqueBox(const QQuickItem *item, qreal opacity)
+{
+    if (!item->inherits("QQuickRectangle") || opacity < 0.5)
+        return false;
+    return item->property("color").value<QColor>().alphaF() >= 0.5;
+}
+
+// A view that scrolls to what lies past its edge and shows that it does:
+// content taller than the view and a scroll bar that stays drawn (a
+// ScrollBar always on, or a drawn indicator of its own named
+// "scrollIndicator" beside it).
+inline bool showsItScrolls(const QQuickItem *flickable)
+{
+    if (!flickable->inherits("QQuickFlickable"))
+        return false;
+    const bool taller = flickable->property("contentHeight").toReal() > flickable->height() + slack;
+    if (!taller)
+        return false;
+    QList<QQuickItem *> near = flickable->childItems();
+    if (flickable->parentItem())
+        near += flickable->parentItem()->childItems();
+    return std::any_of(near.begin(), near.end(), [](const QQuickItem *item) {
+        if (!item->isVisible())
+            return false;
+        // ScrollBar.AlwaysOn; AsNeeded draws the bar only while it moves.
+        return (item->inherits("QQuickScrollBar") && item->property("policy").toInt() == 2)
+               || item->objectName() == QLatin1String("scrollIndicator");
+    });
+}
+
+struct Node {
+    QQuickItem *item;
+    QRectF scene;   // what it draws, in the window's coordinates
+    QRectF clip;    // what its clipping ancestors let through
+    // The nearest clipping ancestor, when it is a view that visibly scrolls.
+    const QQuickItem *scroller;
+    qreal opacity;
+    int order;      // painting order
+};
+
+struct Walker {
+    QList<Node> nodes;
+    int order = 0;
+
+    void walk(QQuickItem *item, QRectF clip, const QQuickItem *scroller, qreal opacity)
+    {
+        if (!item->isVisible())
+            return;
+        opacity *= item->opacity();
+        if (opacity < 0.01)
+            return;
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const QRectF drawn = isText(item) ? item->mapRectToScene(paintedRect(item)) : box;
+        nodes << Node{item, drawn, clip, scroller, opacity, order++};
+        if (item->clip()) {
+            clip = clip.intersected(box);
+            scroller = showsItScrolls(item) ? item : nullptr;
+        }
+        QList<QQuickItem *> children = item->childItems();
+        std::stable_sort(children.begin(), children.end(),
+                         [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+        for (QQuickItem *child : children)
+            walk(child, clip, scroller, opacity);
+    }
+};
+
+inline bool isAncestor(const QQuickItem *ancestor, const QQuickItem *item)
+{
+    for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (up == ancestor)
+            return true;
+    }
+    return false;
+}
+
+inline bool contains(const QRectF &outer, const QRectF &inner)
+{
+    return inner.left() >= outer.left() - slack && inner.top() >= outer.top() - slack
+           && inner.right() <= outer.right() + slack && inner.bottom() <= outer.bottom() + slack;
+}
+
+// Sharing more than a rounding's worth: a hairline crossed counts.
+inline bool overlaps(const QRectF &a, const QRectF &b)
+{
+    const QRectF shared = a.intersected(b);
+    return shared.width() > 0.5 && shared.height() > 0.5;
+}
+
+inline QString rectText(const QRectF &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace detail
+
+// The faults of `window` as it is laid out now; `elides` lists the texts
+// that may elide.
+inline QStringList check(QQuickWindow *window, const QList<Elides> &elides)
+{
+    using namespace detail;
+    QStringList faults;
+    Walker walker;
+    const QRectF frame(0, 0, window->width(), window->height());
+    // The window itself clips nothing here: what it would cut is a fault.
+    const QRectF unclipped(-1e6, -1e6, 2e6, 2e6);
+    walker.walk(window->contentItem(), unclipped, nullptr, 1.0);
+    // A modal layer over the whole window (a question with its scrim) hides
+    // what lies under it on purpose: only it and what it holds are checked.
+    for (qsizetype i = walker.nodes.size() - 1; i > 0; --i) {
+        const Node &node = walker.nodes.at(i);
+        if (drawsBox(node.item) && contains(node.scene, frame)) {
+            walker.nodes.remove(0, i);
+            break;
+        }
+    }
+
+    auto mayElide = [&](const QQuickItem *item) {
+        const QString name = itemName(item);
+        return std::any_of(elides.begin(), elides.end(),
+                           [&](const Elides &e) { return name == QLatin1String(e.item); });
+    };
+
+    QList<const Node *> texts;
+    for (const Node &node : walker.nodes) {
+        QQuickItem *item = node.item;
+        if (!isText(item) || node.scene.isEmpty())
+            continue;
+        texts << &node;
+        const QString name = describe(item);
+        if (item->property("truncated").toBool()) {
+            if (!mayElide(item))
+                faults << QStringLiteral("%1 is cut (elided to %2 px, needs %3 px)")
+                              .arg(name)
+                              .arg(item->width())
+                              .arg(item->implicitWidth());
+            continue;
+        }
+        // Scrolled wholly out of sight: nothing of it shows.
+        const QRectF shown = node.scene.intersected(node.clip);
+        if (node.scroller && shown.isEmpty())
+            continue;
+        if (!contains(frame, shown)) {
+            faults << QStringLiteral("%1 lies outside the window (at %2 in %3)")
+                          .arg(name, rectText(node.scene), rectText(frame));
+            continue;
+        }
+        if (!contains(node.clip, node.scene) && !node.scroller) {
+            faults << QStringLiteral("%1 is cut off where nothing shows that it scrolls (at %2, shown %3)")
+                          .arg(name, rectText(node.scene), rectText(node.clip));
+            continue;
+        }
+        // A text stays on the box it is drawn on.
+        for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+            if (!drawsBox(up))
+                continue;
+            const QRectF box = up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+            if (!contains(box, shown))
+                faults << QStringLiteral("%1 runs out of %2 (at %3, box %4)")
+                              .arg(name, itemName(up), rectText(node.scene), rectText(box));
+            break;
+        }
+    }
+
+    // Texts over texts; texts over a box that is not theirs, or under an
+    // opaque one drawn later.
+    for (int i = 0; i < texts.size(); ++i) {
+        for (int j = i + 1; j < texts.size(); ++j) {
+            const Node &a = *texts[i];
+            const Node &b = *texts[j];
+            if (overlaps(a.scene.intersected(a.clip), b.scene.intersected(b.clip)))
+                faults << QStringLiteral("%1 and %2 overlap (at %3 and %4)")
+                              .arg(describe(a.item), describe(b.item), rectText(a.scene), rectText(b.scene));
+        }
+    }
+    for (const Node *text : texts) {
+        const QRectF shown = text->scene.intersected(text->clip);
+        for (const Node &box : walker.nodes) {
+            if (!drawsBox(box.item) || isAncestor(box.item, text->item) || isAncestor(text->item, box.item))
+                continue;
+            if (!overlaps(shown, box.scene.intersected(box.clip)))
+                continue;
+            if (box.order > text->order && isOpaqueBox(box.item, box.opacity)) {
+                faults << QStringLiteral("%1 lies under %2 (at %3 and %4)")
+                              .arg(describe(text->item), itemName(box.item), rectText(text->scene),
+                                   rectText(box.scene));
+                break;
+            }
+            if (!contains(box.scene, text->scene)) {
+                faults << QStringLiteral("%1 runs over %2 (at %3 and %4)")
+                              .arg(describe(text->item), itemName(box.item), rectText(text->scene),
+                                   rectText(box.scene));
+                break;
+            }
+        }
+    }
+
+    // Boxes drawn outside the window; controls out of reach.
+    for (const Node &node : walker.nodes) {
+        if (isText(node.item) || node.scene.isEmpty() || node.item == window->contentItem())
+            continue;
+        const bool control = isControl(node.item);
+        if (!control && !drawsBox(node.item))
+            continue;
+        const QRectF shown = node.scene.intersected(node.clip);
+        if (node.scroller && shown.isEmpty())
+            continue;
+        if (!contains(frame, shown)) {
+            faults << QStringLiteral("%1 lies outside the window (at %2 in %3)")
+                          .arg(describe(node.item), rectText(node.scene), rectText(frame));
+        } else if (control && !node.scroller && !contains(node.clip, node.scene)) {
+            faults << QStringLiteral("%1 is cut off where nothing shows that it scrolls (at %2, shown %3)")
+                          .arg(describe(node.item), rectText(node.scene), rectText(node.clip));
+        }
+    }
+    faults.removeDuplicates();
+    return faults;
+}
+
+// Runs every animation to its end in one step when told, so a scene is
+// checked as it settles without waiting out its transitions; the endless
+// ones stop wherever the step leaves them. Installed for its lifetime.
+class SettleClock : public QAnimationDriver
+{
+public:
+    SettleClock() { install(); }
+    ~SettleClock() override { uninstall(); }
+    void settle()
+    {
+        // A started animation reaches the driver through two queued calls.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        m_elapsed += 5000;
+        advance();
+        QCoreApplication::processEvents();
+    }
+    qint64 elapsed() const override { return m_elapsed; }
+
+private:
+    qint64 m_elapsed = 0;
+};
+
+// One kind of window checked in every interface language and both colour
+// schemes. `scenes` puts the window in each of its states in turn (in the
+// language installed at the time) and hands each to `look`, which lays it
+// out in the light and the dark scheme and checks it; `settle` lets its
+// transitions end; a scene that never came is handed over as null. Faults go to standard error, one line each, and pictures
+// of the scenes at fault into `pictures` when given. Answers the process's
+// exit status.
+using Look = std::function<void(const char *scene, QQuickWindow *window)>;
+inline int checkEveryLanguage(const char *kind, const QList<Elides> &elides, const std::function<void()> &settle,
+                              const std::function<void(const Look &look)> &scenes,
+                              const QPalette &light, const QPalette &dark, const QString &pictures = QString())
+{
+    // Keys are named as a US layout names them: without a display the
+    // desktop's layout cannot be read, and "Key 17" is not what users see.
+    FakeKeyboardLayout layout;
+    const QString letters = QStringLiteral("asdfhgzxcv bqweryt");
+    for (int code = 0; code < letters.size(); ++code) {
+        if (letters.at(code) != QLatin1Char(' '))
+            layout.set(code, letters.at(code));
+    }
+    int faults = 0;
+    int looked = 0;
+    for (const AppLanguage &language : AppLanguage::all()) {
+        if (language.nativeName.isEmpty())
+            continue; // "system" is one of the others
+        if (!StringCatalog::install(language.code)) {
+            fprintf(stderr, "%s: no catalog for %s\n", kind, qPrintable(language.code));
+            ++faults;
+            continue;
+        }
+        scenes([&](const char *scene, QQuickWindow *window) {
+            if (!window) {
+                fprintf(stderr, "FAIL %s %s [%s]: the scene never came\n", kind, scene, qPrintable(language.code));
+                ++faults;
+                return;
+            }
+            for (const bool isDark : {false, true}) {
+                QGuiApplication::setPalette(isDark ? dark : light);
+                settle();
+                // Positioners and texts lay out as the window draws.
+                const QImage picture = window->grabWindow();
+                ++looked;
+                const QStringList found = check(window, elides);
+                const char *scheme = isDark ? "dark" : "light";
+                for (const QString &fault : found)
+                    fprintf(stderr, "FAIL %s %s [%s, %s, %dx%d]: %s\n", kind, scene, qPrintable(language.code), scheme,
+                            window->width(), window->height(), qPrintable(fault));
+                if (!found.isEmpty() && !pictures.isEmpty()) {
+                    QDir().mkpath(pictures);
+                    picture.save(QDir(pictures).filePath(
+                        QStringLiteral("%1-%2-%3-%4.png").arg(QLatin1String(kind), QLatin1String(scene), language.code,
+                                                                QLatin1String(scheme))));
+                }
+                faults += found.size();
+            }
+        });
+    }
+    StringCatalog::install();
+    printf("%s: %d layouts checked, %d faults\n", kind, looked, faults);
+    return faults == 0 && looked > 0 ? 0 : 1;
+}
+
+} // namespace LayoutFit
