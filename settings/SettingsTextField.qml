@@ -2,7 +2,7 @@ import QtQuick
 import Orvinta.Foundation
 
 // A one-line text entry in the settings' look. Enter hands the text over;
-// the border shows where the keyboard is.
+// the window's common focus ring shows where the keyboard is.
 Rectangle {
     id: field
     property alias text: input.text
@@ -12,8 +12,8 @@ Rectangle {
     implicitHeight: 24
     radius: 5
     color: Color.controlFill
-    border.width: input.activeFocus ? 2 : 1
-    border.color: input.activeFocus ? Color.accent : Color.controlBorder
+    border.width: 1
+    border.color: Color.controlBorder
 
     TextInput {
         id: input
@@ -40,5 +40,10 @@ Rectangle {
         elide: Text.ElideRight
         font.pixelSize: 12
         color: Color.tertiaryText
+    }
+    FocusRing {
+        radius: 5
+        takesKeys: false
+        shownFocus: input.activeFocus
     }
 }

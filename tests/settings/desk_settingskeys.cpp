@@ -1,3 +1,4 @@
+#include "KeyboardFn.h"
 #include "SettingsRig.h"
 #include "TestSupport.h"
 
@@ -37,14 +38,18 @@ class SettingsKeysTest : public QObject
         const QString name = QString::fromLatin1(controlOf(stop)->metaObject()->className());
         return name.left(name.indexOf(QLatin1Char('_')));
     }
-    // Whether a drawn, visible ring marks `stop`.
+    // Whether a drawn, visible ring marks `stop`: inside its control, or
+    // around it for an entry field, whose text clips what lies inside it.
     static bool ringShown(QQuickItem *stop)
     {
-        QList<QQuickItem *> rings;
-        for (QQuickItem *item : controlOf(stop)->findChildren<QQuickItem *>(QStringLiteral("focusRing")))
-            if (item->isVisible() && item->width() > 0)
-                rings << item;
-        return !rings.isEmpty();
+        const auto drawnIn = [](QQuickItem *control) {
+            for (QQuickItem *item : control->findChildren<QQuickItem *>(QStringLiteral("focusRing")))
+                if (item->isVisible() && item->width() > 0)
+                    return true;
+            return false;
+        };
+        QQuickItem *control = controlOf(stop);
+        return drawnIn(control) || (control->inherits("QQuickTextInput") && drawnIn(control->parentItem()));
     }
     QQuickItem *scroll() const { return window()->contentItem()->findChild<QQuickItem *>(QStringLiteral("pageScroll")); }
     // Whether `item` lies wholly inside the page's visible part (items beside
@@ -139,7 +144,8 @@ private slots:
                                  << QStringList{sel, sw, sw, sel, sw, QStringLiteral("AccentSlider"), sw, radio, radio};
         QTest::newRow("hotkey") << SettingsSectionID::Hotkey << QStringList{row, row, row, row, row, sw};
         QTest::newRow("language") << SettingsSectionID::Language << QStringList{sel, sw, sel, button, button};
-        QTest::newRow("ai cleanup") << SettingsSectionID::Ai << QStringList{sw, sel};
+        const QString field = QStringLiteral("QQuickTextInput"); // the server's address and model
+        QTest::newRow("ai cleanup") << SettingsSectionID::Ai << QStringList{sw, sel, field, field, button};
         QTest::newRow("privacy") << SettingsSectionID::Privacy << QStringList{};
     }
     void tabVisitsEveryControlInReadingOrder()
@@ -232,6 +238,8 @@ private slots:
     // takes the keys in view.
     void presetsAndTheRecorderByKeyboard()
     {
+        // The second preset is Fn, which the test desktop's keymap lacks.
+        KeyboardFn keyboard(true);
         m_rig->settings->setHotkeyBinding(HotkeyBinding::holdSpecial(Key::RightOption));
         show(SettingsSectionID::Hotkey);
         HotkeySectionModel *page = m_rig->window->hotkey();

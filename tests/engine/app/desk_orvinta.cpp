@@ -265,7 +265,9 @@ private slots:
 
         App app;
         QVERIFY2(app.waitUntilArmed(), app.log().constData());
-        QCOMPARE(speechFiles(), QStringList());
+        // The warm-up may be transcribing its own clip by now.
+        for (const QString &name : earlier)
+            QVERIFY2(!QFile::exists(folder.filePath(name)), qPrintable(name));
         for (const QString &name : notOurs)
             QVERIFY2(QFile::exists(folder.filePath(name)), qPrintable(name));
         QTRY_VERIFY_WITH_TIMEOUT(m_whisper->calls() == warmup && speechFiles().isEmpty(), 20000);
