@@ -256,6 +256,17 @@ int WhisperRunner::threadCount()
     return threadCount(QThread::idealThreadCount());
 }
 
+QProcessEnvironment WhisperRunner::environment(QProcessEnvironment inherited)
+{
+    // OpenMP's workers otherwise spin at every barrier, so one core taken by
+    // the user's other work (a build, a browser tab) stalls all of them and
+    // doubles the wait; sleeping there costs a few per cent on an idle
+    // machine. A policy the user set on purpose is kept.
+    if (!inherited.contains(QStringLiteral("OMP_WAIT_POLICY")))
+        inherited.insert(QStringLiteral("OMP_WAIT_POLICY"), QStringLiteral("PASSIVE"));
+    return inherited;
+}
+
 int WhisperRunner::timeLimitMs(std::optional<double> durationSeconds)
 {
     if (!durationSeconds)
@@ -281,6 +292,7 @@ QString WhisperRunner::transcribe(const QString &wavPath, WhisperMode mode, cons
     QProcess child;
     child.setProgram(m_binaryPath);
     child.setArguments(arguments(wavPath, mode, language, prompt, duration));
+    child.setProcessEnvironment(environment(QProcessEnvironment::systemEnvironment()));
     child.setWorkingDirectory(AppPaths::temporaryDir());
     // Standard output is only progress chatter; sending it to the null device
     // means neither pipe can fill up while we wait.

@@ -2,6 +2,7 @@
 #include "engine/transcription/TranscriptionCancel.h"
 
 #include <QException>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -85,6 +86,9 @@ public:
     static constexpr int maxThreads = 10;
     static int threadCount(int hardwareThreads);
     static int threadCount();
+    // The transcriber's environment: `inherited`, with its threads waiting
+    // without spinning unless the user chose otherwise.
+    static QProcessEnvironment environment(QProcessEnvironment inherited);
 
     static std::optional<double> estimatedDurationSeconds(const QString &wavPath);
     static std::optional<QString> defaultPrompt(WhisperMode mode, const QString &language);

@@ -116,6 +116,29 @@ private slots:
         QCOMPARE(WhisperRunner::threadCount(hardware), expected);
     }
 
+    // The transcriber's threads sleep at their barriers unless the user chose
+    // a wait policy; the rest of the environment goes through untouched.
+    void transcriberThreadsDoNotSpin_data()
+    {
+        QTest::addColumn<QString>("inherited"); // empty: not set
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("not set") << QString() << QStringLiteral("PASSIVE");
+        QTest::newRow("the user's choice") << QStringLiteral("ACTIVE") << QStringLiteral("ACTIVE");
+    }
+    void transcriberThreadsDoNotSpin()
+    {
+        QFETCH(QString, inherited);
+        QFETCH(QString, expected);
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+        if (!inherited.isEmpty())
+            env.insert(QStringLiteral("OMP_WAIT_POLICY"), inherited);
+        const QProcessEnvironment child = WhisperRunner::environment(env);
+        QCOMPARE(child.value(QStringLiteral("OMP_WAIT_POLICY")), expected);
+        QCOMPARE(child.value(QStringLiteral("LANG")), QStringLiteral("de_DE.UTF-8"));
+        QCOMPARE(child.keys().size(), 2);
+    }
+
     void emptyLanguageMeansAuto()
     {
         TestSupport::FakeWhisper fake;
