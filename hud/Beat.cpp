@@ -5,7 +5,7 @@
 
 
 Beat::Beat(QQuickItem *parent)
-    : QQuickItem(parent), m_follower(new TickFollower(this, [this](qint64 now) { step(now); }))
+    : QQuickItem(parent), m_follower(new TickFollower(this, [this](qint64 now) { return step(now); }))
 {
 }
 
@@ -105,19 +105,43 @@ void Beat::itemChange(ItemChange change, const ItemChangeData &data)
     }
 }
 
-void Beat::step(qint64 now)
+qreal Beat::progressAt(qint64 into) const
+{
+    const double linear = double(into) / m_period;
+    return m_eased ? HUDFormulas::easeOut(linear) : linear;
+}
+
+qint64 Beat::step(qint64 now)
 {
     if (m_period <= 0 || m_startedAt < 0)
-        return;
-    const qint64 into = (now - m_startedAt) % m_period;
-    const double linear = double(into < 0 ? into + m_period : into) / m_period;
-    const qreal progress = m_eased ? HUDFormulas::easeOut(linear) : linear;
-    if (progress == m_progress)
-        return;
+        return FrameTicker::nextTick;
+    qint64 into = (now - m_startedAt) % m_period;
+    if (into < 0)
+        into += m_period;
+    const qreal progress = progressAt(into);
     // A new beat (the progress falls back) always moves.
-    if (m_minimumStep > 0 && progress > m_progress && progress - m_progress < m_minimumStep)
-        return;
-    m_progress = progress;
-    moveTarget();
-    emit progressChanged();
+    const bool tooSmall =
+        m_minimumStep > 0 && progress > m_progress && progress - m_progress < m_minimumStep;
+    if (progress != m_progress && !tooSmall) {
+        m_progress = progress;
+        moveTarget();
+        emit progressChanged();
+    }
+    if (m_minimumStep <= 0)
+        return FrameTicker::nextTick;
+    // The first moment the progress is a whole step on, found with the very
+    // test above so the wake-up always moves; or the next beat.
+    qint64 low = into + 1;
+    qint64 high = m_period;
+    if (low >= high || progressAt(high - 1) - m_progress < m_minimumStep)
+        return now - into + m_period;
+    --high;
+    while (low < high) {
+        const qint64 middle = low + (high - low) / 2;
+        if (progressAt(middle) - m_progress < m_minimumStep)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return now - into + low;
 }

@@ -79,7 +79,9 @@ private:
         qreal at(qreal progress) const { return from + (to - from) * progress; }
     };
 
-    void step(qint64 now);
+    // Moves the target to where the beat is at `now`; answers when it next moves.
+    qint64 step(qint64 now);
+    qreal progressAt(qint64 into) const;
     void setSpanEnd(qreal &end, qreal value);
     // Puts the target where the beat is now.
     void moveTarget();

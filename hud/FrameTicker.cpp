@@ -1,6 +1,8 @@
 #include "hud/FrameTicker.h"
 
 #include <QDateTime>
+
+#include <algorithm>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -15,10 +17,7 @@ FrameTicker *FrameTicker::of(QQuickWindow *window)
 
 FrameTicker::FrameTicker(QQuickWindow *window) : QObject(window)
 {
-    m_timer.setInterval(intervalMs);
-    // A coarse timer may come a few milliseconds late, which the motion does
-    // not show, and lets the system fold the wake-up into others.
-    m_timer.setTimerType(Qt::CoarseTimer);
+    m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &FrameTicker::tick);
 }
 
@@ -29,22 +28,58 @@ qint64 FrameTicker::wallClock()
 
 void FrameTicker::want(const QObject *who, bool wanted)
 {
-    if (wanted)
-        m_wanted.insert(who);
-    else
+    if (!wanted) {
         m_wanted.remove(who);
-    if (m_wanted.isEmpty())
-        m_timer.stop();
-    else if (!m_timer.isActive())
-        m_timer.start();
+        if (m_wanted.isEmpty())
+            m_timer.stop();
+        return;
+    }
+    m_wanted.insert(who, nextTick);
+    // A newcomer moves on the next tick even while the others sleep longer.
+    if (!m_timer.isActive() || m_nextTickAt - now() > intervalMs)
+        startTimer(intervalMs);
+}
+
+void FrameTicker::wakeAt(const QObject *who, qint64 at)
+{
+    const auto found = m_wanted.find(who);
+    if (found != m_wanted.end())
+        found.value() = at;
 }
 
 void FrameTicker::tick()
 {
     emit ticked(now());
+    schedule();
 }
 
-TickFollower::TickFollower(QQuickItem *item, std::function<void(qint64)> step)
+void FrameTicker::schedule()
+{
+    if (m_wanted.isEmpty()) {
+        m_timer.stop();
+        return;
+    }
+    qint64 earliest = std::numeric_limits<qint64>::max();
+    for (const qint64 at : std::as_const(m_wanted))
+        earliest = std::min(earliest, at);
+    // Whole intervals, as if every tick had come: a sleeper moves on the
+    // tick it would have moved on, no more often than before.
+    const qint64 wait = earliest == nextTick ? 0 : earliest - now();
+    startTimer(std::max<qint64>(1, (wait + intervalMs - 1) / intervalMs) * intervalMs);
+}
+
+void FrameTicker::startTimer(qint64 delayMs)
+{
+    // A coarse timer may come a few milliseconds late, which the motion does
+    // not show, and lets the system fold the wake-up into others; a longer
+    // sleep is aimed at the moment something moves, and coming early would
+    // cost a wake-up that moves nothing.
+    m_timer.setTimerType(delayMs > intervalMs ? Qt::PreciseTimer : Qt::CoarseTimer);
+    m_nextTickAt = now() + delayMs;
+    m_timer.start(int(std::min<qint64>(delayMs, std::numeric_limits<int>::max())));
+}
+
+TickFollower::TickFollower(QQuickItem *item, std::function<qint64(qint64)> step)
     : QObject(item), m_item(item), m_step(std::move(step))
 {
 }
@@ -78,7 +113,7 @@ void TickFollower::follow(bool following)
         return;
     m_following = following;
     if (following)
-        connect(m_ticker, &FrameTicker::ticked, this, [this](qint64 now) { m_step(now); });
+        connect(m_ticker, &FrameTicker::ticked, this, [this](qint64 now) { m_ticker->wakeAt(this, m_step(now)); });
     else
         disconnect(m_ticker, &FrameTicker::ticked, this, nullptr);
     m_ticker->want(this, following);

@@ -1,10 +1,11 @@
 #pragma once
+#include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QTimer>
 
 #include <functional>
+#include <limits>
 
 class QQuickItem;
 class QQuickWindow;
@@ -16,12 +17,17 @@ class QQuickWindow;
 // on screen wants it, and only as often as the designed motion needs. At 25
 // ticks a second the fastest motion, the spinner turning once in 900 ms,
 // moves 14 degrees a step, and the bars' 80 ms glide to a new level takes two.
+// Something that moves more slowly says when it next moves, and while nothing
+// else wants the next tick the ticker sleeps until then: every wake-up costs
+// the process, even one that draws nothing.
 class FrameTicker : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr int intervalMs = 40;
+    // What a follower that moves on every tick asks for.
+    static constexpr qint64 nextTick = std::numeric_limits<qint64>::min();
 
     // The ticker of `window`, made on first need and owned by the window.
     static FrameTicker *of(QQuickWindow *window);
@@ -31,9 +37,16 @@ public:
     // A clock that moves only when told to, for tests; empty for the wall clock.
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
 
-    // `who` wants ticks (or no longer does); the timer runs while anyone does.
+    // `who` wants ticks (or no longer does), from the next tick on; the
+    // timer runs while anyone does.
     void want(const QObject *who, bool wanted);
+    // `who` needs no tick before `at` (this clock's milliseconds), or
+    // `nextTick`. Asked for after each step; the ticker waits for the
+    // earliest of them, never less than an interval.
+    void wakeAt(const QObject *who, qint64 at);
     bool isRunning() const { return m_timer.isActive(); }
+    // When the next tick comes, on this clock; meaningless unless running.
+    qint64 nextTickAt() const { return m_nextTickAt; }
     // Steps everyone now, as the timer does.
     void tick();
 
@@ -43,9 +56,13 @@ signals:
 private:
     explicit FrameTicker(QQuickWindow *window);
     static qint64 wallClock();
+    void schedule();
+    void startTimer(qint64 delayMs);
 
     QTimer m_timer;
-    QSet<const QObject *> m_wanted;
+    // Every follower that wants ticks, with the moment it next needs one.
+    QHash<const QObject *, qint64> m_wanted;
+    qint64 m_nextTickAt = 0;
     std::function<qint64()> m_clock;
 };
 
@@ -57,7 +74,9 @@ class TickFollower : public QObject
     Q_OBJECT
 
 public:
-    TickFollower(QQuickItem *item, std::function<void(qint64 now)> step);
+    // `step` moves the item to where it is at `now` and answers when it
+    // next moves (FrameTicker::wakeAt).
+    TickFollower(QQuickItem *item, std::function<qint64(qint64 now)> step);
     ~TickFollower() override;
 
     void refresh();
@@ -69,7 +88,7 @@ private:
     void follow(bool following);
 
     QQuickItem *m_item;
-    std::function<void(qint64)> m_step;
+    std::function<qint64(qint64)> m_step;
     QPointer<QQuickWindow> m_window;
     // The window may go first, taking its ticker.
     QPointer<FrameTicker> m_ticker;

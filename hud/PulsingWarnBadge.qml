@@ -22,10 +22,12 @@ Item {
         scaleTo: 1.5
         opacityFrom: 0.28
         opacityTo: 0
-        // The card may stand for a long time: its faint ring moves by at
-        // least a sixteenth of the beat (under a pixel and 7 of 255 levels
-        // of opacity a step), about 9 frames a second instead of 25.
-        minimumStep: 1 / 16
+        // The card may stand for a long time, and every frame costs the
+        // process about the same however little changes: its faint ring
+        // moves by at least a twelfth of the beat (under a pixel of radius
+        // and 6 of 255 levels of opacity a step), about 8 frames a second
+        // instead of 25, and the window sleeps in between.
+        minimumStep: 1 / 12
     }
 
     BadgeRing {

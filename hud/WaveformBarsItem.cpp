@@ -27,7 +27,10 @@ qreal barTop(qreal rowHeight, qreal barHeight)
 } // namespace
 
 WaveformBarsItem::WaveformBarsItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent), m_follower(new TickFollower(this, [this](qint64 now) { step(now); }))
+    : QQuickPaintedItem(parent), m_follower(new TickFollower(this, [this](qint64 now) {
+        step(now);
+        return FrameTicker::nextTick;
+    }))
 {
     setAntialiasing(true);
     m_time = (QDateTime::currentMSecsSinceEpoch() - referenceMs) / 1000.0;

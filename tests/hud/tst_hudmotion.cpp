@@ -239,7 +239,7 @@ private slots:
     }
 
     // The permission card may stand for long: its ring moves only by a
-    // sixteenth of the beat or more, each time exactly onto the designed
+    // twelfth of the beat or more, each time exactly onto the designed
     // curve, so it asks for far fewer frames than ticks. The listening orb's
     // ring moves on every tick.
     void cardRingMovesInFewerEqualSteps_data()
@@ -247,7 +247,7 @@ private slots:
         QTest::addColumn<QString>("badge");
         QTest::addColumn<int>("mostMovesPerBeat");
         QTest::addColumn<int>("fewestMovesPerBeat");
-        QTest::newRow("permission card") << "PulsingWarnBadge" << 14 << 11;
+        QTest::newRow("permission card") << "PulsingWarnBadge" << 12 << 9;
         QTest::newRow("listening orb") << "PulsingMicOrb" << 35 << 30;
     }
     void cardRingMovesInFewerEqualSteps()
@@ -272,6 +272,38 @@ private slots:
             QCOMPARE(beat->progress(), progress);
         }
         QVERIFY2(moves.count() <= beats * mostMovesPerBeat, qPrintable(QString::number(moves.count())));
+        QVERIFY2(moves.count() >= beats * fewestMovesPerBeat, qPrintable(QString::number(moves.count())));
+    }
+
+    // Between its moves the card's ring lets the ticker sleep: woken only
+    // when it next moves, it moves at every wake-up, as often as when it was
+    // woken on every tick. The orb's ring wants every tick.
+    void tickerSleepsUntilTheRingMoves_data() { cardRingMovesInFewerEqualSteps_data(); }
+    void tickerSleepsUntilTheRingMoves()
+    {
+        QFETCH(QString, badge);
+        QFETCH(int, mostMovesPerBeat);
+        QFETCH(int, fewestMovesPerBeat);
+        Stage stage;
+        QQmlEngine engine;
+        QString error;
+        std::unique_ptr<QObject> made = makeBadge(stage, engine, badge, &error);
+        QVERIFY2(made, qPrintable(error));
+        auto *beat = made->findChild<Beat *>();
+        QSignalSpy moves(beat->target(), &QQuickItem::scaleChanged);
+        const qint64 start = stage.now;
+        const int beats = 4;
+        int wakes = 0;
+        for (qint64 at = 0; at <= beats * beat->period(); at = stage.ticker()->nextTickAt() - start) {
+            const int movesBefore = int(moves.count());
+            stage.tickAt(at);
+            ++wakes;
+            QVERIFY(stage.ticker()->isRunning());
+            QVERIFY(stage.ticker()->nextTickAt() >= stage.now + FrameTicker::intervalMs);
+            if (at > 0)
+                QVERIFY2(moves.count() > movesBefore, qPrintable(QStringLiteral("still at %1 ms").arg(at)));
+        }
+        QVERIFY2(wakes <= beats * mostMovesPerBeat + 1, qPrintable(QString::number(wakes)));
         QVERIFY2(moves.count() >= beats * fewestMovesPerBeat, qPrintable(QString::number(moves.count())));
     }
 
