@@ -1,11 +1,11 @@
 #include "hud/Beat.h"
 
-#include "hud/FrameTicker.h"
+#include "hud/foundation/FrameTicker.h"
 #include "hud/HUDFormulas.h"
 
 
 Beat::Beat(QQuickItem *parent)
-    : QQuickItem(parent), m_follower(new TickFollower(this, [this](qint64 now) { return step(now); }))
+    : QQuickItem(parent), m_follower(new TickFollower(this, this, [this](qint64 now) { return step(now); }))
 {
 }
 

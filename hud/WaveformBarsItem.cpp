@@ -1,6 +1,6 @@
 #include "hud/WaveformBarsItem.h"
 
-#include "hud/FrameTicker.h"
+#include "hud/foundation/FrameTicker.h"
 #include "hud/HUDFormulas.h"
 
 #include <QDateTime>
@@ -27,7 +27,7 @@ qreal barTop(qreal rowHeight, qreal barHeight)
 } // namespace
 
 WaveformBarsItem::WaveformBarsItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent), m_follower(new TickFollower(this, [this](qint64 now) {
+    : QQuickPaintedItem(parent), m_follower(new TickFollower(this, this, [this](qint64 now) {
         step(now);
         return FrameTicker::nextTick;
     }))

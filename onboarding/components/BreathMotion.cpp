@@ -1,16 +1,17 @@
 #include "onboarding/components/BreathMotion.h"
 
-#include <QDateTime>
+#include "hud/foundation/FrameTicker.h"
+#include "onboarding/components/GuidePace.h"
+
 #include <QEasingCurve>
 
 #include <algorithm>
+#include <cmath>
 
 BreathMotion::BreathMotion(QObject *parent)
-    : QObject(parent)
-    , m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
+    : QObject(parent), m_follower(new TickFollower(this, nullptr, [this](qint64 now) { return step(now); }))
 {
-    m_ticker.setInterval(tickMs);
-    connect(&m_ticker, &QTimer::timeout, this, &BreathMotion::step);
+    m_follower->setWanted(false);
 }
 
 qreal BreathMotion::valueAt(qint64 elapsedMs, int halfPeriod)
@@ -32,25 +33,56 @@ void BreathMotion::setHalfPeriod(int halfPeriod)
     emit halfPeriodChanged();
 }
 
+bool BreathMotion::isRunning() const
+{
+    return m_follower->isWanted();
+}
+
 void BreathMotion::setRunning(bool running)
 {
     if (running == isRunning())
         return;
+    m_follower->setWanted(running);
     if (running) {
-        m_startedAt = m_clock();
-        step();
-        m_ticker.start();
-    } else {
-        m_ticker.stop();
+        m_startedAt = m_follower->now();
+        m_nextMoveAt = m_startedAt;
+        step(m_startedAt);
     }
     emit runningChanged();
 }
 
-void BreathMotion::step()
+qint64 BreathMotion::step(qint64 now)
 {
-    const qreal value = valueAt(m_clock() - m_startedAt, m_halfPeriod);
-    if (value == m_value)
-        return;
-    m_value = value;
-    emit valueChanged();
+    // Woken sooner (as it starts, or for another motion), it stays where
+    // it is: it moves in whole steps only.
+    if (now < m_nextMoveAt)
+        return m_nextMoveAt;
+    const qint64 elapsed = now - m_startedAt;
+    const qreal value = valueAt(elapsed, m_halfPeriod);
+    if (value != m_value) {
+        m_value = value;
+        emit valueChanged();
+    }
+    m_nextMoveAt = m_startedAt + nextMoveAfter(elapsed);
+    return m_nextMoveAt;
+}
+
+qint64 BreathMotion::nextMoveAfter(qint64 elapsed) const
+{
+    // Within a half the value only rises or only falls: the first moment it
+    // is a step away, found with the test a wake-up will meet, or the turn.
+    const qint64 turn = (elapsed / m_halfPeriod + 1) * m_halfPeriod;
+    const auto farEnough = [this](qint64 at) { return std::abs(valueAt(at, m_halfPeriod) - m_value) >= minimumStep; };
+    qint64 low = elapsed + GuidePace::stepMs;
+    qint64 high = turn;
+    if (low >= high || !farEnough(high))
+        return std::max(turn, low);
+    while (low < high) {
+        const qint64 middle = low + (high - low) / 2;
+        if (farEnough(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
 }

@@ -1,15 +1,15 @@
 #pragma once
 #include <QObject>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
+class TickFollower;
 
 // A slow swell and ebb for a glow: `value` rises from 0 to 1 over
 // `halfPeriod` milliseconds, eased in and out, and falls back over as long
-// again, for as long as it runs, from 0 each time it starts. It is stepped
-// only `tickMs` apart: a motion this slow moves a soft glow by about a pixel
-// a step at its fastest, and every step costs the window a repaint.
+// again, for as long as it runs, from 0 each time it starts. Declared inside
+// an item, it steps on that item's window's ticker, and only when the value
+// has moved by `minimumStep` or has turned: a motion this slow moves a soft
+// glow by about a pixel a step, and every step costs the window a repaint.
 class BreathMotion : public QObject
 {
     Q_OBJECT
@@ -19,7 +19,7 @@ class BreathMotion : public QObject
     Q_PROPERTY(qreal value READ value NOTIFY valueChanged)
 
 public:
-    static constexpr int tickMs = 125;
+    static constexpr qreal minimumStep = 1.0 / 12;
 
     explicit BreathMotion(QObject *parent = nullptr);
 
@@ -28,13 +28,9 @@ public:
 
     int halfPeriod() const { return m_halfPeriod; }
     void setHalfPeriod(int halfPeriod);
-    bool isRunning() const { return m_ticker.isActive(); }
+    bool isRunning() const;
     void setRunning(bool running);
     qreal value() const { return m_value; }
-
-    // Tests: the clock the motion reads (milliseconds), and a step now.
-    void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
-    void step();
 
 signals:
     void halfPeriodChanged();
@@ -42,9 +38,13 @@ signals:
     void valueChanged();
 
 private:
-    QTimer m_ticker;
-    std::function<qint64()> m_clock;
+    // Moves to the value at `now`; answers when it is next a step on.
+    qint64 step(qint64 now);
+    qint64 nextMoveAfter(qint64 elapsed) const;
+
+    TickFollower *m_follower;
     qint64 m_startedAt = 0;
+    qint64 m_nextMoveAt = 0;
     int m_halfPeriod = 1000;
     qreal m_value = 0;
 };

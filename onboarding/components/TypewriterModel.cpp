@@ -1,14 +1,17 @@
 #include "onboarding/components/TypewriterModel.h"
 
+#include "hud/foundation/FrameTicker.h"
+#include "onboarding/components/GuidePace.h"
+
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cmath>
 
-TypewriterModel::TypewriterModel(QObject *parent) : TypewriterModel(Scheduler(), parent) {}
-
-TypewriterModel::TypewriterModel(Scheduler scheduler, QObject *parent)
-    : QObject(parent), m_next(scheduler ? std::move(scheduler) : timerScheduler(this))
+TypewriterModel::TypewriterModel(QObject *parent)
+    : QObject(parent), m_follower(new TickFollower(this, nullptr, [this](qint64 now) { return step(now); }))
 {
+    m_follower->setWanted(false);
 }
 
 void TypewriterModel::setText(const QString &text)
@@ -47,7 +50,7 @@ void TypewriterModel::setActive(bool active)
     if (m_active)
         restart();
     else
-        m_next.cancel();
+        m_follower->setWanted(false);
 }
 
 QString TypewriterModel::typedText() const
@@ -55,19 +58,35 @@ QString TypewriterModel::typedText() const
     return m_visibleCount == 0 ? QString() : m_text.left(m_ends.at(m_visibleCount - 1));
 }
 
-void TypewriterModel::restart()
+bool TypewriterModel::isTyping() const
 {
-    m_next.cancel();
-    setVisibleCount(0);
-    if (total() > 0)
-        m_next.start(qint64(std::llround(m_speed * 1000.0)), [this] { typeNext(); });
+    return m_follower->isWanted();
 }
 
-void TypewriterModel::typeNext()
+qint64 TypewriterModel::speedMs() const
 {
-    setVisibleCount(m_visibleCount + 1);
-    if (m_visibleCount < total())
-        m_next.start(qint64(std::llround(m_speed * 1000.0)), [this] { typeNext(); });
+    return qint64(std::llround(m_speed * 1000.0));
+}
+
+void TypewriterModel::restart()
+{
+    setVisibleCount(0);
+    m_follower->setWanted(total() > 0);
+    m_startedAt = m_follower->now();
+    if (speedMs() == 0)
+        step(m_startedAt);
+}
+
+qint64 TypewriterModel::step(qint64 now)
+{
+    const qint64 pace = speedMs();
+    const qint64 due = pace > 0 ? (now - m_startedAt) / pace : total();
+    setVisibleCount(int(std::clamp<qint64>(due, m_visibleCount, total())));
+    if (m_visibleCount >= total()) {
+        m_follower->setWanted(false);
+        return FrameTicker::nextTick;
+    }
+    return std::max(m_startedAt + (m_visibleCount + 1) * pace, now + GuidePace::stepMs);
 }
 
 void TypewriterModel::setVisibleCount(int count)
@@ -78,31 +97,34 @@ void TypewriterModel::setVisibleCount(int count)
     emit typed();
 }
 
-CaretBlink::CaretBlink(QObject *parent) : CaretBlink(Scheduler(), parent) {}
-
-CaretBlink::CaretBlink(Scheduler scheduler, QObject *parent)
-    : QObject(parent), m_flip(scheduler ? std::move(scheduler) : timerScheduler(this))
+CaretBlink::CaretBlink(QObject *parent)
+    : QObject(parent), m_follower(new TickFollower(this, nullptr, [this](qint64 now) { return step(now); }))
 {
+    m_follower->setWanted(false);
+}
+
+bool CaretBlink::isActive() const
+{
+    return m_follower->isWanted();
 }
 
 void CaretBlink::setActive(bool active)
 {
-    if (active == m_active)
+    if (active == isActive())
         return;
-    m_active = active;
-    emit activeChanged();
-    if (m_active) {
+    m_follower->setWanted(active);
+    if (active) {
+        m_startedAt = m_follower->now();
         setOn(true);
-        m_flip.start(halfPeriodMs, [this] { flip(); });
-    } else {
-        m_flip.cancel();
     }
+    emit activeChanged();
 }
 
-void CaretBlink::flip()
+qint64 CaretBlink::step(qint64 now)
 {
-    setOn(!m_on);
-    m_flip.start(halfPeriodMs, [this] { flip(); });
+    const qint64 flips = std::max<qint64>(0, now - m_startedAt) / halfPeriodMs;
+    setOn(flips % 2 == 0);
+    return m_startedAt + (flips + 1) * halfPeriodMs;
 }
 
 void CaretBlink::setOn(bool on)

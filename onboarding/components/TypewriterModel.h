@@ -1,16 +1,18 @@
 #pragma once
-#include "engine/core/Scheduler.h"
-
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+class TickFollower;
+
 // A text that types itself: while `active`, one more character (a whole
-// grapheme: an accented letter or an emoji counts once) appears every
+// grapheme: an accented letter or an emoji counts once) is due every
 // `speed` seconds, the first one `speed` after the start. Becoming active and
 // a new text both start over from nothing; becoming inactive stops, and a
-// stopped run never adds another character.
+// stopped run never adds another character. Declared inside an item, it
+// steps on that item's window's ticker at the guide's pace, showing at each
+// step every character due by then.
 class TypewriterModel : public QObject
 {
     Q_OBJECT
@@ -23,9 +25,7 @@ class TypewriterModel : public QObject
     Q_PROPERTY(QString typedText READ typedText NOTIFY typed)
 
 public:
-    // Views made in QML time themselves with a real timer.
     explicit TypewriterModel(QObject *parent = nullptr);
-    TypewriterModel(Scheduler scheduler, QObject *parent = nullptr);
 
     QString text() const { return m_text; }
     void setText(const QString &text);
@@ -39,7 +39,7 @@ public:
     int total() const { return int(m_ends.size()); }
     QString typedText() const;
     // Whether a run is still adding characters.
-    bool isTyping() const { return m_next.isPending(); }
+    bool isTyping() const;
 
 signals:
     void textChanged();
@@ -49,21 +49,23 @@ signals:
 
 private:
     void restart();
-    void typeNext();
+    qint64 step(qint64 now);
+    qint64 speedMs() const;
     void setVisibleCount(int count);
 
+    TickFollower *m_follower;
     QString m_text;
     // Where each character ends, in UTF-16 units.
     QList<qsizetype> m_ends;
     double m_speed = 0.03;
     bool m_active = false;
     int m_visibleCount = 0;
-    PendingCall m_next;
+    qint64 m_startedAt = 0;
 };
 
 // The text cursor after a typed text: visible at first, then hidden and
 // shown in turn every half second while `active`; a caret made active again
-// starts visible.
+// starts visible. It steps on its item's window's ticker like the text.
 class CaretBlink : public QObject
 {
     Q_OBJECT
@@ -75,9 +77,8 @@ public:
     static constexpr int halfPeriodMs = 500;
 
     explicit CaretBlink(QObject *parent = nullptr);
-    CaretBlink(Scheduler scheduler, QObject *parent = nullptr);
 
-    bool isActive() const { return m_active; }
+    bool isActive() const;
     void setActive(bool active);
     bool isOn() const { return m_on; }
 
@@ -86,10 +87,10 @@ signals:
     void onChanged();
 
 private:
-    void flip();
+    qint64 step(qint64 now);
     void setOn(bool on);
 
-    bool m_active = false;
+    TickFollower *m_follower;
+    qint64 m_startedAt = 0;
     bool m_on = true;
-    PendingCall m_flip;
 };

@@ -14,6 +14,10 @@ Item {
     property real maxHeight: 1
     property real spacing: 2
 
+    // The bars are drawn into a texture of their own, so a step dirties one
+    // small rectangle of the window rather than the outline of every bar.
+    layer.enabled: true
+
     OnScreen { id: screen }
 
     WaveBarsMotion {

@@ -1,15 +1,20 @@
 #include "onboarding/components/WaveBarsMotion.h"
 
-#include <QDateTime>
+#include "hud/foundation/FrameTicker.h"
+#include "onboarding/components/GuidePace.h"
+
 #include <QRandomGenerator>
 
 #include <cmath>
 #include <numbers>
 
-WaveBarsMotion::WaveBarsMotion(QObject *parent) : QObject(parent), m_clock(&WaveBarsMotion::referenceSeconds)
+WaveBarsMotion::WaveBarsMotion(QObject *parent)
+    : QObject(parent), m_follower(new TickFollower(this, nullptr, [this](qint64 now) {
+        step(now);
+        return now + GuidePace::stepMs;
+    }))
 {
-    m_ticker.setInterval(tickMs);
-    connect(&m_ticker, &QTimer::timeout, this, &WaveBarsMotion::step);
+    m_follower->setWanted(false);
 }
 
 double WaveBarsMotion::heightAt(double angle, double frequency, double phase, double low, double high)
@@ -17,10 +22,15 @@ double WaveBarsMotion::heightAt(double angle, double frequency, double phase, do
     return low + (high - low) * (std::sin(angle * frequency + phase) + 1.0) / 2.0;
 }
 
-double WaveBarsMotion::referenceSeconds()
+double WaveBarsMotion::referenceSeconds(qint64 msSinceEpoch)
 {
     constexpr qint64 referenceEpochSeconds = 978307200;
-    return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - double(referenceEpochSeconds);
+    return double(msSinceEpoch) / 1000.0 - double(referenceEpochSeconds);
+}
+
+bool WaveBarsMotion::isRunning() const
+{
+    return m_follower->isWanted();
 }
 
 void WaveBarsMotion::setCount(int count)
@@ -37,7 +47,7 @@ void WaveBarsMotion::setCount(int count)
         m_frequencies << minFrequency + random->bounded(std::nextafter(maxFrequency - minFrequency, 2.0));
     }
     emit countChanged();
-    step();
+    stepNow();
 }
 
 void WaveBarsMotion::setSpeed(double speed)
@@ -45,7 +55,7 @@ void WaveBarsMotion::setSpeed(double speed)
     if (speed == m_speed)
         return;
     m_speed = speed;
-    step();
+    stepNow();
 }
 
 void WaveBarsMotion::setMinHeight(double value)
@@ -53,7 +63,7 @@ void WaveBarsMotion::setMinHeight(double value)
     if (value == m_minHeight)
         return;
     m_minHeight = value;
-    step();
+    stepNow();
 }
 
 void WaveBarsMotion::setMaxHeight(double value)
@@ -61,31 +71,27 @@ void WaveBarsMotion::setMaxHeight(double value)
     if (value == m_maxHeight)
         return;
     m_maxHeight = value;
-    step();
+    stepNow();
 }
 
 void WaveBarsMotion::setRunning(bool running)
 {
     if (running == isRunning())
         return;
-    if (running) {
-        step();
-        m_ticker.start();
-    } else {
-        m_ticker.stop();
-    }
+    m_follower->setWanted(running);
+    if (running)
+        stepNow();
     emit runningChanged();
 }
 
-void WaveBarsMotion::setClock(std::function<double()> clock)
+void WaveBarsMotion::stepNow()
 {
-    m_clock = std::move(clock);
-    step();
+    step(m_follower->now());
 }
 
-void WaveBarsMotion::step()
+void WaveBarsMotion::step(qint64 nowMs)
 {
-    const double angle = m_clock() * m_speed;
+    const double angle = referenceSeconds(nowMs) * m_speed;
     QList<qreal> heights;
     heights.reserve(m_phases.size());
     for (qsizetype i = 0; i < m_phases.size(); ++i)

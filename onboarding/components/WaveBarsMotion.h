@@ -1,15 +1,16 @@
 #pragma once
 #include <QList>
 #include <QObject>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
 
 // The motion of a row of wave bars: each bar rises and falls on a sine of its
 // own, from the clock alone (no audio). Every new row draws new phases and
 // frequencies, so two rows never move in step. The heights are fractions of
-// the row's height and are stepped about 30 times a second while `running`.
+// the row's height. Declared inside an item, it steps on that item's
+// window's ticker while `running`, at the guide's pace.
+class TickFollower;
+
 class WaveBarsMotion : public QObject
 {
     Q_OBJECT
@@ -22,7 +23,6 @@ class WaveBarsMotion : public QObject
     Q_PROPERTY(QList<qreal> heights READ heights NOTIFY heightsChanged)
 
 public:
-    static constexpr int tickMs = 33;
     static constexpr double minFrequency = 1.0;
     static constexpr double maxFrequency = 2.4;
 
@@ -32,7 +32,7 @@ public:
     // `low` and `high`.
     static double heightAt(double angle, double frequency, double phase, double low, double high);
     // Seconds since 1 January 2001 UTC, the bars' time base.
-    static double referenceSeconds();
+    static double referenceSeconds(qint64 msSinceEpoch);
 
     int count() const { return int(m_phases.size()); }
     void setCount(int count);
@@ -42,16 +42,12 @@ public:
     void setMinHeight(double value);
     double maxHeight() const { return m_maxHeight; }
     void setMaxHeight(double value);
-    bool isRunning() const { return m_ticker.isActive(); }
+    bool isRunning() const;
     void setRunning(bool running);
     QList<qreal> heights() const { return m_heights; }
 
     const QList<double> &phases() const { return m_phases; }
     const QList<double> &frequencies() const { return m_frequencies; }
-
-    // Tests: the clock the heights are read at (seconds), and a step now.
-    void setClock(std::function<double()> clock);
-    void step();
 
 signals:
     void countChanged();
@@ -59,12 +55,15 @@ signals:
     void heightsChanged();
 
 private:
+    // Moves the bars to where they are `nowMs` on the ticker's clock.
+    void step(qint64 nowMs);
+    void stepNow();
+
+    TickFollower *m_follower;
     QList<double> m_phases;
     QList<double> m_frequencies;
     QList<qreal> m_heights;
     double m_speed = 1.0;
     double m_minHeight = 0.0;
     double m_maxHeight = 1.0;
-    QTimer m_ticker;
-    std::function<double()> m_clock;
 };

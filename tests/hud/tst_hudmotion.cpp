@@ -4,7 +4,7 @@
 
 #include "hud/Beat.h"
 #include "hud/DictationHUDController.h"
-#include "hud/FrameTicker.h"
+#include "hud/foundation/FrameTicker.h"
 #include "hud/HUDFormulas.h"
 #include "hud/WaveformBarsItem.h"
 

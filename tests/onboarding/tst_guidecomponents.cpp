@@ -1,7 +1,8 @@
-#include "ManualClock.h"
 #include "TestSupport.h"
+#include "TickerStage.h"
 
 #include "onboarding/components/BreathMotion.h"
+#include "onboarding/components/GuidePace.h"
 #include "onboarding/components/HoldArea.h"
 #include "onboarding/components/OnScreen.h"
 #include "onboarding/components/TypewriterModel.h"
@@ -49,108 +50,122 @@ class GuideComponentsTest : public QObject
     };
 
 private slots:
-    void typewriterTiming_data()
+    // Characters come at their own pace but are shown at the guide's,
+    // several at a time: never one before it is due, never more than a pace
+    // step late, and once all are shown nothing wakes the window any more.
+    void typewriterKeepsItsPaceInFewSteps_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("speed");
-        QTest::addColumn<QList<int>>("atMs");
-        QTest::addColumn<QList<int>>("counts");
-
-        QTest::newRow("ten characters at 30 ms")
-            << QStringLiteral("0123456789") << 0.03 << QList<int>{0, 29, 30, 59, 60, 299, 300, 1000}
-            << QList<int>{0, 0, 1, 1, 2, 9, 10, 10};
+        QTest::newRow("ten characters at 30 ms") << QStringLiteral("0123456789") << 0.03;
         // One character per grapheme: the accented e is two code points, the
         // flag four UTF-16 units.
-        QTest::newRow("graphemes") << QStringLiteral("e\u0301\U0001F1E9\U0001F1EAx") << 0.1
-                                   << QList<int>{100, 200, 300, 400} << QList<int>{1, 2, 3, 3};
-        QTest::newRow("empty text") << QString() << 0.03 << QList<int>{0, 1000} << QList<int>{0, 0};
+        QTest::newRow("graphemes") << QStringLiteral("e\u0301\U0001F1E9\U0001F1EAx") << 0.1;
+        QTest::newRow("slower than the pace") << QStringLiteral("abc") << 0.5;
+        QTest::newRow("at once") << QStringLiteral("abc") << 0.0;
+        QTest::newRow("empty text") << QString() << 0.03;
     }
 
-    void typewriterTiming()
+    void typewriterKeepsItsPaceInFewSteps()
     {
         QFETCH(QString, text);
         QFETCH(double, speed);
-        QFETCH(QList<int>, atMs);
-        QFETCH(QList<int>, counts);
 
-        ManualClock clock;
-        TypewriterModel typer(clock.scheduler());
-        typer.setSpeed(speed);
-        typer.setText(text);
-        QCOMPARE(typer.visibleCount(), 0); // nothing types before it is shown
-        typer.setActive(true);
-        for (int i = 0; i < atMs.size(); ++i) {
-            clock.advanceTo(atMs.at(i));
-            QCOMPARE(typer.visibleCount(), counts.at(i));
+        TickerStage stage;
+        auto *typer = new TypewriterModel(stage.host);
+        typer->setSpeed(speed);
+        typer->setText(text);
+        QCOMPARE(typer->visibleCount(), 0); // nothing types before it is shown
+        typer->setActive(true);
+        QSignalSpy shown(typer, &TypewriterModel::typed);
+        const qint64 pace = qint64(speed * 1000);
+        const int total = typer->total();
+        const auto dueBy = [&](qint64 ms) {
+            return pace == 0 ? total : int(std::clamp<qint64>(ms / pace, 0, total));
+        };
+        const qint64 end = total * pace + GuidePace::stepMs + FrameTicker::intervalMs;
+        for (qint64 at = 0; at <= end; at += 10) {
+            stage.advanceTo(at);
+            QVERIFY2(typer->visibleCount() <= dueBy(at), qPrintable(QString::number(at)));
+            QVERIFY2(typer->visibleCount() >= dueBy(at - GuidePace::stepMs - FrameTicker::intervalMs),
+                     qPrintable(QString::number(at)));
+            QCOMPARE(typer->typedText(), text.left(typer->typedText().size()));
         }
-        QCOMPARE(typer.visibleCount(), typer.total());
-        QCOMPARE(typer.typedText(), text);
-        QVERIFY(!typer.isTyping());
-        QCOMPARE(clock.pending(), 0);
+        QCOMPARE(typer->visibleCount(), total);
+        QCOMPARE(typer->typedText(), text);
+        QVERIFY(!typer->isTyping());
+        QVERIFY(!stage.ticker()->isRunning());
+        QVERIFY2(shown.count() <= total * pace / GuidePace::stepMs + 2, qPrintable(QString::number(shown.count())));
     }
 
     void typewriterRestarts()
     {
-        ManualClock clock;
-        TypewriterModel typer(clock.scheduler());
-        typer.setSpeed(0.05);
-        typer.setText(QStringLiteral("Terminal sample"));
-        typer.setActive(true);
-        clock.advanceTo(200);
-        QCOMPARE(typer.typedText(), QStringLiteral("Term"));
+        TickerStage stage;
+        auto *typer = new TypewriterModel(stage.host);
+        typer->setSpeed(0.05);
+        const QString first = QStringLiteral("Terminal sample");
+        typer->setText(first);
+        typer->setActive(true);
+        stage.advanceTo(400);
+        QVERIFY(typer->visibleCount() > 0 && typer->visibleCount() < typer->total());
+        QVERIFY(first.startsWith(typer->typedText()));
 
         // A new text mid-run types from nothing; the old run adds nothing more.
-        typer.setText(QStringLiteral("Slack"));
-        QCOMPARE(typer.visibleCount(), 0);
-        clock.advanceTo(249);
-        QCOMPARE(typer.visibleCount(), 0);
-        clock.advanceTo(250);
-        QCOMPARE(typer.typedText(), QStringLiteral("S"));
+        typer->setText(QStringLiteral("Slack"));
+        QCOMPARE(typer->visibleCount(), 0);
+        stage.advanceBy(49);
+        QCOMPARE(typer->visibleCount(), 0);
+        stage.advanceBy(GuidePace::stepMs + FrameTicker::intervalMs);
+        QVERIFY(typer->visibleCount() > 0);
+        QVERIFY(QStringLiteral("Slack").startsWith(typer->typedText()));
 
         // The same text again is no change.
-        typer.setText(QStringLiteral("Slack"));
-        QCOMPARE(typer.typedText(), QStringLiteral("S"));
+        const QString typed = typer->typedText();
+        typer->setText(QStringLiteral("Slack"));
+        QCOMPARE(typer->typedText(), typed);
 
         // Off screen it stops where it is; back on screen it starts over.
-        typer.setActive(false);
-        clock.advanceTo(2000);
-        QCOMPARE(typer.typedText(), QStringLiteral("S"));
-        typer.setActive(true);
-        QCOMPARE(typer.visibleCount(), 0);
-        clock.advanceBy(250);
-        QCOMPARE(typer.typedText(), QStringLiteral("Slack"));
+        typer->setActive(false);
+        stage.advanceBy(2000);
+        QCOMPARE(typer->typedText(), typed);
+        typer->setActive(true);
+        QCOMPARE(typer->visibleCount(), 0);
+        stage.advanceBy(5 * 50 + GuidePace::stepMs + FrameTicker::intervalMs);
+        QCOMPARE(typer->typedText(), QStringLiteral("Slack"));
     }
 
     void caretBlinks()
     {
-        ManualClock clock;
-        CaretBlink caret(clock.scheduler());
-        QVERIFY(caret.isOn());
-        clock.advanceTo(5000);
-        QVERIFY(caret.isOn()); // still while off screen
+        TickerStage stage;
+        auto *caret = new CaretBlink(stage.host);
+        QVERIFY(caret->isOn());
+        stage.advanceTo(5000);
+        QVERIFY(caret->isOn()); // still while off screen
 
-        caret.setActive(true);
+        caret->setActive(true);
         QList<bool> seen;
-        for (int ms = 0; ms < 2000; ms += 250) {
-            clock.advanceBy(250);
-            seen << caret.isOn();
+        stage.advanceBy(125);
+        for (int i = 0; i < 8; ++i) {
+            seen << caret->isOn();
+            stage.advanceBy(250);
         }
         // Visible half a second, hidden half a second, and so on.
-        QCOMPARE(seen, (QList<bool>{true, false, false, true, true, false, false, true}));
+        QCOMPARE(seen, (QList<bool>{true, true, false, false, true, true, false, false}));
 
         // Stopped while hidden, it stays so; made active again it starts
         // visible, on a fresh rhythm.
-        clock.advanceBy(500);
-        QVERIFY(!caret.isOn());
-        caret.setActive(false);
-        clock.advanceBy(1000);
-        QVERIFY(!caret.isOn());
-        caret.setActive(true);
-        QVERIFY(caret.isOn());
-        clock.advanceBy(499);
-        QVERIFY(caret.isOn());
-        clock.advanceBy(1);
-        QVERIFY(!caret.isOn());
+        QVERIFY(caret->isOn());
+        stage.advanceBy(500);
+        QVERIFY(!caret->isOn());
+        caret->setActive(false);
+        stage.advanceBy(1000);
+        QVERIFY(!caret->isOn());
+        caret->setActive(true);
+        QVERIFY(caret->isOn());
+        stage.advanceBy(499);
+        QVERIFY(caret->isOn());
+        stage.advanceBy(FrameTicker::intervalMs + 1);
+        QVERIFY(!caret->isOn());
     }
 
     void waveBarsStayInTheirRange_data()
@@ -170,31 +185,31 @@ private slots:
         QFETCH(double, low);
         QFETCH(double, high);
 
-        WaveBarsMotion bars;
-        double now = 0;
-        bars.setClock([&now] { return now; });
-        bars.setCount(count);
-        bars.setSpeed(3.0);
-        bars.setMinHeight(low);
-        bars.setMaxHeight(high);
-        QCOMPARE(bars.phases().size(), count);
-        QCOMPARE(bars.frequencies().size(), count);
+        TickerStage stage;
+        auto *bars = new WaveBarsMotion(stage.host);
+        bars->setCount(count);
+        bars->setSpeed(3.0);
+        bars->setMinHeight(low);
+        bars->setMaxHeight(high);
+        QCOMPARE(bars->phases().size(), count);
+        QCOMPARE(bars->frequencies().size(), count);
         for (int i = 0; i < count; ++i) {
-            QVERIFY(bars.phases().at(i) >= 0 && bars.phases().at(i) <= 2 * std::numbers::pi);
-            QVERIFY(bars.frequencies().at(i) >= 1.0 && bars.frequencies().at(i) <= 2.4);
+            QVERIFY(bars->phases().at(i) >= 0 && bars->phases().at(i) <= 2 * std::numbers::pi);
+            QVERIFY(bars->frequencies().at(i) >= 1.0 && bars->frequencies().at(i) <= 2.4);
         }
+        bars->setRunning(true);
         double lowest = 1, highest = 0;
-        for (now = 0; now < 20; now += 0.01) {
-            bars.step();
-            QCOMPARE(bars.heights().size(), count);
-            for (qreal h : bars.heights()) {
+        for (qint64 at = 0; at < 60'000; at += GuidePace::stepMs) {
+            stage.advanceTo(at);
+            QCOMPARE(bars->heights().size(), count);
+            for (qreal h : bars->heights()) {
                 lowest = std::min(lowest, double(h));
                 highest = std::max(highest, double(h));
             }
         }
         if (count > 0) {
             QVERIFY(lowest >= low - 1e-9 && highest <= high + 1e-9);
-            // Over 20 s the bars swing through nearly the whole range.
+            // Over a minute the bars swing through nearly the whole range.
             QVERIFY(lowest < low + 0.01 + (high - low) * 0.01);
             QVERIFY(highest > high - 0.01 - (high - low) * 0.01);
         }
@@ -207,21 +222,24 @@ private slots:
         QCOMPARE(WaveBarsMotion::heightAt(std::numbers::pi / 4, 2.0, 0, 0.2, 0.9), 0.9);
 
         // Two rows made at the same moment do not move in step.
-        WaveBarsMotion a, b;
-        a.setCount(12);
+        TickerStage stage;
+        auto *a = new WaveBarsMotion(stage.host);
+        WaveBarsMotion b;
+        a->setCount(12);
         b.setCount(12);
-        QVERIFY(a.phases() != b.phases());
+        QVERIFY(a->phases() != b.phases());
 
-        // Stepped only while running.
-        QSignalSpy steps(&a, &WaveBarsMotion::heightsChanged);
-        // Three ticks' time shows that no step comes; nothing else would.
-        QTest::qWait(3 * WaveBarsMotion::tickMs);
+        // Stepped only while running, at the guide's pace.
+        QSignalSpy steps(a, &WaveBarsMotion::heightsChanged);
+        QCOMPARE(stage.advanceBy(1000), 0);
         QCOMPARE(steps.count(), 0);
-        a.setRunning(true);
-        QTRY_VERIFY(steps.count() >= 3);
-        a.setRunning(false);
+        a->setRunning(true);
         steps.clear();
-        QTest::qWait(3 * WaveBarsMotion::tickMs);
+        QCOMPARE(stage.advanceBy(10 * GuidePace::stepMs), 10);
+        QCOMPARE(steps.count(), 10);
+        a->setRunning(false);
+        steps.clear();
+        QCOMPARE(stage.advanceBy(1000), 0);
         QCOMPARE(steps.count(), 0);
     }
 
@@ -243,17 +261,42 @@ private slots:
         QFETCH(qint64, elapsedMs);
         QFETCH(double, value);
         QCOMPARE(BreathMotion::valueAt(elapsedMs, 2600), value);
+    }
 
-        // Stepped from its own start, however late on the clock that is.
-        BreathMotion breath;
-        breath.setHalfPeriod(2600);
-        qint64 now = 1'000'000;
-        breath.setClock([&now] { return now; });
-        breath.setRunning(true);
-        QCOMPARE(breath.value(), 0.0);
-        now += elapsedMs;
-        breath.step();
-        QCOMPARE(breath.value(), value);
+    // The breath moves only by a twelfth of its swing or at a turn, each
+    // time onto the curve from its own start, and never far behind it: a
+    // dozen frames or so each way instead of one per tick.
+    void breathMovesInFewStepsOnTheCurve()
+    {
+        TickerStage stage;
+        stage.advanceTo(777); // its own start, however late on the clock
+        auto *breath = new BreathMotion(stage.host);
+        breath->setHalfPeriod(2600);
+        QCOMPARE(breath->value(), 0.0);
+        breath->setRunning(true);
+        const qint64 startedAt = stage.elapsed();
+        QSignalSpy moves(breath, &BreathMotion::valueChanged);
+        qreal before = breath->value();
+        int wakes = 0;
+        for (qint64 at = startedAt; at <= startedAt + 2 * 5200; at += 5) {
+            wakes += stage.advanceTo(at);
+            const qreal value = breath->value();
+            QVERIFY2(std::abs(value - BreathMotion::valueAt(at - startedAt, 2600)) < 0.16,
+                     qPrintable(QString::number(at - startedAt)));
+            if (value != before) {
+                const bool turn = value == 0.0 || value == 1.0;
+                QVERIFY2(turn || std::abs(value - before) >= BreathMotion::minimumStep - 1e-9,
+                         qPrintable(QString::number(at - startedAt)));
+                before = value;
+            }
+        }
+        // Two breaths, four halves of 12 steps and a turn each.
+        QVERIFY2(moves.count() <= 4 * 13 + 1, qPrintable(QString::number(moves.count())));
+        QVERIFY2(wakes <= 4 * 13 + 1, qPrintable(QString::number(wakes)));
+        QVERIFY(moves.count() >= 4 * 8);
+
+        breath->setRunning(false);
+        QVERIFY(!stage.ticker()->isRunning());
     }
 
     void holdAreaReportsOnePressAndOneRelease()

@@ -1,6 +1,7 @@
 #include "GuideRig.h"
 #include "TestSupport.h"
 
+#include "hud/foundation/FrameTicker.h"
 #include "onboarding/components/BreathMotion.h"
 #include "onboarding/components/TypewriterModel.h"
 #include "onboarding/components/WaveBarsMotion.h"
@@ -153,7 +154,8 @@ private slots:
         QVERIFY(breath);
         QVERIFY(breath->isRunning());
         qint64 now = 0;
-        breath->setClock([&now] { return now; });
+        FrameTicker *ticker = FrameTicker::of(rig.window->window());
+        ticker->setClock([&now] { return now; });
         // Starts afresh on this clock.
         breath->setRunning(false);
         breath->setRunning(true);
@@ -163,7 +165,7 @@ private slots:
             {0, 0.95, 0.7}, {1300, 1.035, 0.85}, {2600, 1.12, 1.0}, {3900, 1.035, 0.85}, {5200, 0.95, 0.7}};
         for (const auto &[at, scale, opacity] : moments) {
             now = at;
-            breath->step();
+            ticker->tick();
             QCOMPARE(glow->scale(), scale);
             QCOMPARE(glow->opacity(), opacity);
         }

@@ -55,7 +55,11 @@ signals:
 
 private:
     explicit FrameTicker(QQuickWindow *window);
+
+public:
     static qint64 wallClock();
+
+private:
     void schedule();
     void startTimer(qint64 delayMs);
 
@@ -66,32 +70,43 @@ private:
     std::function<qint64()> m_clock;
 };
 
-// Steps an item on its window's ticker while the item is visible in a window
-// that is shown, and not otherwise. The item calls refresh() from its
-// itemChange() for scene and visibility changes.
+// Steps something on the ticker of an item's window while the item is
+// visible in a window that is shown and the owner wants it, and not
+// otherwise. An item that moves itself calls refresh() from its itemChange()
+// for scene and visibility changes; a motion declared inside an item in QML
+// follows that item, and calls refresh() when it starts or stops.
 class TickFollower : public QObject
 {
     Q_OBJECT
 
 public:
-    // `step` moves the item to where it is at `now` and answers when it
-    // next moves (FrameTicker::wakeAt).
-    TickFollower(QQuickItem *item, std::function<qint64(qint64 now)> step);
+    // `step` moves to where things are at `now` and answers when it next
+    // moves (FrameTicker::wakeAt). `item` null: the owner's nearest item
+    // ancestor, looked up on each refresh (QML parents a motion after
+    // making it).
+    TickFollower(QObject *owner, QQuickItem *item, std::function<qint64(qint64 now)> step);
     ~TickFollower() override;
 
+    void setWanted(bool wanted);
+    bool isWanted() const { return m_wanted; }
     void refresh();
     bool isFollowing() const { return m_following; }
     // The window's ticker; null while the item is in no window.
     FrameTicker *ticker() const { return m_ticker; }
+    // The ticker's clock, or the wall clock while there is none.
+    qint64 now() const;
 
 private:
     void follow(bool following);
+    QQuickItem *item() const;
 
+    QObject *m_owner;
     QQuickItem *m_item;
     std::function<qint64(qint64)> m_step;
     QPointer<QQuickWindow> m_window;
     // The window may go first, taking its ticker.
     QPointer<FrameTicker> m_ticker;
     QMetaObject::Connection m_shown;
+    bool m_wanted = true;
     bool m_following = false;
 };

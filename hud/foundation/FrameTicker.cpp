@@ -1,4 +1,4 @@
-#include "hud/FrameTicker.h"
+#include "hud/foundation/FrameTicker.h"
 
 #include <QDateTime>
 
@@ -79,8 +79,8 @@ void FrameTicker::startTimer(qint64 delayMs)
     m_timer.start(int(std::min<qint64>(delayMs, std::numeric_limits<int>::max())));
 }
 
-TickFollower::TickFollower(QQuickItem *item, std::function<qint64(qint64)> step)
-    : QObject(item), m_item(item), m_step(std::move(step))
+TickFollower::TickFollower(QObject *owner, QQuickItem *item, std::function<qint64(qint64)> step)
+    : QObject(owner), m_owner(owner), m_item(item), m_step(std::move(step))
 {
 }
 
@@ -89,9 +89,31 @@ TickFollower::~TickFollower()
     follow(false);
 }
 
+QQuickItem *TickFollower::item() const
+{
+    if (m_item)
+        return m_item;
+    for (QObject *up = m_owner->parent(); up; up = up->parent())
+        if (auto *item = qobject_cast<QQuickItem *>(up))
+            return item;
+    return nullptr;
+}
+
+qint64 TickFollower::now() const
+{
+    return m_ticker ? m_ticker->now() : FrameTicker::wallClock();
+}
+
+void TickFollower::setWanted(bool wanted)
+{
+    m_wanted = wanted;
+    refresh();
+}
+
 void TickFollower::refresh()
 {
-    QQuickWindow *window = m_item->window();
+    QQuickItem *followed = item();
+    QQuickWindow *window = followed ? followed->window() : nullptr;
     if (window != m_window) {
         follow(false);
         disconnect(m_shown);
@@ -100,7 +122,7 @@ void TickFollower::refresh()
         if (window)
             m_shown = connect(window, &QWindow::visibleChanged, this, &TickFollower::refresh);
     }
-    follow(m_window && m_window->isVisible() && m_item->isVisible());
+    follow(m_wanted && m_window && m_window->isVisible() && followed->isVisible());
 }
 
 void TickFollower::follow(bool following)
