@@ -8,16 +8,20 @@
 #include "GuideRig.h"
 
 #include "hud/foundation/QmlFoundation.h"
+#include "onboarding/steps/EverywhereStepModel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
     QmlFoundation::preferSoftwareRenderer();
+    if (qEnvironmentVariableIsSet("BENCH_SHM"))
+        qunsetenv("QT_XCB_NO_MITSHM");
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
     const int only = argc > 2 ? std::atoi(argv[2]) : -1;
@@ -28,6 +32,11 @@ int main(int argc, char **argv)
         if (only >= 0 && only != step)
             continue;
         rig.controller->setStep(step);
+        // The rig's guide runs on a clock of its own: the everywhere step's
+        // samples change as often as in the app.
+        QTimer cycle;
+        QObject::connect(&cycle, &QTimer::timeout, [&rig] { rig.clock.advanceBy(EverywhereStepModel::cycleMs); });
+        cycle.start(EverywhereStepModel::cycleMs);
         // The step's entrance transitions settle first.
         idleFor(1500);
         int frames = 0;

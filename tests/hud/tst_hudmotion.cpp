@@ -48,21 +48,32 @@ struct Stage {
     double ripple() const { return (now - 978307200000) / 1000.0; }
 };
 
-// One of the HUD's badges ("PulsingWarnBadge"), made on the stage; null,
-// with the reason in `error`, when it cannot be made.
-std::unique_ptr<QObject> makeBadge(Stage &stage, QQmlEngine &engine, const QString &badge, QString *error)
-{
-    QmlFoundation::configureEngine(engine);
-    QQmlComponent component(&engine);
-    component.setData(QStringLiteral("import Orvinta.Hud\n%1 {}").arg(badge).toUtf8(), QUrl());
-    std::unique_ptr<QObject> made(component.create());
-    if (!made) {
-        *error = component.errorString();
-        return nullptr;
+// One of the HUD's badges ("PulsingWarnBadge") on a stage of its own, with
+// the beat that moves it; `beat` is null, with the reason in `error`, when
+// it cannot be made.
+struct StagedBadge {
+    Stage stage;
+    QQmlEngine engine;
+    std::unique_ptr<QObject> made;
+    Beat *beat = nullptr;
+    QString error;
+
+    explicit StagedBadge(const QString &badge)
+    {
+        QmlFoundation::configureEngine(engine);
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import Orvinta.Hud\n%1 {}").arg(badge).toUtf8(), QUrl());
+        made.reset(component.create());
+        if (!made) {
+            error = component.errorString();
+            return;
+        }
+        qobject_cast<QQuickItem *>(made.get())->setParentItem(stage.window.contentItem());
+        beat = made->findChild<Beat *>();
+        if (!beat || !beat->target())
+            error = QStringLiteral("no beat with a target");
     }
-    qobject_cast<QQuickItem *>(made.get())->setParentItem(stage.window.contentItem());
-    return made;
-}
+};
 
 std::unique_ptr<WaveformBarsItem> makeBars(Stage &stage)
 {
@@ -224,14 +235,10 @@ private slots:
         QFETCH(double, scale);
         QFETCH(double, opacity);
         QFETCH(double, rotation);
-        Stage stage;
-        QQmlEngine engine;
-        QString error;
-        std::unique_ptr<QObject> made = makeBadge(stage, engine, badge, &error);
-        QVERIFY2(made, qPrintable(error));
-        auto *beat = made->findChild<Beat *>();
-        QVERIFY(beat && beat->target());
-        stage.tickAt(at);
+        StagedBadge staged(badge);
+        QVERIFY2(staged.error.isEmpty(), qPrintable(staged.error));
+        Beat *beat = staged.beat;
+        staged.stage.tickAt(at);
         const QQuickItem *layer = beat->target();
         QVERIFY2(std::abs(layer->scale() - scale) < 1e-9, qPrintable(QString::number(layer->scale())));
         QVERIFY2(std::abs(layer->opacity() - opacity) < 1e-9, qPrintable(QString::number(layer->opacity())));
@@ -240,8 +247,9 @@ private slots:
 
     // The permission card may stand for long: its ring moves only by a
     // twelfth of the beat or more, each time exactly onto the designed
-    // curve, so it asks for far fewer frames than ticks. The listening orb's
-    // ring moves on every tick.
+    // curve, so it asks for far fewer frames than ticks; and between its
+    // moves it lets the ticker sleep: woken only when it next moves, it
+    // moves at every wake-up. The listening orb's ring moves on every tick.
     void cardRingMovesInFewerEqualSteps_data()
     {
         QTest::addColumn<QString>("badge");
@@ -255,56 +263,36 @@ private slots:
         QFETCH(QString, badge);
         QFETCH(int, mostMovesPerBeat);
         QFETCH(int, fewestMovesPerBeat);
-        Stage stage;
-        QQmlEngine engine;
-        QString error;
-        std::unique_ptr<QObject> made = makeBadge(stage, engine, badge, &error);
-        QVERIFY2(made, qPrintable(error));
-        auto *beat = made->findChild<Beat *>();
-        QVERIFY(beat && beat->target());
-        QSignalSpy moves(beat->target(), &QQuickItem::scaleChanged);
         const int beats = 4;
-        for (int at = 0; at <= beats * beat->period(); at += FrameTicker::intervalMs) {
-            stage.tickAt(at);
-            // Wherever it stands, it stands on the curve.
-            const double progress = (beat->target()->scale() - 0.9) / (badge == "PulsingMicOrb" ? 1.0 : 0.6);
-            QVERIFY(progress >= -1e-9 && progress <= 1 + 1e-9);
-            QCOMPARE(beat->progress(), progress);
+        // Ticked on every interval (something else on screen moves), or
+        // only when the ticker wakes by itself.
+        for (const bool everyTick : {true, false}) {
+            StagedBadge staged(badge);
+            QVERIFY2(staged.error.isEmpty(), qPrintable(staged.error));
+            Stage &stage = staged.stage;
+            Beat *beat = staged.beat;
+            QSignalSpy moves(beat->target(), &QQuickItem::scaleChanged);
+            const qint64 start = stage.now;
+            int wakes = 0;
+            for (qint64 at = 0; at <= beats * beat->period();
+                 at = everyTick ? at + FrameTicker::intervalMs : stage.ticker()->nextTickAt() - start) {
+                const int movesBefore = int(moves.count());
+                stage.tickAt(at);
+                ++wakes;
+                // Wherever it stands, it stands on the curve.
+                const double progress = (beat->target()->scale() - 0.9) / (badge == "PulsingMicOrb" ? 1.0 : 0.6);
+                QVERIFY(progress >= -1e-9 && progress <= 1 + 1e-9);
+                QCOMPARE(beat->progress(), progress);
+                QVERIFY(stage.ticker()->isRunning());
+                QVERIFY(stage.ticker()->nextTickAt() >= stage.now + FrameTicker::intervalMs);
+                if (!everyTick && at > 0)
+                    QVERIFY2(moves.count() > movesBefore, qPrintable(QStringLiteral("still at %1 ms").arg(at)));
+            }
+            QVERIFY2(moves.count() <= beats * mostMovesPerBeat + 1, qPrintable(QString::number(moves.count())));
+            QVERIFY2(moves.count() >= beats * fewestMovesPerBeat, qPrintable(QString::number(moves.count())));
+            if (!everyTick)
+                QVERIFY2(wakes <= beats * mostMovesPerBeat + 1, qPrintable(QString::number(wakes)));
         }
-        QVERIFY2(moves.count() <= beats * mostMovesPerBeat, qPrintable(QString::number(moves.count())));
-        QVERIFY2(moves.count() >= beats * fewestMovesPerBeat, qPrintable(QString::number(moves.count())));
-    }
-
-    // Between its moves the card's ring lets the ticker sleep: woken only
-    // when it next moves, it moves at every wake-up, as often as when it was
-    // woken on every tick. The orb's ring wants every tick.
-    void tickerSleepsUntilTheRingMoves_data() { cardRingMovesInFewerEqualSteps_data(); }
-    void tickerSleepsUntilTheRingMoves()
-    {
-        QFETCH(QString, badge);
-        QFETCH(int, mostMovesPerBeat);
-        QFETCH(int, fewestMovesPerBeat);
-        Stage stage;
-        QQmlEngine engine;
-        QString error;
-        std::unique_ptr<QObject> made = makeBadge(stage, engine, badge, &error);
-        QVERIFY2(made, qPrintable(error));
-        auto *beat = made->findChild<Beat *>();
-        QSignalSpy moves(beat->target(), &QQuickItem::scaleChanged);
-        const qint64 start = stage.now;
-        const int beats = 4;
-        int wakes = 0;
-        for (qint64 at = 0; at <= beats * beat->period(); at = stage.ticker()->nextTickAt() - start) {
-            const int movesBefore = int(moves.count());
-            stage.tickAt(at);
-            ++wakes;
-            QVERIFY(stage.ticker()->isRunning());
-            QVERIFY(stage.ticker()->nextTickAt() >= stage.now + FrameTicker::intervalMs);
-            if (at > 0)
-                QVERIFY2(moves.count() > movesBefore, qPrintable(QStringLiteral("still at %1 ms").arg(at)));
-        }
-        QVERIFY2(wakes <= beats * mostMovesPerBeat + 1, qPrintable(QString::number(wakes)));
-        QVERIFY2(moves.count() >= beats * fewestMovesPerBeat, qPrintable(QString::number(moves.count())));
     }
 
     // Nothing is stepped, and no frame drawn for it, unless it is on screen.
