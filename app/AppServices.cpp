@@ -184,7 +184,6 @@ void AppServices::makeTray()
                   m_settings.get(),
                   m_stats.get(),
                   m_readiness.get(),
-                  m_platform.settingsLinks.get(),
                   [model] { return model->availability(); },
                   [model](const QString &code) { return model->isLanguageSupported(code); }};
     // The tray is made once and keeps the watcher.

@@ -57,7 +57,6 @@ public:
     // updater, the guide when it is needed, the hotkeys, the warm-up.
     void start();
     AppStartup *startup() const { return m_startup.get(); }
-    ActivationPolicy *activationPolicy() const { return m_policy.get(); }
 
     // The background work of start-up: the warm-up, and the model download
     // when the model is missing (making the guide's controller starts it).

@@ -70,14 +70,11 @@ QString OnboardingNavigation::hint() const
 
 bool OnboardingNavigation::skipOpenSettingsAvailable() const
 {
+    // Only the microphone has a page that can help: what the display lacks
+    // for Accessibility no desktop setting adds.
     ReadinessMonitor *readiness = m_controller->readiness();
-    if (!readiness)
-        return false;
-    if (!m_controller->axTrusted())
-        return readiness->hasAccessibilitySettings();
-    if (m_controller->micStatus() != MicrophoneAccess::Status::Authorized)
-        return readiness->hasMicrophoneSettings();
-    return false;
+    return readiness && m_controller->micStatus() != MicrophoneAccess::Status::Authorized
+           && readiness->hasMicrophoneSettings();
 }
 
 void OnboardingNavigation::back()
@@ -98,13 +95,8 @@ void OnboardingNavigation::primary()
 void OnboardingNavigation::skipOpenSettings()
 {
     setSkipConfirmVisible(false);
-    // One page, Accessibility first.
-    if (ReadinessMonitor *readiness = m_controller->readiness()) {
-        if (!m_controller->axTrusted())
-            readiness->openAccessibilitySettings();
-        else if (m_controller->micStatus() != MicrophoneAccess::Status::Authorized)
-            readiness->openMicrophoneSettings();
-    }
+    if (skipOpenSettingsAvailable())
+        m_controller->readiness()->openMicrophoneSettings();
 }
 
 void OnboardingNavigation::skipContinue()

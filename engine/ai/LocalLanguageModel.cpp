@@ -105,7 +105,7 @@ void AIStream::attach(QNetworkReply *reply, int idleTimeoutMs, int tokenCap)
 
 void AIStream::failSoon(const LanguageModelError &error)
 {
-    // The caller connects to the stream after it is returned.
+    // Deferred: the caller connects to the stream only once it is returned, so a failure now would reach no one.
     QTimer::singleShot(0, this, [this, error] {
         if (!m_ended)
             fail(error);

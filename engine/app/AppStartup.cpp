@@ -102,8 +102,9 @@ void AppStartup::subscribe()
     connect(s.readiness, &ReadinessMonitor::axTrustedChanged, this, &AppStartup::onPermissionInputsChanged);
     connect(s.readiness, &ReadinessMonitor::readinessChanged, this, &AppStartup::onPermissionInputsChanged);
 
-    // Every handler also runs once with the current values, after start-up
-    // has returned.
+    // Every handler also runs once with the current values. Deferred because
+    // every subscription delivers on the event loop, its first values too:
+    // they land after start-up has returned, as later changes do.
     QTimer::singleShot(0, this, [this] {
         onOnboardedChanged(m_services.settings->hasOnboarded());
         onAccessibilityChanged(m_services.readiness->axTrusted());

@@ -130,11 +130,6 @@ bool ReadinessMonitor::hasMicrophoneSettings() const
     return m_sources.settingsLinks->hasPage(SystemSettingsLinks::microphonePrivacy);
 }
 
-bool ReadinessMonitor::hasAccessibilitySettings() const
-{
-    return m_sources.settingsLinks->hasPage(SystemSettingsLinks::accessibilityPrivacy);
-}
-
 QFuture<bool> ReadinessMonitor::request()
 {
     return m_sources.microphone->request();

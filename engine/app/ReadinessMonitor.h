@@ -71,9 +71,8 @@ public:
 
     void openMicrophoneSettings();
     void openAccessibilitySettings();
-    // Whether this desktop has a page the two calls above would open.
+    // Whether this desktop has a page openMicrophoneSettings() would open.
     bool hasMicrophoneSettings() const;
-    bool hasAccessibilitySettings() const;
     // The desktop's settings pages, for the other pages the guide opens.
     SystemSettingsLinks *settingsLinks() const { return m_sources.settingsLinks; }
     // Asks for microphone access; resolves with whether it was granted. The

@@ -1,8 +1,10 @@
 #include "engine/app/Updater.h"
 
+#include "engine/core/OnBackground.h"
 #include "platform/Logging.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -29,7 +31,7 @@ Updater::Updater(Services services, QObject *parent) : QObject(parent), m_servic
             return QProcess::startDetached(path, arguments, QString());
         };
     if (!m_services.packaged)
-        m_services.packaged = [] { return ownedByPackageManager(QCoreApplication::applicationFilePath()); };
+        m_services.packaged = [path = QCoreApplication::applicationFilePath()] { return ownedByPackageManager(path); };
     if (m_services.version.isEmpty())
         m_services.version = runningVersion();
     if (!m_services.currentDesktops)
@@ -87,9 +89,26 @@ bool Updater::ownedByPackageManager(const QString &path)
 void Updater::checkForUpdates()
 {
     // The owner of a copy does not change while it runs.
-    if (!m_packaged)
-        m_packaged = m_services.packaged();
-    if (!*m_packaged) {
+    if (m_packaged) {
+        openUpdates(*m_packaged);
+        return;
+    }
+    if (m_asking)
+        return;
+    m_asking = true;
+    onBackground(m_services.packaged)
+        .then(QCoreApplication::instance(), [self = QPointer<Updater>(this)](bool packaged) {
+            if (!self)
+                return;
+            self->m_asking = false;
+            self->m_packaged = packaged;
+            self->openUpdates(packaged);
+        });
+}
+
+void Updater::openUpdates(bool packaged)
+{
+    if (!packaged) {
         m_services.showNotice(noticeText(false, m_services.version));
         return;
     }

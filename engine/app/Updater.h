@@ -34,7 +34,8 @@ public:
         std::function<QStringList()> currentDesktops;
         // Shows the notice when no tool could be started. Required.
         std::function<void(const QString &text)> showNotice;
-        // Whether a package manager owns the running executable.
+        // Whether a package manager owns the running executable. Asked on the
+        // worker pool, as the package managers may take seconds to answer.
         std::function<bool()> packaged;
         // The version running; empty: this build's.
         QString version;
@@ -46,6 +47,8 @@ public:
     explicit Updater(Services services, QObject *parent = nullptr);
 
     // Hands the check to the first tool that starts, or shows the notice.
+    // The first check asks who owns this copy off the GUI thread and goes on
+    // once the answer is in; a check while it is asked adds nothing.
     void checkForUpdates();
 
     static QString noticeText(bool packaged, const QString &version);
@@ -55,6 +58,9 @@ public:
     static bool ownedByPackageManager(const QString &path);
 
 private:
+    void openUpdates(bool packaged);
+
     Services m_services;
     std::optional<bool> m_packaged;
+    bool m_asking = false;
 };

@@ -12,7 +12,6 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QTimer>
 
 namespace {
 
@@ -109,9 +108,7 @@ AppDelegate::AppDelegate(Services services, QObject *parent)
     recording.process = [this](const QString &wav, double audioSeconds) {
         const RouteValues values =
             RouteValues::atStop(wav, audioSeconds, *m_services.settings, *m_services.languageModel);
-        // The stop returns at once; the processing runs on a later turn.
-        QTimer::singleShot(0, m_runner,
-                           [runner = m_runner, values, focus = m_press.focusSnapshot] { runner->run(values, focus); });
+        m_runner->run(values, m_press.focusSnapshot);
     };
     m_recording = new DictationRecording(std::move(recording), m_press, this);
 }

@@ -119,10 +119,6 @@ public:
     // the last target.
     static void toggleTranslation(AppSettings *settings);
 
-    QString currentWav() const { return m_press.currentWav; }
-    bool hasPendingRecordStart() const { return m_press.pendingRecordStart.isPending(); }
-    const std::optional<FocusSnapshot> &focusSnapshot() const { return m_press.focusSnapshot; }
-
 signals:
     // The dictation has ended, one way or another (tests wait for it).
     void dictationEnded();

@@ -6,7 +6,6 @@
 #include "engine/dictation/DictationTexts.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/stats/StatsStore.h"
-#include "platform/SystemSettingsLinks.h"
 
 MenuPanelModel::MenuPanelModel(Sources sources, QObject *parent) : QObject(parent), m_sources(std::move(sources))
 {
@@ -314,9 +313,4 @@ void MenuPanelModel::toggleAiCleanup()
 void MenuPanelModel::fixMicrophone()
 {
     m_sources.readiness->openMicrophoneSettings();
-}
-
-void MenuPanelModel::fixAccessibility()
-{
-    m_sources.readiness->openAccessibilitySettings();
 }

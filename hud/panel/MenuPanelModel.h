@@ -13,7 +13,6 @@
 class AppSettings;
 class ReadinessMonitor;
 class StatsStore;
-class SystemSettingsLinks;
 
 // Everything the tray panel shows and does, worked out here so the view only
 // binds: the header for the dictation's state, the readiness banner, the
@@ -70,7 +69,6 @@ public:
         AppSettings *settings = nullptr;
         StatsStore *stats = nullptr;
         ReadinessMonitor *readiness = nullptr;
-        SystemSettingsLinks *links = nullptr;
         // The local model's state, and whether it serves a language (its own
         // answer, LocalLanguageModel::isLanguageSupported), asked afresh on
         // every read.
@@ -133,7 +131,6 @@ public:
     // Does nothing while the local model is not available.
     Q_INVOKABLE void toggleAiCleanup();
     Q_INVOKABLE void fixMicrophone();
-    Q_INVOKABLE void fixAccessibility();
     // The local model's settings are Orvinta's own AI cleanup page (the
     // desktop has none for a model server the user runs).
     Q_INVOKABLE void openLocalModelSettings() { emit localModelSettingsRequested(); }

@@ -93,10 +93,9 @@ Item {
                     //% "Needed so the hotkey works anywhere and your text lands at the cursor."
                     why: qsTrId("onboarding.demo.missing.ax.subtitle")
                     cardState: PermissionsModel.NotRequested
-                    allowAvailable: root.permissions.accessibilitySettingsAvailable
-                    openSettingsAvailable: root.permissions.accessibilitySettingsAvailable
-                    onAllow: root.permissions.openAccessibilitySettings()
-                    onOpenSettings: root.permissions.openAccessibilitySettings()
+                    // What the display lacks no desktop setting adds: nothing to open.
+                    allowAvailable: false
+                    openSettingsAvailable: false
                 }
             }
         }

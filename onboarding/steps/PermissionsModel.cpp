@@ -36,11 +36,6 @@ bool PermissionsModel::micSettingsAvailable() const
     return m_controller->readiness() && m_controller->readiness()->hasMicrophoneSettings();
 }
 
-bool PermissionsModel::accessibilitySettingsAvailable() const
-{
-    return m_controller->readiness() && m_controller->readiness()->hasAccessibilitySettings();
-}
-
 void PermissionsModel::allowMicrophone()
 {
     m_controller->requestMic();
@@ -50,15 +45,6 @@ void PermissionsModel::openMicrophoneSettings()
 {
     if (ReadinessMonitor *readiness = m_controller->readiness())
         readiness->openMicrophoneSettings();
-}
-
-void PermissionsModel::openAccessibilitySettings()
-{
-    if (ReadinessMonitor *readiness = m_controller->readiness()) {
-        // A fresh reading first, as the trust check would take one.
-        readiness->refresh();
-        readiness->openAccessibilitySettings();
-    }
 }
 
 void PermissionsModel::stepShown()

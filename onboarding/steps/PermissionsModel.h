@@ -7,8 +7,9 @@ class OnboardingController;
 // The two permissions as the guide's cards show them: each card's state from
 // the controller's mirrors, and the actions behind the cards' buttons. On
 // this desktop "Accessibility" is an X display that lets the app listen for
-// keys and type; the microphone has no prompt of its own. A button whose
-// settings page this desktop lacks is not offered.
+// keys and type, which no desktop setting changes, so its card offers no
+// button; the microphone has no prompt of its own. A button whose settings
+// page this desktop lacks is not offered.
 class PermissionsModel : public QObject
 {
     Q_OBJECT
@@ -18,7 +19,6 @@ class PermissionsModel : public QObject
     Q_PROPERTY(CardState axCardState READ axCardState NOTIFY changed)
     Q_PROPERTY(bool anyMissing READ anyMissing NOTIFY changed)
     Q_PROPERTY(bool micSettingsAvailable READ micSettingsAvailable CONSTANT)
-    Q_PROPERTY(bool accessibilitySettingsAvailable READ accessibilitySettingsAvailable CONSTANT)
 
 public:
     enum CardState { NotRequested, Granted, Denied };
@@ -32,13 +32,10 @@ public:
     CardState axCardState() const;
     bool anyMissing() const;
     bool micSettingsAvailable() const;
-    bool accessibilitySettingsAvailable() const;
 
     // The microphone card's "Allow".
     Q_INVOKABLE void allowMicrophone();
     Q_INVOKABLE void openMicrophoneSettings();
-    // Both buttons of the Accessibility card.
-    Q_INVOKABLE void openAccessibilitySettings();
     // The permissions step came on screen: a microphone never asked for is
     // asked for once per visit.
     Q_INVOKABLE void stepShown();

@@ -98,10 +98,9 @@ Item {
                 //% "Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what's on your screen. Needs an X11 session that lets apps listen for keys and type."
                 why: qsTrId("onboarding.permissions.ax.why")
                 cardState: root.permissions.axCardState
-                allowAvailable: root.permissions.accessibilitySettingsAvailable
-                openSettingsAvailable: root.permissions.accessibilitySettingsAvailable
-                onAllow: root.permissions.openAccessibilitySettings()
-                onOpenSettings: root.permissions.openAccessibilitySettings()
+                // What the display lacks no desktop setting adds: nothing to open.
+                allowAvailable: false
+                openSettingsAvailable: false
             }
 
             Item { width: 1; height: 16; visible: !root.permissions.anyMissing }

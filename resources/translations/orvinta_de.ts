@@ -79,10 +79,6 @@
         <source>Allow Microphone</source>
         <translation>Mikrofon erlauben</translation>
     </message>
-    <message id="menu.readiness.ax">
-        <source>Allow Accessibility</source>
-        <translation>Barrierefreiheit erlauben</translation>
-    </message>
     <message id="menu.stats.thisWeek">
         <source>THIS WEEK</source>
         <translation>DIESE WOCHE</translation>
@@ -174,10 +170,6 @@
     <message id="settings.aiCleanup.infoCard.title">
         <source></source>
         <translation>Bereinigung auf dem Gerät</translation>
-    </message>
-    <message id="settings.aiCleanup.openSettings">
-        <source>Open Settings</source>
-        <translation>Einstellungen öffnen</translation>
     </message>
     <message id="settings.sidebar.general">
         <source>General</source>
@@ -650,10 +642,6 @@
     <message id="settings.aiCleanup.infoCard.available">
         <source>Cleanup runs on-device via the local model. Nothing leaves your computer.</source>
         <translation>Die Bereinigung läuft auf dem Gerät über das lokale Modell. Nichts verlässt Ihren Computer.</translation>
-    </message>
-    <message id="settings.aiCleanup.infoCard.intelligenceOff">
-        <source>The local model is off — enable it in Settings to use cleanup.</source>
-        <translation>Das lokale Modell ist aus – in den Einstellungen einschalten, um die Bereinigung zu nutzen.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.deviceNotEligible">
         <source>The local model isn&apos;t available on this computer.</source>
@@ -1174,10 +1162,6 @@
     <message id="onboarding.hotkey.custom.record">
         <source>Record a custom chord</source>
         <translation>Eigenes Kürzel aufnehmen</translation>
-    </message>
-    <message id="menu.updates.fromPackageManager">
-        <source>Updates for Orvinta come from the package manager that installed it.</source>
-        <translation>Aktualisierungen für Orvinta kommen über den Paketmanager, mit dem es installiert wurde.</translation>
     </message>
     <message id="hud.release.toggle">
         <source>Press again to transcribe</source>

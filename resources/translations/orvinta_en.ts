@@ -207,10 +207,6 @@
         <source></source>
         <translation>On-device cleanup</translation>
     </message>
-    <message id="settings.aiCleanup.openSettings">
-        <source>Open Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="settings.sidebar.general">
         <source>General</source>
         <translation type="unfinished"></translation>
@@ -407,10 +403,6 @@
         <source>Cleanup runs on-device via the local model. Nothing leaves your computer.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="settings.aiCleanup.infoCard.intelligenceOff">
-        <source>The local model is off — enable it in Settings to use cleanup.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="settings.aiCleanup.infoCard.deviceNotEligible">
         <source>The local model isn&apos;t available on this computer.</source>
         <translation type="unfinished"></translation>
@@ -537,10 +529,6 @@
     </message>
     <message id="menu.readiness.mic">
         <source>Allow Microphone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="menu.readiness.ax">
-        <source>Allow Accessibility</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="menu.stats.thisWeek">
@@ -741,10 +729,6 @@
     </message>
     <message id="onboarding.download.status.failed">
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="menu.updates.fromPackageManager">
-        <source>Updates for Orvinta come from the package manager that installed it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="menu.updates.fromSource">

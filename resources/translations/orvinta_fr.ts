@@ -79,10 +79,6 @@
         <source>Allow Microphone</source>
         <translation>Autoriser le micro</translation>
     </message>
-    <message id="menu.readiness.ax">
-        <source>Allow Accessibility</source>
-        <translation>Autoriser l’accessibilité</translation>
-    </message>
     <message id="menu.stats.thisWeek">
         <source>THIS WEEK</source>
         <translation>CETTE SEMAINE</translation>
@@ -174,10 +170,6 @@
     <message id="settings.aiCleanup.infoCard.title">
         <source></source>
         <translation>Nettoyage sur l’appareil</translation>
-    </message>
-    <message id="settings.aiCleanup.openSettings">
-        <source>Open Settings</source>
-        <translation>Ouvrir les Paramètres</translation>
     </message>
     <message id="settings.sidebar.general">
         <source>General</source>
@@ -650,10 +642,6 @@
     <message id="settings.aiCleanup.infoCard.available">
         <source>Cleanup runs on-device via the local model. Nothing leaves your computer.</source>
         <translation>Le nettoyage s’effectue sur l’appareil avec le modèle local. Rien ne quitte votre ordinateur.</translation>
-    </message>
-    <message id="settings.aiCleanup.infoCard.intelligenceOff">
-        <source>The local model is off — enable it in Settings to use cleanup.</source>
-        <translation>Le modèle local est désactivé — activez-le dans les Paramètres pour utiliser le nettoyage.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.deviceNotEligible">
         <source>The local model isn&apos;t available on this computer.</source>
@@ -1174,10 +1162,6 @@
     <message id="onboarding.hotkey.custom.record">
         <source>Record a custom chord</source>
         <translation>Saisir un raccourci personnalisé</translation>
-    </message>
-    <message id="menu.updates.fromPackageManager">
-        <source>Updates for Orvinta come from the package manager that installed it.</source>
-        <translation>Les mises à jour d’Orvinta sont fournies par le gestionnaire de paquets qui l’a installé.</translation>
     </message>
     <message id="hud.release.toggle">
         <source>Press again to transcribe</source>

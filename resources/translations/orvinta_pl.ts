@@ -79,10 +79,6 @@
         <source>Allow Microphone</source>
         <translation>Zezwól na mikrofon</translation>
     </message>
-    <message id="menu.readiness.ax">
-        <source>Allow Accessibility</source>
-        <translation>Zezwól na ułatwienia dostępu</translation>
-    </message>
     <message id="menu.stats.thisWeek">
         <source>THIS WEEK</source>
         <translation>TEN TYDZIEŃ</translation>
@@ -174,10 +170,6 @@
     <message id="settings.aiCleanup.infoCard.title">
         <source></source>
         <translation>Lokalna korekta</translation>
-    </message>
-    <message id="settings.aiCleanup.openSettings">
-        <source>Open Settings</source>
-        <translation>Otwórz ustawienia</translation>
     </message>
     <message id="settings.sidebar.general">
         <source>General</source>
@@ -650,10 +642,6 @@
     <message id="settings.aiCleanup.infoCard.available">
         <source>Cleanup runs on-device via the local model. Nothing leaves your computer.</source>
         <translation>Korektę wykonuje model lokalny bezpośrednio na komputerze. Nic nie opuszcza komputera.</translation>
-    </message>
-    <message id="settings.aiCleanup.infoCard.intelligenceOff">
-        <source>The local model is off — enable it in Settings to use cleanup.</source>
-        <translation>Model lokalny jest wyłączony — włącz go w ustawieniach, aby używać korekty.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.deviceNotEligible">
         <source>The local model isn&apos;t available on this computer.</source>
@@ -1174,10 +1162,6 @@
     <message id="onboarding.hotkey.custom.record">
         <source>Record a custom chord</source>
         <translation>Nagraj własny skrót</translation>
-    </message>
-    <message id="menu.updates.fromPackageManager">
-        <source>Updates for Orvinta come from the package manager that installed it.</source>
-        <translation>Aktualizacje Orvinta pochodzą z menedżera pakietów, którym ją zainstalowano.</translation>
     </message>
     <message id="hud.release.toggle">
         <source>Press again to transcribe</source>

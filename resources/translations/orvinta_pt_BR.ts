@@ -79,10 +79,6 @@
         <source>Allow Microphone</source>
         <translation>Permitir microfone</translation>
     </message>
-    <message id="menu.readiness.ax">
-        <source>Allow Accessibility</source>
-        <translation>Permitir acessibilidade</translation>
-    </message>
     <message id="menu.stats.thisWeek">
         <source>THIS WEEK</source>
         <translation>ESTA SEMANA</translation>
@@ -174,10 +170,6 @@
     <message id="settings.aiCleanup.infoCard.title">
         <source></source>
         <translation>Limpeza no seu computador</translation>
-    </message>
-    <message id="settings.aiCleanup.openSettings">
-        <source>Open Settings</source>
-        <translation>Abrir Configurações</translation>
     </message>
     <message id="settings.sidebar.general">
         <source>General</source>
@@ -650,10 +642,6 @@
     <message id="settings.aiCleanup.infoCard.available">
         <source>Cleanup runs on-device via the local model. Nothing leaves your computer.</source>
         <translation>A limpeza roda no seu computador com o modelo local. Nada sai do seu computador.</translation>
-    </message>
-    <message id="settings.aiCleanup.infoCard.intelligenceOff">
-        <source>The local model is off — enable it in Settings to use cleanup.</source>
-        <translation>O modelo local está desativado — ative-o nas Configurações para usar a limpeza.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.deviceNotEligible">
         <source>The local model isn&apos;t available on this computer.</source>
@@ -1174,10 +1162,6 @@
     <message id="onboarding.hotkey.custom.record">
         <source>Record a custom chord</source>
         <translation>Gravar uma combinação personalizada</translation>
-    </message>
-    <message id="menu.updates.fromPackageManager">
-        <source>Updates for Orvinta come from the package manager that installed it.</source>
-        <translation>As atualizações do Orvinta vêm do gerenciador de pacotes que o instalou.</translation>
     </message>
     <message id="hud.release.toggle">
         <source>Press again to transcribe</source>

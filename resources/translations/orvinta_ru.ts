@@ -79,10 +79,6 @@
         <source>Allow Microphone</source>
         <translation>Разрешить микрофон</translation>
     </message>
-    <message id="menu.readiness.ax">
-        <source>Allow Accessibility</source>
-        <translation>Разрешить спецвозможности</translation>
-    </message>
     <message id="menu.stats.thisWeek">
         <source>THIS WEEK</source>
         <translation>ЭТА НЕДЕЛЯ</translation>
@@ -174,10 +170,6 @@
     <message id="settings.aiCleanup.infoCard.title">
         <source></source>
         <translation>Локальная очистка</translation>
-    </message>
-    <message id="settings.aiCleanup.openSettings">
-        <source>Open Settings</source>
-        <translation>Открыть настройки</translation>
     </message>
     <message id="settings.sidebar.general">
         <source>General</source>
@@ -650,10 +642,6 @@
     <message id="settings.aiCleanup.infoCard.available">
         <source>Cleanup runs on-device via the local model. Nothing leaves your computer.</source>
         <translation>Очистку выполняет локальная модель прямо на компьютере. Ничто не покидает ваш компьютер.</translation>
-    </message>
-    <message id="settings.aiCleanup.infoCard.intelligenceOff">
-        <source>The local model is off — enable it in Settings to use cleanup.</source>
-        <translation>Локальная модель выключена — включите её в настройках, чтобы пользоваться очисткой.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.deviceNotEligible">
         <source>The local model isn&apos;t available on this computer.</source>
@@ -1174,10 +1162,6 @@
     <message id="onboarding.hotkey.custom.record">
         <source>Record a custom chord</source>
         <translation>Записать своё сочетание</translation>
-    </message>
-    <message id="menu.updates.fromPackageManager">
-        <source>Updates for Orvinta come from the package manager that installed it.</source>
-        <translation>Обновления Orvinta приходят через менеджер пакетов, которым она установлена.</translation>
     </message>
     <message id="hud.release.toggle">
         <source>Press again to transcribe</source>

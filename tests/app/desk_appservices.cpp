@@ -175,8 +175,9 @@ private slots:
         QVERIFY(subscribed.wait(5000));
         QVERIFY(services.tray() && services.updater());
         emit services.tray()->model()->checkForUpdatesRequested();
+        // The owner is asked off the GUI thread; the notice follows its answer.
+        QTRY_COMPARE(services.dictation()->hud().kind(), DictationHUDState::Kind::Notice);
         qputenv("PATH", path);
-        QCOMPARE(services.dictation()->hud().kind(), DictationHUDState::Kind::Notice);
         // No package owns this copy: the notice says how a source build is updated.
         const QString notice = Updater::noticeText(false, Updater::runningVersion());
         QCOMPARE(services.dictation()->hud().text(), notice);

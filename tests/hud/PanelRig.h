@@ -31,7 +31,6 @@ struct PanelRig {
     FakeMicrophoneAccess *mic = &fakes.microphone;
     FakeAccessibilityTrust *ax = &fakes.accessibility;
     FakeSystemSettingsLinks *readinessLinks = &fakes.settingsLinks;
-    FakeSystemSettingsLinks links;
     AIAvailabilityState ai = AIAvailabilityState::Available;
     QSet<QString> supported{QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("zh")};
     std::unique_ptr<ReadinessMonitor> readiness;
@@ -62,7 +61,6 @@ struct PanelRig {
                 &settings,
                 &stats,
                 readiness.get(),
-                &links,
                 [this] { return ai; },
                 [this](const QString &code) { return LocalLanguageModel::isLanguageSupported(ai, supported, code); }};
     }

@@ -326,7 +326,7 @@ private slots:
         QSignalSpy localModel(&model, &MenuPanelModel::localModelSettingsRequested);
         model.openLocalModelSettings();
         QCOMPARE(localModel.count(), 1);
-        QCOMPARE(rig.links.opened, QStringList());
+        QCOMPARE(rig.readinessLinks->opened, QStringList());
     }
 
     void keyCapsKeepTheirSmallestSize_data()

@@ -164,16 +164,15 @@ private slots:
         QTest::addColumn<bool>("asked");
         QTest::addColumn<QString>("opens"); // by the question's settings button; empty: no button
 
-        const QString axPage = SystemSettingsLinks::accessibilityPrivacy;
+        // No desktop setting adds what the display lacks for Accessibility:
+        // only the microphone's page is offered, wherever there is one.
         const QString micPage = SystemSettingsLinks::microphonePrivacy;
         QTest::newRow("both granted: on at once") << Status::Authorized << true << QStringList() << false << "";
-        QTest::newRow("Accessibility missing") << Status::Authorized << false << QStringList() << true << axPage;
-        QTest::newRow("both missing: Accessibility first")
-            << Status::Denied << false << QStringList() << true << axPage;
+        QTest::newRow("Accessibility missing") << Status::Authorized << false << QStringList() << true << "";
+        QTest::newRow("both missing") << Status::Denied << false << QStringList() << true << micPage;
         QTest::newRow("microphone missing") << Status::NotDetermined << true << QStringList() << true << micPage;
         QTest::newRow("restricted microphone") << Status::Restricted << true << QStringList() << true << micPage;
-        QTest::newRow("no Accessibility page") << Status::Denied << false << QStringList{axPage} << true << "";
-        QTest::newRow("no microphone page") << Status::Denied << true << QStringList{micPage} << true << "";
+        QTest::newRow("no microphone page") << Status::Denied << false << QStringList{micPage} << true << "";
     }
 
     void skipQuestion()
@@ -258,17 +257,14 @@ private slots:
         };
         QCOMPARE(button("micCard", "allowButton")->isVisible(), micCard == Card::NotRequested);
         QCOMPARE(button("micCard", "openSettingsButton")->isVisible(), micCard == Card::Denied);
-        QCOMPARE(button("axCard", "allowButton")->isVisible(), axCard == Card::NotRequested);
+        // Accessibility has none: no desktop setting adds what the display
+        // lacks, though the desktop has an accessibility page.
+        QVERIFY(!button("axCard", "allowButton")->isVisible());
         QVERIFY(!button("axCard", "openSettingsButton")->isVisible());
         rig.links->opened.clear();
         if (micCard == Card::Denied) {
             permissions->openMicrophoneSettings();
             QCOMPARE(rig.links->opened, QStringList{SystemSettingsLinks::microphonePrivacy});
-        }
-        if (axCard == Card::NotRequested) {
-            rig.links->opened.clear();
-            permissions->openAccessibilitySettings();
-            QCOMPARE(rig.links->opened, QStringList{SystemSettingsLinks::accessibilityPrivacy});
         }
     }
 

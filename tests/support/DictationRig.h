@@ -67,6 +67,8 @@ struct DictationRig : TestSupport::DictationParts {
     // `captureFromProbe`, what FocusSnapshot::capture makes of `probe`.
     std::optional<FocusSnapshot> snapshot;
     bool captureFromProbe = false;
+    // Every snapshot the capture handed the engine, in the order handed.
+    QList<std::optional<FocusSnapshot>> handedSnapshots;
     qint64 now = 1'000'000;
     int windowShows = 0, demoStarts = 0, demoStops = 0;
     bool suspend = false, capture = false, demoRecording = false;
@@ -90,10 +92,14 @@ struct DictationRig : TestSupport::DictationParts {
         s.sounds = sounds;
         s.focus = &probe;
         s.captureFocus = [this](FocusSnapshot::Taken taken) {
+            FocusSnapshot::Taken hand = [this, taken = std::move(taken)](const std::optional<FocusSnapshot> &given) {
+                handedSnapshots << given;
+                taken(given);
+            };
             if (captureFromProbe)
-                FocusSnapshot::capture(probe, clock.scheduler(), std::move(taken));
+                FocusSnapshot::capture(probe, clock.scheduler(), std::move(hand));
             else
-                taken(snapshot);
+                hand(snapshot);
         };
         s.clockMs = [this] { return now; };
         delegate = std::make_unique<AppDelegate>(std::move(s));

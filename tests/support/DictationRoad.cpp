@@ -59,9 +59,12 @@ bool DictationRoad::start()
 
 bool DictationRoad::passHoldDelay()
 {
-    if (!QTest::qWaitFor([&] { return delegate->hasPendingRecordStart(); }, 10000))
+    // Each held press asks the clock for the hold delay once.
+    const qint64 holdMs = qint64(AppDelegate::holdToRecordDelay * 1000);
+    if (!QTest::qWaitFor([&] { return clock.pauses.count(holdMs) > m_holdsPassed; }, 10000))
         return false;
-    clock.advanceBy(qint64(AppDelegate::holdToRecordDelay * 1000));
+    m_holdsPassed = int(clock.pauses.count(holdMs));
+    clock.advanceBy(holdMs);
     return true;
 }
 

@@ -60,6 +60,8 @@ struct DictationRoad : DictationParts {
 
 private:
     bool m_probing = false;
+    // The hold delays passHoldDelay() has let pass.
+    int m_holdsPassed = 0;
 };
 
 } // namespace TestSupport

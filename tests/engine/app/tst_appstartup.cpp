@@ -211,11 +211,16 @@ private slots:
         rig.settings.setTranslateToggleBinding(HotkeyBinding::chord(0x40000 | 0x80000, 2));
         QCOMPARE(rig.toggleSource->current()->keyCode, quint16(2));
 
-        // Hold: the press waits for the hold delay.
+        // Hold: the press waits for the hold delay, and a release within it
+        // records nothing.
+        const qint64 holdMs = qint64(AppDelegate::holdToRecordDelay * 1000);
         emit rig.hotkeySource->chordKeyDown(17, 0x100000 | 0x80000, false);
-        QTRY_VERIFY(rig.delegate->hasPendingRecordStart());
+        QTRY_VERIFY(rig.clock.pauses.contains(holdMs));
         emit rig.hotkeySource->chordKeyUp(17, 0);
-        QTRY_VERIFY(!rig.delegate->hasPendingRecordStart());
+        QCoreApplication::processEvents();
+        rig.clock.advanceBy(holdMs);
+        QCOMPARE(rig.mic->starts(), 0);
+        QCOMPARE(rig.menuBar->state(), DictationState::State::Idle);
 
         // Tap-to-toggle: a press records at once, the release does nothing,
         // the next press stops.

@@ -5,8 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
 
 namespace {
 
@@ -40,6 +44,14 @@ struct Desktop {
         };
         s.version = QStringLiteral("1.2.3");
         return s;
+    }
+
+    // Checks for updates and waits for what the user sees of it.
+    bool check(Updater &updater)
+    {
+        const qsizetype before = started.size() + notices.size();
+        updater.checkForUpdates();
+        return QTest::qWaitFor([&] { return started.size() + notices.size() > before; }, 5000);
     }
 };
 
@@ -78,7 +90,7 @@ private slots:
         QFETCH(QString, started);
         Desktop desktop{onPath, failing, desktops, {}, {}, true, 0};
         Updater updater(desktop.services());
-        updater.checkForUpdates();
+        QVERIFY(desktop.check(updater));
         if (started.isEmpty()) {
             QCOMPARE(desktop.started, QStringList());
             QCOMPARE(desktop.notices, QStringList{QStringLiteral("Orvinta 1.2.3 came from a package: update it with "
@@ -97,14 +109,48 @@ private slots:
     {
         Desktop desktop{{"gnome-software", "plasma-discover"}, {}, {"GNOME"}, {}, {}, false, 0};
         Updater updater(desktop.services());
-        updater.checkForUpdates();
-        updater.checkForUpdates();
+        QVERIFY(desktop.check(updater));
+        QVERIFY(desktop.check(updater));
         QCOMPARE(desktop.started, QStringList());
         const QString text = QStringLiteral(
             "Orvinta 1.2.3 is built from source: to update, get the new source and run scripts/run.sh again.");
         QCOMPARE(desktop.notices, (QStringList{text, text}));
         QCOMPARE(desktop.packageQueries, 1);
         QCOMPARE(Updater::runningVersion(), QStringLiteral("0.1.0"));
+    }
+
+    // The package managers may take seconds to answer: the check returns at
+    // once, the GUI thread goes on meanwhile, and the answer reaches the
+    // user when it comes. Checks while it is asked add nothing.
+    void theOwnerIsAskedOffTheGuiThread()
+    {
+        Desktop desktop{{"gnome-software"}, {}, {}, {}, {}, true, 0};
+        QSemaphore answer;
+        std::atomic<QThread *> askedOn = nullptr;
+        Updater::Services s = desktop.services();
+        s.packaged = [&] {
+            askedOn = QThread::currentThread();
+            ++desktop.packageQueries;
+            // Waiting here on the GUI thread would hold it for the whole time.
+            answer.tryAcquire(1, 5000);
+            return true;
+        };
+        Updater updater(std::move(s));
+        updater.checkForUpdates();
+        QCOMPARE(desktop.started, QStringList());
+        QTRY_VERIFY(askedOn.load() != nullptr);
+        QVERIFY(askedOn.load() != QThread::currentThread());
+        updater.checkForUpdates();
+        QCoreApplication::processEvents();
+        QCOMPARE(desktop.started, QStringList());
+
+        answer.release();
+        const QString gnome = QStringLiteral("/usr/bin/gnome-software --mode=updates");
+        QTRY_COMPARE(desktop.started, QStringList{gnome});
+        QVERIFY(desktop.check(updater));
+        QCOMPARE(desktop.started, (QStringList{gnome, gnome}));
+        QCOMPARE(desktop.notices, QStringList());
+        QCOMPARE(desktop.packageQueries, 1);
     }
 
     // The package manager is asked about the real file: a file a package
@@ -140,8 +186,8 @@ private slots:
         s.packaged = [] { return true; };
         Updater updater(std::move(s));
         updater.checkForUpdates();
-        qputenv("PATH", path);
         QTRY_VERIFY(QFile::exists(out));
+        qputenv("PATH", path);
         QFile args(out);
         QVERIFY(args.open(QIODevice::ReadOnly));
         QCOMPARE(args.readAll(), QByteArray("--mode=updates\n"));

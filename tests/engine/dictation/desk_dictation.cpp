@@ -82,15 +82,16 @@ private slots:
 
         QVERIFY(TestSupport::xtestKey("Super_R", true));
         // The press waits out the hold delay; the key comes up within it.
-        QTRY_VERIFY(road.delegate->hasPendingRecordStart());
+        const qint64 holdMs = qint64(AppDelegate::holdToRecordDelay * 1000);
+        QTRY_VERIFY(road.clock.pauses.contains(holdMs));
         road.clock.advanceBy(300);
         QVERIFY(TestSupport::xtestKey("Super_R", false));
         QTRY_VERIFY(!road.delegate->hotkey()->isPressed());
         // Well past the hold delay: the recording never starts.
-        road.clock.advanceBy(qint64(AppDelegate::holdToRecordDelay * 1000) + 400);
+        road.clock.advanceBy(holdMs + 400);
         QCOMPARE(states.count(), 0);
         QVERIFY(!road.delegate->recorder()->isRecording());
-        QVERIFY(!road.delegate->hasPendingRecordStart());
+        QCOMPARE(road.clock.pending(), 0);
         QCOMPARE(whisper.calls(), 0);
         QVERIFY(road.isAtRest());
         QCOMPARE(target.text(), QString());

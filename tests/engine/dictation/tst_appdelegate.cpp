@@ -7,6 +7,10 @@ using State = DictationState::State;
 using HudKind = DictationHUDState::Kind;
 using Rig = DictationRig;
 
+namespace {
+const qint64 holdMs = qint64(AppDelegate::holdToRecordDelay * 1000);
+}
+
 // The recording half of a dictation through the delegate: which presses
 // start one, the hold delay, the recording and the stop's gates.
 class AppDelegateTest : public QObject
@@ -18,16 +22,17 @@ private slots:
     {
         Rig rig;
         rig.press();
-        QVERIFY(rig.delegate->hasPendingRecordStart());
+        QCOMPARE(rig.clock.pauses, QList<qint64>{holdMs});
         rig.clock.advanceBy(300);
         rig.release();
-        QVERIFY(!rig.delegate->hasPendingRecordStart());
+        // The start that was waiting comes due and finds the press gone.
         rig.clock.advanceBy(500);
+        QCOMPARE(rig.clock.pending(), 0);
         QCOMPARE(rig.mic->starts(), 0);
         QCOMPARE(rig.menuBar->state(), State::Idle);
         QCOMPARE(rig.dictation.hud().kind(), HudKind::Hidden);
         QVERIFY(rig.sounds->played.isEmpty());
-        QVERIFY(rig.delegate->currentWav().isEmpty());
+        QCOMPARE(TestSupport::filesIn(AppPaths::temporaryDir()), QStringList());
     }
 
     void holdStartsRecordingAfterTheDelay()
@@ -35,16 +40,27 @@ private slots:
         Rig rig;
         rig.settings.setStartSoundName(QStringLiteral("Pop"));
         rig.press();
+        QCOMPARE(rig.clock.pauses, QList<qint64>{holdMs});
         rig.clock.advanceBy(599);
         QCOMPARE(rig.mic->starts(), 0);
-        QVERIFY(rig.delegate->hasPendingRecordStart());
         rig.clock.advanceBy(1);
         QCOMPARE(rig.mic->starts(), 1);
-        QVERIFY(!rig.delegate->hasPendingRecordStart());
+        QCOMPARE(rig.clock.pending(), 0);
         QCOMPARE(rig.menuBar->state(), State::Recording);
         QCOMPARE(rig.dictation.hud().kind(), HudKind::Listening);
         QCOMPARE(rig.sounds->played, QStringList{QStringLiteral("Pop")});
-        QVERIFY(rig.delegate->currentWav().startsWith(AppPaths::temporaryDir() + QStringLiteral("/orvinta-")));
+
+        // The recording named at the press is written to the private
+        // temporary folder.
+        rig.speak(1.0);
+        rig.now += 1100;
+        QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
+        rig.release();
+        QVERIFY(ended.count() > 0 || ended.wait(15000));
+        const QStringList args = rig.whisper.arguments(1);
+        const QFileInfo wav(args.value(args.indexOf(QStringLiteral("-f")) + 1));
+        QCOMPARE(wav.absolutePath(), QDir(AppPaths::temporaryDir()).absolutePath());
+        QVERIFY(wav.fileName().startsWith(QLatin1String("orvinta-")));
     }
 
     // The microphone's level reaches the HUD while recording, and no longer
@@ -153,7 +169,7 @@ private slots:
         QCOMPARE(rig.menuBar->lastErrorMessage(), QStringLiteral("Microphone unavailable"));
         QCOMPARE(rig.noticeText(), QStringLiteral("Microphone unavailable"));
         QCOMPARE(rig.dictation.hud().tone(), DictationHUDState::NoticeTone::Warn);
-        QVERIFY(rig.delegate->currentWav().isEmpty());
+        QCOMPARE(TestSupport::filesIn(AppPaths::temporaryDir()), QStringList());
     }
 
     void lengthGates_data()
@@ -176,7 +192,6 @@ private slots:
         rig.press();
         rig.speak(audioSeconds);
         rig.now += pressMs;
-        const QString wav = rig.delegate->currentWav();
         rig.press();
         if (processed) {
             QCOMPARE(rig.menuBar->state(), State::Transcribing);
@@ -187,7 +202,7 @@ private slots:
             QTRY_COMPARE(rig.dictation.hud().kind(), HudKind::Hidden);
             QCOMPARE(rig.whisper.calls(), 0);
         }
-        QTRY_VERIFY(!QFile::exists(wav));
+        QTRY_COMPARE(TestSupport::filesIn(AppPaths::temporaryDir()), QStringList());
     }
 
     // The recording is written off the GUI thread; the transcriber is given
@@ -230,7 +245,7 @@ private slots:
         rig.probe.textAnswers = {FocusProbe::TextInput::NoFocusedElement, FocusProbe::TextInput::Yes};
         rig.press();
         QCOMPARE(rig.menuBar->state(), State::Recording);
-        QVERIFY(!rig.delegate->focusSnapshot());
+        QCOMPARE(rig.handedSnapshots.size(), 0);
 
         rig.probe.front = FakeFocusProbe::app(200, QStringLiteral("Browser"), 3);
         rig.speak(1.0);
@@ -241,7 +256,8 @@ private slots:
         QCOMPARE(rig.dictation.hud().kind(), HudKind::Transcribing);
 
         rig.clock.advanceBy(50);
-        QCOMPARE(rig.delegate->focusSnapshot()->pid, 100);
+        QCOMPARE(rig.handedSnapshots.size(), 1);
+        QCOMPARE(rig.handedSnapshots.last()->pid, 100);
         QVERIFY(ended.wait(15000));
         // Delivered for the editor, which is no longer in front: nothing typed
         // into the browser.
@@ -270,9 +286,13 @@ private slots:
         rig.probe.front = FakeFocusProbe::app(300, QStringLiteral("Terminal"), 5);
         rig.probe.running.insert(300, 5);
         rig.press();
-        QCOMPARE(rig.delegate->focusSnapshot()->pid, 300);
-        rig.clock.advanceBy(50); // the first recording's second look
-        QCOMPARE(rig.delegate->focusSnapshot()->pid, 300);
+        QCOMPARE(rig.handedSnapshots.size(), 1);
+        QCOMPARE(rig.handedSnapshots.last()->pid, 300);
+        // The first recording's second look comes after all; the delivery
+        // below goes by the second recording's own.
+        rig.clock.advanceBy(50);
+        QCOMPARE(rig.handedSnapshots.size(), 2);
+        QCOMPARE(rig.handedSnapshots.last()->pid, 100);
 
         rig.speak(1.0);
         rig.now += 1100;
@@ -281,6 +301,8 @@ private slots:
         QVERIFY(ended.wait(15000));
         QCOMPARE(rig.delivered(), QStringLiteral("hello world"));
         QCOMPARE(rig.noticeText(), QString());
+        // Typed into the terminal in front: the editor was never brought back.
+        QCOMPARE(rig.probe.calls.filter(QStringLiteral("activate:")), QStringList());
     }
 
     void deliveryModeFollowsTheThreshold_data()

@@ -407,7 +407,6 @@ private slots:
         rig.whisper.set(QStringLiteral("1.mode"), "hang");
         QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
         QVERIFY(stopAfterSpeaking(rig));
-        const QString wav = rig.delegate->currentWav();
         QTRY_VERIFY(rig.whisper.pid(1) != 0);
 
         if (quit) {
@@ -423,7 +422,6 @@ private slots:
         QCOMPARE(rig.noticeText(), QString());
         QTRY_COMPARE(rig.dictation.hud().kind(), HudKind::Hidden);
         QCOMPARE(rig.records(), QStringList());
-        QVERIFY(!QFile::exists(wav));
         QCOMPARE(TestSupport::filesIn(AppPaths::temporaryDir()), QStringList());
         QTRY_VERIFY(!rig.whisper.exists(1));
         QCOMPARE(rig.delivered(), QString());
