@@ -34,8 +34,6 @@ public:
 
     // Milliseconds since the epoch, as the motion sees it.
     qint64 now() const { return m_clock ? m_clock() : wallClock(); }
-    // A clock that moves only when told to, for tests; empty for the wall clock.
-    void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
 
     // `who` wants ticks (or no longer does), from the next tick on; the
     // timer runs while anyone does.
@@ -54,6 +52,9 @@ signals:
     void ticked(qint64 now);
 
 private:
+    // Tests move the clock by hand (tests/support/FrameTickerTestClock.h).
+    friend struct FrameTickerTestClock;
+
     explicit FrameTicker(QQuickWindow *window);
 
 public:

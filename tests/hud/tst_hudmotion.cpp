@@ -1,4 +1,5 @@
 #include "AnimationClock.h"
+#include "FrameTickerTestClock.h"
 #include "QuickItems.h"
 #include "TestSupport.h"
 
@@ -35,7 +36,7 @@ struct Stage {
     {
         window.setColor(Qt::black);
         window.resize(200, 40);
-        FrameTicker::of(&window)->setClock([this] { return now; });
+        FrameTickerTestClock::set(FrameTicker::of(&window), [this] { return now; });
         window.show();
     }
     FrameTicker *ticker() { return FrameTicker::of(&window); }

@@ -1,3 +1,4 @@
+#include "FrameTickerTestClock.h"
 #include "GuideRig.h"
 #include "TestSupport.h"
 
@@ -155,7 +156,7 @@ private slots:
         QVERIFY(breath->isRunning());
         qint64 now = 0;
         FrameTicker *ticker = FrameTicker::of(rig.window->window());
-        ticker->setClock([&now] { return now; });
+        FrameTickerTestClock::set(ticker, [&now] { return now; });
         // Starts afresh on this clock.
         breath->setRunning(false);
         breath->setRunning(true);

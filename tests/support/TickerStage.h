@@ -1,5 +1,5 @@
 #pragma once
-#include "hud/foundation/FrameTicker.h"
+#include "FrameTickerTestClock.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -16,7 +16,7 @@ struct TickerStage {
     TickerStage()
     {
         window.resize(200, 100);
-        ticker()->setClock([this] { return now; });
+        FrameTickerTestClock::set(ticker(), [this] { return now; });
         host = new QQuickItem(window.contentItem());
         window.show();
     }
