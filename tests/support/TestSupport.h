@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 #include "TestConfig.h"
 
 namespace TestSupport {
@@ -42,6 +44,13 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// Runs the event loop until `done` holds, woken by each event that arrives:
+// QTest::qWaitFor sleeps 10 ms between turns, which a hand-off between
+// threads or a loopback request pays on every turn. A condition set on
+// another thread must post an event to the GUI thread when it changes.
+// False when `timeoutMs` passed first.
+bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000);
 
 // True when the test may use the headless desktop. Outside it (no DISPLAY) a
 // desktop test fails under CI and is skipped elsewhere.
