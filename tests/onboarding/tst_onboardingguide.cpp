@@ -295,8 +295,8 @@ private slots:
         rig.controller->setStep(2);
         QTRY_COMPARE(rig.mic->requests, 1);
         rig.readiness->refresh();
-        // A request would follow from the event loop: let it run a moment.
-        QTest::qWait(20);
+        // A request would follow at once, or from what the refresh posted.
+        QCoreApplication::processEvents();
         QCOMPARE(rig.mic->requests, 1);
         rig.controller->setStep(1);
         rig.controller->setStep(2);
@@ -305,7 +305,7 @@ private slots:
         rig.setPermissions(Status::Denied, true);
         rig.controller->setStep(1);
         rig.controller->setStep(2);
-        QTest::qWait(20); // as above
+        QCoreApplication::processEvents(); // as above
         QCOMPARE(rig.mic->requests, 2);
     }
 
