@@ -441,11 +441,13 @@ private slots:
         QVERIFY(!rig.shown("retry"));
         // Showing the step again while the download runs starts nothing new.
         const int requests = server.requests.size();
+        const double progress = download->progress();
         rig.controller->setStep(2);
         rig.controller->next();
-        // A new request would reach the server within a turn or two of the
-        // event loop; nothing else shows that none is on its way.
-        QTest::qWait(50);
+        // A new attempt counts its pieces from nothing before it asks for
+        // them: the progress would drop at once.
+        QVERIFY(download->progress() >= progress);
+        QCoreApplication::processEvents();
         QCOMPARE(server.requests.size(), requests);
     }
 
