@@ -376,16 +376,15 @@ private slots:
         QCOMPARE(controller().captureHotkey(), captureAfter);
         QCOMPARE(controller().suspendHotkey(), suspendAfter);
         QCOMPARE(m_settings->hasOnboarded(), onboarded);
-        // The release that follows finds nothing to stop.
+        // The release that follows finds nothing to stop: a transcription of
+        // it would have begun before the next recording's, which is the only one.
         controller().stopDemoRecording();
-        // A transcription would start from the event loop: let it run a moment.
-        QTest::qWait(50);
-        QCOMPARE(m_whisper->calls(), 0);
         QCOMPARE(controller().demoPhase(), Phase::Idle);
 
         // The next press records afresh.
         recordAndStop(0.5);
         QTRY_COMPARE(controller().demoPhase(), Phase::Done);
+        QCOMPARE(m_whisper->calls(), 1);
     }
 
     // Only a recording is dropped: a transcription under way still reports.

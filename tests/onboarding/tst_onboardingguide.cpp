@@ -291,8 +291,8 @@ private slots:
         rig.controller->setStep(2);
         QTRY_COMPARE(rig.mic->requests, 1);
         rig.readiness->refresh();
-        // A request would follow from the event loop: let it run a moment.
-        QTest::qWait(20);
+        // A request would follow at once, or from what the refresh posted.
+        QCoreApplication::processEvents();
         QCOMPARE(rig.mic->requests, 1);
         rig.controller->setStep(1);
         rig.controller->setStep(2);
@@ -301,7 +301,7 @@ private slots:
         rig.setPermissions(Status::Denied, true);
         rig.controller->setStep(1);
         rig.controller->setStep(2);
-        QTest::qWait(20); // as above
+        QCoreApplication::processEvents(); // as above
         QCOMPARE(rig.mic->requests, 2);
     }
 
@@ -437,11 +437,13 @@ private slots:
         QVERIFY(!rig.shown("retry"));
         // Showing the step again while the download runs starts nothing new.
         const int requests = server.requests.size();
+        const double progress = download->progress();
         rig.controller->setStep(2);
         rig.controller->next();
-        // A new request would reach the server within a turn or two of the
-        // event loop; nothing else shows that none is on its way.
-        QTest::qWait(50);
+        // A new attempt counts its pieces from nothing before it asks for
+        // them: the progress would drop at once.
+        QVERIFY(download->progress() >= progress);
+        QCoreApplication::processEvents();
         QCOMPARE(server.requests.size(), requests);
     }
 

@@ -5,6 +5,10 @@
 
 #include <QRegularExpression>
 #include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -107,9 +111,15 @@ private slots:
         QCOMPARE(X11Testing::keyboardMapping(), before);
 
         if (typing.isRunning()) {
-            // The idle timer would have fired by now: nothing shows that it
-            // is gone except that nothing happens.
-            QTest::qWait(X11KeyTyper::restoreAfterIdleMs + 300);
+            // Nothing shows that the idle timer is gone except that nothing
+            // happens when it would have fired: before a timer started after
+            // it on the same thread, with a coarse timer's slack.
+            auto later = std::make_shared<std::atomic_bool>(false);
+            typing.run([later] {
+                QTimer::singleShot(X11KeyTyper::restoreAfterIdleMs * 21 / 20 + 1, Qt::PreciseTimer,
+                                   [later] { *later = true; });
+            });
+            QVERIFY(QTest::qWaitFor([later] { return later->load(); }, X11KeyTyper::restoreAfterIdleMs + 3000));
             typing.run([] {});
             QCOMPARE(X11Testing::keyboardMapping(), before);
         }

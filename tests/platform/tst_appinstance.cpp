@@ -2,11 +2,13 @@
 
 #include "platform/AppInstance.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtConcurrent>
 #include <QtTest>
 
@@ -75,14 +77,16 @@ private slots:
         const QString path = m_dir.filePath(QStringLiteral("wait.lock"));
         auto old = std::make_unique<AppInstance>(path);
         QCOMPARE(old->acquire(), AppInstance::Outcome::Taken);
+        // Held all along: the copy waits as long as it was told, then names the holder.
+        QElapsedTimer waited;
+        waited.start();
+        QCOMPARE(AppInstance(path).acquire(50), AppInstance::Outcome::HeldByAnotherCopy);
+        QVERIFY(waited.elapsed() >= 50);
+        // Let go meanwhile: the copy takes it.
         QFuture<bool> waiting = QtConcurrent::run([path] {
             AppInstance relaunched(path);
             return relaunched.acquire(AppInstance::relaunchWaitMs) == AppInstance::Outcome::Taken;
         });
-        // Nothing shows a waiting copy from outside but that it does not
-        // return: give a wrong one a moment to.
-        QTest::qWait(100);
-        QVERIFY(!waiting.isFinished());
         old.reset();
         QTRY_VERIFY(waiting.isFinished());
         QVERIFY(waiting.result());
@@ -283,9 +287,11 @@ private slots:
         start.executable = m_dir.filePath(QStringLiteral("missing/orvinta"));
         bool quit = false;
         QVERIFY(!AppInstance::relaunch(start, [&quit] { quit = true; }));
-        // A quit would come quitDelayMs after the start; nothing else shows
-        // that none is on its way.
-        QTest::qWait(AppInstance::quitDelayMs * 2);
+        // A quit would come quitDelayMs after the start: before a timer of
+        // the same delay started after it.
+        bool later = false;
+        QTimer::singleShot(AppInstance::quitDelayMs, Qt::PreciseTimer, qApp, [&later] { later = true; });
+        QVERIFY(TestSupport::waitUntil([&later] { return later; }));
         QVERIFY(!quit);
     }
 };

@@ -21,7 +21,7 @@ DictationParts::DictationParts(LanguageModelConfig config, bool serverUp)
         server.scripts["/v1/models"] = FakeModelServer::models({QStringLiteral("test-model")});
     config.url = server.url();
     config.model = QStringLiteral("test-model");
-    llm = std::make_unique<LocalLanguageModel>(config);
+    llm = std::make_unique<LocalLanguageModel>(config, nullptr, modelClock.scheduler());
 }
 
 TextInserter::SettingsProvider DictationParts::focusSettings()

@@ -24,8 +24,8 @@ namespace TestSupport {
 // What every dictation engine of the tests is made of, whatever platform it
 // runs on: settings, records and a ready model folder in a temporary folder,
 // the dictation's state with a recording HUD for the level, readiness over
-// fake permissions, a local model server of the test's own, and the clock
-// that times the engine's delays.
+// fake permissions, a local model server of the test's own, and the clocks
+// that time the engine's delays and the local model's idle limit.
 struct DictationParts {
     QTemporaryDir dir;
     SettingsStore store{dir.filePath(QStringLiteral("settings.json"))};
@@ -43,6 +43,9 @@ struct DictationParts {
     FakeAccessibilityTrust *readinessAx = &readinessFakes.accessibility;
     std::unique_ptr<ReadinessMonitor> readiness;
     FakeModelServer server;
+    // Times the local model's wait for the next piece of an answer: a
+    // silent server fails a stream only when the test lets that time pass.
+    ManualClock modelClock;
     std::unique_ptr<LocalLanguageModel> llm;
 
     // The model is "test-model" at `server`, which lists it when `serverUp`;

@@ -115,14 +115,24 @@ struct DictationRig : TestSupport::DictationParts {
     {
         LanguageModelConfig config;
         config.languages = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es")};
-        // A server that stops answering mid-stream fails the stream quickly.
-        config.idleTimeoutMs = 700;
         return config;
     }
 
     bool waitForModel(AIAvailabilityState state)
     {
-        return QTest::qWaitFor([&] { return llm->availability() == state; }, 5000);
+        return TestSupport::waitUntil([&] { return llm->availability() == state; });
+    }
+
+    // The server goes silent after the first event of the answer being
+    // streamed: once the client has taken that event, its idle limit passes.
+    bool modelFallsSilent()
+    {
+        // The stream waits for life when it starts and again after each event.
+        const qint64 limit = modelConfig().idleTimeoutMs;
+        if (!TestSupport::waitUntil([&] { return modelClock.pauses.count(limit) >= 2; }, 10000))
+            return false;
+        modelClock.advanceBy(limit);
+        return true;
     }
 
     // Loud audio into the microphone: `seconds` of a 440 Hz tone.
@@ -154,8 +164,11 @@ struct DictationRig : TestSupport::DictationParts {
     QString delivered()
     {
         auto done = std::make_shared<std::atomic_bool>(false);
-        paster.enqueue([done] { *done = true; });
-        if (!QTest::qWaitFor([done] { return done->load(); }, 5000))
+        paster.enqueue([done] {
+            *done = true;
+            QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection); // wakes the wait
+        });
+        if (!TestSupport::waitUntil([done] { return done->load(); }))
             qWarning("the delivery queue did not run dry");
         QString out = typer.typed();
         for (const QString &e : typer.events())
@@ -174,7 +187,7 @@ struct DictationRig : TestSupport::DictationParts {
     QStringList records()
     {
         // Records are saved from the event loop once the text is on its way.
-        if (!QTest::qWaitFor([this] { return stats.pendingRecords() == 0; }))
+        if (!TestSupport::waitUntil([this] { return stats.pendingRecords() == 0; }))
             qWarning("a record is still waiting to be saved");
         QStringList out;
         {

@@ -3,8 +3,6 @@
 #include "engine/audio/AudioRecorder.h"
 #include "platform/linux/PulseAudioInput.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -21,12 +19,21 @@ QString pactl(const QStringList &args)
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
+QStringList microphones()
+{
+    QStringList names;
+    const QString sources = pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sources")});
+    for (const QString &line : sources.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString name = line.section(QLatin1Char('\t'), 1, 1);
+        if (!name.isEmpty() && !name.endsWith(QLatin1String(".monitor")))
+            names << name;
+    }
+    return names;
+}
+
 bool hasVirtualMicrophone()
 {
-    for (const QAudioDevice &d : QMediaDevices::audioInputs())
-        if (d.id() == "virtmic")
-            return true;
-    return false;
+    return microphones().contains(QStringLiteral("virtmic"));
 }
 
 MicrophonesRemoved::MicrophonesRemoved()
@@ -39,7 +46,7 @@ MicrophonesRemoved::MicrophonesRemoved()
     }
     for (const auto &[id, args] : m_removed)
         pactl({QStringLiteral("unload-module"), id});
-    m_ok = !m_removed.isEmpty() && QTest::qWaitFor([] { return QMediaDevices::audioInputs().isEmpty(); }, 5000);
+    m_ok = !m_removed.isEmpty() && microphones().isEmpty();
 }
 
 MicrophonesRemoved::~MicrophonesRemoved()

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 #include "TestConfig.h"
 
 namespace TestSupport {
@@ -42,6 +44,13 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// Runs the event loop until `done` holds, woken by each event that arrives:
+// QTest::qWaitFor sleeps 10 ms between turns, which a hand-off between
+// threads or a loopback request pays on every turn. A condition set on
+// another thread must post an event to the GUI thread when it changes.
+// False when `timeoutMs` passed first.
+bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000);
 
 // True when the test may use the headless desktop. Outside it (no DISPLAY) a
 // desktop test fails under CI and is skipped elsewhere.
@@ -95,15 +104,20 @@ QString pactl(const QStringList &args);
 // its first samples: records until the first level arrives (at most 10 s),
 // then drops the recording into `scratchDir`. False when nothing came.
 bool waitForFirstSamples(const QString &scratchDir);
-// Whether Qt lists the desktop's virtual microphone.
+// The microphones the test desktop's sound server has now: its sources
+// that are no monitor of an output. Asked of the server itself: Qt 6.4 keeps
+// the sources of a server that went away in QMediaDevices' list when it
+// connects to the next one.
+QStringList microphones();
+// Whether the server has the desktop's virtual microphone.
 bool hasVirtualMicrophone();
 // Stops the test desktop's sound server and starts a new one set up as the
 // desktop set up the first; false when that failed.
 bool restartSoundServer();
 
-// Takes every microphone away from the test desktop (Qt lists no monitor
-// sources, so the machine then has no input at all) and gives the virtual
-// microphone back when it goes out of scope, whatever happened meanwhile.
+// Takes every microphone away from the test desktop (what is left is the
+// monitor of its output, no input) and gives the virtual microphone back
+// when it goes out of scope, whatever happened meanwhile.
 class MicrophonesRemoved
 {
 public:
@@ -111,7 +125,7 @@ public:
     ~MicrophonesRemoved();
     MicrophonesRemoved(const MicrophonesRemoved &) = delete;
     MicrophonesRemoved &operator=(const MicrophonesRemoved &) = delete;
-    // False when there was nothing to remove, or the devices did not go away.
+    // False when there was nothing to remove, or the server still has a microphone.
     bool ok() const { return m_ok; }
 
 private:

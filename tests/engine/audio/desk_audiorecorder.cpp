@@ -197,11 +197,31 @@ private slots:
         }
     }
 
+    // No microphone left, also after the sound server restarted: the sources
+    // of the server before may still be listed then (Qt 6.4's QMediaDevices
+    // keeps them), and a recording must not be promised one of them.
+    void noInputDeviceFailsAtOnce_data()
+    {
+        QTest::addColumn<bool>("restarted");
+        QTest::newRow("the server as it started") << false;
+        QTest::newRow("a restarted server") << true;
+    }
     void noInputDeviceFailsAtOnce()
     {
+        QFETCH(bool, restarted);
+        if (restarted) {
+            // Made again, the microphone is a source of another number than
+            // the new server gives it, as sources come and go on a real one.
+            {
+                TestSupport::MicrophonesRemoved again;
+                QVERIFY(again.ok());
+            }
+            QVERIFY(TestSupport::restartSoundServer());
+            QTRY_COMPARE_WITH_TIMEOUT(m_input.defaultSourceName(), QStringLiteral("virtmic"),
+                                      PulseDefaultSource::maxReconnectMs + 5000);
+        }
         TestSupport::MicrophonesRemoved noMicrophone;
         QVERIFY(noMicrophone.ok());
-        QCOMPARE(inputIds(), QStringList());
 
         AudioRecorder recorder{m_input};
         try {

@@ -231,7 +231,9 @@ private slots:
         const QString expected = closed ? noticeText(NoticeKind::ClipboardOriginalGone)
                                         : noticeText(NoticeKind::ClipboardByUserPreference);
         QTRY_COMPARE(rig.hud.shown, QStringList{expected});
-        QTest::qWait(20); // a second notice would be posted by now
+        // A second notice would be posted from the queue before it runs dry.
+        QVERIFY(rig.drain());
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(rig.hud.shown.size(), 1);
     }
 

@@ -241,7 +241,10 @@ private slots:
         // Pieces longer than the hold-back, then the server stops answering.
         const QString answer = QStringLiteral("So, yes: I think we should go there together tomorrow.");
         rig.server.scripts["/v1/chat/completions"] = silentAfter(answer);
-        QVERIFY(rig.dictate(1.0));
+        QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
+        QVERIFY(stopAfterSpeaking(rig));
+        QVERIFY(rig.modelFallsSilent());
+        QVERIFY(ended.count() == 1 || ended.wait(5000));
         const QString delivered = rig.delivered();
         QString notice = QStringLiteral("Local model stopped responding");
         if (paste) {
@@ -374,7 +377,8 @@ private slots:
         QVERIFY(stopAfterSpeaking(rig));
 
         // The stream fails after its idle limit: the client hangs up.
-        QTRY_COMPARE_WITH_TIMEOUT(rig.server.hangUps, 1, 10000);
+        QVERIFY(rig.modelFallsSilent());
+        QTRY_COMPARE(rig.server.hangUps, 1);
         QTRY_VERIFY(rig.clock.pauses.contains(TextInserter::reactivationWaitMs));
         QCOMPARE(ended.count(), 0);
 
