@@ -20,8 +20,6 @@
 int main(int argc, char **argv)
 {
     QmlFoundation::preferSoftwareRenderer();
-    if (qEnvironmentVariableIsSet("BENCH_SHM"))
-        qunsetenv("QT_XCB_NO_MITSHM");
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
     const int only = argc > 2 ? std::atoi(argv[2]) : -1;
