@@ -263,11 +263,17 @@ private slots:
         const int warmup = m_whisper->calls() + 1;
         m_whisper->set(QString::number(warmup + 1) + QStringLiteral(".mode"), "hang");
 
+        // While a copy of ours runs on another display of this user (another
+        // desktop on the same machine), it may be recording into the same
+        // folder: the start then leaves the earlier files be.
+        const bool sharedFolder = AppInstance().otherDisplaysHaveCopies();
         App app;
         QVERIFY2(app.waitUntilArmed(), app.log().constData());
         // The warm-up may be transcribing its own clip by now.
-        for (const QString &name : earlier)
-            QVERIFY2(!QFile::exists(folder.filePath(name)), qPrintable(name));
+        for (const QString &name : earlier) {
+            QVERIFY2(QFile::exists(folder.filePath(name)) == sharedFolder, qPrintable(name));
+            QFile::remove(folder.filePath(name));
+        }
         for (const QString &name : notOurs)
             QVERIFY2(QFile::exists(folder.filePath(name)), qPrintable(name));
         QTRY_VERIFY_WITH_TIMEOUT(m_whisper->calls() == warmup && speechFiles().isEmpty(), 20000);
