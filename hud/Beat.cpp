@@ -131,17 +131,8 @@ qint64 Beat::step(qint64 now)
         return FrameTicker::nextTick;
     // The first moment the progress is a whole step on, found with the very
     // test above so the wake-up always moves; or the next beat.
-    qint64 low = into + 1;
-    qint64 high = m_period;
-    if (low >= high || progressAt(high - 1) - m_progress < m_minimumStep)
-        return now - into + m_period;
-    --high;
-    while (low < high) {
-        const qint64 middle = low + (high - low) / 2;
-        if (progressAt(middle) - m_progress < m_minimumStep)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return now - into + low;
+    const qint64 next = FrameTicker::firstMoment(into + 1, m_period, [this](qint64 at) {
+        return at >= m_period || progressAt(at) - m_progress >= m_minimumStep;
+    });
+    return now - into + next;
 }

@@ -39,8 +39,7 @@ WaveformBarsItem::WaveformBarsItem(QQuickItem *parent)
 
 qint64 WaveformBarsItem::now() const
 {
-    const FrameTicker *ticker = m_follower->ticker();
-    return ticker ? ticker->now() : QDateTime::currentMSecsSinceEpoch();
+    return m_follower->now();
 }
 
 void WaveformBarsItem::setLevel(qreal level)

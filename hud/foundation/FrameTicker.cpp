@@ -1,10 +1,10 @@
 #include "hud/foundation/FrameTicker.h"
 
 #include <QDateTime>
-
-#include <algorithm>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <algorithm>
 
 FrameTicker *FrameTicker::of(QQuickWindow *window)
 {
@@ -24,6 +24,18 @@ FrameTicker::FrameTicker(QQuickWindow *window) : QObject(window)
 qint64 FrameTicker::wallClock()
 {
     return QDateTime::currentMSecsSinceEpoch();
+}
+
+qint64 FrameTicker::firstMoment(qint64 from, qint64 to, const std::function<bool(qint64)> &reached)
+{
+    while (from < to) {
+        const qint64 middle = from + (to - from) / 2;
+        if (reached(middle))
+            to = middle;
+        else
+            from = middle + 1;
+    }
+    return to;
 }
 
 void FrameTicker::want(const QObject *who, bool wanted)

@@ -10,9 +10,10 @@
 class QQuickItem;
 class QQuickWindow;
 
-// The one timer that steps everything that moves in a HUD window: the level
-// bars, the pulses and the spinner all move on the same tick, so a tick costs
-// the window one frame however many of them are on screen. The HUD runs beside
+// The one timer that steps everything that moves in a window (the HUD's level
+// bars, pulses and spinner; the guide's typing, bars and breath): they all
+// move on the same tick, so a tick costs the window one frame however many
+// of them are on screen. The HUD runs beside
 // the transcriber, and each frame costs it: the tick runs only while something
 // on screen wants it, and only as often as the designed motion needs. At 25
 // ticks a second the fastest motion, the spinner turning once in 900 ms,
@@ -34,6 +35,11 @@ public:
 
     // Milliseconds since the epoch, as the motion sees it.
     qint64 now() const { return m_clock ? m_clock() : wallClock(); }
+    static qint64 wallClock();
+    // The first millisecond from `from` to `to` at which `reached` holds, for
+    // a `reached` that stays true once it holds and holds at `to`: when a
+    // follower that moves only by whole steps next moves.
+    static qint64 firstMoment(qint64 from, qint64 to, const std::function<bool(qint64 at)> &reached);
 
     // `who` wants ticks (or no longer does), from the next tick on; the
     // timer runs while anyone does.
@@ -56,11 +62,6 @@ private:
     friend struct FrameTickerTestClock;
 
     explicit FrameTicker(QQuickWindow *window);
-
-public:
-    static qint64 wallClock();
-
-private:
     void schedule();
     void startTimer(qint64 delayMs);
 

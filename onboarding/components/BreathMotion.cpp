@@ -72,17 +72,10 @@ qint64 BreathMotion::nextMoveAfter(qint64 elapsed) const
     // Within a half the value only rises or only falls: the first moment it
     // is a step away, found with the test a wake-up will meet, or the turn.
     const qint64 turn = (elapsed / m_halfPeriod + 1) * m_halfPeriod;
-    const auto farEnough = [this](qint64 at) { return std::abs(valueAt(at, m_halfPeriod) - m_value) >= minimumStep; };
-    qint64 low = elapsed + GuidePace::stepMs;
-    qint64 high = turn;
-    if (low >= high || !farEnough(high))
-        return std::max(turn, low);
-    while (low < high) {
-        const qint64 middle = low + (high - low) / 2;
-        if (farEnough(middle))
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    return low;
+    const qint64 earliest = elapsed + GuidePace::stepMs;
+    if (earliest >= turn)
+        return earliest;
+    return FrameTicker::firstMoment(earliest, turn, [this, turn](qint64 at) {
+        return at >= turn || std::abs(valueAt(at, m_halfPeriod) - m_value) >= minimumStep;
+    });
 }
