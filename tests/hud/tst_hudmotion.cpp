@@ -1,7 +1,7 @@
 #include "AnimationClock.h"
-#include "FrameTickerTestClock.h"
 #include "QuickItems.h"
 #include "TestSupport.h"
+#include "TickerStage.h"
 
 #include "hud/Beat.h"
 #include "hud/DictationHUDController.h"
@@ -27,25 +27,10 @@ namespace {
 // (milliseconds, level): the level the bars are given at that moment.
 using LevelChanges = QList<QPair<int, double>>;
 
-// A shown window whose ticker's clock moves only when the test says so.
-struct Stage {
-    qint64 now = 1'700'000'000'000;
-    QQuickWindow window;
-
-    Stage()
-    {
-        window.setColor(Qt::black);
-        window.resize(200, 40);
-        FrameTickerTestClock::set(FrameTicker::of(&window), [this] { return now; });
-        window.show();
-    }
-    FrameTicker *ticker() { return FrameTicker::of(&window); }
-    // Moves the clock to `ms` after the start and steps everything once.
-    void tickAt(qint64 ms)
-    {
-        now = 1'700'000'000'000 + ms;
-        ticker()->tick();
-    }
+// A black strip of a window whose ticker's clock moves only when the test
+// says so.
+struct Stage : TickerStage {
+    Stage() : TickerStage(QSize(200, 40), Qt::black) {}
     double ripple() const { return (now - 978307200000) / 1000.0; }
 };
 

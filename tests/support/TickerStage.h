@@ -1,6 +1,7 @@
 #pragma once
 #include "FrameTickerTestClock.h"
 
+#include <QColor>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -13,9 +14,10 @@ struct TickerStage {
     QQuickWindow window;
     QQuickItem *host = nullptr;
 
-    TickerStage()
+    explicit TickerStage(QSize size = QSize(200, 100), QColor background = Qt::white)
     {
-        window.resize(200, 100);
+        window.setColor(background);
+        window.resize(size);
         FrameTickerTestClock::set(ticker(), [this] { return now; });
         host = new QQuickItem(window.contentItem());
         window.show();
@@ -23,6 +25,13 @@ struct TickerStage {
     FrameTicker *ticker() { return FrameTicker::of(&window); }
     qint64 elapsed() const { return now - start; }
 
+    // Moves the clock to `ms` after the start and steps everything once,
+    // whether or not the ticker would have woken then.
+    void tickAt(qint64 ms)
+    {
+        now = start + ms;
+        ticker()->tick();
+    }
     // Moves the clock to `ms` after the start; answers how often the ticker woke.
     int advanceTo(qint64 ms)
     {
