@@ -16,7 +16,7 @@ Item {
     // Lines wrap at this width.
     property real maximumWidth: 10000
 
-    implicitWidth: label.width + (typer.showsCaret ? 2 + caret.width : 0)
+    implicitWidth: label.implicitWidth + (typer.showsCaret ? 2 + caret.width : 0)
     implicitHeight: label.height
 
     OnScreen { id: screen }
@@ -27,20 +27,23 @@ Item {
         active: screen.shown
     }
 
-    Text {
+    TypedText {
         id: label
-        width: Math.min(implicitWidth, typer.maximumWidth - (typer.showsCaret ? 3 : 0))
-        text: model.typedText
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
+        objectName: "typedText"
+        // Wrapped where the whole text wraps, so a word being typed does not
+        // jump to the next line as it grows.
+        width: typer.maximumWidth - (typer.showsCaret ? 3 : 0)
+        text: typer.text
+        typedLength: model.typedLength
         color: typer.color
     }
     Caret {
         id: caret
         visible: typer.showsCaret
-        // Two points after the text, its foot on the first baseline.
-        x: label.width + 2
-        y: label.baselineOffset - height
+        // Two points after the last character typed, its foot on that
+        // line's baseline.
+        x: label.end.x + 2
+        y: label.end.y - height
         color: typer.color
     }
 }

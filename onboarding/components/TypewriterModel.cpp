@@ -55,7 +55,12 @@ void TypewriterModel::setActive(bool active)
 
 QString TypewriterModel::typedText() const
 {
-    return m_visibleCount == 0 ? QString() : m_text.left(m_ends.at(m_visibleCount - 1));
+    return m_text.left(typedLength());
+}
+
+int TypewriterModel::typedLength() const
+{
+    return m_visibleCount == 0 ? 0 : int(m_ends.at(m_visibleCount - 1));
 }
 
 bool TypewriterModel::isTyping() const
@@ -86,7 +91,7 @@ qint64 TypewriterModel::step(qint64 now)
         m_follower->setWanted(false);
         return FrameTicker::nextTick;
     }
-    return std::max(m_startedAt + (m_visibleCount + 1) * pace, now + GuidePace::stepMs);
+    return GuidePace::beatAtOrAfter(std::max(m_startedAt + (m_visibleCount + 1) * pace, now + 1));
 }
 
 void TypewriterModel::setVisibleCount(int count)
@@ -114,7 +119,7 @@ void CaretBlink::setActive(bool active)
         return;
     m_follower->setWanted(active);
     if (active) {
-        m_startedAt = m_follower->now();
+        m_startedAt = GuidePace::beatAtOrAfter(m_follower->now());
         setOn(true);
     }
     emit activeChanged();

@@ -1,4 +1,6 @@
 #pragma once
+#include "onboarding/components/GuidePace.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -23,6 +25,8 @@ class TypewriterModel : public QObject
     Q_PROPERTY(int visibleCount READ visibleCount NOTIFY typed)
     Q_PROPERTY(int total READ total NOTIFY textChanged)
     Q_PROPERTY(QString typedText READ typedText NOTIFY typed)
+    // The typed text's length in UTF-16 units.
+    Q_PROPERTY(int typedLength READ typedLength NOTIFY typed)
 
 public:
     explicit TypewriterModel(QObject *parent = nullptr);
@@ -38,6 +42,7 @@ public:
     // Characters in the text.
     int total() const { return int(m_ends.size()); }
     QString typedText() const;
+    int typedLength() const;
     // Whether a run is still adding characters.
     bool isTyping() const;
 
@@ -64,8 +69,9 @@ private:
 };
 
 // The text cursor after a typed text: visible at first, then hidden and
-// shown in turn every half second while `active`; a caret made active again
-// starts visible. It steps on its item's window's ticker like the text.
+// shown in turn about every half second (three of the guide's beats, on
+// them) while `active`; a caret made active again starts visible. It steps
+// on its item's window's ticker like the text, in the same frames.
 class CaretBlink : public QObject
 {
     Q_OBJECT
@@ -74,7 +80,7 @@ class CaretBlink : public QObject
     Q_PROPERTY(bool on READ isOn NOTIFY onChanged)
 
 public:
-    static constexpr int halfPeriodMs = 500;
+    static constexpr int halfPeriodMs = 3 * GuidePace::stepMs;
 
     explicit CaretBlink(QObject *parent = nullptr);
 

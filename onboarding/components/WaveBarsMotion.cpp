@@ -11,7 +11,7 @@
 WaveBarsMotion::WaveBarsMotion(QObject *parent)
     : QObject(parent), m_follower(new TickFollower(this, nullptr, [this](qint64 now) {
         step(now);
-        return now + GuidePace::stepMs;
+        return GuidePace::beatAtOrAfter(now + 1);
     }))
 {
     m_follower->setWanted(false);

@@ -1,5 +1,6 @@
 import QtQuick
 import Orvinta.Foundation
+import Orvinta.Onboarding
 
 // One sample application of the everywhere step: its symbol on its colour;
 // the active one lifts a little and glows in the accent colour.
@@ -12,19 +13,31 @@ Item {
 
     signal clicked()
 
+    // 0 at rest, 1 active: the lift and the glow follow it together.
+    Glide {
+        id: lift
+        to: tile.active ? 1 : 0
+        duration: 200
+        easing: Easing.OutQuad
+    }
+    Glide {
+        id: edge
+        to: tile.active ? Color.accent : Color.divider
+        duration: 200
+        easing: Easing.OutQuad
+    }
+
     Item {
         id: body
         width: tile.width
         height: tile.height
-        y: tile.active ? -2 : 0
-        Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
+        y: -2 * lift.value
 
         // The glow of the active tile: soft accent rings, as plain Qt Quick
         // has no blur.
         Item {
             anchors.fill: parent
-            opacity: tile.active ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
+            opacity: lift.value
             Repeater {
                 model: 3
                 Rectangle {
@@ -47,8 +60,7 @@ Item {
             radius: 12
             color: tile.sample.background
             border.width: tile.active ? 1.5 : 1
-            border.color: tile.active ? Color.accent : Color.divider
-            Behavior on border.color { ColorAnimation { duration: 200; easing.type: Easing.OutQuad } }
+            border.color: edge.value
 
             SymbolIcon {
                 anchors.centerIn: parent

@@ -15,11 +15,16 @@ Item {
 
     implicitHeight: column.implicitHeight
 
+    Glide {
+        id: background
+        to: mock.sample.background
+        duration: 300
+        easing: Easing.InOutQuad
+    }
     Rectangle {
         anchors.fill: parent
         radius: 12
-        color: mock.sample.background
-        Behavior on color { ColorAnimation { duration: 300; easing.type: Easing.InOutQuad } }
+        color: background.value
     }
 
     Column {

@@ -1,22 +1,28 @@
 #include "TestSupport.h"
 #include "TickerStage.h"
 
+#include "onboarding/components/BarRow.h"
 #include "onboarding/components/BreathMotion.h"
+#include "onboarding/components/Glide.h"
 #include "onboarding/components/GuidePace.h"
 #include "onboarding/components/HoldArea.h"
 #include "onboarding/components/OnScreen.h"
+#include "onboarding/components/TypedText.h"
 #include "onboarding/components/TypewriterModel.h"
 #include "onboarding/components/WaveBarsMotion.h"
 
+#include <QEasingCurve>
+#include <QFontMetricsF>
 #include <QQuickWindow>
 #include <QSignalSpy>
 
 #include <cmath>
 #include <numbers>
 
-// The guide's moving parts on their own: the typewriter and its caret on a
-// clock the test moves, the wave bars' motion, and the hold button's press
-// surface, whose every press must end in exactly one release.
+// The guide's moving parts on their own: the typewriter, its caret and the
+// transitions on a clock the test moves, the typed text and the bars as
+// drawn, the wave bars' motion, and the hold button's press surface, whose
+// every press must end in exactly one release.
 class GuideComponentsTest : public QObject
 {
     Q_OBJECT
@@ -80,9 +86,7 @@ private slots:
         QSignalSpy shown(typer, &TypewriterModel::typed);
         const qint64 pace = qint64(speed * 1000);
         const int total = typer->total();
-        const auto dueBy = [&](qint64 ms) {
-            return pace == 0 ? total : int(std::clamp<qint64>(ms / pace, 0, total));
-        };
+        const auto dueBy = [&](qint64 ms) { return pace == 0 ? total : int(std::clamp<qint64>(ms / pace, 0, total)); };
         const qint64 end = total * pace + GuidePace::stepMs + FrameTicker::intervalMs;
         for (qint64 at = 0; at <= end; at += 10) {
             stage.advanceTo(at);
@@ -142,30 +146,61 @@ private slots:
         stage.advanceTo(5000);
         QVERIFY(caret->isOn()); // still while off screen
 
+        // Its rhythm starts on the guide's next beat.
         caret->setActive(true);
+        const auto nextBeat = [&stage] { return GuidePace::beatAtOrAfter(stage.now) - TickerStage::start; };
+        const qint64 half = CaretBlink::halfPeriodMs;
+        qint64 beat = nextBeat();
         QList<bool> seen;
-        stage.advanceBy(125);
         for (int i = 0; i < 8; ++i) {
+            stage.advanceTo(beat + half / 4 + i * half / 2);
             seen << caret->isOn();
-            stage.advanceBy(250);
         }
-        // Visible half a second, hidden half a second, and so on.
+        // Visible about half a second, hidden as long, and so on.
         QCOMPARE(seen, (QList<bool>{true, true, false, false, true, true, false, false}));
 
         // Stopped while hidden, it stays so; made active again it starts
         // visible, on a fresh rhythm.
-        QVERIFY(caret->isOn());
-        stage.advanceBy(500);
+        stage.advanceTo(beat + 5 * half + half / 2);
         QVERIFY(!caret->isOn());
         caret->setActive(false);
         stage.advanceBy(1000);
         QVERIFY(!caret->isOn());
         caret->setActive(true);
         QVERIFY(caret->isOn());
-        stage.advanceBy(499);
+        beat = nextBeat();
+        stage.advanceTo(beat + half - 1);
         QVERIFY(caret->isOn());
-        stage.advanceBy(FrameTicker::intervalMs + 1);
+        stage.advanceTo(beat + half + FrameTicker::intervalMs);
         QVERIFY(!caret->isOn());
+    }
+
+    void guideMotionsShareTheirFrames()
+    {
+        // Started at odd moments, the typing, the bars and the caret still
+        // wake the window together: once a beat, not a few ticks apart.
+        TickerStage stage;
+        stage.advanceTo(1010);
+        auto *bars = new WaveBarsMotion(stage.host);
+        bars->setCount(12);
+        bars->setRunning(true);
+        stage.advanceTo(1070);
+        auto *caret = new CaretBlink(stage.host);
+        caret->setActive(true);
+        stage.advanceTo(1130);
+        auto *typer = new TypewriterModel(stage.host);
+        typer->setText(QString(200, QLatin1Char('x')));
+        typer->setActive(true);
+        QSignalSpy flips(caret, &CaretBlink::onChanged);
+        QSignalSpy typed(typer, &TypewriterModel::typed);
+
+        const qint64 from = GuidePace::beatAtOrAfter(stage.now + 1) - TickerStage::start;
+        stage.advanceTo(from);
+        const int beats = 30;
+        QCOMPARE(stage.advanceTo(from + beats * GuidePace::stepMs), beats);
+        QVERIFY(flips.count() >= beats * GuidePace::stepMs / CaretBlink::halfPeriodMs);
+        QVERIFY(typer->isTyping());
+        QVERIFY(typed.count() >= beats);
     }
 
     void waveBarsStayInTheirRange_data()
@@ -229,11 +264,12 @@ private slots:
         b.setCount(12);
         QVERIFY(a->phases() != b.phases());
 
-        // Stepped only while running, at the guide's pace.
+        // Stepped only while running, on the guide's beats.
         QSignalSpy steps(a, &WaveBarsMotion::heightsChanged);
         QCOMPARE(stage.advanceBy(1000), 0);
         QCOMPARE(steps.count(), 0);
         a->setRunning(true);
+        stage.advanceTo(GuidePace::beatAtOrAfter(stage.now) - TickerStage::start);
         steps.clear();
         QCOMPARE(stage.advanceBy(10 * GuidePace::stepMs), 10);
         QCOMPARE(steps.count(), 10);
@@ -297,6 +333,197 @@ private slots:
 
         breath->setRunning(false);
         QVERIFY(!stage.ticker()->isRunning());
+    }
+
+    void glideEasesToEachNewTarget()
+    {
+        TickerStage stage;
+        auto *glide = new Glide(stage.host);
+        glide->setDuration(300);
+        glide->setEasing(QEasingCurve::InOutQuad);
+        // The first value is taken at once, as a binding's first value is.
+        glide->setTo(0.0);
+        QCOMPARE(glide->value().toDouble(), 0.0);
+        QVERIFY(!glide->isGliding());
+        QVERIFY(!stage.ticker()->isRunning());
+
+        stage.advanceTo(1010);
+        glide->setTo(10.0);
+        QVERIFY(glide->isGliding());
+        QCOMPARE(glide->value().toDouble(), 0.0);
+        const QEasingCurve curve(QEasingCurve::InOutQuad);
+        const auto at = [&](qint64 ms) { return 10 * curve.valueForProgress(std::clamp(ms / 300.0, 0.0, 1.0)); };
+        int wakes = 0;
+        double before = 0;
+        for (qint64 ms = 0; ms <= 300 + GuidePace::transitionStepMs; ms += 5) {
+            wakes += stage.advanceTo(1010 + ms);
+            // On the curve, at most one step behind.
+            const double value = glide->value().toDouble();
+            QVERIFY2(value <= at(ms) + 1e-9 && value >= at(ms - GuidePace::transitionStepMs) - 1e-9,
+                     qPrintable(QStringLiteral("%1 ms: %2").arg(ms).arg(value)));
+            QVERIFY(value >= before);
+            before = value;
+        }
+        QCOMPARE(glide->value().toDouble(), 10.0);
+        QVERIFY(!glide->isGliding());
+        QVERIFY(!stage.ticker()->isRunning());
+        // The first tick, then the transition's steps.
+        QVERIFY2(wakes <= 1 + 300 / GuidePace::transitionStepMs + 1, qPrintable(QString::number(wakes)));
+
+        // Turned back half way, it glides back from where it stands.
+        glide->setTo(0.0);
+        stage.advanceBy(150);
+        const double turned = glide->value().toDouble();
+        QVERIFY(turned > 0 && turned < 10);
+        glide->setTo(10.0);
+        QCOMPARE(glide->value().toDouble(), turned);
+        stage.advanceBy(GuidePace::transitionStepMs);
+        QVERIFY(glide->value().toDouble() > turned);
+        stage.advanceBy(300 + GuidePace::transitionStepMs);
+        QCOMPARE(glide->value().toDouble(), 10.0);
+    }
+
+    void glideMixes_data()
+    {
+        QTest::addColumn<QVariant>("from");
+        QTest::addColumn<QVariant>("to");
+        QTest::addColumn<qreal>("progress");
+        QTest::addColumn<QVariant>("mixed");
+        QTest::newRow("numbers") << QVariant(2.0) << QVariant(-6.0) << 0.25 << QVariant(0.0);
+        QTest::newRow("colours, channel by channel")
+            << QVariant(QColor(0, 0, 0, 255)) << QVariant(QColor(255, 102, 0, 51)) << 0.5
+            << QVariant(QColor::fromRgbF(0.5f, 0.2f, 0.0f, 0.6f));
+        QTest::newRow("the end") << QVariant(QColor(Qt::red)) << QVariant(QColor(Qt::blue)) << 1.0
+                                 << QVariant(QColor(Qt::blue));
+        QTest::newRow("nothing to mix between")
+            << QVariant(QStringLiteral("a")) << QVariant(QStringLiteral("b")) << 0.5 << QVariant(QStringLiteral("b"));
+    }
+
+    void glideMixes()
+    {
+        QFETCH(QVariant, from);
+        QFETCH(QVariant, to);
+        QFETCH(qreal, progress);
+        QFETCH(QVariant, mixed);
+        const QVariant got = Glide::mix(from, to, progress);
+        if (mixed.metaType() == QMetaType::fromType<QColor>()) {
+            const QColor a = got.value<QColor>();
+            const QColor b = mixed.value<QColor>();
+            for (const auto &[x, y] : {std::pair{a.redF(), b.redF()},
+                                       {a.greenF(), b.greenF()},
+                                       {a.blueF(), b.blueF()},
+                                       {a.alphaF(), b.alphaF()}})
+                QVERIFY2(std::abs(x - y) < 1e-3, qPrintable(a.name(QColor::HexArgb)));
+        } else if (mixed.metaType() == QMetaType::fromType<double>()) {
+            QCOMPARE(got.toDouble(), mixed.toDouble());
+        } else {
+            QCOMPARE(got, mixed);
+        }
+    }
+
+    void glideJumpsWhileOffScreen()
+    {
+        TickerStage stage;
+        auto *glide = new Glide(stage.host);
+        glide->setTo(QColor(Qt::red));
+        stage.host->setVisible(false);
+        glide->setTo(QColor(Qt::blue));
+        QCOMPARE(glide->value().value<QColor>(), QColor(Qt::blue));
+        QVERIFY(!glide->isGliding());
+        QVERIFY(!stage.ticker()->isRunning());
+
+        // Hidden mid-glide, it is not left half way.
+        stage.host->setVisible(true);
+        glide->setTo(QColor(Qt::red));
+        stage.advanceBy(FrameTicker::intervalMs);
+        QVERIFY(glide->isGliding());
+        stage.host->setVisible(false);
+        glide->setTo(QColor(Qt::green));
+        QCOMPARE(glide->value().value<QColor>(), QColor(Qt::green));
+    }
+
+    // The typed text is laid out whole: a word being typed already sits on
+    // the line it ends on, and only what is typed is drawn.
+    void typedTextShowsItsTypedPartWhereItEndsUp()
+    {
+        TickerStage stage(QSize(300, 120));
+        auto *text = new TypedText(stage.host);
+        QFont font;
+        font.setPixelSize(16);
+        text->setFont(font);
+        const QFontMetricsF metrics(font);
+        text->setWidth(std::ceil(metrics.horizontalAdvance(QStringLiteral("hello wor"))));
+        text->setText(QStringLiteral("hello world"));
+
+        // Nothing typed: one empty line, the caret at its start.
+        QCOMPARE(text->implicitWidth(), 0.0);
+        QVERIFY(text->implicitHeight() > 0);
+        const qreal lineHeight = text->implicitHeight();
+        QCOMPARE(text->end().x(), 0.0);
+        const qreal firstBaseline = text->end().y();
+
+        text->setTypedLength(3);
+        QCOMPARE(text->end().y(), firstBaseline);
+        QVERIFY(std::abs(text->end().x() - metrics.horizontalAdvance(QStringLiteral("hel"))) < 1);
+        QCOMPARE(text->implicitWidth(), text->end().x());
+        QCOMPARE(text->implicitHeight(), lineHeight);
+
+        // "hello w": the w already stands where "world" will be.
+        text->setTypedLength(7);
+        QVERIFY(text->end().y() > firstBaseline);
+        QVERIFY(text->end().x() < metrics.horizontalAdvance(QStringLiteral("wo")));
+        QVERIFY(text->implicitHeight() > lineHeight);
+
+        // Drawn: ink left of where the typing stands, none right of it, and
+        // nothing on the second line before it is reached.
+        text->setTypedLength(3);
+        text->setColor(Qt::black);
+        const QImage shot = stage.window.grabWindow();
+        const qreal scale = shot.width() / qreal(stage.window.width());
+        const auto inkIn = [&](QRectF area) {
+            const QRect pixels(QPointF(area.topLeft() * scale).toPoint(),
+                               QPointF(area.bottomRight() * scale).toPoint());
+            int ink = 0;
+            for (int y = pixels.top(); y < pixels.bottom(); ++y)
+                for (int x = pixels.left(); x < pixels.right(); ++x)
+                    ink += qGray(shot.pixel(x, y)) < 160;
+            return ink;
+        };
+        const qreal endX = text->end().x();
+        QVERIFY(inkIn({0, 0, endX, lineHeight}) > 10);
+        QCOMPARE(inkIn({endX + 1, 0, text->width() - endX - 1, lineHeight}), 0);
+        QCOMPARE(inkIn({0, lineHeight, text->width(), lineHeight}), 0);
+    }
+
+    void barRowDrawsEachBarAtItsHeight()
+    {
+        TickerStage stage(QSize(200, 100), Qt::black);
+        auto *row = new BarRow(stage.host);
+        row->setSize(QSizeF(120, 40));
+        row->setSpacing(8);
+        row->setColor(Qt::green);
+        row->setHeights({1.0, 0.5, 0.25, 0.0});
+        // Equal widths across the row, centred vertically.
+        QCOMPARE(row->barRect(0), QRectF(0, 0, 24, 40));
+        QCOMPARE(row->barRect(1), QRectF(32, 10, 24, 20));
+        QCOMPARE(row->barRect(2), QRectF(64, 15, 24, 10));
+        QCOMPARE(row->barRect(3), QRectF(96, 20, 24, 0));
+
+        const QImage shot = stage.window.grabWindow();
+        const qreal scale = shot.width() / qreal(stage.window.width());
+        const auto green = [&](qreal x, qreal y) {
+            return qGreen(shot.pixel(QPointF(x * scale, y * scale).toPoint()));
+        };
+        for (int i = 0; i < 3; ++i) {
+            const QRectF bar = row->barRect(i);
+            QVERIFY2(green(bar.center().x(), bar.center().y()) > 200, qPrintable(QString::number(i)));
+            QVERIFY2(green(bar.center().x(), bar.top() - 2) < 40 || bar.top() < 2, qPrintable(QString::number(i)));
+            QVERIFY2(green(bar.right() + 4, bar.center().y()) < 40, qPrintable(QString::number(i)));
+        }
+        QVERIFY(green(row->barRect(3).center().x(), 18) < 40);
+        QSignalSpy changed(row, &BarRow::heightsChanged);
+        row->setHeights({1.0, 0.5, 0.25, 0.0});
+        QCOMPARE(changed.count(), 0);
     }
 
     void holdAreaReportsOnePressAndOneRelease()
