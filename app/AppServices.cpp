@@ -109,12 +109,7 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     services.inserter = m_inserter.get();
     services.stats = m_stats.get();
     services.models = m_models.get();
-    services.openPermissionSettings = [readiness = m_readiness.get()](DictationHUDState::PermissionKind kind) {
-        if (kind == DictationHUDState::PermissionKind::Accessibility)
-            readiness->openAccessibilitySettings();
-        else
-            readiness->openMicrophoneSettings();
-    };
+    services.openMicrophoneSettings = [readiness = m_readiness.get()] { readiness->openMicrophoneSettings(); };
     services.hasMicrophoneSettings = [readiness = m_readiness.get()] { return readiness->hasMicrophoneSettings(); };
     services.languageModel = m_languageModel.get();
     services.makeRunner = [this] { return makeRunner(); };

@@ -120,11 +120,6 @@ void ReadinessMonitor::openMicrophoneSettings()
     m_sources.settingsLinks->open(SystemSettingsLinks::microphonePrivacy);
 }
 
-void ReadinessMonitor::openAccessibilitySettings()
-{
-    m_sources.settingsLinks->open(SystemSettingsLinks::accessibilityPrivacy);
-}
-
 bool ReadinessMonitor::hasMicrophoneSettings() const
 {
     return m_sources.settingsLinks->hasPage(SystemSettingsLinks::microphonePrivacy);

@@ -70,7 +70,6 @@ public:
     bool isPolling() const { return m_pollTimer.isActive(); }
 
     void openMicrophoneSettings();
-    void openAccessibilitySettings();
     // Whether this desktop has a page openMicrophoneSettings() would open.
     bool hasMicrophoneSettings() const;
     // The desktop's settings pages, for the other pages the guide opens.

@@ -30,7 +30,7 @@ qint64 monotonicMs()
 // `context`.
 AppDelegate::Services completed(AppDelegate::Services s, QObject *context)
 {
-    if (!s.settings || !s.state || !s.hud || !s.inserter || !s.stats || !s.models || !s.openPermissionSettings
+    if (!s.settings || !s.state || !s.hud || !s.inserter || !s.stats || !s.models || !s.openMicrophoneSettings
         || !s.languageModel || !s.makeRunner)
         qFatal("AppDelegate: settings, dictation state, HUD, inserter, statistics, model store, settings opener, "
                "language model and transcriber are required");
@@ -160,7 +160,7 @@ void AppDelegate::showPermissionCard(DictationHUDState::PermissionKind kind)
                          && (!m_services.hasMicrophoneSettings || m_services.hasMicrophoneSettings());
     std::function<void(Kind)> open;
     if (canOpen)
-        open = [this](Kind which) { permissionCardOpenSettings(which); };
+        open = [this](Kind) { permissionCardOpenSettings(); };
     m_services.state->showPermissionCard(
         kind, this, [this] { permissionCardDismissed(); }, std::move(open), detail);
 }
@@ -171,9 +171,9 @@ void AppDelegate::permissionCardDismissed()
     m_services.state->hideHud();
 }
 
-void AppDelegate::permissionCardOpenSettings(DictationHUDState::PermissionKind kind)
+void AppDelegate::permissionCardOpenSettings()
 {
-    m_services.openPermissionSettings(kind);
+    m_services.openMicrophoneSettings();
     m_services.state->hideHud();
 }
 

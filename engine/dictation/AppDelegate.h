@@ -59,8 +59,9 @@ public:
         ModelStore *models = nullptr;
         LocalLanguageModel *languageModel = nullptr;
         std::function<WhisperRunner()> makeRunner;
-        // Opens the desktop's settings for what the permission card asks.
-        std::function<void(DictationHUDState::PermissionKind)> openPermissionSettings;
+        // Opens the desktop's settings for the microphone's input: the one
+        // permission card with a Settings button.
+        std::function<void()> openMicrophoneSettings;
         // Whether the desktop has a page for the microphone's input (unset:
         // it has). Without one its card shows no Settings button; the other
         // cards never do, as no setting adds an X extension or changes the
@@ -111,7 +112,7 @@ public:
     void showPermissionCard(DictationHUDState::PermissionKind kind);
     // The permission card's two handlers.
     void permissionCardDismissed();
-    void permissionCardOpenSettings(DictationHUDState::PermissionKind kind);
+    void permissionCardOpenSettings();
     bool proactivePermissionHUDDismissed() const { return m_proactivePermissionHUDDismissed; }
     void setProactivePermissionHUDDismissed(bool dismissed) { m_proactivePermissionHUDDismissed = dismissed; }
 

@@ -17,9 +17,10 @@ struct SettingsCommand {
 };
 
 // The nearest page each desktop has: the sound input settings for the
-// microphone (Linux has no per-application microphone permission) and the
-// accessibility settings for Accessibility, the keyboard settings for the
-// Keyboard pane (where a desktop lets Fn or Caps Lock be reassigned).
+// microphone (Linux has no per-application microphone permission), the
+// keyboard settings for the Keyboard pane (where a desktop lets Fn or Caps
+// Lock be reassigned). No page grants what typing needs here (an X11 session
+// with XTEST and XInput2), so there is none for Accessibility.
 QList<SettingsCommand> commandsFor(const QString &link)
 {
     if (link == SystemSettingsLinks::microphonePrivacy) {
@@ -27,12 +28,6 @@ QList<SettingsCommand> commandsFor(const QString &link)
             {QStringLiteral("GNOME"), QStringLiteral("gnome-control-center"), {QStringLiteral("sound")}},
             {QStringLiteral("KDE"), QStringLiteral("systemsettings"), {QStringLiteral("kcm_pulseaudio")}},
             {QString(), QStringLiteral("pavucontrol"), {QStringLiteral("--tab=4")}},
-        };
-    }
-    if (link == SystemSettingsLinks::accessibilityPrivacy) {
-        return {
-            {QStringLiteral("GNOME"), QStringLiteral("gnome-control-center"), {QStringLiteral("universal-access")}},
-            {QStringLiteral("KDE"), QStringLiteral("systemsettings"), {QStringLiteral("kcm_access")}},
         };
     }
     if (link == SystemSettingsLinks::keyboard) {

@@ -272,7 +272,7 @@ private slots:
     void noPageNoButton()
     {
         GuideRig rig;
-        rig.links->missing = {SystemSettingsLinks::microphonePrivacy, SystemSettingsLinks::accessibilityPrivacy};
+        rig.links->missing = {SystemSettingsLinks::microphonePrivacy};
         rig.setPermissions(Status::Denied, false);
         rig.window->show();
         rig.controller->setStep(2);

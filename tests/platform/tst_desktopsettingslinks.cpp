@@ -71,8 +71,6 @@ private slots:
         install(QStringLiteral("pavucontrol"));
         install(QStringLiteral("gnome-control-center"));
         qputenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
-        QVERIFY(LinuxPlatform::makeSettingsLinks()->open(SystemSettingsLinks::accessibilityPrivacy));
-        QTRY_COMPARE(argsOf(QStringLiteral("gnome-control-center")), QStringLiteral("universal-access"));
         QVERIFY(LinuxPlatform::makeSettingsLinks()->open(SystemSettingsLinks::microphonePrivacy));
         QTRY_COMPARE(argsOf(QStringLiteral("gnome-control-center")), QStringLiteral("sound"));
         QVERIFY(!started(QStringLiteral("pavucontrol")));
@@ -86,20 +84,18 @@ private slots:
     {
         QTest::addColumn<QStringList>("installed");
         QTest::addColumn<bool>("microphone");
-        QTest::addColumn<bool>("accessibility");
         QTest::addColumn<bool>("keyboard");
 
-        QTest::newRow("nothing") << QStringList() << false << false << false;
-        QTest::newRow("pavucontrol") << QStringList{"pavucontrol"} << true << false << false;
-        QTest::newRow("GNOME") << QStringList{"gnome-control-center"} << true << true << true;
-        QTest::newRow("KDE") << QStringList{"systemsettings"} << true << true << true;
+        QTest::newRow("nothing") << QStringList() << false << false;
+        QTest::newRow("pavucontrol") << QStringList{"pavucontrol"} << true << false;
+        QTest::newRow("GNOME") << QStringList{"gnome-control-center"} << true << true;
+        QTest::newRow("KDE") << QStringList{"systemsettings"} << true << true;
     }
 
     void hasPage()
     {
         QFETCH(QStringList, installed);
         QFETCH(bool, microphone);
-        QFETCH(bool, accessibility);
         QFETCH(bool, keyboard);
 
         for (const QString &program : installed)
@@ -107,7 +103,6 @@ private slots:
         qputenv("XDG_CURRENT_DESKTOP", "Openbox");
         const auto links = LinuxPlatform::makeSettingsLinks();
         QCOMPARE(links->hasPage(SystemSettingsLinks::microphonePrivacy), microphone);
-        QCOMPARE(links->hasPage(SystemSettingsLinks::accessibilityPrivacy), accessibility);
         QCOMPARE(links->hasPage(SystemSettingsLinks::keyboard), keyboard);
         QVERIFY(!links->hasPage(QStringLiteral("x-apple.systempreferences:unknown")));
         for (const QString &program : installed)
@@ -118,7 +113,7 @@ private slots:
     {
         install(QStringLiteral("pavucontrol"));
         const auto links = LinuxPlatform::makeSettingsLinks();
-        QVERIFY(!links->open(SystemSettingsLinks::accessibilityPrivacy)); // no page for it here
+        QVERIFY(!links->open(SystemSettingsLinks::keyboard)); // no page for it here
         QVERIFY(!links->open(QStringLiteral("x-apple.systempreferences:unknown")));
         QVERIFY(!links->open(QStringLiteral("not a link at all")));
         QVERIFY(!started(QStringLiteral("pavucontrol")));

@@ -38,12 +38,7 @@ AppDelegate::Services DictationParts::services(TextInserter &inserter, const QSt
     s.inserter = &inserter;
     s.stats = &stats;
     s.models = &models;
-    s.openPermissionSettings = [this](DictationHUDState::PermissionKind kind) {
-        if (kind == DictationHUDState::PermissionKind::Accessibility)
-            readiness->openAccessibilitySettings();
-        else
-            readiness->openMicrophoneSettings();
-    };
+    s.openMicrophoneSettings = [this] { readiness->openMicrophoneSettings(); };
     s.hasMicrophoneSettings = [this] { return readiness->hasMicrophoneSettings(); };
     s.languageModel = llm.get();
     s.makeRunner = [whisperCli, model] { return WhisperRunner(whisperCli, model); };

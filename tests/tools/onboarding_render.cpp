@@ -86,7 +86,7 @@ const QList<Scene> &scenes()
         {"2-permissions-denied", 2, [](GuideRig &rig) { rig.setPermissions(Status::Denied, false); }},
         {"2-permissions-no-settings-pages", 2,
          [](GuideRig &rig) {
-             rig.links->missing = {SystemSettingsLinks::microphonePrivacy, SystemSettingsLinks::accessibilityPrivacy};
+             rig.links->missing = {SystemSettingsLinks::microphonePrivacy};
              rig.setPermissions(Status::Denied, false);
              // The step asks which pages there are as it is made.
              rig.controller->setStep(1);

@@ -374,8 +374,8 @@ private slots:
         emit rig.readiness->axTrustedChanged(false);
         QCOMPARE(rig.startup->permissionHUDRefreshes(), 1);
 
-        // Open Settings hides the card; the next change brings it back.
-        rig.delegate->permissionCardOpenSettings(PermissionKind::Accessibility);
+        // The card's Settings handler hides it; the next change brings it back.
+        rig.delegate->permissionCardOpenSettings();
         QTRY_VERIFY(rig.hudKind() != Kind::PermissionRequired);
         QCOMPARE(rig.links->opened.size(), 1);
         rig.permissions(false, false);

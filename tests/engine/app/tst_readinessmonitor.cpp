@@ -204,10 +204,8 @@ private slots:
         f.mic->grantOnRequest = false;
         f.create();
         f.monitor->openMicrophoneSettings();
-        f.monitor->openAccessibilitySettings();
         QCOMPARE(f.links->opened,
-                 (QStringList{"x-apple.systempreferences:com.apple.preference.security?Privacy_Microphone",
-                              "x-apple.systempreferences:com.apple.preference.security?Privacy_Accessibility"}));
+                 (QStringList{"x-apple.systempreferences:com.apple.preference.security?Privacy_Microphone"}));
         QCOMPARE(f.monitor->request().result(), false);
         QCOMPARE(f.mic->requests, 1);
     }

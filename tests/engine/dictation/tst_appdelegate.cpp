@@ -364,7 +364,7 @@ private slots:
     void permissionCardHandlers()
     {
         Rig rig;
-        rig.delegate->permissionCardOpenSettings(DictationHUDState::PermissionKind::Microphone);
+        rig.delegate->permissionCardOpenSettings();
         QCOMPARE(rig.links->opened.size(), 1);
         QVERIFY(!rig.delegate->proactivePermissionHUDDismissed());
         rig.delegate->permissionCardDismissed();
