@@ -60,7 +60,10 @@ void TypedText::geometryChange(const QRectF &newGeometry, const QRectF &oldGeome
 
 void TypedText::layOut()
 {
-    m_layout = std::make_unique<QTextLayout>(m_text, m_font);
+    // A line break in the text breaks the line, as in a Qt Quick Text.
+    QString shown = m_text;
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    m_layout = std::make_unique<QTextLayout>(shown, m_font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_layout->setTextOption(option);

@@ -493,6 +493,12 @@ private slots:
         QVERIFY(inkIn({0, 0, endX, lineHeight}) > 10);
         QCOMPARE(inkIn({endX + 1, 0, text->width() - endX - 1, lineHeight}), 0);
         QCOMPARE(inkIn({0, lineHeight, text->width(), lineHeight}), 0);
+
+        // A line break starts a new line.
+        text->setText(QStringLiteral("ab\ncd"));
+        text->setTypedLength(4);
+        QVERIFY(text->end().y() > firstBaseline);
+        QVERIFY(std::abs(text->end().x() - metrics.horizontalAdvance(QLatin1Char('c'))) < 1);
     }
 
     void barRowDrawsEachBarAtItsHeight()
