@@ -41,7 +41,6 @@ void Glide::setTo(const QVariant &to)
     const bool first = !m_value.isValid();
     m_to = to;
     emit toChanged();
-    const bool wasGliding = isGliding();
     m_follower->setWanted(!first && m_duration > 0);
     if (isGliding()) {
         m_from = m_value;
@@ -50,8 +49,6 @@ void Glide::setTo(const QVariant &to)
         m_follower->setWanted(false);
         show(to);
     }
-    if (wasGliding != isGliding())
-        emit glidingChanged();
 }
 
 void Glide::setDuration(int duration)
@@ -78,12 +75,12 @@ bool Glide::isGliding() const
 
 qint64 Glide::step(qint64 now)
 {
-    const qreal progress = std::clamp(qreal(now - m_startedAt) / m_duration, qreal(0), qreal(1));
+    // A duration made zero meanwhile ends the glide.
+    const qreal progress = m_duration > 0 ? std::clamp(qreal(now - m_startedAt) / m_duration, qreal(0), qreal(1))
+                                          : qreal(1);
     show(mix(m_from, m_to, m_easing.valueForProgress(progress)));
-    if (progress >= 1) {
+    if (progress >= 1)
         m_follower->setWanted(false);
-        emit glidingChanged();
-    }
     return GuidePace::beatAtOrAfter(now + 1, GuidePace::transitionStepMs);
 }
 

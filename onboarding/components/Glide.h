@@ -23,7 +23,6 @@ class Glide : public QObject
     Q_PROPERTY(int duration READ duration WRITE setDuration NOTIFY durationChanged)
     // One of QML's Easing types.
     Q_PROPERTY(int easing READ easing WRITE setEasing NOTIFY easingChanged)
-    Q_PROPERTY(bool gliding READ isGliding NOTIFY glidingChanged)
 
 public:
     explicit Glide(QObject *parent = nullptr);
@@ -39,6 +38,7 @@ public:
     void setDuration(int duration);
     int easing() const { return int(m_easing.type()); }
     void setEasing(int type);
+    // Whether it is on its way and being stepped.
     bool isGliding() const;
 
 signals:
@@ -46,7 +46,6 @@ signals:
     void valueChanged();
     void durationChanged();
     void easingChanged();
-    void glidingChanged();
 
 private:
     qint64 step(qint64 now);

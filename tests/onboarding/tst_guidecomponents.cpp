@@ -381,6 +381,15 @@ private slots:
         QVERIFY(glide->value().toDouble() > turned);
         stage.advanceBy(300 + GuidePace::transitionStepMs);
         QCOMPARE(glide->value().toDouble(), 10.0);
+
+        // Its duration made zero on the way, it ends at its next step.
+        glide->setTo(0.0);
+        stage.advanceBy(GuidePace::transitionStepMs);
+        glide->setDuration(0);
+        stage.advanceBy(GuidePace::transitionStepMs);
+        QCOMPARE(glide->value().toDouble(), 0.0);
+        QVERIFY(!glide->isGliding());
+        QVERIFY(!stage.ticker()->isRunning());
     }
 
     void glideMixes_data()
