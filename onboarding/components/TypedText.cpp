@@ -18,8 +18,13 @@ void TypedText::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
+    const bool shortened = m_typedLength > m_text.size();
+    if (shortened)
+        m_typedLength = int(m_text.size());
     layOut();
     emit textChanged();
+    if (shortened)
+        emit typedLengthChanged();
 }
 
 void TypedText::setTypedLength(int length)
@@ -76,7 +81,6 @@ void TypedText::layOut()
         y += line.height();
     }
     m_layout->endLayout();
-    m_typedLength = std::min(m_typedLength, int(m_text.size()));
     follow();
     update();
 }

@@ -3,14 +3,13 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class TickFollower;
 
 // The motion of a row of wave bars: each bar rises and falls on a sine of its
 // own, from the clock alone (no audio). Every new row draws new phases and
 // frequencies, so two rows never move in step. The heights are fractions of
 // the row's height. Declared inside an item, it steps on that item's
 // window's ticker while `running`, at the guide's pace.
-class TickFollower;
-
 class WaveBarsMotion : public QObject
 {
     Q_OBJECT

@@ -503,6 +503,12 @@ private slots:
         QCOMPARE(inkIn({endX + 1, 0, text->width() - endX - 1, lineHeight}), 0);
         QCOMPARE(inkIn({0, lineHeight, text->width(), lineHeight}), 0);
 
+        // A shorter text shows no more than it has, and says so.
+        QSignalSpy shortened(text, &TypedText::typedLengthChanged);
+        text->setText(QStringLiteral("hi"));
+        QCOMPARE(text->typedLength(), 2);
+        QCOMPARE(shortened.count(), 1);
+
         // A line break starts a new line.
         text->setText(QStringLiteral("ab\ncd"));
         text->setTypedLength(4);
