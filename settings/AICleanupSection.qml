@@ -12,6 +12,22 @@ SettingsSectionBody {
     //% "Make transcripts send-ready automatically."
     subtitle: qsTrId("settings.aiCleanup.subtitle")
 
+    // The server's state is asked again only while someone can see it.
+    readonly property bool onScreen: page.Window.visibility !== Window.Hidden
+                                     && page.Window.visibility !== Window.Minimized
+    onOnScreenChanged: page.model.setPageShown(page.onScreen)
+    Component.onCompleted: page.model.setPageShown(page.onScreen)
+    Component.onDestruction: page.model.setPageShown(false)
+
+    // The typed address and model name together; once taken, the entries
+    // show them as stored. A refused edit stays, to be corrected.
+    function applyServer() {
+        if (page.model.applyServer(addressField.text, modelField.text)) {
+            addressField.revert()
+            modelField.revert()
+        }
+    }
+
     SettingsRow {
         //% "Remove filler words"
         title: qsTrId("settings.aiCleanup.fillerWords.title")
@@ -93,9 +109,9 @@ SettingsSectionBody {
             SettingsTextField {
                 id: addressField
                 objectName: "serverAddressField"
-                text: page.model.serverAddress
+                value: page.model.serverAddress
                 placeholder: "http://127.0.0.1:8080"
-                onAccepted: page.model.applyServer(addressField.text, modelField.text)
+                onAccepted: page.applyServer()
             }
         }
         SettingsRow {
@@ -106,8 +122,8 @@ SettingsSectionBody {
             SettingsTextField {
                 id: modelField
                 objectName: "serverModelField"
-                text: page.model.serverModel
-                onAccepted: page.model.applyServer(addressField.text, modelField.text)
+                value: page.model.serverModel
+                onAccepted: page.applyServer()
             }
         }
         Rectangle {
@@ -142,7 +158,7 @@ SettingsSectionBody {
                 anchors.verticalCenter: parent.verticalCenter
                 //% "Apply"
                 text: qsTrId("settings.aiCleanup.server.apply")
-                onClicked: page.model.applyServer(addressField.text, modelField.text)
+                onClicked: page.applyServer()
             }
         }
         Item { width: 1; height: 6; visible: serverError.visible }
@@ -153,9 +169,21 @@ SettingsSectionBody {
             width: page.width
             text: page.model.serverError
             textFormat: Text.PlainText
-            wrapMode: Text.Wrap
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             font.pixelSize: 12
             color: Color.warn
+        }
+        Item { width: 1; height: 6; visible: serverNotice.visible }
+        Text {
+            id: serverNotice
+            objectName: "serverNotice"
+            visible: page.model.serverNotice.length > 0
+            width: page.width
+            text: page.model.serverNotice
+            textFormat: Text.PlainText
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            font.pixelSize: 12
+            color: Color.secondaryText
         }
         Item { width: 1; height: 6 }
         Text {

@@ -7,21 +7,29 @@
 #include "engine/settings/AppSettings.h"
 #include "platform/Logging.h"
 
+#include <QFileInfo>
+
 namespace {
 const QString warningSymbol = QStringLiteral("exclamationmark.triangle");
 } // namespace
 
 AICleanupSectionModel::AICleanupSectionModel(AppSettings *settings, ReadinessMonitor *readiness,
-                                             LocalLanguageModel *languageModel, QObject *parent)
-    : QObject(parent), m_settings(settings), m_readiness(readiness), m_languageModel(languageModel)
+                                             LocalLanguageModel *languageModel, Scheduler scheduler, QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_readiness(readiness)
+    , m_languageModel(languageModel)
+    , m_refresh(scheduler ? std::move(scheduler) : timerScheduler(this))
 {
     // Texts are made here, with or without a window.
     StringCatalog::ensureInstalled();
     connect(m_settings, &AppSettings::aiCleanupEnabledChanged, this, &AICleanupSectionModel::changed);
     connect(m_settings, &AppSettings::cleanupToneChanged, this, &AICleanupSectionModel::changed);
     connect(m_readiness, &ReadinessMonitor::aiStateChanged, this, &AICleanupSectionModel::changed);
-    if (m_languageModel)
+    if (m_languageModel) {
+        connect(m_languageModel, &LocalLanguageModel::serverChanged, this, &AICleanupSectionModel::serverChanged);
         connect(m_languageModel, &LocalLanguageModel::serverChanged, this, &AICleanupSectionModel::changed);
+    }
 }
 
 AICleanupSectionModel::Card AICleanupSectionModel::card(AIAvailabilityState state)
@@ -117,6 +125,14 @@ QString AICleanupSectionModel::serverStateText(AIAvailabilityState state)
     return qtTrId("settings.aiCleanup.server.state.noServer");
 }
 
+QString AICleanupSectionModel::serverStateText() const
+{
+    if (m_languageModel && !m_languageModel->config().isEndpointAllowed())
+        //% "Refused: this address is not on this computer, so nothing is sent to it."
+        return qtTrId("settings.aiCleanup.server.state.refused");
+    return serverStateText(state());
+}
+
 QString AICleanupSectionModel::serverAddress() const
 {
     return m_languageModel ? m_languageModel->config().url.toString() : QString();
@@ -133,21 +149,59 @@ bool AICleanupSectionModel::applyServer(const QString &address, const QString &m
         return false;
     const QUrl url = QUrl::fromUserInput(address.trimmed());
     QString error;
+    QString notice;
     if (address.trimmed().isEmpty() || !LanguageModelConfig::isLoopbackUrl(url)) {
         // Text for the model must not leave the computer: the layer would
         // refuse this address anyway, so it is never stored.
         //% "Only an address on this computer can be used, like http://127.0.0.1:8080."
         error = qtTrId("settings.aiCleanup.server.notLoopback");
-    } else if (!LanguageModelConfig::saveServer(url, model.trimmed(), &error)) {
-        //% "The address could not be saved: %1"
-        error = qtTrId("settings.aiCleanup.server.saveFailed").arg(error);
     } else {
-        qCInfo(lcSettings) << "local model server changed";
-        m_languageModel->setServer(url, model.trimmed());
+        const LanguageModelConfig::ServerSave save = LanguageModelConfig::saveServer(url, model.trimmed());
+        const QString fileName = QFileInfo(LanguageModelConfig::configFilePath()).fileName();
+        if (save.notAFile) {
+            //% "The address could not be saved: %1 is not a regular file."
+            error = qtTrId("settings.aiCleanup.server.notAFile").arg(LanguageModelConfig::configFilePath());
+        } else if (save.cannotKeep) {
+            //% "The address could not be saved: %1 could not be read, nor renamed to keep it."
+            error = qtTrId("settings.aiCleanup.server.cannotKeep").arg(fileName);
+        } else if (!save.saved) {
+            //% "The address could not be saved: %1"
+            error = qtTrId("settings.aiCleanup.server.saveFailed").arg(save.error);
+        }
+        if (save.saved && !save.keptAs.isEmpty())
+            //% "%1 could not be read, so it was kept as %2 and a new one was written."
+            notice =
+                qtTrId("settings.aiCleanup.server.keptUnreadable").arg(fileName, QFileInfo(save.keptAs).fileName());
+        if (save.saved) {
+            qCInfo(lcSettings) << "local model server changed";
+            m_languageModel->setServer(url, model.trimmed());
+        }
     }
-    if (error != m_serverError) {
-        m_serverError = error;
-        emit changed();
-    }
+    m_serverError = error;
+    m_serverNotice = notice;
+    // Every answer is told, a refusal the same as the one before it.
+    emit changed();
     return error.isEmpty();
+}
+
+void AICleanupSectionModel::setPageShown(bool shown)
+{
+    if (shown == m_pageShown)
+        return;
+    m_pageShown = shown;
+    if (shown)
+        scheduleRefresh();
+    else
+        m_refresh.cancel();
+}
+
+void AICleanupSectionModel::scheduleRefresh()
+{
+    m_refresh.start(pageRefreshMs, [this] {
+        // The monitor asks the local model, whose answer comes back through
+        // the monitor's state.
+        m_readiness->refresh();
+        if (m_pageShown)
+            scheduleRefresh();
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/ai/AIAvailabilityState.h"
+#include "engine/core/Scheduler.h"
 
 #include <QObject>
 #include <QStringList>
@@ -12,7 +13,8 @@ class ReadinessMonitor;
 // The AI cleanup page's logic: the cleanup switch (enabled only when a tone is
 // chosen and the local model is available), the tone, the availability card,
 // and the local model's server: its address and model name, which the user
-// may change (kept in language-model.json), and what the server answers.
+// may change (kept in language-model.json), and what the server answers,
+// asked again every few seconds while the page is on screen.
 class AICleanupSectionModel : public QObject
 {
     Q_OBJECT
@@ -26,11 +28,14 @@ class AICleanupSectionModel : public QObject
     Q_PROPERTY(QString cardText READ cardText NOTIFY changed)
     Q_PROPERTY(bool cardWarning READ cardWarning NOTIFY changed)
     Q_PROPERTY(bool hasServer READ hasServer CONSTANT)
-    Q_PROPERTY(QString serverAddress READ serverAddress NOTIFY changed)
-    Q_PROPERTY(QString serverModel READ serverModel NOTIFY changed)
+    // Only a change of the server itself notifies these: the entries that
+    // show them keep what the user typed through every other change.
+    Q_PROPERTY(QString serverAddress READ serverAddress NOTIFY serverChanged)
+    Q_PROPERTY(QString serverModel READ serverModel NOTIFY serverChanged)
     Q_PROPERTY(QString serverStateText READ serverStateText NOTIFY changed)
     Q_PROPERTY(bool serverReady READ serverReady NOTIFY changed)
     Q_PROPERTY(QString serverError READ serverError NOTIFY changed)
+    Q_PROPERTY(QString serverNotice READ serverNotice NOTIFY changed)
 public:
     // The card for one availability state.
     struct Card {
@@ -43,9 +48,15 @@ public:
     // What the server part says for one state.
     static QString serverStateText(AIAvailabilityState state);
 
-    // `languageModel` (null: the page shows no server part) outlives the model.
+    // How often the page asks the server again while it is on screen: a
+    // server that stops or starts shows within this time, though the state
+    // "ready" is otherwise never asked again.
+    static constexpr int pageRefreshMs = 3000;
+
+    // `languageModel` (null: the page shows no server part) outlives the
+    // model. `scheduler` times the page's refresh (empty: timers do).
     AICleanupSectionModel(AppSettings *settings, ReadinessMonitor *readiness, LocalLanguageModel *languageModel,
-                          QObject *parent = nullptr);
+                          Scheduler scheduler = {}, QObject *parent = nullptr);
 
     bool cleanupEnabled() const;
     void setCleanupEnabled(bool on);
@@ -60,23 +71,38 @@ public:
     bool hasServer() const { return m_languageModel != nullptr; }
     QString serverAddress() const;
     QString serverModel() const;
-    QString serverStateText() const { return serverStateText(state()); }
+    // An address the layer refuses (one not on this computer, as a hand
+    // edited file may hold) is never asked, and the page says so.
+    QString serverStateText() const;
     bool serverReady() const { return state() == AIAvailabilityState::Available; }
     // Why the last address given was not taken; empty once one is.
     QString serverError() const { return m_serverError; }
+    // What the last saving did beyond the address: an unreadable
+    // language-model.json set aside, and under which name; empty otherwise.
+    QString serverNotice() const { return m_serverNotice; }
     // Uses and stores `address` and `model` when the address is on this
     // computer; otherwise keeps the server in use and says why in
-    // serverError. Returns whether they were taken.
+    // serverError, each time alike. Returns whether they were taken.
     Q_INVOKABLE bool applyServer(const QString &address, const QString &model);
+
+    // The page tells whether it is on screen; only then is its state asked
+    // again every pageRefreshMs.
+    Q_INVOKABLE void setPageShown(bool shown);
+    bool isRefreshing() const { return m_refresh.isPending(); }
 
 signals:
     void changed();
+    void serverChanged();
 
 private:
     AIAvailabilityState state() const;
+    void scheduleRefresh();
 
     AppSettings *m_settings;
     ReadinessMonitor *m_readiness;
     LocalLanguageModel *m_languageModel;
     QString m_serverError;
+    QString m_serverNotice;
+    bool m_pageShown = false;
+    PendingCall m_refresh;
 };

@@ -1,11 +1,17 @@
 import QtQuick
 import Orvinta.Foundation
 
-// A one-line text entry in the settings' look. Enter hands the text over;
-// the window's common focus ring shows where the keyboard is.
+// A one-line text entry in the settings' look. It shows `value` (what is in
+// use) until the user types; the edit then stays, whatever else changes,
+// until the page takes it (and calls revert()) or Escape puts the value back.
+// Enter hands the text over; the window's common focus ring shows where the
+// keyboard is.
 Rectangle {
     id: field
-    property alias text: input.text
+    property string value: ""
+    // What the entry holds: the value, or the user's edit of it.
+    readonly property alias text: input.text
+    readonly property bool edited: input.text !== field.value
     property string placeholder: ""
     signal accepted()
     implicitWidth: 210
@@ -14,6 +20,12 @@ Rectangle {
     color: Color.controlFill
     border.width: 1
     border.color: Color.controlBorder
+
+    function revert() {
+        input.text = field.value
+    }
+    onValueChanged: field.revert()
+    Component.onCompleted: field.revert()
 
     TextInput {
         id: input
@@ -29,6 +41,14 @@ Rectangle {
         selectionColor: Color.accent
         selectedTextColor: Color.inkOnAccent
         onAccepted: field.accepted()
+        // Escape first drops an edit; with none, it closes the window as
+        // everywhere else.
+        Keys.onEscapePressed: (event) => {
+            if (field.edited)
+                field.revert()
+            else
+                event.accepted = false
+        }
     }
     Text {
         x: input.x

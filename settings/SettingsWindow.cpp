@@ -1,5 +1,6 @@
 #include "settings/SettingsWindow.h"
 
+#include "engine/settings/AppSettings.h"
 #include "hud/foundation/QmlFoundation.h"
 #include "platform/Logging.h"
 #include "platform/SoundPlayer.h"
@@ -21,7 +22,8 @@ SettingsWindow::SettingsWindow(Services services, QObject *parent) : QObject(par
         m_services.languages.value_or(GeneralSectionModel::LanguageContext::current()));
     m_hotkey = std::make_unique<HotkeySectionModel>(m_services.settings, m_services.links);
     m_language = std::make_unique<LanguageSectionModel>(m_services.settings, m_services.aiSupports);
-    m_ai = std::make_unique<AICleanupSectionModel>(m_services.settings, m_services.readiness, m_services.languageModel);
+    m_ai = std::make_unique<AICleanupSectionModel>(m_services.settings, m_services.readiness, m_services.languageModel,
+                                                   m_services.scheduler);
 
     for (RecorderHost *host :
          {static_cast<RecorderHost *>(m_hotkey.get()), static_cast<RecorderHost *>(m_language.get())}) {
@@ -92,7 +94,7 @@ void SettingsWindow::build()
         m_engine = new QQmlEngine(this);
         QmlFoundation::configureEngine(*m_engine);
     }
-    auto *model = new SettingsWindowModel;
+    auto *model = new SettingsWindowModel(m_services.settings->store());
     // An ordinary window, not a tool window, so it shows in the task bar:
     // decided before it is first shown.
     //% "Orvinta Settings"

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Scheduler.h"
 #include "settings/GeneralSectionModel.h"
 #include "settings/SettingsSectionID.h"
 
@@ -56,6 +57,8 @@ public:
         std::function<bool(const QString &)> aiSupports;
         // Names the sound a refused key plays.
         QString refusalSound = QStringLiteral("Basso");
+        // Times the pages' refreshes (empty: timers do).
+        Scheduler scheduler;
     };
 
     explicit SettingsWindow(Services services, QObject *parent = nullptr);

@@ -2,12 +2,16 @@
 #include "settings/SettingsSectionID.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-// The window's own state: which page shows. Starts on General with every new
-// window; anything in the process can ask for a page through
-// switchToSection(), the window's one way in from outside.
+class SettingsStore;
+
+// The window's own state: which page shows, and whether the settings can be
+// saved. Starts on General with every new window; anything in the process can
+// ask for a page through switchToSection(), the window's one way in from
+// outside.
 class SettingsWindowModel : public QObject
 {
     Q_OBJECT
@@ -16,8 +20,10 @@ class SettingsWindowModel : public QObject
     Q_PROPERTY(SettingsSectionID selection READ selection WRITE setSelection NOTIFY selectionChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
     Q_PROPERTY(QVariantList sections READ sections CONSTANT)
+    Q_PROPERTY(QString saveWarning READ saveWarning NOTIFY saveWarningChanged)
 public:
-    explicit SettingsWindowModel(QObject *parent = nullptr);
+    // `store` (none: saving is never in doubt) outlives the model.
+    explicit SettingsWindowModel(SettingsStore *store = nullptr, QObject *parent = nullptr);
 
     SettingsSectionID selection() const { return m_selection; }
     void setSelection(SettingsSectionID id);
@@ -36,10 +42,16 @@ public:
     // anything else (its raw string included, or nothing) is ignored.
     Q_INVOKABLE void switchToSection(const QVariant &section);
 
+    // While the last write of the settings failed: that they cannot be
+    // saved, and where; empty otherwise.
+    QString saveWarning() const;
+
 signals:
     void selectionChanged();
     void closeRequested();
+    void saveWarningChanged();
 
 private:
     SettingsSectionID m_selection = SettingsSectionID::General;
+    QPointer<SettingsStore> m_store;
 };

@@ -110,12 +110,50 @@ Rectangle {
             color: Color.divider
         }
     }
+    // Above every page while the settings cannot be saved: each change then
+    // lasts only until the app quits, which the user must not learn at the
+    // next start.
+    Rectangle {
+        id: saveNotice
+        objectName: "saveWarning"
+        visible: view.windowModel.saveWarning.length > 0
+        x: sidebar.width
+        width: view.width - sidebar.width
+        height: visible ? saveText.height + 20 : 0
+        color: Color.tinted(Color.warn, 0.10)
+        SymbolIcon {
+            id: saveIcon
+            x: 28
+            y: saveText.y + 1
+            name: "exclamationmark.triangle"
+            pointSize: 11
+            color: Color.warn
+        }
+        Text {
+            id: saveText
+            x: saveIcon.x + saveIcon.width + 8
+            y: 10
+            width: saveNotice.width - saveText.x - 28
+            text: view.windowModel.saveWarning
+            textFormat: Text.PlainText
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            font.pixelSize: 12
+            color: Color.primaryText
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: Color.tinted(Color.warn, 0.35)
+        }
+    }
     Flickable {
         id: flick
         objectName: "pageScroll"
         x: sidebar.width
+        y: saveNotice.height
         width: view.width - sidebar.width
-        height: view.height
+        height: view.height - saveNotice.height
         clip: true
         contentWidth: width
         contentHeight: pageLoader.height + 24 + 28

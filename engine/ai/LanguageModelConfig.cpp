@@ -1,5 +1,6 @@
 #include "engine/ai/LanguageModelConfig.h"
 
+#include "engine/core/UserFile.h"
 #include "platform/Logging.h"
 
 #include <QDir>
@@ -43,7 +44,10 @@ LanguageModelConfig LanguageModelConfig::load()
     LanguageModelConfig config;
 
     QFile file(configFilePath());
-    if (file.exists()) {
+    // Opening a FIFO would wait for a writer and hold up the start.
+    if (file.exists() && !UserFile::isRegularFile(file.fileName())) {
+        qCWarning(lcEngine) << "ignoring" << file.fileName() << "as it is not a regular file";
+    } else if (file.exists()) {
         QJsonParseError error{};
         const QJsonDocument doc = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error)
                                                                  : QJsonDocument();
@@ -88,26 +92,52 @@ LanguageModelConfig LanguageModelConfig::load()
     return config;
 }
 
-bool LanguageModelConfig::saveServer(const QUrl &url, const QString &model, QString *error)
+LanguageModelConfig::ServerSave LanguageModelConfig::saveServer(const QUrl &url, const QString &model)
 {
+    ServerSave result;
     const QString path = configFilePath();
+    if (UserFile::isOtherThanAFile(path)) {
+        qCWarning(lcEngine) << "cannot write" << path << "as it is not a regular file";
+        result.notAFile = true;
+        return result;
+    }
     QJsonObject o;
     QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly))
-        o = QJsonDocument::fromJson(existing.readAll()).object();
-    existing.close();
+    if (existing.exists()) {
+        QJsonParseError parse{};
+        const QJsonDocument doc =
+            existing.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(existing.readAll(), &parse) : QJsonDocument();
+        existing.close();
+        if (doc.isObject()) {
+            o = doc.object();
+        } else {
+            // The user's languages, limits and whatever else the file held
+            // would be lost under a file with the address alone.
+            result.keptAs = UserFile::setAside(path);
+            if (result.keptAs.isEmpty()) {
+                qCWarning(lcEngine) << "cannot keep the unreadable" << path << "so it is not replaced";
+                result.cannotKeep = true;
+                return result;
+            }
+            qCWarning(lcEngine) << "kept the unreadable" << path << "as" << result.keptAs;
+        }
+    }
     o.insert(QStringLiteral("url"), url.toString());
     o.insert(QStringLiteral("model"), model);
     QDir().mkpath(QFileInfo(path).absolutePath());
     // Written whole and renamed into place, so a crash leaves the old file.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(o).toJson()) < 0 || !file.commit()) {
-        if (error)
-            *error = file.errorString();
+        result.error = file.errorString();
         qCWarning(lcEngine) << "cannot write" << path << file.errorString();
-        return false;
+        // Nothing replaced the unreadable file: it goes back where the user
+        // left it.
+        if (!result.keptAs.isEmpty() && QFile::rename(result.keptAs, path))
+            result.keptAs.clear();
+        return result;
     }
-    return true;
+    result.saved = true;
+    return result;
 }
 
 bool LanguageModelConfig::isLoopbackUrl(const QUrl &url)

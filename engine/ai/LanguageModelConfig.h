@@ -23,10 +23,26 @@ struct LanguageModelConfig {
     static QString configFilePath();
     // The file, then the environment on top of it.
     static LanguageModelConfig load();
+    // What saveServer() did.
+    struct ServerSave {
+        bool saved = false;
+        // Something other than a regular file is at the path: nothing was
+        // read or written.
+        bool notAFile = false;
+        // The file could not be read and could not be set aside either, so
+        // it was left as it was.
+        bool cannotKeep = false;
+        // Why the write failed, in the system's words.
+        QString error;
+        // Where the unreadable file the new one replaced was kept.
+        QString keptAs;
+    };
     // Writes the server's address and model name into the file, keeping
-    // whatever else it holds; false (and the reason in `error`) when it
-    // cannot be written. The caller has checked the address.
-    static bool saveServer(const QUrl &url, const QString &model, QString *error = nullptr);
+    // whatever else it holds. A file that cannot be read as a JSON object is
+    // the user's and holds more than these two: it is renamed to
+    // "language-model.json.broken-<UTC time>" before a new one is written.
+    // The caller has checked the address.
+    static ServerSave saveServer(const QUrl &url, const QString &model);
 
     // Audio and text never leave the computer: only a loopback address
     // (127.0.0.0/8, ::1 or "localhost") over http or https is used.

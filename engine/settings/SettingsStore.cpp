@@ -1,8 +1,8 @@
 #include "engine/settings/SettingsStore.h"
 
+#include "engine/core/UserFile.h"
 #include "platform/Logging.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -87,7 +87,7 @@ QString SettingsStore::defaultPath()
     return QDir(base).filePath(QStringLiteral("Orvinta/settings.json"));
 }
 
-SettingsStore::SettingsStore(QString filePath) : m_filePath(std::move(filePath))
+SettingsStore::SettingsStore(QString filePath, QObject *parent) : QObject(parent), m_filePath(std::move(filePath))
 {
     load();
 }
@@ -97,6 +97,11 @@ void SettingsStore::load()
     QFile file(m_filePath);
     if (!file.exists())
         return;
+    // Opening a FIFO would wait for a writer, and hold up the start for good.
+    if (!UserFile::isRegularFile(m_filePath)) {
+        qCWarning(lcSettings) << "settings path is not a regular file, using defaults:" << m_filePath;
+        return;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcSettings) << "cannot read settings" << m_filePath << file.errorString();
         return;
@@ -134,17 +139,23 @@ void SettingsStore::load()
 // user edited by hand, or a file a crash left half written, can still be recovered.
 void SettingsStore::keepBrokenFile()
 {
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString kept = m_filePath + QStringLiteral(".broken-") + stamp;
-    for (int n = 2; QFileInfo::exists(kept); ++n)
-        kept = m_filePath + QStringLiteral(".broken-") + stamp + QLatin1Char('-') + QString::number(n);
-    if (QFile::rename(m_filePath, kept))
+    const QString kept = UserFile::setAside(m_filePath);
+    if (!kept.isEmpty())
         qCWarning(lcSettings) << "kept the unreadable settings file as" << kept;
     else
-        qCWarning(lcSettings) << "cannot keep the unreadable settings file as" << kept;
+        qCWarning(lcSettings) << "cannot keep the unreadable settings file" << m_filePath;
 }
 
 void SettingsStore::save()
+{
+    const bool ok = write();
+    if (ok != m_lastWriteOk) {
+        m_lastWriteOk = ok;
+        emit lastWriteSucceededChanged(ok);
+    }
+}
+
+bool SettingsStore::write()
 {
     // A JSON object keeps its keys sorted, so each key out of order moves
     // every key after it: in sorted order each one goes on at the end, and a
@@ -156,23 +167,27 @@ void SettingsStore::save()
         values.insert(key, encode(m_values.value(key)));
     const QJsonObject root{{QStringLiteral("version"), formatVersion}, {QStringLiteral("values"), values}};
 
-    m_lastWriteOk = false;
     const QFileInfo info(m_filePath);
     if (!QDir().mkpath(info.absolutePath())) {
         qCWarning(lcSettings) << "cannot create settings folder" << info.absolutePath();
-        return;
+        return false;
+    }
+    // Renamed over, a FIFO or a device (perhaps behind a link) would be gone.
+    if (UserFile::isOtherThanAFile(m_filePath)) {
+        qCWarning(lcSettings) << "cannot write settings" << m_filePath << "is not a regular file";
+        return false;
     }
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly)) {
         qCWarning(lcSettings) << "cannot write settings" << m_filePath << file.errorString();
-        return;
+        return false;
     }
     file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
     if (!file.commit()) {
         qCWarning(lcSettings) << "cannot write settings" << m_filePath << file.errorString();
-        return;
+        return false;
     }
-    m_lastWriteOk = true;
+    return true;
 }
 
 QVariant SettingsStore::value(const QString &key) const

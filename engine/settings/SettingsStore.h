@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QObject>
 #include <QString>
 #include <QVariant>
 
@@ -10,14 +11,17 @@
 //    "hotkeyBinding":{"data":"<base64>"},"AppleLanguages":["de"]}}
 // An unreadable file counts as empty: it is renamed to
 // "settings.json.broken-<UTC time>" (a warning names it) so the defaults the
-// next change writes never destroy it.
-class SettingsStore
+// next change writes never destroy it. Something at the path that is not a
+// regular file (a folder, a FIFO) is neither read nor replaced: the settings
+// then cannot be saved.
+class SettingsStore : public QObject
 {
+    Q_OBJECT
 public:
     // "Orvinta/settings.json" in the XDG config folder.
     static QString defaultPath();
 
-    explicit SettingsStore(QString filePath);
+    explicit SettingsStore(QString filePath, QObject *parent = nullptr);
 
     QString filePath() const { return m_filePath; }
 
@@ -42,10 +46,15 @@ public:
     // False after the last write failed.
     bool lastWriteSucceeded() const { return m_lastWriteOk; }
 
+signals:
+    // A write failed after the last one succeeded, or the other way round.
+    void lastWriteSucceededChanged(bool succeeded);
+
 private:
     void load();
     void keepBrokenFile();
     void save();
+    bool write();
 
     QString m_filePath;
     QHash<QString, QVariant> m_values;

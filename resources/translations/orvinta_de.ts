@@ -119,6 +119,26 @@
         <source>No server answers at this address.</source>
         <translation>Unter dieser Adresse antwortet kein Server.</translation>
     </message>
+    <message id="settings.window.cannotSave">
+        <source>Settings can&apos;t be saved to %1. Changes last only until Orvinta quits.</source>
+        <translation>Einstellungen können nicht in %1 gespeichert werden. Änderungen gelten nur, bis Orvinta beendet wird.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.refused">
+        <source>Refused: this address is not on this computer, so nothing is sent to it.</source>
+        <translation>Abgelehnt: Diese Adresse liegt nicht auf diesem Computer, daher wird nichts an sie gesendet.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.notAFile">
+        <source>The address could not be saved: %1 is not a regular file.</source>
+        <translation>Die Adresse konnte nicht gespeichert werden: %1 ist keine normale Datei.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.cannotKeep">
+        <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
+        <translation>Die Adresse konnte nicht gespeichert werden: %1 war nicht lesbar und ließ sich auch nicht zur Sicherung umbenennen.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.keptUnreadable">
+        <source>%1 could not be read, so it was kept as %2 and a new one was written.</source>
+        <translation>%1 war nicht lesbar und wurde daher als %2 aufbewahrt; eine neue Datei wurde geschrieben.</translation>
+    </message>
     <message id="settings.aiCleanup.server.saveFailed">
         <source>The address could not be saved: %1</source>
         <translation>Die Adresse konnte nicht gespeichert werden: %1</translation>

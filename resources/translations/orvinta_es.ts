@@ -119,6 +119,26 @@
         <source>No server answers at this address.</source>
         <translation>Ningún servidor responde en esta dirección.</translation>
     </message>
+    <message id="settings.window.cannotSave">
+        <source>Settings can&apos;t be saved to %1. Changes last only until Orvinta quits.</source>
+        <translation>No se puede guardar la configuración en %1. Los cambios solo duran hasta que se cierre Orvinta.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.refused">
+        <source>Refused: this address is not on this computer, so nothing is sent to it.</source>
+        <translation>Rechazada: esta dirección no es de este ordenador, así que no se le envía nada.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.notAFile">
+        <source>The address could not be saved: %1 is not a regular file.</source>
+        <translation>No se pudo guardar la dirección: %1 no es un archivo normal.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.cannotKeep">
+        <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
+        <translation>No se pudo guardar la dirección: %1 no se pudo leer ni renombrar para conservarlo.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.keptUnreadable">
+        <source>%1 could not be read, so it was kept as %2 and a new one was written.</source>
+        <translation>No se pudo leer %1, así que se conservó como %2 y se escribió uno nuevo.</translation>
+    </message>
     <message id="settings.aiCleanup.server.saveFailed">
         <source>The address could not be saved: %1</source>
         <translation>No se pudo guardar la dirección: %1</translation>

@@ -119,6 +119,26 @@
         <source>No server answers at this address.</source>
         <translation>Aucun serveur ne répond à cette adresse.</translation>
     </message>
+    <message id="settings.window.cannotSave">
+        <source>Settings can&apos;t be saved to %1. Changes last only until Orvinta quits.</source>
+        <translation>Impossible d’enregistrer les paramètres dans %1. Les modifications ne durent que jusqu’à la fermeture d’Orvinta.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.refused">
+        <source>Refused: this address is not on this computer, so nothing is sent to it.</source>
+        <translation>Refusée : cette adresse n’est pas sur cet ordinateur, rien ne lui est donc envoyé.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.notAFile">
+        <source>The address could not be saved: %1 is not a regular file.</source>
+        <translation>Impossible d’enregistrer l’adresse : %1 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.cannotKeep">
+        <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
+        <translation>Impossible d’enregistrer l’adresse : %1 est illisible et n’a pas pu être renommé pour être conservé.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.keptUnreadable">
+        <source>%1 could not be read, so it was kept as %2 and a new one was written.</source>
+        <translation>%1 était illisible : il a été conservé sous le nom %2 et un nouveau fichier a été écrit.</translation>
+    </message>
     <message id="settings.aiCleanup.server.saveFailed">
         <source>The address could not be saved: %1</source>
         <translation>Impossible d’enregistrer l’adresse : %1</translation>

@@ -119,6 +119,26 @@
         <source>No server answers at this address.</source>
         <translation>このアドレスで応答するサーバーがありません。</translation>
     </message>
+    <message id="settings.window.cannotSave">
+        <source>Settings can&apos;t be saved to %1. Changes last only until Orvinta quits.</source>
+        <translation>設定を %1 に保存できません。変更は Orvinta を終了するまでしか保持されません。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.refused">
+        <source>Refused: this address is not on this computer, so nothing is sent to it.</source>
+        <translation>拒否されました：このアドレスはこのコンピューター上にないため、何も送信されません。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.notAFile">
+        <source>The address could not be saved: %1 is not a regular file.</source>
+        <translation>アドレスを保存できませんでした：%1 は通常のファイルではありません。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.cannotKeep">
+        <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
+        <translation>アドレスを保存できませんでした：%1 を読み込めず、保管のために名前を変更することもできませんでした。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.keptUnreadable">
+        <source>%1 could not be read, so it was kept as %2 and a new one was written.</source>
+        <translation>%1 を読み込めなかったため、%2 として保管し、新しいファイルを書き込みました。</translation>
+    </message>
     <message id="settings.aiCleanup.server.saveFailed">
         <source>The address could not be saved: %1</source>
         <translation>アドレスを保存できませんでした：%1</translation>

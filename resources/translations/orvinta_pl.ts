@@ -119,6 +119,26 @@
         <source>No server answers at this address.</source>
         <translation>Pod tym adresem nie odpowiada żaden serwer.</translation>
     </message>
+    <message id="settings.window.cannotSave">
+        <source>Settings can&apos;t be saved to %1. Changes last only until Orvinta quits.</source>
+        <translation>Nie można zapisać ustawień w %1. Zmiany obowiązują tylko do zamknięcia Orvinty.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.refused">
+        <source>Refused: this address is not on this computer, so nothing is sent to it.</source>
+        <translation>Odrzucono: ten adres nie jest na tym komputerze, więc nic nie jest do niego wysyłane.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.notAFile">
+        <source>The address could not be saved: %1 is not a regular file.</source>
+        <translation>Nie udało się zapisać adresu: %1 nie jest zwykłym plikiem.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.cannotKeep">
+        <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
+        <translation>Nie udało się zapisać adresu: nie można odczytać pliku %1 ani zmienić jego nazwy, aby go zachować.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.keptUnreadable">
+        <source>%1 could not be read, so it was kept as %2 and a new one was written.</source>
+        <translation>Nie można było odczytać pliku %1, więc zachowano go jako %2 i zapisano nowy.</translation>
+    </message>
     <message id="settings.aiCleanup.server.saveFailed">
         <source>The address could not be saved: %1</source>
         <translation>Nie udało się zapisać adresu: %1</translation>

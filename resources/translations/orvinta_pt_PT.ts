@@ -119,6 +119,26 @@
         <source>No server answers at this address.</source>
         <translation>Nenhum servidor responde neste endereço.</translation>
     </message>
+    <message id="settings.window.cannotSave">
+        <source>Settings can&apos;t be saved to %1. Changes last only until Orvinta quits.</source>
+        <translation>Não é possível guardar as definições em %1. As alterações só valem até o Orvinta ser fechado.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.refused">
+        <source>Refused: this address is not on this computer, so nothing is sent to it.</source>
+        <translation>Recusado: este endereço não é deste computador, por isso nada lhe é enviado.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.notAFile">
+        <source>The address could not be saved: %1 is not a regular file.</source>
+        <translation>Não foi possível guardar o endereço: %1 não é um ficheiro normal.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.cannotKeep">
+        <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
+        <translation>Não foi possível guardar o endereço: não foi possível ler %1 nem mudar-lhe o nome para o preservar.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.keptUnreadable">
+        <source>%1 could not be read, so it was kept as %2 and a new one was written.</source>
+        <translation>Não foi possível ler %1, por isso foi guardado como %2 e foi escrito um novo.</translation>
+    </message>
     <message id="settings.aiCleanup.server.saveFailed">
         <source>The address could not be saved: %1</source>
         <translation>Não foi possível guardar o endereço: %1</translation>

@@ -119,6 +119,26 @@
         <source>No server answers at this address.</source>
         <translation>По этому адресу сервер не отвечает.</translation>
     </message>
+    <message id="settings.window.cannotSave">
+        <source>Settings can&apos;t be saved to %1. Changes last only until Orvinta quits.</source>
+        <translation>Не удаётся сохранить настройки в %1. Изменения действуют только до выхода из Orvinta.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.refused">
+        <source>Refused: this address is not on this computer, so nothing is sent to it.</source>
+        <translation>Отклонено: этот адрес не на этом компьютере, поэтому на него ничего не отправляется.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.notAFile">
+        <source>The address could not be saved: %1 is not a regular file.</source>
+        <translation>Не удалось сохранить адрес: %1 не является обычным файлом.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.cannotKeep">
+        <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
+        <translation>Не удалось сохранить адрес: файл %1 не читается, и его не удалось переименовать, чтобы сохранить.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.keptUnreadable">
+        <source>%1 could not be read, so it was kept as %2 and a new one was written.</source>
+        <translation>Файл %1 не читался, поэтому он сохранён как %2, а вместо него записан новый.</translation>
+    </message>
     <message id="settings.aiCleanup.server.saveFailed">
         <source>The address could not be saved: %1</source>
         <translation>Не удалось сохранить адрес: %1</translation>

@@ -119,6 +119,26 @@
         <source>No server answers at this address.</source>
         <translation>За цією адресою сервер не відповідає.</translation>
     </message>
+    <message id="settings.window.cannotSave">
+        <source>Settings can&apos;t be saved to %1. Changes last only until Orvinta quits.</source>
+        <translation>Не вдається зберегти налаштування в %1. Зміни діятимуть лише до виходу з Orvinta.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.refused">
+        <source>Refused: this address is not on this computer, so nothing is sent to it.</source>
+        <translation>Відхилено: ця адреса не на цьому комп’ютері, тому на неї нічого не надсилається.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.notAFile">
+        <source>The address could not be saved: %1 is not a regular file.</source>
+        <translation>Не вдалося зберегти адресу: %1 не є звичайним файлом.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.cannotKeep">
+        <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
+        <translation>Не вдалося зберегти адресу: файл %1 не читається, і його не вдалося перейменувати, щоб зберегти.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.keptUnreadable">
+        <source>%1 could not be read, so it was kept as %2 and a new one was written.</source>
+        <translation>Файл %1 не читався, тому його збережено як %2, а замість нього записано новий.</translation>
+    </message>
     <message id="settings.aiCleanup.server.saveFailed">
         <source>The address could not be saved: %1</source>
         <translation>Не вдалося зберегти адресу: %1</translation>

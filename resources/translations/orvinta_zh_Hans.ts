@@ -119,6 +119,26 @@
         <source>No server answers at this address.</source>
         <translation>此地址没有服务器响应。</translation>
     </message>
+    <message id="settings.window.cannotSave">
+        <source>Settings can&apos;t be saved to %1. Changes last only until Orvinta quits.</source>
+        <translation>无法将设置保存到 %1。更改仅在退出 Orvinta 之前有效。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.state.refused">
+        <source>Refused: this address is not on this computer, so nothing is sent to it.</source>
+        <translation>已拒绝：此地址不在本机上，因此不会向其发送任何内容。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.notAFile">
+        <source>The address could not be saved: %1 is not a regular file.</source>
+        <translation>无法保存地址：%1 不是普通文件。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.cannotKeep">
+        <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
+        <translation>无法保存地址：无法读取 %1，也无法将其重命名以便保留。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.keptUnreadable">
+        <source>%1 could not be read, so it was kept as %2 and a new one was written.</source>
+        <translation>无法读取 %1，因此已将其保留为 %2，并写入了一个新文件。</translation>
+    </message>
     <message id="settings.aiCleanup.server.saveFailed">
         <source>The address could not be saved: %1</source>
         <translation>无法保存地址：%1</translation>

@@ -1,5 +1,6 @@
 #pragma once
 #include "FakePlatform.h"
+#include "ManualClock.h"
 #include "engine/ai/LocalLanguageModel.h"
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/settings/AppSettings.h"
@@ -19,7 +20,8 @@
 // A settings window over fakes: its own settings file, a login item and
 // sounds in memory, the local model's state set by the test (its client
 // points at a loopback port nothing listens on), and a record of when the
-// live hotkeys were let go.
+// live hotkeys were let go. The pages' refreshes run on a clock the test
+// advances.
 struct SettingsRig {
     QTemporaryDir dir;
     std::unique_ptr<SettingsStore> store;
@@ -39,11 +41,16 @@ struct SettingsRig {
     // Whether the live hotkeys can take what they are given.
     bool hotkeyTaken = true;
     bool translateTaken = true;
+    ManualClock clock;
     std::unique_ptr<SettingsWindow> window;
 
-    SettingsRig()
+    // `prepare` readies what lies at the settings file's path before the
+    // settings are read.
+    explicit SettingsRig(const std::function<void(const QString &settingsPath)> &prepare = {})
     {
-        store = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.json")));
+        if (prepare)
+            prepare(settingsPath());
+        store = std::make_unique<SettingsStore>(settingsPath());
         settings = std::make_unique<AppSettings>(store.get());
         readiness = std::make_unique<ReadinessMonitor>(readinessFakes.readinessSources([this] { return ai; }));
         LanguageModelConfig config;
@@ -67,8 +74,11 @@ struct SettingsRig {
         };
         services.hotkeyTaken = [this] { return hotkeyTaken; };
         services.translateTaken = [this] { return translateTaken; };
+        services.scheduler = clock.scheduler();
         window = std::make_unique<SettingsWindow>(std::move(services));
     }
+
+    QString settingsPath() const { return dir.filePath(QStringLiteral("settings.json")); }
 
     void setAiState(AIAvailabilityState state)
     {

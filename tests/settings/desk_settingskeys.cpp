@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "hud/foundation/HotkeyRecorder.h"
+#include "settings/AICleanupSectionModel.h"
 #include "engine/settings/InsertionMode.h"
 #include "settings/GeneralSectionModel.h"
 #include "settings/HotkeySectionModel.h"
@@ -343,6 +344,31 @@ private slots:
         QTRY_VERIFY(openMenuItems().isEmpty());
         QVERIFY(window() && window()->isVisible());
         tap("w", {"Control_L"});
+        QTRY_VERIFY(!window());
+    }
+
+    // In a text entry Escape first drops the user's edit (which stays
+    // through the page's other changes), and only then closes the window.
+    void escapeDropsAnEditBeforeClosing()
+    {
+        show(SettingsSectionID::Ai);
+        tabTo(QStringLiteral("QQuickTextInput"));
+        QQuickItem *input = focused();
+        const QString stored = input->property("text").toString();
+        QCOMPARE(stored, QStringLiteral("http://127.0.0.1:9"));
+        tap("End");
+        tap("0");
+        QTRY_COMPARE(input->property("text").toString(), stored + QLatin1Char('0'));
+        m_rig->window->ai()->chooseTone(3);
+        m_rig->setAiState(AIAvailabilityState::ModelNotReady);
+        QCoreApplication::processEvents();
+        QCOMPARE(input->property("text").toString(), stored + QLatin1Char('0'));
+
+        tap("Escape");
+        QTRY_COMPARE(input->property("text").toString(), stored);
+        QVERIFY(window() && window()->isVisible());
+        QCOMPARE(m_rig->languageModel->config().url, QUrl(stored));
+        tap("Escape");
         QTRY_VERIFY(!window());
     }
 

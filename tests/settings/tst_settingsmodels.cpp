@@ -11,13 +11,36 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickWindow>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using Key = HotkeyBinding::SpecialKey;
 
 class SettingsModelsTest : public QObject
 {
     Q_OBJECT
+
+    // The folder of language-model.json, with nothing of an earlier test in it.
+    static QDir freshServerFolder()
+    {
+        QDir folder = QFileInfo(LanguageModelConfig::configFilePath()).absoluteDir();
+        for (const QString &name : folder.entryList({"language-model.json*"}, QDir::AllEntries | QDir::System)) {
+            const QString path = folder.filePath(name);
+            if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+                QDir(path).removeRecursively();
+            else
+                QFile::remove(path);
+        }
+        QDir().mkpath(folder.path());
+        return folder;
+    }
+    static QByteArray contentsOf(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
 private slots:
     void needsRelaunch_data()
@@ -487,6 +510,160 @@ private slots:
         QCOMPARE(stored.languages, (QSet<QString>{QStringLiteral("en"), QStringLiteral("de")}));
         QCOMPARE(stored.maxTokens, 99);
         QVERIFY(changed.count() >= 1);
+    }
+
+    // A language-model.json that cannot be read holds more than the address
+    // (the user's languages, limits and notes): Apply sets it aside byte for
+    // byte before writing a new one, and the page says under which name.
+    void unreadableServerFileIsSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("trailing comma") << QByteArray("{\"url\": \"http://127.0.0.1:8080\", \"languages\": [\"en\", \"de\"],\n"
+                                                   "  \"maxTokens\": 99, \"idleTimeoutSeconds\": 20,\n}\n");
+        QTest::newRow("an array") << QByteArray("[\"http://127.0.0.1:8080\"]");
+        QTest::newRow("not text") << QByteArray("\x00\xff\xfe{", 4);
+    }
+    void unreadableServerFileIsSetAside()
+    {
+        QFETCH(QByteArray, contents);
+        const QDir folder = freshServerFolder();
+        const QString path = LanguageModelConfig::configFilePath();
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(contents);
+        }
+        SettingsRig rig;
+        AICleanupSectionModel &ai = *rig.window->ai();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept the unreadable .*language-model\\.json\\.broken-"));
+        QVERIFY(ai.applyServer(QStringLiteral("http://127.0.0.1:8091"), QStringLiteral("qwen")));
+        const QStringList kept = folder.entryList({"language-model.json.broken-*"}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(contentsOf(folder.filePath(kept.first())), contents);
+        const LanguageModelConfig stored = LanguageModelConfig::load();
+        QCOMPARE(stored.url, QUrl(QStringLiteral("http://127.0.0.1:8091")));
+        QCOMPARE(stored.model, QStringLiteral("qwen"));
+        QCOMPARE(ai.serverError(), QString());
+        QCOMPARE(ai.serverNotice(), QStringLiteral("language-model.json could not be read, so it was kept as %1 and a "
+                                                   "new one was written.")
+                                        .arg(kept.first()));
+
+        // The new file reads: the next Apply keeps it and has nothing to say.
+        QVERIFY(ai.applyServer(QStringLiteral("http://127.0.0.1:8092"), QStringLiteral("qwen")));
+        QCOMPARE(ai.serverNotice(), QString());
+        QCOMPARE(folder.entryList({"language-model.json.broken-*"}, QDir::Files), kept);
+        freshServerFolder();
+    }
+
+    // Something at the path of language-model.json that is not a file is
+    // never opened (a FIFO would hold up the start) nor replaced.
+    void serverPathThatIsNoFile_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("folder") << false;
+        QTest::newRow("FIFO") << true;
+    }
+    void serverPathThatIsNoFile()
+    {
+        QFETCH(bool, fifo);
+        freshServerFolder();
+        const QString path = LanguageModelConfig::configFilePath();
+        if (fifo)
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkpath(path));
+        const auto unchanged = [&] {
+            struct stat st {};
+            return ::lstat(QFile::encodeName(path).constData(), &st) == 0
+                   && (fifo ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode));
+        };
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignoring .*language-model\\.json.* not a regular file"));
+        QCOMPARE(LanguageModelConfig::load().url, QUrl(QStringLiteral("http://127.0.0.1:8080")));
+
+        SettingsRig rig;
+        AICleanupSectionModel &ai = *rig.window->ai();
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("cannot write .*language-model\\.json.* not a regular file"));
+        QVERIFY(!ai.applyServer(QStringLiteral("http://127.0.0.1:8091"), QString()));
+        QCOMPARE(ai.serverError(),
+                 QStringLiteral("The address could not be saved: %1 is not a regular file.").arg(path));
+        QCOMPARE(rig.languageModel->config().url, QUrl(QStringLiteral("http://127.0.0.1:9")));
+        QVERIFY(unchanged());
+        freshServerFolder();
+    }
+
+    // An address the layer refuses, as a hand-edited language-model.json may
+    // hold, is never asked: the page says it was refused, not that no
+    // server answers there.
+    void addressFromTheFileIsShownRefused_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("private network") << "http://192.168.1.5:8080";
+        QTest::newRow("host name") << "http://example.com:8080";
+        QTest::newRow("other scheme") << "ftp://127.0.0.1:8080";
+    }
+    void addressFromTheFileIsShownRefused()
+    {
+        QFETCH(QString, address);
+        freshServerFolder();
+        QVERIFY(LanguageModelConfig::saveServer(QUrl(address), QString()).saved);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the local model address is not on this computer"));
+        const LanguageModelConfig config = LanguageModelConfig::load();
+
+        SettingsRig rig;
+        AICleanupSectionModel &ai = *rig.window->ai();
+        rig.languageModel->setServer(config.url, config.model);
+        rig.setAiState(AIAvailabilityState::IntelligenceOff);
+        QCOMPARE(ai.serverAddress(), address);
+        QCOMPARE(ai.serverStateText(),
+                 QStringLiteral("Refused: this address is not on this computer, so nothing is sent to it."));
+        QVERIFY(!ai.serverReady());
+
+        // Back on this computer, the address is asked, and its answer shows.
+        QVERIFY(ai.applyServer(QStringLiteral("http://127.0.0.1:9"), QString()));
+        QCOMPARE(ai.serverStateText(), QStringLiteral("No server answers at this address."));
+        freshServerFolder();
+    }
+
+    // While the page is on screen its state is asked again every few
+    // seconds (a server that stops is otherwise never noticed while it was
+    // ready); when no window shows the page, nothing asks.
+    void pageAsksForItsStateOnlyWhileShown()
+    {
+        SettingsRig rig;
+        AICleanupSectionModel &ai = *rig.window->ai();
+        const int every = AICleanupSectionModel::pageRefreshMs;
+        QVERIFY(!ai.isRefreshing());
+        rig.window->showSection(SettingsSectionID::Ai);
+        QTRY_VERIFY(ai.isRefreshing());
+        QVERIFY(ai.serverReady());
+
+        // The server stops; the monitor does not poll a ready model.
+        rig.ai = AIAvailabilityState::IntelligenceOff;
+        rig.clock.advanceBy(every - 1);
+        QVERIFY(ai.serverReady());
+        rig.clock.advanceBy(1);
+        QVERIFY(!ai.serverReady());
+        QCOMPARE(ai.serverStateText(), QStringLiteral("No server answers at this address."));
+        rig.ai = AIAvailabilityState::Available;
+        rig.clock.advanceBy(every);
+        QVERIFY(ai.serverReady());
+
+        // Another page, then no window: nothing is asked any more.
+        rig.window->showSection(SettingsSectionID::General);
+        QTRY_VERIFY(!ai.isRefreshing());
+        const qsizetype asked = rig.clock.pauses.size();
+        rig.clock.advanceBy(10 * every);
+        QCOMPARE(rig.clock.pauses.size(), asked);
+        rig.window->showSection(SettingsSectionID::Ai);
+        QTRY_VERIFY(ai.isRefreshing());
+        rig.window->window()->close();
+        QTRY_VERIFY(!rig.window->window());
+        QVERIFY(!ai.isRefreshing());
+        const qsizetype askedOpen = rig.clock.pauses.size();
+        rig.clock.advanceBy(10 * every);
+        QCOMPARE(rig.clock.pauses.size(), askedOpen);
     }
 
     // A refusal's reason goes once a good address is taken.

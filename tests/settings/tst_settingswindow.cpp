@@ -11,6 +11,8 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using Key = HotkeyBinding::SpecialKey;
 using Outcome = RecorderKeys::Outcome;
 
@@ -23,6 +25,20 @@ constexpr quint32 shift = 0x01, lock = 0x02, control = 0x04, alt = 0x08, numLock
 class SettingsWindowTest : public QObject
 {
     Q_OBJECT
+
+    // The AI cleanup page of the rig's window, once it has loaded.
+    static QQuickItem *aiPage(SettingsRig &rig)
+    {
+        rig.window->showSection(SettingsSectionID::Ai);
+        auto *holder = rig.window->window()->findChild<QObject *>(QStringLiteral("page"));
+        if (!holder || !QTest::qWaitFor([holder] { return holder->property("item").value<QQuickItem *>(); }))
+            return nullptr;
+        return holder->property("item").value<QQuickItem *>();
+    }
+    static QQuickItem *entry(QQuickItem *page, const char *field)
+    {
+        return QuickItems::byName(QuickItems::byName(page, QString::fromLatin1(field)), QStringLiteral("input"));
+    }
 
 private slots:
     void recorderKeys_data()
@@ -167,6 +183,131 @@ private slots:
         QTRY_VERIFY(error->isVisible());
         QCOMPARE(error->property("text").toString(), rig.window->ai()->serverError());
         QCOMPARE(rig.languageModel->config().url, QUrl(QStringLiteral("http://127.0.0.1:9")));
+    }
+
+    // An address or model name typed but not applied stays through every
+    // other change of the page; taken, both entries show what is stored.
+    void typedServerStaysThroughOtherChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("tone") << "tone";
+        QTest::newRow("cleanup switch") << "switch";
+        QTest::newRow("server state") << "state";
+        QTest::newRow("refusal") << "refusal";
+    }
+    void typedServerStaysThroughOtherChanges()
+    {
+        QFETCH(QString, change);
+        QuickItems::failOnQmlWarnings();
+        SettingsRig rig;
+        AICleanupSectionModel &ai = *rig.window->ai();
+        QQuickItem *page = aiPage(rig);
+        QVERIFY(page);
+        QQuickItem *address = entry(page, "serverAddressField");
+        QQuickItem *model = entry(page, "serverModelField");
+        QVERIFY(address && model);
+        ai.chooseTone(2); // a tone, so the switch takes a click
+        QVERIFY(ai.switchEnabled());
+        address->setProperty("text", QStringLiteral("localhost:8093"));
+        model->setProperty("text", QStringLiteral("qwen"));
+
+        if (change == "tone")
+            ai.chooseTone(3);
+        else if (change == "switch")
+            ai.setCleanupEnabled(!ai.cleanupEnabled());
+        else if (change == "state")
+            rig.setAiState(AIAvailabilityState::ModelNotReady);
+        else
+            QVERIFY(!ai.applyServer(QStringLiteral("http://10.1.1.1"), QString()));
+        QCoreApplication::processEvents();
+        QCOMPARE(address->property("text").toString(), QStringLiteral("localhost:8093"));
+        QCOMPARE(model->property("text").toString(), QStringLiteral("qwen"));
+        QCOMPARE(rig.languageModel->config().url, QUrl(QStringLiteral("http://127.0.0.1:9")));
+
+        QQuickItem *apply = QuickItems::byName(page, QStringLiteral("serverApply"));
+        QVERIFY(apply);
+        QMetaObject::invokeMethod(apply, "clicked");
+        QCOMPARE(rig.languageModel->config().url, QUrl(QStringLiteral("http://localhost:8093")));
+        QTRY_COMPARE(address->property("text").toString(), QStringLiteral("http://localhost:8093"));
+        QCOMPARE(model->property("text").toString(), QStringLiteral("qwen"));
+    }
+
+    // Each refusal of an address does what the first did: the reason shows,
+    // the typed address stays to be corrected, the server in use stays.
+    void refusalRepeatedIsAlike()
+    {
+        QuickItems::failOnQmlWarnings();
+        SettingsRig rig;
+        QQuickItem *page = aiPage(rig);
+        QVERIFY(page);
+        QQuickItem *address = entry(page, "serverAddressField");
+        QQuickItem *apply = QuickItems::byName(page, QStringLiteral("serverApply"));
+        QQuickItem *error = QuickItems::byName(page, QStringLiteral("serverError"));
+        QVERIFY(address && apply && error);
+        const QString reason =
+            QStringLiteral("Only an address on this computer can be used, like http://127.0.0.1:8080.");
+        for (const QString &typed : {QStringLiteral("http://192.168.1.5:8080"),
+                                     QStringLiteral("http://192.168.1.5:8080"), QStringLiteral("example.com")}) {
+            address->setProperty("text", typed);
+            QMetaObject::invokeMethod(apply, "clicked");
+            QCoreApplication::processEvents();
+            QVERIFY2(error->isVisible(), qPrintable(typed));
+            QCOMPARE(error->property("text").toString(), reason);
+            QCOMPARE(address->property("text").toString(), typed);
+            QCOMPARE(rig.languageModel->config().url, QUrl(QStringLiteral("http://127.0.0.1:9")));
+        }
+        // Enter in the entry is the same as the button.
+        QMetaObject::invokeMethod(address, "accepted");
+        QCoreApplication::processEvents();
+        QCOMPARE(address->property("text").toString(), QStringLiteral("example.com"));
+        QVERIFY(error->isVisible());
+    }
+
+    // While the settings cannot be saved, the window says so, and where,
+    // above every page; once a change is saved again, the notice goes.
+    void cannotSaveIsShown_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("settings file is a folder") << false;
+        QTest::newRow("settings file is a FIFO") << true;
+    }
+    void cannotSaveIsShown()
+    {
+        QFETCH(bool, fifo);
+        QuickItems::failOnQmlWarnings();
+        SettingsRig rig([fifo](const QString &path) {
+            if (fifo)
+                ::mkfifo(QFile::encodeName(path).constData(), 0600);
+            else
+                QDir().mkpath(path);
+        });
+        rig.window->show();
+        QQuickItem *notice = QuickItems::byName(rig.window->window()->contentItem(), QStringLiteral("saveWarning"));
+        QVERIFY(notice);
+        QVERIFY(notice->isVisible());
+        QList<QQuickItem *> texts;
+        QuickItems::collectVisible(notice, "QQuickText", texts);
+        QCOMPARE(texts.size(), 1);
+        QCOMPARE(texts.first()->property("text").toString(),
+                 QStringLiteral("Settings can't be saved to %1. Changes last only until Orvinta quits.")
+                     .arg(rig.settingsPath()));
+        // Whole, not cut: the path wraps where it must.
+        QVERIFY(!texts.first()->property("truncated").toBool());
+        QVERIFY(texts.first()->height() <= notice->height());
+        // The page starts below it, on every page.
+        auto *scroll = rig.window->window()->contentItem()->findChild<QQuickItem *>(QStringLiteral("pageScroll"));
+        QCOMPARE(scroll->y(), notice->height());
+        rig.window->showSection(SettingsSectionID::Privacy);
+        QVERIFY(notice->isVisible());
+
+        if (fifo)
+            QVERIFY(QFile::remove(rig.settingsPath()));
+        else
+            QVERIFY(QDir(rig.settingsPath()).removeRecursively());
+        rig.settings->setHasOnboarded(true);
+        QTRY_VERIFY(!notice->isVisible());
+        QCOMPARE(scroll->y(), 0.0);
+        QVERIFY(QFileInfo(rig.settingsPath()).isFile());
     }
 
     // The Fn warning's "Open Keyboard Settings" shows only on a desktop with

@@ -5,7 +5,9 @@
 // interface language (LayoutFit.h), with pictures of the pages at fault.
 #include "../settings/SettingsRig.h"
 
+#include "engine/ai/LanguageModelConfig.h"
 #include "engine/settings/InsertionMode.h"
+#include "settings/AICleanupSectionModel.h"
 #include "settings/HotkeySectionModel.h"
 #include "settings/LanguageSectionModel.h"
 #include "settings/SettingsWindowModel.h"
@@ -20,6 +22,7 @@
 #include <QPalette>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -59,7 +62,26 @@ struct Scene {
     std::function<void(SettingsRig &)> enter;
     // Scrolled to the page's end.
     bool bottom = false;
+    // Readies the settings file's path before the settings are read.
+    std::function<void(const QString &)> prepare = {};
 };
+
+// language-model.json as a scene wants it; the tool works in a folder of
+// its own (main() points the config folder there).
+void serverFile(const QByteArray *contents)
+{
+    const QString path = LanguageModelConfig::configFilePath();
+    QDir folder = QFileInfo(path).absoluteDir();
+    folder.removeRecursively();
+    QDir().mkpath(folder.path());
+    if (!contents) {
+        QDir().mkpath(path);
+        return;
+    }
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(*contents);
+}
 
 const QList<Scene> &scenes()
 {
@@ -93,6 +115,28 @@ const QList<Scene> &scenes()
          }},
         {"ai", S::Ai, [](SettingsRig &) {}},
         {"ai-model-off", S::Ai, [](SettingsRig &rig) { rig.setAiState(AIAvailabilityState::IntelligenceOff); }},
+        {"ai-address-refused", S::Ai,
+         [](SettingsRig &rig) {
+             rig.languageModel->setServer(QUrl(QStringLiteral("http://192.168.1.5:8080")), QString());
+             rig.setAiState(AIAvailabilityState::IntelligenceOff);
+         },
+         true},
+        {"ai-unreadable-file-kept", S::Ai,
+         [](SettingsRig &rig) {
+             static const QByteArray trailingComma(R"({"url": "http://127.0.0.1:8080",})");
+             serverFile(&trailingComma);
+             rig.window->ai()->applyServer(QStringLiteral("http://127.0.0.1:11434"), QStringLiteral("qwen2.5:3b"));
+         },
+         true},
+        {"ai-file-not-a-file", S::Ai,
+         [](SettingsRig &rig) {
+             serverFile(nullptr);
+             rig.window->ai()->applyServer(QStringLiteral("http://127.0.0.1:11434"), QString());
+         },
+         true},
+        {"general-cannot-save", S::General, [](SettingsRig &) {}, false,
+         [](const QString &path) { QDir().mkpath(path); }},
+        {"ai-cannot-save", S::Ai, [](SettingsRig &) {}, true, [](const QString &path) { QDir().mkpath(path); }},
         {"privacy", S::Privacy, [](SettingsRig &) {}},
         // The focus ring on each kind of control.
         {"focus-sidebar", S::General, [](SettingsRig &rig) { focusControl(rig, "SettingsSidebarItem", 1); }},
@@ -136,7 +180,7 @@ int checkFit(const QString &pictures)
         "settings", elides, [&clock] { clock.settle(); },
         [](const LayoutFit::Look &look) {
             for (const Scene &scene : scenes()) {
-                SettingsRig rig;
+                SettingsRig rig(scene.prepare);
                 rig.window->showSection(scene.section);
                 scene.enter(rig);
                 QQuickWindow *window = rig.window->window();
@@ -158,7 +202,7 @@ int render(const QString &dir, bool dark)
     QCoreApplication::processEvents();
     int failures = 0;
     for (const Scene &scene : scenes()) {
-        SettingsRig rig;
+        SettingsRig rig(scene.prepare);
         rig.window->showSection(scene.section);
         scene.enter(rig);
         QQuickWindow *window = rig.window->window();
@@ -178,6 +222,9 @@ int render(const QString &dir, bool dark)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // Scenes write language-model.json: never the user's.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     if (argc > 1 && qstrcmp(argv[1], "--fit") == 0)
         return checkFit(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
     return renderBothSchemes(renderOutputFolder(argc, argv, SETTINGS_RENDER_DEFAULT_DIR), render);

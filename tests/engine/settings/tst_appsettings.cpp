@@ -11,6 +11,8 @@
 #include <limits>
 #include <memory>
 
+#include <sys/stat.h>
+
 using SpecialKey = HotkeyBinding::SpecialKey;
 
 class AppSettingsTest : public QObject
@@ -202,6 +204,82 @@ private slots:
         QFile broken(folder.filePath(kept.first()));
         QVERIFY(broken.open(QIODevice::ReadOnly));
         QCOMPARE(broken.readAll(), contents);
+    }
+
+    // Something at the settings path that is not a regular file is neither
+    // read (a FIFO would hold up the start until someone writes to it) nor
+    // set aside nor replaced: the settings then cannot be saved, and the
+    // store says so.
+    void pathThatIsNoFileIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to a FIFO") << "link";
+    }
+    void pathThatIsNoFileIsLeftAlone()
+    {
+        QFETCH(QString, kind);
+        const QString folder = QFileInfo(path()).absolutePath();
+        QVERIFY(QDir().mkpath(folder));
+        const QString fifo = kind == "link" ? m_dir->filePath("pipe") : path();
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(path()));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (kind == "link")
+            QVERIFY(QFile::link(fifo, path()));
+        const auto unchanged = [&] {
+            struct stat st {};
+            if (kind == "folder")
+                return ::stat(QFile::encodeName(path()).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+            return ::stat(QFile::encodeName(fifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode)
+                   && QFileInfo(path()).isSymLink() == (kind == "link");
+        };
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("settings path is not a regular file"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot write settings .* is not a regular file"));
+        const Start s = start();
+        QVERIFY(!s.settings->hasOnboarded());
+        QVERIFY(!s.store->lastWriteSucceeded());
+        QVERIFY(unchanged());
+
+        QSignalSpy told(s.store.get(), &SettingsStore::lastWriteSucceededChanged);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot write settings .* is not a regular file"));
+        s.settings->setHasOnboarded(true);
+        // Still failing: nothing new to tell.
+        QCOMPARE(told.count(), 0);
+        QVERIFY(s.settings->hasOnboarded()); // the running app still behaves as asked
+        QVERIFY(unchanged());
+        QCOMPARE(QDir(folder).entryList({"settings.json.broken-*"}, QDir::AllEntries | QDir::System).size(), 0);
+    }
+
+    // A failed write is told once, and so is the next one that succeeds.
+    void writeFailureAndRecoveryAreTold()
+    {
+        // The settings folder cannot be made while a file holds its name.
+        const QString folder = QFileInfo(path()).absolutePath();
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        SettingsStore store(path());
+        QSignalSpy told(&store, &SettingsStore::lastWriteSucceededChanged);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot create settings folder"));
+        store.setValue("a", 1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot create settings folder"));
+        store.setValue("b", 2);
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.at(0).at(0).toBool(), false);
+        QVERIFY(!store.lastWriteSucceeded());
+
+        QVERIFY(QFile::remove(folder));
+        store.setValue("c", 3);
+        QCOMPARE(told.count(), 2);
+        QCOMPARE(told.at(1).at(0).toBool(), true);
+        // What could not be written before is on disk with the rest.
+        const SettingsStore reread(path());
+        QCOMPARE(reread.value("a"), QVariant(1.0));
+        QCOMPARE(reread.value("c"), QVariant(3.0));
     }
 
     void booleanReadings_data()
