@@ -41,7 +41,7 @@
     </message>
     <message id="hud.permission.x11Only.title">
         <source>Hotkeys and typing work only in X11 windows here</source>
-        <translation>Atajos y escritura solo en ventanas X11 aquí</translation>
+        <translation>Los atajos y la escritura solo funcionan en ventanas X11</translation>
     </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
@@ -413,7 +413,7 @@
     </message>
     <message id="hud.translating.cleanup">
         <source>cleanup</source>
-        <translation>limpieza</translation>
+        <translation>texto limpio</translation>
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
@@ -1205,15 +1205,15 @@
     </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>
-        <translation>Este servidor X no ofrece escritura sintética (XTEST).</translation>
+        <translation>Este servidor X no admite escritura simulada (XTEST).</translation>
     </message>
     <message id="readiness.display.noTypingNoKeys">
         <source>This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).</source>
-        <translation>Este servidor X no ofrece escritura sintética (XTEST) ni teclas sin procesar (XInput 2).</translation>
+        <translation>Este servidor X no admite escritura simulada (XTEST) ni eventos de tecla sin procesar (XInput 2).</translation>
     </message>
     <message id="readiness.display.noKeys">
         <source>This X server offers no raw key events (XInput 2).</source>
-        <translation>Este servidor X no ofrece eventos de tecla sin procesar (XInput 2).</translation>
+        <translation>Este servidor X no admite eventos de tecla sin procesar (XInput 2).</translation>
     </message>
     <message id="readiness.display.helps">
         <source>A standard Xorg session offers what is missing.</source>
@@ -1225,7 +1225,7 @@
     </message>
     <message id="readiness.session.helps">
         <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
-        <translation>Una sesión X11 («GNOME on Xorg» al iniciar sesión) lo hace funcionar en todas partes.</translation>
+        <translation>En una sesión X11 («GNOME on Xorg» al iniciar sesión) funciona en todas partes.</translation>
     </message>
 </context>
 </TS>

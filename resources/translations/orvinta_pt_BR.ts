@@ -41,7 +41,7 @@
     </message>
     <message id="hud.permission.x11Only.title">
         <source>Hotkeys and typing work only in X11 windows here</source>
-        <translation>Atalhos e digitação só em janelas X11 aqui</translation>
+        <translation>Atalhos e digitação só funcionam em janelas X11</translation>
     </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
@@ -413,7 +413,7 @@
     </message>
     <message id="hud.translating.cleanup">
         <source>cleanup</source>
-        <translation>limpeza</translation>
+        <translation>texto limpo</translation>
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
@@ -1205,15 +1205,15 @@
     </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>
-        <translation>Este servidor X não oferece digitação sintética (XTEST).</translation>
+        <translation>Este servidor X não oferece suporte a digitação simulada (XTEST).</translation>
     </message>
     <message id="readiness.display.noTypingNoKeys">
         <source>This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).</source>
-        <translation>Este servidor X não oferece digitação sintética (XTEST) nem teclas brutas (XInput 2).</translation>
+        <translation>Este servidor X não oferece suporte a digitação simulada (XTEST) nem a eventos brutos de tecla (XInput 2).</translation>
     </message>
     <message id="readiness.display.noKeys">
         <source>This X server offers no raw key events (XInput 2).</source>
-        <translation>Este servidor X não oferece eventos brutos de tecla (XInput 2).</translation>
+        <translation>Este servidor X não oferece suporte a eventos brutos de tecla (XInput 2).</translation>
     </message>
     <message id="readiness.display.helps">
         <source>A standard Xorg session offers what is missing.</source>
@@ -1225,7 +1225,7 @@
     </message>
     <message id="readiness.session.helps">
         <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
-        <translation>Uma sessão X11 (“GNOME on Xorg” no login) faz funcionar em todo lugar.</translation>
+        <translation>Em uma sessão X11 (“GNOME on Xorg” no login), tudo funciona em qualquer lugar.</translation>
     </message>
 </context>
 </TS>

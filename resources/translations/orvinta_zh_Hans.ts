@@ -41,7 +41,7 @@
     </message>
     <message id="hud.permission.x11Only.title">
         <source>Hotkeys and typing work only in X11 windows here</source>
-        <translation>此处快捷键和输入仅限 X11 窗口</translation>
+        <translation>此处快捷键和输入仅在 X11 窗口中有效</translation>
     </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
@@ -657,7 +657,7 @@
     </message>
     <message id="settings.aiCleanup.infoCard.serverOff">
         <source>The local model is off — start its server (below) to use cleanup.</source>
-        <translation>本地模型已关闭——请启动其服务器（见下方）以使用清理功能。</translation>
+        <translation>本地模型已关闭——请启动其服务器（见下方）以使用整理功能。</translation>
     </message>
     <message id="settings.aiCleanup.tone.off">
         <source>Off</source>
@@ -1225,7 +1225,7 @@
     </message>
     <message id="readiness.session.helps">
         <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
-        <translation>X11 会话（登录时选择“GNOME on Xorg”）可让它在任何地方工作。</translation>
+        <translation>使用 X11 会话（登录时选择“GNOME on Xorg”）即可在任何地方使用。</translation>
     </message>
 </context>
 </TS>
