@@ -1227,5 +1227,29 @@
         <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
         <translation>In einer X11-Sitzung („GNOME on Xorg“ bei der Anmeldung) funktioniert es überall.</translation>
     </message>
+    <message id="hud.focus.clipboard.reactivateFailed.unnamed">
+        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <translation>Rückkehr zur App nicht möglich – Text in die Zwischenablage kopiert. Mit Strg+V einfügen.</translation>
+    </message>
+    <message id="hotkey.tap.fn">
+        <source>Fn tap</source>
+        <translation>Fn antippen</translation>
+    </message>
+    <message id="hotkey.tap.rightSuper">
+        <source>Right Super tap</source>
+        <translation>Rechte Super-Taste antippen</translation>
+    </message>
+    <message id="hotkey.tap.rightAlt">
+        <source>Right Alt tap</source>
+        <translation>Rechte Alt-Taste antippen</translation>
+    </message>
+    <message id="hotkey.tap.capsLock">
+        <source>Caps Lock tap</source>
+        <translation>Feststelltaste antippen</translation>
+    </message>
+    <message id="hotkey.key.code">
+        <source>Key %1</source>
+        <translation>Taste %1</translation>
+    </message>
 </context>
 </TS>

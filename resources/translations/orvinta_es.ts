@@ -1227,5 +1227,29 @@
         <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
         <translation>En una sesión X11 («GNOME on Xorg» al iniciar sesión) funciona en todas partes.</translation>
     </message>
+    <message id="hud.focus.clipboard.reactivateFailed.unnamed">
+        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <translation>No se pudo volver a la aplicación — texto copiado al portapapeles. Pulsa Ctrl+V para pegar.</translation>
+    </message>
+    <message id="hotkey.tap.fn">
+        <source>Fn tap</source>
+        <translation>Pulsar Fn</translation>
+    </message>
+    <message id="hotkey.tap.rightSuper">
+        <source>Right Super tap</source>
+        <translation>Pulsar Super derecho</translation>
+    </message>
+    <message id="hotkey.tap.rightAlt">
+        <source>Right Alt tap</source>
+        <translation>Pulsar Alt derecho</translation>
+    </message>
+    <message id="hotkey.tap.capsLock">
+        <source>Caps Lock tap</source>
+        <translation>Pulsar Caps Lock</translation>
+    </message>
+    <message id="hotkey.key.code">
+        <source>Key %1</source>
+        <translation>Tecla %1</translation>
+    </message>
 </context>
 </TS>

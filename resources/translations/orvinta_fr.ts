@@ -1227,5 +1227,29 @@
         <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
         <translation>Dans une session X11 (« GNOME on Xorg » à la connexion), tout fonctionne partout.</translation>
     </message>
+    <message id="hud.focus.clipboard.reactivateFailed.unnamed">
+        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <translation>Impossible de revenir à l’application — texte copié dans le presse-papiers. Appuyez sur Ctrl+V pour coller.</translation>
+    </message>
+    <message id="hotkey.tap.fn">
+        <source>Fn tap</source>
+        <translation>Appuyer sur Fn</translation>
+    </message>
+    <message id="hotkey.tap.rightSuper">
+        <source>Right Super tap</source>
+        <translation>Appuyer sur Super droite</translation>
+    </message>
+    <message id="hotkey.tap.rightAlt">
+        <source>Right Alt tap</source>
+        <translation>Appuyer sur Alt droite</translation>
+    </message>
+    <message id="hotkey.tap.capsLock">
+        <source>Caps Lock tap</source>
+        <translation>Appuyer sur Verr. Maj.</translation>
+    </message>
+    <message id="hotkey.key.code">
+        <source>Key %1</source>
+        <translation>Touche %1</translation>
+    </message>
 </context>
 </TS>

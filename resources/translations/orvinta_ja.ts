@@ -1227,5 +1227,29 @@
         <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
         <translation>X11セッション（ログイン時に「GNOME on Xorg」を選択）なら、どこでも動作します。</translation>
     </message>
+    <message id="hud.focus.clipboard.reactivateFailed.unnamed">
+        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <translation>元のアプリに戻れませんでした。テキストをクリップボードにコピーしました。Ctrl+Vで貼り付けてください。</translation>
+    </message>
+    <message id="hotkey.tap.fn">
+        <source>Fn tap</source>
+        <translation>Fnを短押し</translation>
+    </message>
+    <message id="hotkey.tap.rightSuper">
+        <source>Right Super tap</source>
+        <translation>右Superを短押し</translation>
+    </message>
+    <message id="hotkey.tap.rightAlt">
+        <source>Right Alt tap</source>
+        <translation>右Altを短押し</translation>
+    </message>
+    <message id="hotkey.tap.capsLock">
+        <source>Caps Lock tap</source>
+        <translation>Caps Lockを短押し</translation>
+    </message>
+    <message id="hotkey.key.code">
+        <source>Key %1</source>
+        <translation>キー%1</translation>
+    </message>
 </context>
 </TS>

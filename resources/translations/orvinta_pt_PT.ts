@@ -1227,5 +1227,29 @@
         <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
         <translation>Numa sessão X11 («GNOME on Xorg» ao iniciar sessão), tudo funciona em todo o lado.</translation>
     </message>
+    <message id="hud.focus.clipboard.reactivateFailed.unnamed">
+        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <translation>Não foi possível voltar à aplicação — texto copiado para a área de transferência. Prima Ctrl+V para colar.</translation>
+    </message>
+    <message id="hotkey.tap.fn">
+        <source>Fn tap</source>
+        <translation>Premir Fn</translation>
+    </message>
+    <message id="hotkey.tap.rightSuper">
+        <source>Right Super tap</source>
+        <translation>Premir Super direita</translation>
+    </message>
+    <message id="hotkey.tap.rightAlt">
+        <source>Right Alt tap</source>
+        <translation>Premir Alt direita</translation>
+    </message>
+    <message id="hotkey.tap.capsLock">
+        <source>Caps Lock tap</source>
+        <translation>Premir Caps Lock</translation>
+    </message>
+    <message id="hotkey.key.code">
+        <source>Key %1</source>
+        <translation>Tecla %1</translation>
+    </message>
 </context>
 </TS>
