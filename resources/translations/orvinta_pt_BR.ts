@@ -277,11 +277,11 @@
     </message>
     <message id="settings.hotkey.tapToToggle.title">
         <source>Tap to toggle</source>
-        <translation>Toque para alternar</translation>
+        <translation>Pressionar para alternar</translation>
     </message>
     <message id="settings.hotkey.recorderHint">
         <source></source>
-        <translation>Pressione uma tecla com Ctrl, Alt, Shift ou Super, ou segure só Fn, Super direito, Alt direito ou Caps Lock. Escape para a gravação.</translation>
+        <translation>Pressione uma tecla com Ctrl, Alt, Shift ou Super, ou segure só Fn, Super direito, Alt direito ou Caps Lock. Escape encerra a gravação.</translation>
     </message>
     <message id="settings.sidebar.language">
         <source>Language</source>
