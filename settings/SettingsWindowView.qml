@@ -44,13 +44,21 @@ Rectangle {
         const item = view.Window.activeFocusItem
         let inPage = item
         let block = null
+        const columns = []
         while (inPage && inPage !== flick.contentItem) {
             if (!block && inPage.objectName.endsWith("Block"))
                 block = inPage
+            if (inPage instanceof Column)
+                columns.push(inPage)
             inPage = inPage.parent
         }
         if (!inPage || !item.visible)
             return
+        // A block that just appeared is placed at the next frame; place it
+        // now, innermost column first, so the page scrolls once and not
+        // again a frame later under the pointer.
+        for (const column of columns)
+            column.forceLayout()
         const margin = 12
         const shown = block && block.height + 2 * margin <= flick.height ? block : item
         const top = flick.contentItem.mapFromItem(shown, 0, 0).y - margin
