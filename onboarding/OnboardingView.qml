@@ -17,14 +17,18 @@ Rectangle {
     implicitWidth: 760
     implicitHeight: 580
     color: Color.windowBackground
-    // Enter that no focused control took goes to the primary button.
+    // Enter that no focused control took goes to the primary button; Ctrl+W
+    // closes the window as its title bar's close button does.
     focus: true
     Keys.onPressed: (event) => {
-        if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
-                && (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier) {
+        const mods = event.modifiers & ~Qt.KeypadModifier
+        if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && mods === Qt.NoModifier) {
             event.accepted = true
             if (root.navigation.canContinue)
                 root.navigation.primary()
+        } else if (event.key === Qt.Key_W && mods === Qt.ControlModifier) {
+            event.accepted = true
+            root.Window.window.close()
         }
     }
 

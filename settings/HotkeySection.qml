@@ -243,6 +243,7 @@ SettingsSectionBody {
         }
     }
     Column {
+        objectName: "recorderBlock"
         visible: page.model.recording
         width: page.width
         topPadding: 12

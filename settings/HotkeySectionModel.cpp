@@ -22,7 +22,7 @@ HotkeySectionModel::HotkeySectionModel(AppSettings *settings, SystemSettingsLink
 
 QString HotkeySectionModel::currentName() const
 {
-    return m_settings->hotkeyBinding().displayName();
+    return m_settings->hotkeyBinding().displayName(m_settings->hotkeyTapToToggle());
 }
 
 QVariantList HotkeySectionModel::presets() const

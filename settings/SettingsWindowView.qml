@@ -37,17 +37,32 @@ Rectangle {
     }
 
     // Scrolls the page so the item with the keyboard focus (a control reached
-    // by Tab, a recorder armed below the fold) is in view.
+    // by Tab, a recorder armed below the fold) is in view, together with the
+    // block around it that reads with it (a block whose objectName ends in
+    // "Block": the recorder with its hint) when that block fits.
     function revealFocus() {
         const item = view.Window.activeFocusItem
         let inPage = item
-        while (inPage && inPage !== flick.contentItem)
+        let block = null
+        const columns = []
+        while (inPage && inPage !== flick.contentItem) {
+            if (!block && inPage.objectName.endsWith("Block"))
+                block = inPage
+            if (inPage instanceof Column)
+                columns.push(inPage)
             inPage = inPage.parent
+        }
         if (!inPage || !item.visible)
             return
+        // A block that just appeared is placed at the next frame; place it
+        // now, innermost column first, so the page scrolls once and not
+        // again a frame later under the pointer.
+        for (const column of columns)
+            column.forceLayout()
         const margin = 12
-        const top = flick.contentItem.mapFromItem(item, 0, 0).y - margin
-        const bottom = top + item.height + 2 * margin
+        const shown = block && block.height + 2 * margin <= flick.height ? block : item
+        const top = flick.contentItem.mapFromItem(shown, 0, 0).y - margin
+        const bottom = top + shown.height + 2 * margin
         const maxY = Math.max(0, flick.contentHeight - flick.height)
         if (top < flick.contentY)
             flick.contentY = Math.max(0, top)

@@ -269,8 +269,16 @@ TextInserter::NoticeContent TextInserter::noticeContent(const FocusNotice &notic
         //% "%1 closed — text copied to clipboard. Press Ctrl+V to paste."
         return {qtTrId("hud.focus.clipboard.originalGone").arg(app), HudNotices::Tone::Warn, warnSeconds};
     case FocusNotice::Kind::ClipboardReactivateFailed:
+        // A name put in mid-sentence would keep the capital of its sentence-start
+        // form and miss the case the sentence asks for (German "zur App"), so
+        // an unnamed application has its own whole sentence.
+        if (notice.appName.isEmpty()) {
+            //% "Couldn't switch back to the app — text copied to clipboard. Press Ctrl+V to paste."
+            return {qtTrId("hud.focus.clipboard.reactivateFailed.unnamed"), HudNotices::Tone::Warn, warnSeconds};
+        }
         //% "Couldn't switch back to %1 — text copied to clipboard. Press Ctrl+V to paste."
-        return {qtTrId("hud.focus.clipboard.reactivateFailed").arg(app), HudNotices::Tone::Warn, warnSeconds};
+        return {qtTrId("hud.focus.clipboard.reactivateFailed").arg(notice.appName), HudNotices::Tone::Warn,
+                warnSeconds};
     case FocusNotice::Kind::ClipboardByUserPreference:
         //% "Focus changed — text copied to clipboard. Press Ctrl+V to paste."
         return {qtTrId("hud.focus.clipboard.byPreference"), HudNotices::Tone::Warn, warnSeconds};

@@ -161,6 +161,28 @@ QString HotkeyBinding::displayName() const
     return keysName();
 }
 
+QString HotkeyBinding::displayName(bool tapToToggle) const
+{
+    if (!tapToToggle || m_isChord)
+        return displayName();
+    StringCatalog::ensureInstalled();
+    switch (m_special) {
+    case SpecialKey::Fn:
+        //% "Fn tap"
+        return qtTrId("hotkey.tap.fn");
+    case SpecialKey::RightCommand:
+        //% "Right Super tap"
+        return qtTrId("hotkey.tap.rightSuper");
+    case SpecialKey::RightOption:
+        //% "Right Alt tap"
+        return qtTrId("hotkey.tap.rightAlt");
+    case SpecialKey::CapsLock:
+        //% "Caps Lock tap"
+        return qtTrId("hotkey.tap.capsLock");
+    }
+    return keysName();
+}
+
 QString HotkeyBinding::keysName() const
 {
     StringCatalog::ensureInstalled();
@@ -219,7 +241,8 @@ QString HotkeyBinding::keyName(quint16 keyCode)
     }
     if (const std::optional<QString> text = layoutCharacter(keyCode); text && !text->isEmpty())
         return text->toUpper();
-    return QStringLiteral("Key %1").arg(keyCode);
+    //% "Key %1"
+    return qtTrId("hotkey.key.code").arg(keyCode);
 }
 
 std::optional<QString> HotkeyBinding::layoutCharacter(quint16 keyCode)

@@ -64,11 +64,14 @@ public:
 
     // "Ctrl+Alt+Space", "Right Super hold", ...
     QString displayName() const;
+    // The name as used with tap-to-toggle on or off: a held key says how it
+    // is used ("Right Super tap"); a chord reads the same either way.
+    QString displayName(bool tapToToggle) const;
     // The keys alone, for texts that say how they are used: "Ctrl+Alt+Space",
     // "Right Super", ...
     QString keysName() const;
     // The fixed name of the key, else what the current layout types on it in
-    // capitals, else "Key " and the code.
+    // capitals, else "Key " and the code, in the interface language.
     static QString keyName(quint16 keyCode);
     static std::optional<QString> layoutCharacter(quint16 keyCode);
 

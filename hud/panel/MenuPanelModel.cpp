@@ -141,7 +141,7 @@ QString MenuPanelModel::subtitle() const
 
 QString MenuPanelModel::hotkeyName() const
 {
-    return m_sources.settings->hotkeyBinding().displayName();
+    return m_sources.settings->hotkeyBinding().displayName(m_sources.settings->hotkeyTapToToggle());
 }
 
 bool MenuPanelModel::ready() const

@@ -13,7 +13,7 @@
     </message>
     <message id="hud.translating">
         <source>Translating to %1…</source>
-        <translation>Übersetze in %1…</translation>
+        <translation>Wird übersetzt: %1…</translation>
     </message>
     <message id="hud.permission.mic.title">
         <source>Microphone access needed</source>
@@ -37,11 +37,11 @@
     </message>
     <message id="hud.permission.display.title">
         <source>Typing and hotkeys can&apos;t work on this display</source>
-        <translation>Tippen und Kürzel gehen auf diesem Display nicht</translation>
+        <translation>Tippen und Kürzel funktionieren auf diesem Bildschirm nicht</translation>
     </message>
     <message id="hud.permission.x11Only.title">
         <source>Hotkeys and typing work only in X11 windows here</source>
-        <translation>Kürzel und Tippen hier nur in X11-Fenstern</translation>
+        <translation>Kürzel und Tippen funktionieren hier nur in X11-Fenstern</translation>
     </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
@@ -233,7 +233,7 @@
     </message>
     <message id="settings.general.showMenuBarIcon.title">
         <source>Show in tray</source>
-        <translation>In der Systemleiste zeigen</translation>
+        <translation>In der Systemleiste anzeigen</translation>
     </message>
     <message id="settings.general.showMenuBarIcon.subtitle">
         <source>Keep the Orvinta icon visible. Turn off for a cleaner tray — the hotkey still works.</source>
@@ -433,7 +433,7 @@
     </message>
     <message id="hud.translating.cleanup">
         <source>cleanup</source>
-        <translation>Reinform</translation>
+        <translation>Reinschrift</translation>
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
@@ -517,11 +517,11 @@
     </message>
     <message id="menu.status.title.recording">
         <source>Listening…</source>
-        <translation>Höre zu…</translation>
+        <translation>Aufnahme läuft…</translation>
     </message>
     <message id="menu.status.title.transcribing">
         <source>Transcribing</source>
-        <translation>Transkribiere</translation>
+        <translation>Wird transkribiert</translation>
     </message>
     <message id="menu.status.title.idle">
         <source>Orvinta</source>
@@ -537,7 +537,7 @@
     </message>
     <message id="menu.status.transcribing">
         <source>Turning your speech into text</source>
-        <translation>Ihre Sprache wird zu Text</translation>
+        <translation>Ihre Sprache wird in Text umgewandelt</translation>
     </message>
     <message id="menu.status.error.fallback">
         <source>Something went wrong</source>
@@ -685,7 +685,7 @@
     </message>
     <message id="settings.aiCleanup.tone.conversational">
         <source>Conversational</source>
-        <translation>Gesprächig</translation>
+        <translation>Gesprächston</translation>
     </message>
     <message id="settings.aiCleanup.tone.casual">
         <source>Casual</source>
@@ -1031,7 +1031,7 @@
     </message>
     <message id="onboarding.demo.button.recording">
         <source>Listening…</source>
-        <translation>Höre zu…</translation>
+        <translation>Aufnahme läuft…</translation>
     </message>
     <message id="onboarding.demo.button.tryAgain">
         <source>Try again</source>
@@ -1043,7 +1043,7 @@
     </message>
     <message id="onboarding.everywhere.recording">
         <source>Listening</source>
-        <translation>Höre zu</translation>
+        <translation>Aufnahme läuft</translation>
     </message>
     <message id="onboarding.demo.missing.body">
         <source>Orvinta needs a couple of permissions before the demo can run. Grant them and the demo unlocks automatically.</source>
@@ -1071,7 +1071,7 @@
     </message>
     <message id="onboarding.demo.output.recording">
         <source>Listening… release to transcribe.</source>
-        <translation>Höre zu… Loslassen zum Transkribieren.</translation>
+        <translation>Aufnahme läuft… Loslassen zum Transkribieren.</translation>
     </message>
     <message id="onboarding.demo.output.transcribing">
         <source>Transcribing…</source>
@@ -1241,11 +1241,35 @@
     </message>
     <message id="readiness.session.x11Only">
         <source>Hotkeys and typing work only in X11 windows here.</source>
-        <translation>Tastenkürzel und Tippen gehen hier nur in X11-Fenstern.</translation>
+        <translation>Tastenkürzel und Tippen funktionieren hier nur in X11-Fenstern.</translation>
     </message>
     <message id="readiness.session.helps">
         <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
-        <translation>Eine X11-Sitzung („GNOME on Xorg“ beim Anmelden) lässt es überall gehen.</translation>
+        <translation>In einer X11-Sitzung („GNOME on Xorg“ bei der Anmeldung) funktioniert es überall.</translation>
+    </message>
+    <message id="hud.focus.clipboard.reactivateFailed.unnamed">
+        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <translation>Rückkehr zur App nicht möglich – Text in die Zwischenablage kopiert. Mit Strg+V einfügen.</translation>
+    </message>
+    <message id="hotkey.tap.fn">
+        <source>Fn tap</source>
+        <translation>Fn antippen</translation>
+    </message>
+    <message id="hotkey.tap.rightSuper">
+        <source>Right Super tap</source>
+        <translation>Rechte Super-Taste antippen</translation>
+    </message>
+    <message id="hotkey.tap.rightAlt">
+        <source>Right Alt tap</source>
+        <translation>Rechte Alt-Taste antippen</translation>
+    </message>
+    <message id="hotkey.tap.capsLock">
+        <source>Caps Lock tap</source>
+        <translation>Feststelltaste antippen</translation>
+    </message>
+    <message id="hotkey.key.code">
+        <source>Key %1</source>
+        <translation>Taste %1</translation>
     </message>
 </context>
 </TS>

@@ -1217,6 +1217,7 @@
     </message>
     <message id="settings.general.launchAtLogin.error.write">
         <source>Could not write %1: %2</source>
+        <translation></translation>
     </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>
@@ -1240,6 +1241,30 @@
     </message>
     <message id="readiness.session.helps">
         <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.focus.clipboard.reactivateFailed.unnamed">
+        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hotkey.tap.fn">
+        <source>Fn tap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hotkey.tap.rightSuper">
+        <source>Right Super tap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hotkey.tap.rightAlt">
+        <source>Right Alt tap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hotkey.tap.capsLock">
+        <source>Caps Lock tap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hotkey.key.code">
+        <source>Key %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

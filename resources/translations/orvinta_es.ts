@@ -41,7 +41,7 @@
     </message>
     <message id="hud.permission.x11Only.title">
         <source>Hotkeys and typing work only in X11 windows here</source>
-        <translation>Atajos y escritura solo en ventanas X11 aquí</translation>
+        <translation>Los atajos y la escritura solo funcionan en ventanas X11</translation>
     </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
@@ -433,7 +433,7 @@
     </message>
     <message id="hud.translating.cleanup">
         <source>cleanup</source>
-        <translation>limpieza</translation>
+        <translation>texto limpio</translation>
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
@@ -1225,15 +1225,15 @@
     </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>
-        <translation>Este servidor X no ofrece escritura sintética (XTEST).</translation>
+        <translation>Este servidor X no admite escritura simulada (XTEST).</translation>
     </message>
     <message id="readiness.display.noTypingNoKeys">
         <source>This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).</source>
-        <translation>Este servidor X no ofrece escritura sintética (XTEST) ni teclas sin procesar (XInput 2).</translation>
+        <translation>Este servidor X no admite escritura simulada (XTEST) ni eventos de tecla sin procesar (XInput 2).</translation>
     </message>
     <message id="readiness.display.noKeys">
         <source>This X server offers no raw key events (XInput 2).</source>
-        <translation>Este servidor X no ofrece eventos de tecla sin procesar (XInput 2).</translation>
+        <translation>Este servidor X no admite eventos de tecla sin procesar (XInput 2).</translation>
     </message>
     <message id="readiness.display.helps">
         <source>A standard Xorg session offers what is missing.</source>
@@ -1245,7 +1245,31 @@
     </message>
     <message id="readiness.session.helps">
         <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
-        <translation>Una sesión X11 («GNOME on Xorg» al iniciar sesión) lo hace funcionar en todas partes.</translation>
+        <translation>En una sesión X11 («GNOME on Xorg» al iniciar sesión) funciona en todas partes.</translation>
+    </message>
+    <message id="hud.focus.clipboard.reactivateFailed.unnamed">
+        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <translation>No se pudo volver a la aplicación — texto copiado al portapapeles. Pulsa Ctrl+V para pegar.</translation>
+    </message>
+    <message id="hotkey.tap.fn">
+        <source>Fn tap</source>
+        <translation>Pulsar Fn</translation>
+    </message>
+    <message id="hotkey.tap.rightSuper">
+        <source>Right Super tap</source>
+        <translation>Pulsar Super derecho</translation>
+    </message>
+    <message id="hotkey.tap.rightAlt">
+        <source>Right Alt tap</source>
+        <translation>Pulsar Alt derecho</translation>
+    </message>
+    <message id="hotkey.tap.capsLock">
+        <source>Caps Lock tap</source>
+        <translation>Pulsar Caps Lock</translation>
+    </message>
+    <message id="hotkey.key.code">
+        <source>Key %1</source>
+        <translation>Tecla %1</translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,7 @@
     </message>
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
-        <translation>À autoriser dans les Paramètres</translation>
+        <translation>Cliquez pour l’autoriser dans les Paramètres</translation>
     </message>
     <message id="hud.permission.cta">
         <source></source>
@@ -41,7 +41,7 @@
     </message>
     <message id="hud.permission.x11Only.title">
         <source>Hotkeys and typing work only in X11 windows here</source>
-        <translation>Raccourcis et saisie : fenêtres X11 seulement ici</translation>
+        <translation>Raccourcis et saisie limités aux fenêtres X11</translation>
     </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
@@ -249,7 +249,7 @@
     </message>
     <message id="settings.general.typewriterMode.title">
         <source>Typewriter on short recordings</source>
-        <translation>Machine à écrire pour les prises courtes</translation>
+        <translation>Machine à écrire pour les dictées courtes</translation>
     </message>
     <message id="settings.general.typewriterMode.subtitle">
         <source>On: short dictations are typed character by character; longer ones paste instantly. Off: everything pastes instantly.</source>
@@ -265,7 +265,7 @@
     </message>
     <message id="settings.general.protectFocus.title">
         <source>Protect focus target</source>
-        <translation>Protéger la cible du focus</translation>
+        <translation>Protéger l’application cible</translation>
     </message>
     <message id="settings.general.protectFocus.subtitle">
         <source>If you switch apps while dictating, Orvinta brings the original app forward or copies the text to your clipboard instead of typing into the new window.</source>
@@ -433,7 +433,7 @@
     </message>
     <message id="hud.translating.cleanup">
         <source>cleanup</source>
-        <translation>nettoyage</translation>
+        <translation>texte épuré</translation>
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
@@ -553,7 +553,7 @@
     </message>
     <message id="menu.aiOff.hint">
         <source>Local model requires this computer and the model to use the same language. Match them in Settings.</source>
-        <translation>Le modèle local exige que cet ordinateur et le modèle utilisent la même langue. Accordez-les dans les Paramètres.</translation>
+        <translation>Le modèle local exige que cet ordinateur et le modèle utilisent la même langue. Harmonisez-les dans les Paramètres.</translation>
     </message>
     <message id="menu.aiCleanup.engine.local">
         <source>the local model</source>
@@ -685,7 +685,7 @@
     </message>
     <message id="settings.aiCleanup.tone.conversational">
         <source>Conversational</source>
-        <translation>Conversation</translation>
+        <translation>Conversationnel</translation>
     </message>
     <message id="settings.aiCleanup.tone.casual">
         <source>Casual</source>
@@ -1225,27 +1225,51 @@
     </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>
-        <translation>Ce serveur X n’offre pas de saisie synthétique (XTEST).</translation>
+        <translation>Ce serveur X ne prend pas en charge la saisie simulée (XTEST).</translation>
     </message>
     <message id="readiness.display.noTypingNoKeys">
         <source>This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).</source>
-        <translation>Ce serveur X n’offre ni saisie synthétique (XTEST) ni touches brutes (XInput 2).</translation>
+        <translation>Ce serveur X ne prend en charge ni la saisie simulée (XTEST) ni les événements clavier bruts (XInput 2).</translation>
     </message>
     <message id="readiness.display.noKeys">
         <source>This X server offers no raw key events (XInput 2).</source>
-        <translation>Ce serveur X n’offre pas d’événements clavier bruts (XInput 2).</translation>
+        <translation>Ce serveur X ne prend pas en charge les événements clavier bruts (XInput 2).</translation>
     </message>
     <message id="readiness.display.helps">
         <source>A standard Xorg session offers what is missing.</source>
-        <translation>Une session Xorg standard offre ce qui manque.</translation>
+        <translation>Une session Xorg standard fournit ce qui manque.</translation>
     </message>
     <message id="readiness.session.x11Only">
         <source>Hotkeys and typing work only in X11 windows here.</source>
-        <translation>Ici, raccourcis et saisie ne marchent que dans les fenêtres X11.</translation>
+        <translation>Ici, les raccourcis et la saisie ne fonctionnent que dans les fenêtres X11.</translation>
     </message>
     <message id="readiness.session.helps">
         <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
-        <translation>Une session X11 (« GNOME on Xorg » à la connexion) le fait marcher partout.</translation>
+        <translation>Dans une session X11 (« GNOME on Xorg » à la connexion), tout fonctionne partout.</translation>
+    </message>
+    <message id="hud.focus.clipboard.reactivateFailed.unnamed">
+        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <translation>Impossible de revenir à l’application — texte copié dans le presse-papiers. Appuyez sur Ctrl+V pour coller.</translation>
+    </message>
+    <message id="hotkey.tap.fn">
+        <source>Fn tap</source>
+        <translation>Appuyer sur Fn</translation>
+    </message>
+    <message id="hotkey.tap.rightSuper">
+        <source>Right Super tap</source>
+        <translation>Appuyer sur Super droite</translation>
+    </message>
+    <message id="hotkey.tap.rightAlt">
+        <source>Right Alt tap</source>
+        <translation>Appuyer sur Alt droite</translation>
+    </message>
+    <message id="hotkey.tap.capsLock">
+        <source>Caps Lock tap</source>
+        <translation>Appuyer sur Verr. Maj.</translation>
+    </message>
+    <message id="hotkey.key.code">
+        <source>Key %1</source>
+        <translation>Touche %1</translation>
     </message>
 </context>
 </TS>

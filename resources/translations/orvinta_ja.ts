@@ -41,7 +41,7 @@
     </message>
     <message id="hud.permission.x11Only.title">
         <source>Hotkeys and typing work only in X11 windows here</source>
-        <translation>ここではホットキーと入力は X11 ウィンドウのみ</translation>
+        <translation>ホットキーと入力はX11ウィンドウでのみ動作します</translation>
     </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
@@ -169,7 +169,7 @@
     </message>
     <message id="settings.aiCleanup.server.howTo">
         <source>To start one: llama-server -m model.gguf --port 8080, or Ollama.</source>
-        <translation>起動方法：llama-server -m model.gguf --port 8080、または Ollama。</translation>
+        <translation>起動方法：llama-server -m model.gguf --port 8080、またはOllama。</translation>
     </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
@@ -733,7 +733,7 @@
     </message>
     <message id="settings.hotkey.fnNotReported">
         <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
-        <translation>このキーボードは Fn をデスクトップに伝えないため、ホットキーは %1 のままです。</translation>
+        <translation>このキーボードはFnをデスクトップに通知しないため、ホットキーは%1のままです。</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
@@ -1209,43 +1209,67 @@
     </message>
     <message id="settings.general.launchAtLogin.error.folder">
         <source>Could not create the folder %1.</source>
-        <translation>フォルダー %1 を作成できませんでした。</translation>
+        <translation>フォルダー%1を作成できませんでした。</translation>
     </message>
     <message id="settings.general.launchAtLogin.error.write">
         <source>Could not write %1: %2</source>
-        <translation>%1 を書き込めませんでした: %2</translation>
+        <translation>%1を書き込めませんでした：%2</translation>
     </message>
     <message id="menu.updates.fromSource">
         <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>
-        <translation>Orvinta %1 はソースからビルドされています。更新するには新しいソースを取得し、scripts/run.sh を再実行してください。</translation>
+        <translation>Orvinta %1はソースからビルドされています。更新するには新しいソースを取得し、scripts/run.shを再実行してください。</translation>
     </message>
     <message id="menu.updates.packaged">
         <source>Orvinta %1 came from a package: update it with your package manager.</source>
-        <translation>Orvinta %1 はパッケージから入っています。パッケージマネージャーで更新してください。</translation>
+        <translation>Orvinta %1はパッケージからインストールされています。パッケージマネージャーで更新してください。</translation>
     </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>
-        <translation>この X サーバーには合成入力（XTEST）がありません。</translation>
+        <translation>このXサーバーは合成入力（XTEST）に対応していません。</translation>
     </message>
     <message id="readiness.display.noTypingNoKeys">
         <source>This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).</source>
-        <translation>この X サーバーには合成入力（XTEST）も生のキー（XInput 2）もありません。</translation>
+        <translation>このXサーバーは合成入力（XTEST）にも生のキーイベント（XInput 2）にも対応していません。</translation>
     </message>
     <message id="readiness.display.noKeys">
         <source>This X server offers no raw key events (XInput 2).</source>
-        <translation>この X サーバーには生のキーイベント（XInput 2）がありません。</translation>
+        <translation>このXサーバーは生のキーイベント（XInput 2）に対応していません。</translation>
     </message>
     <message id="readiness.display.helps">
         <source>A standard Xorg session offers what is missing.</source>
-        <translation>標準の Xorg セッションなら不足分がそろいます。</translation>
+        <translation>標準のXorgセッションなら、足りない機能がそろっています。</translation>
     </message>
     <message id="readiness.session.x11Only">
         <source>Hotkeys and typing work only in X11 windows here.</source>
-        <translation>ここではホットキーと入力は X11 ウィンドウでのみ動作します。</translation>
+        <translation>ここではホットキーと入力はX11ウィンドウでのみ動作します。</translation>
     </message>
     <message id="readiness.session.helps">
         <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
-        <translation>X11 セッション（ログイン時に「GNOME on Xorg」）ならどこでも動作します。</translation>
+        <translation>X11セッション（ログイン時に「GNOME on Xorg」を選択）なら、どこでも動作します。</translation>
+    </message>
+    <message id="hud.focus.clipboard.reactivateFailed.unnamed">
+        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <translation>元のアプリに戻れませんでした。テキストをクリップボードにコピーしました。Ctrl+Vで貼り付けてください。</translation>
+    </message>
+    <message id="hotkey.tap.fn">
+        <source>Fn tap</source>
+        <translation>Fnを短押し</translation>
+    </message>
+    <message id="hotkey.tap.rightSuper">
+        <source>Right Super tap</source>
+        <translation>右Superを短押し</translation>
+    </message>
+    <message id="hotkey.tap.rightAlt">
+        <source>Right Alt tap</source>
+        <translation>右Altを短押し</translation>
+    </message>
+    <message id="hotkey.tap.capsLock">
+        <source>Caps Lock tap</source>
+        <translation>Caps Lockを短押し</translation>
+    </message>
+    <message id="hotkey.key.code">
+        <source>Key %1</source>
+        <translation>キー%1</translation>
     </message>
 </context>
 </TS>

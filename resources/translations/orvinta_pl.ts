@@ -33,7 +33,7 @@
     </message>
     <message id="hud.permission.dismiss">
         <source>Dismiss</source>
-        <translation>Odrzuć</translation>
+        <translation>Zamknij</translation>
     </message>
     <message id="hud.permission.display.title">
         <source>Typing and hotkeys can&apos;t work on this display</source>
@@ -41,7 +41,7 @@
     </message>
     <message id="hud.permission.x11Only.title">
         <source>Hotkeys and typing work only in X11 windows here</source>
-        <translation>Skróty i pisanie tu tylko w oknach X11</translation>
+        <translation>Skróty i pisanie działają tylko w oknach X11</translation>
     </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
@@ -433,11 +433,11 @@
     </message>
     <message id="hud.translating.cleanup">
         <source>cleanup</source>
-        <translation>czysto</translation>
+        <translation>tekst na czysto</translation>
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
-        <translation>Model lokalny nie obsługuje języka mowy — spróbuj target=English</translation>
+        <translation>Model lokalny nie obsługuje języka mowy — spróbuj tłumaczenia na angielski</translation>
     </message>
     <message id="hud.ai.refused">
         <source>Blocked by content policy</source>
@@ -537,7 +537,7 @@
     </message>
     <message id="menu.status.transcribing">
         <source>Turning your speech into text</source>
-        <translation>Zamieniam mowę na tekst</translation>
+        <translation>Zamiana mowy na tekst</translation>
     </message>
     <message id="menu.status.error.fallback">
         <source>Something went wrong</source>
@@ -677,7 +677,7 @@
     </message>
     <message id="settings.aiCleanup.infoCard.serverOff">
         <source>The local model is off — start its server (below) to use cleanup.</source>
-        <translation>Model lokalny jest wyłączony — uruchom jego serwer (poniżej), aby używać porządkowania.</translation>
+        <translation>Model lokalny jest wyłączony — uruchom jego serwer (poniżej), aby używać korekty.</translation>
     </message>
     <message id="settings.aiCleanup.tone.off">
         <source>Off</source>
@@ -685,7 +685,7 @@
     </message>
     <message id="settings.aiCleanup.tone.conversational">
         <source>Conversational</source>
-        <translation>Konwersacyjny</translation>
+        <translation>Potoczny</translation>
     </message>
     <message id="settings.aiCleanup.tone.casual">
         <source>Casual</source>
@@ -1225,19 +1225,19 @@
     </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>
-        <translation>Ten serwer X nie oferuje syntetycznego pisania (XTEST).</translation>
+        <translation>Ten serwer X nie obsługuje symulowanego wpisywania (XTEST).</translation>
     </message>
     <message id="readiness.display.noTypingNoKeys">
         <source>This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).</source>
-        <translation>Ten serwer X nie oferuje ani syntetycznego pisania (XTEST), ani surowych klawiszy (XInput 2).</translation>
+        <translation>Ten serwer X nie obsługuje ani symulowanego wpisywania (XTEST), ani surowych zdarzeń klawiszy (XInput 2).</translation>
     </message>
     <message id="readiness.display.noKeys">
         <source>This X server offers no raw key events (XInput 2).</source>
-        <translation>Ten serwer X nie oferuje surowych zdarzeń klawiszy (XInput 2).</translation>
+        <translation>Ten serwer X nie obsługuje surowych zdarzeń klawiszy (XInput 2).</translation>
     </message>
     <message id="readiness.display.helps">
         <source>A standard Xorg session offers what is missing.</source>
-        <translation>Zwykła sesja Xorg zapewnia to, czego brakuje.</translation>
+        <translation>Zwykła sesja Xorg ma wszystko, czego brakuje.</translation>
     </message>
     <message id="readiness.session.x11Only">
         <source>Hotkeys and typing work only in X11 windows here.</source>
@@ -1245,7 +1245,31 @@
     </message>
     <message id="readiness.session.helps">
         <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
-        <translation>Sesja X11 („GNOME on Xorg” przy logowaniu) sprawi, że zadziała wszędzie.</translation>
+        <translation>W sesji X11 („GNOME on Xorg” przy logowaniu) wszystko działa wszędzie.</translation>
+    </message>
+    <message id="hud.focus.clipboard.reactivateFailed.unnamed">
+        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <translation>Nie udało się wrócić do okna aplikacji — tekst skopiowano do schowka. Naciśnij Ctrl+V, aby wkleić.</translation>
+    </message>
+    <message id="hotkey.tap.fn">
+        <source>Fn tap</source>
+        <translation>Naciśnij Fn</translation>
+    </message>
+    <message id="hotkey.tap.rightSuper">
+        <source>Right Super tap</source>
+        <translation>Naciśnij prawy Super</translation>
+    </message>
+    <message id="hotkey.tap.rightAlt">
+        <source>Right Alt tap</source>
+        <translation>Naciśnij prawy Alt</translation>
+    </message>
+    <message id="hotkey.tap.capsLock">
+        <source>Caps Lock tap</source>
+        <translation>Naciśnij Caps Lock</translation>
+    </message>
+    <message id="hotkey.key.code">
+        <source>Key %1</source>
+        <translation>Klawisz %1</translation>
     </message>
 </context>
 </TS>

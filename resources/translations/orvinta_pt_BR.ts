@@ -41,7 +41,7 @@
     </message>
     <message id="hud.permission.x11Only.title">
         <source>Hotkeys and typing work only in X11 windows here</source>
-        <translation>Atalhos e digitação só em janelas X11 aqui</translation>
+        <translation>Atalhos e digitação só funcionam em janelas X11</translation>
     </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
@@ -297,11 +297,11 @@
     </message>
     <message id="settings.hotkey.tapToToggle.title">
         <source>Tap to toggle</source>
-        <translation>Toque para alternar</translation>
+        <translation>Pressionar para alternar</translation>
     </message>
     <message id="settings.hotkey.recorderHint">
         <source></source>
-        <translation>Pressione uma tecla com Ctrl, Alt, Shift ou Super, ou segure só Fn, Super direito, Alt direito ou Caps Lock. Escape para a gravação.</translation>
+        <translation>Pressione uma tecla com Ctrl, Alt, Shift ou Super, ou segure só Fn, Super direito, Alt direito ou Caps Lock. Escape encerra a gravação.</translation>
     </message>
     <message id="settings.sidebar.language">
         <source>Language</source>
@@ -433,7 +433,7 @@
     </message>
     <message id="hud.translating.cleanup">
         <source>cleanup</source>
-        <translation>limpeza</translation>
+        <translation>texto limpo</translation>
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
@@ -1225,15 +1225,15 @@
     </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>
-        <translation>Este servidor X não oferece digitação sintética (XTEST).</translation>
+        <translation>Este servidor X não oferece suporte a digitação simulada (XTEST).</translation>
     </message>
     <message id="readiness.display.noTypingNoKeys">
         <source>This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).</source>
-        <translation>Este servidor X não oferece digitação sintética (XTEST) nem teclas brutas (XInput 2).</translation>
+        <translation>Este servidor X não oferece suporte a digitação simulada (XTEST) nem a eventos brutos de tecla (XInput 2).</translation>
     </message>
     <message id="readiness.display.noKeys">
         <source>This X server offers no raw key events (XInput 2).</source>
-        <translation>Este servidor X não oferece eventos brutos de tecla (XInput 2).</translation>
+        <translation>Este servidor X não oferece suporte a eventos brutos de tecla (XInput 2).</translation>
     </message>
     <message id="readiness.display.helps">
         <source>A standard Xorg session offers what is missing.</source>
@@ -1245,7 +1245,31 @@
     </message>
     <message id="readiness.session.helps">
         <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
-        <translation>Uma sessão X11 (“GNOME on Xorg” no login) faz funcionar em todo lugar.</translation>
+        <translation>Em uma sessão X11 (“GNOME on Xorg” no login), tudo funciona em qualquer lugar.</translation>
+    </message>
+    <message id="hud.focus.clipboard.reactivateFailed.unnamed">
+        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <translation>Não foi possível voltar para o aplicativo — texto copiado para a área de transferência. Pressione Ctrl+V para colar.</translation>
+    </message>
+    <message id="hotkey.tap.fn">
+        <source>Fn tap</source>
+        <translation>Pressionar Fn</translation>
+    </message>
+    <message id="hotkey.tap.rightSuper">
+        <source>Right Super tap</source>
+        <translation>Pressionar Super direito</translation>
+    </message>
+    <message id="hotkey.tap.rightAlt">
+        <source>Right Alt tap</source>
+        <translation>Pressionar Alt direito</translation>
+    </message>
+    <message id="hotkey.tap.capsLock">
+        <source>Caps Lock tap</source>
+        <translation>Pressionar Caps Lock</translation>
+    </message>
+    <message id="hotkey.key.code">
+        <source>Key %1</source>
+        <translation>Tecla %1</translation>
     </message>
 </context>
 </TS>

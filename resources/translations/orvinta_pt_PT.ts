@@ -41,7 +41,7 @@
     </message>
     <message id="hud.permission.x11Only.title">
         <source>Hotkeys and typing work only in X11 windows here</source>
-        <translation>Atalhos e escrita só em janelas X11 aqui</translation>
+        <translation>Atalhos e escrita só funcionam em janelas X11</translation>
     </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
@@ -297,11 +297,11 @@
     </message>
     <message id="settings.hotkey.tapToToggle.title">
         <source>Tap to toggle</source>
-        <translation>Toque para alternar</translation>
+        <translation>Premir para alternar</translation>
     </message>
     <message id="settings.hotkey.recorderHint">
         <source></source>
-        <translation>Prima uma tecla com Ctrl, Alt, Shift ou Super, ou mantenha premida só Fn, Super direita, Alt direita ou Caps Lock. Escape para a gravação.</translation>
+        <translation>Prima uma tecla com Ctrl, Alt, Shift ou Super, ou mantenha premida só Fn, Super direita, Alt direita ou Caps Lock. Escape termina a gravação.</translation>
     </message>
     <message id="settings.sidebar.language">
         <source>Language</source>
@@ -433,7 +433,7 @@
     </message>
     <message id="hud.translating.cleanup">
         <source>cleanup</source>
-        <translation>limpeza</translation>
+        <translation>texto limpo</translation>
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
@@ -1225,19 +1225,19 @@
     </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>
-        <translation>Este servidor X não oferece escrita sintética (XTEST).</translation>
+        <translation>Este servidor X não suporta escrita simulada (XTEST).</translation>
     </message>
     <message id="readiness.display.noTypingNoKeys">
         <source>This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).</source>
-        <translation>Este servidor X não oferece escrita sintética (XTEST) nem teclas brutas (XInput 2).</translation>
+        <translation>Este servidor X não suporta escrita simulada (XTEST) nem eventos de tecla em bruto (XInput 2).</translation>
     </message>
     <message id="readiness.display.noKeys">
         <source>This X server offers no raw key events (XInput 2).</source>
-        <translation>Este servidor X não oferece eventos brutos de tecla (XInput 2).</translation>
+        <translation>Este servidor X não suporta eventos de tecla em bruto (XInput 2).</translation>
     </message>
     <message id="readiness.display.helps">
         <source>A standard Xorg session offers what is missing.</source>
-        <translation>Uma sessão Xorg normal oferece o que falta.</translation>
+        <translation>Uma sessão Xorg normal tem o que falta.</translation>
     </message>
     <message id="readiness.session.x11Only">
         <source>Hotkeys and typing work only in X11 windows here.</source>
@@ -1245,7 +1245,31 @@
     </message>
     <message id="readiness.session.helps">
         <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
-        <translation>Uma sessão X11 («GNOME on Xorg» ao iniciar sessão) faz funcionar em todo o lado.</translation>
+        <translation>Numa sessão X11 («GNOME on Xorg» ao iniciar sessão), tudo funciona em todo o lado.</translation>
+    </message>
+    <message id="hud.focus.clipboard.reactivateFailed.unnamed">
+        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <translation>Não foi possível voltar à aplicação — texto copiado para a área de transferência. Prima Ctrl+V para colar.</translation>
+    </message>
+    <message id="hotkey.tap.fn">
+        <source>Fn tap</source>
+        <translation>Premir Fn</translation>
+    </message>
+    <message id="hotkey.tap.rightSuper">
+        <source>Right Super tap</source>
+        <translation>Premir Super direita</translation>
+    </message>
+    <message id="hotkey.tap.rightAlt">
+        <source>Right Alt tap</source>
+        <translation>Premir Alt direita</translation>
+    </message>
+    <message id="hotkey.tap.capsLock">
+        <source>Caps Lock tap</source>
+        <translation>Premir Caps Lock</translation>
+    </message>
+    <message id="hotkey.key.code">
+        <source>Key %1</source>
+        <translation>Tecla %1</translation>
     </message>
 </context>
 </TS>

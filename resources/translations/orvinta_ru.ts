@@ -41,7 +41,7 @@
     </message>
     <message id="hud.permission.x11Only.title">
         <source>Hotkeys and typing work only in X11 windows here</source>
-        <translation>Клавиши и ввод здесь только в окнах X11</translation>
+        <translation>Горячие клавиши и ввод работают только в окнах X11</translation>
     </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
@@ -437,7 +437,7 @@
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
-        <translation>Локальная модель не поддерживает язык речи — попробуйте target=English</translation>
+        <translation>Локальная модель не поддерживает язык речи — попробуйте перевод на английский</translation>
     </message>
     <message id="hud.ai.refused">
         <source>Blocked by content policy</source>
@@ -537,7 +537,7 @@
     </message>
     <message id="menu.status.transcribing">
         <source>Turning your speech into text</source>
-        <translation>Превращаю речь в текст</translation>
+        <translation>Речь превращается в текст</translation>
     </message>
     <message id="menu.status.error.fallback">
         <source>Something went wrong</source>
@@ -1225,19 +1225,19 @@
     </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>
-        <translation>Этот X-сервер не даёт синтетического ввода (XTEST).</translation>
+        <translation>Этот X-сервер не поддерживает синтетический ввод (XTEST).</translation>
     </message>
     <message id="readiness.display.noTypingNoKeys">
         <source>This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).</source>
-        <translation>Этот X-сервер не даёт ни синтетического ввода (XTEST), ни сырых клавиш (XInput 2).</translation>
+        <translation>Этот X-сервер не поддерживает ни синтетический ввод (XTEST), ни необработанные события клавиш (XInput 2).</translation>
     </message>
     <message id="readiness.display.noKeys">
         <source>This X server offers no raw key events (XInput 2).</source>
-        <translation>Этот X-сервер не даёт сырых событий клавиш (XInput 2).</translation>
+        <translation>Этот X-сервер не поддерживает необработанные события клавиш (XInput 2).</translation>
     </message>
     <message id="readiness.display.helps">
         <source>A standard Xorg session offers what is missing.</source>
-        <translation>Обычный сеанс Xorg даёт недостающее.</translation>
+        <translation>В обычном сеансе Xorg всё необходимое есть.</translation>
     </message>
     <message id="readiness.session.x11Only">
         <source>Hotkeys and typing work only in X11 windows here.</source>
@@ -1245,7 +1245,31 @@
     </message>
     <message id="readiness.session.helps">
         <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
-        <translation>Сеанс X11 («GNOME on Xorg» при входе) даст работу везде.</translation>
+        <translation>В сеансе X11 («GNOME on Xorg» при входе) всё работает везде.</translation>
+    </message>
+    <message id="hud.focus.clipboard.reactivateFailed.unnamed">
+        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <translation>Не удалось вернуться в окно приложения — текст скопирован в буфер обмена. Нажмите Ctrl+V, чтобы вставить.</translation>
+    </message>
+    <message id="hotkey.tap.fn">
+        <source>Fn tap</source>
+        <translation>Нажать Fn</translation>
+    </message>
+    <message id="hotkey.tap.rightSuper">
+        <source>Right Super tap</source>
+        <translation>Нажать правый Super</translation>
+    </message>
+    <message id="hotkey.tap.rightAlt">
+        <source>Right Alt tap</source>
+        <translation>Нажать правый Alt</translation>
+    </message>
+    <message id="hotkey.tap.capsLock">
+        <source>Caps Lock tap</source>
+        <translation>Нажать Caps Lock</translation>
+    </message>
+    <message id="hotkey.key.code">
+        <source>Key %1</source>
+        <translation>Клавиша %1</translation>
     </message>
 </context>
 </TS>

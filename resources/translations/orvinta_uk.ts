@@ -41,7 +41,7 @@
     </message>
     <message id="hud.permission.x11Only.title">
         <source>Hotkeys and typing work only in X11 windows here</source>
-        <translation>Клавіші й введення тут лише у вікнах X11</translation>
+        <translation>Гарячі клавіші й введення працюють лише у вікнах X11</translation>
     </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
@@ -437,7 +437,7 @@
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
-        <translation>Локальна модель не підтримує мову мовлення — спробуйте target=English</translation>
+        <translation>Локальна модель не підтримує мову мовлення — спробуйте переклад англійською</translation>
     </message>
     <message id="hud.ai.refused">
         <source>Blocked by content policy</source>
@@ -537,7 +537,7 @@
     </message>
     <message id="menu.status.transcribing">
         <source>Turning your speech into text</source>
-        <translation>Перетворюю мовлення на текст</translation>
+        <translation>Мовлення перетворюється на текст</translation>
     </message>
     <message id="menu.status.error.fallback">
         <source>Something went wrong</source>
@@ -1225,19 +1225,19 @@
     </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>
-        <translation>Цей X-сервер не дає синтетичного введення (XTEST).</translation>
+        <translation>Цей X-сервер не підтримує синтетичне введення (XTEST).</translation>
     </message>
     <message id="readiness.display.noTypingNoKeys">
         <source>This X server offers no synthetic typing (XTEST) or raw keys (XInput 2).</source>
-        <translation>Цей X-сервер не дає ні синтетичного введення (XTEST), ні сирих клавіш (XInput 2).</translation>
+        <translation>Цей X-сервер не підтримує ні синтетичне введення (XTEST), ні необроблені події клавіш (XInput 2).</translation>
     </message>
     <message id="readiness.display.noKeys">
         <source>This X server offers no raw key events (XInput 2).</source>
-        <translation>Цей X-сервер не дає сирих подій клавіш (XInput 2).</translation>
+        <translation>Цей X-сервер не підтримує необроблені події клавіш (XInput 2).</translation>
     </message>
     <message id="readiness.display.helps">
         <source>A standard Xorg session offers what is missing.</source>
-        <translation>Звичайний сеанс Xorg дає те, чого бракує.</translation>
+        <translation>У звичайному сеансі Xorg є все потрібне.</translation>
     </message>
     <message id="readiness.session.x11Only">
         <source>Hotkeys and typing work only in X11 windows here.</source>
@@ -1245,7 +1245,31 @@
     </message>
     <message id="readiness.session.helps">
         <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
-        <translation>Сеанс X11 («GNOME on Xorg» під час входу) дасть роботу всюди.</translation>
+        <translation>У сеансі X11 («GNOME on Xorg» під час входу) усе працює всюди.</translation>
+    </message>
+    <message id="hud.focus.clipboard.reactivateFailed.unnamed">
+        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <translation>Не вдалося повернутися до вікна застосунку — текст скопійовано до буфера обміну. Натисніть Ctrl+V, щоб вставити.</translation>
+    </message>
+    <message id="hotkey.tap.fn">
+        <source>Fn tap</source>
+        <translation>Натиснути Fn</translation>
+    </message>
+    <message id="hotkey.tap.rightSuper">
+        <source>Right Super tap</source>
+        <translation>Натиснути правий Super</translation>
+    </message>
+    <message id="hotkey.tap.rightAlt">
+        <source>Right Alt tap</source>
+        <translation>Натиснути правий Alt</translation>
+    </message>
+    <message id="hotkey.tap.capsLock">
+        <source>Caps Lock tap</source>
+        <translation>Натиснути Caps Lock</translation>
+    </message>
+    <message id="hotkey.key.code">
+        <source>Key %1</source>
+        <translation>Клавіша %1</translation>
     </message>
 </context>
 </TS>

@@ -41,7 +41,7 @@
     </message>
     <message id="hud.permission.x11Only.title">
         <source>Hotkeys and typing work only in X11 windows here</source>
-        <translation>此处快捷键和输入仅限 X11 窗口</translation>
+        <translation>此处快捷键和输入仅在 X11 窗口中有效</translation>
     </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
@@ -677,7 +677,7 @@
     </message>
     <message id="settings.aiCleanup.infoCard.serverOff">
         <source>The local model is off — start its server (below) to use cleanup.</source>
-        <translation>本地模型已关闭——请启动其服务器（见下方）以使用清理功能。</translation>
+        <translation>本地模型已关闭——请启动其服务器（见下方）以使用整理功能。</translation>
     </message>
     <message id="settings.aiCleanup.tone.off">
         <source>Off</source>
@@ -1245,7 +1245,31 @@
     </message>
     <message id="readiness.session.helps">
         <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
-        <translation>X11 会话（登录时选择“GNOME on Xorg”）可让它在任何地方工作。</translation>
+        <translation>使用 X11 会话（登录时选择“GNOME on Xorg”）即可在任何地方使用。</translation>
+    </message>
+    <message id="hud.focus.clipboard.reactivateFailed.unnamed">
+        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <translation>无法切回原应用，文本已复制到剪贴板。按 Ctrl+V 粘贴。</translation>
+    </message>
+    <message id="hotkey.tap.fn">
+        <source>Fn tap</source>
+        <translation>轻按 Fn</translation>
+    </message>
+    <message id="hotkey.tap.rightSuper">
+        <source>Right Super tap</source>
+        <translation>轻按右 Super</translation>
+    </message>
+    <message id="hotkey.tap.rightAlt">
+        <source>Right Alt tap</source>
+        <translation>轻按右 Alt</translation>
+    </message>
+    <message id="hotkey.tap.capsLock">
+        <source>Caps Lock tap</source>
+        <translation>轻按 Caps Lock</translation>
+    </message>
+    <message id="hotkey.key.code">
+        <source>Key %1</source>
+        <translation>按键 %1</translation>
     </message>
 </context>
 </TS>

@@ -263,17 +263,23 @@ private slots:
         QVERIFY(!model.subtitle().isEmpty());
     }
 
-    // The status under the header tells how the hotkey is used in each mode:
-    // held and released, or pressed once to start and again to stop.
+    // The status under the header and the key cap tell how the hotkey is used
+    // in each mode: held and released, or pressed once to start and again to
+    // stop.
     void statusFollowsTheHotkeyMode_data()
     {
         QTest::addColumn<bool>("tapToToggle");
         QTest::addColumn<State>("state");
         QTest::addColumn<QString>("subtitle");
-        QTest::newRow("hold, idle") << false << State::Idle << "Hold to dictate";
-        QTest::newRow("hold, recording") << false << State::Recording << "Release the hotkey to transcribe";
-        QTest::newRow("toggle, idle") << true << State::Idle << "Press to dictate";
-        QTest::newRow("toggle, recording") << true << State::Recording << "Press the hotkey again to transcribe";
+        QTest::addColumn<QString>("keyCap");
+        QTest::newRow("hold, idle") << false << State::Idle << "Hold to dictate"
+                                    << "Right Super hold";
+        QTest::newRow("hold, recording") << false << State::Recording << "Release the hotkey to transcribe"
+                                         << "Right Super hold";
+        QTest::newRow("toggle, idle") << true << State::Idle << "Press to dictate"
+                                      << "Right Super tap";
+        QTest::newRow("toggle, recording") << true << State::Recording << "Press the hotkey again to transcribe"
+                                           << "Right Super tap";
     }
     void statusFollowsTheHotkeyMode()
     {
@@ -287,6 +293,7 @@ private slots:
         // A change of mode is announced, so the view reads the new text.
         QVERIFY(!tapToToggle || !changed.isEmpty());
         QTEST(model.subtitle(), "subtitle");
+        QTEST(model.hotkeyName(), "keyCap");
     }
 
     void switchesWriteSettingsAndFollowThem()

@@ -82,6 +82,37 @@ private slots:
         tap("Return");
         QTRY_COMPARE(rig.controller->step(), 3);
     }
+
+    // Ctrl+W closes the guide as its title bar does, on a step with nothing
+    // focused and with a button focused: the window goes and the hotkey goes
+    // back to dictation; the guide keeps its step for the next opening.
+    void ctrlWClosesTheGuide_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("buttonFocused");
+        QTest::newRow("permissions") << 2 << false;
+        QTest::newRow("demo") << 5 << false;
+        QTest::newRow("demo, button focused") << 5 << true;
+    }
+    void ctrlWClosesTheGuide()
+    {
+        QFETCH(int, step);
+        QFETCH(bool, buttonFocused);
+        GuideRig rig;
+        rig.setPermissions(Status::Authorized, true);
+        open(rig);
+        // Entered as Continue enters it: the demo step takes the hotkey.
+        rig.controller->setStep(step - 1);
+        rig.controller->next();
+        QCOMPARE(rig.controller->step(), step);
+        QCOMPARE(rig.controller->captureHotkey(), step == 5);
+        if (buttonFocused)
+            tabTo(rig, "backButton");
+        QVERIFY(TestSupport::xtestChord({"Control_L"}, "w"));
+        QTRY_VERIFY(!rig.window->window());
+        QVERIFY(!rig.controller->captureHotkey());
+        QCOMPARE(rig.controller->step(), step);
+    }
 };
 
 ORVINTA_TEST_MAIN(GuideKeysTest)

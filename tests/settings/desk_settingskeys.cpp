@@ -52,7 +52,10 @@ class SettingsKeysTest : public QObject
         QQuickItem *control = controlOf(stop);
         return drawnIn(control) || (control->inherits("QQuickTextInput") && drawnIn(control->parentItem()));
     }
-    QQuickItem *scroll() const { return window()->contentItem()->findChild<QQuickItem *>(QStringLiteral("pageScroll")); }
+    QQuickItem *scroll() const
+    {
+        return window()->contentItem()->findChild<QQuickItem *>(QStringLiteral("pageScroll"));
+    }
     // Whether `item` lies wholly inside the page's visible part (items beside
     // the page always do).
     bool inView(QQuickItem *item) const
@@ -114,8 +117,8 @@ class SettingsKeysTest : public QObject
     }
     void click(QQuickItem *item)
     {
-        const QPoint at = window()->mapToGlobal(
-            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        const QPoint at =
+            window()->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
         QVERIFY(TestSupport::xtestClick(at.x(), at.y()));
     }
 
@@ -373,7 +376,8 @@ private slots:
     }
 
     // Custom… chosen by a click arms the recorder below the page's fold: the
-    // page scrolls it into view before it takes a chord.
+    // page scrolls it into view, with the hint below it, before it takes a
+    // chord.
     void armedRecorderIsScrolledIntoView()
     {
         show(SettingsSectionID::Hotkey);
@@ -391,6 +395,12 @@ private slots:
         QTRY_VERIFY((recorder = window()->contentItem()->findChild<HotkeyRecorder *>()) && recorder->isArmed()
                     && recorder->isVisible());
         QTRY_VERIFY(inView(recorder));
+        QQuickItem *hint = nullptr;
+        for (QQuickItem *item : window()->contentItem()->findChildren<QQuickItem *>())
+            if (item->property("text").toString() == qtTrId("settings.hotkey.recorderHint"))
+                hint = item;
+        QVERIFY(hint && hint->isVisible());
+        QTRY_VERIFY(inView(hint));
     }
 };
 

@@ -194,6 +194,43 @@ private slots:
         QVERIFY(hotkey.presets()[2].toMap().value("selected").toBool());
     }
 
+    // The current hotkey and the custom row name a held key by the mode it is
+    // used in; a chord reads the same in both.
+    void hotkeyNameFollowsTheMode_data()
+    {
+        QTest::addColumn<HotkeyBinding>("binding");
+        QTest::addColumn<bool>("tapToToggle");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("customLabel");
+        QTest::newRow("right Super held")
+            << HotkeyBinding::holdSpecial(Key::RightCommand) << false << "Right Super hold"
+            << "Custom…";
+        QTest::newRow("right Super tapped")
+            << HotkeyBinding::holdSpecial(Key::RightCommand) << true << "Right Super tap"
+            << "Custom…";
+        QTest::newRow("Caps Lock tapped") << HotkeyBinding::holdSpecial(Key::CapsLock) << true << "Caps Lock tap"
+                                          << "Custom…";
+        QTest::newRow("right Alt tapped, custom")
+            << HotkeyBinding::holdSpecial(Key::RightOption) << true << "Right Alt tap"
+            << "Custom: Right Alt tap";
+        QTest::newRow("chord tapped") << HotkeyBinding::chord(0xC0000, 49) << true << "Ctrl+Alt+Space"
+                                      << "Custom…";
+    }
+    void hotkeyNameFollowsTheMode()
+    {
+        QFETCH(HotkeyBinding, binding);
+        QFETCH(bool, tapToToggle);
+        SettingsRig rig;
+        HotkeySectionModel hotkey(rig.settings.get(), &rig.links);
+        rig.settings->setHotkeyBinding(binding);
+        QSignalSpy changed(&hotkey, &HotkeySectionModel::changed);
+        rig.settings->setHotkeyTapToToggle(tapToToggle);
+        // A change of mode is announced, so the page reads the new name.
+        QVERIFY(!tapToToggle || !changed.isEmpty());
+        QTEST(hotkey.currentName(), "name");
+        QTEST(hotkey.customLabel(), "customLabel");
+    }
+
     // A chord the desktop already holds for another application is refused:
     // the previous binding stays, the recorder stays open and says why.
     void aChordTheDesktopHoldsIsRefused()

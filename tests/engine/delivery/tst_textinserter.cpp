@@ -1,6 +1,7 @@
 #include "ManualClock.h"
 #include "TestSupport.h"
 
+#include "engine/core/StringCatalog.h"
 #include "engine/delivery/Paster.h"
 #include "engine/delivery/TextInserter.h"
 #include "platform/fake/FakeClipboard.h"
@@ -21,6 +22,7 @@ Q_DECLARE_METATYPE(TextInserter::ResolvedMode)
 Q_DECLARE_METATYPE(TextInserter::FocusNotice)
 Q_DECLARE_METATYPE(FocusProtectionMode)
 Q_DECLARE_METATYPE(HudNotices::Tone)
+Q_DECLARE_METATYPE(TextInserter::FocusNotice::Kind)
 
 namespace {
 
@@ -359,7 +361,7 @@ private slots:
             << "Couldn't switch back to Editor %1 — text copied to clipboard. Press Ctrl+V to paste." << warn << 6.0;
         QTest::newRow("switch back failed, no name")
             << Notice{NoticeKind::ClipboardReactivateFailed, {}}
-            << "Couldn't switch back to The app — text copied to clipboard. Press Ctrl+V to paste." << warn << 6.0;
+            << "Couldn't switch back to the app — text copied to clipboard. Press Ctrl+V to paste." << warn << 6.0;
         QTest::newRow("by preference") << Notice{NoticeKind::ClipboardByUserPreference, {}}
                                        << "Focus changed — text copied to clipboard. Press Ctrl+V to paste." << warn
                                        << 6.0;
@@ -374,6 +376,37 @@ private slots:
         QFETCH(HudNotices::Tone, tone);
         QFETCH(double, seconds);
         QCOMPARE(TextInserter::noticeContent(notice), (TextInserter::NoticeContent{text, tone, seconds}));
+    }
+
+    // Without a name, the notices read as whole sentences of the interface
+    // language: the fallback opens one sentence and is built into the other.
+    void unnamedNoticesInTheirLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<NoticeKind>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("German, closed") << "de" << NoticeKind::ClipboardOriginalGone
+                                        << "Die App wurde geschlossen – Text in die Zwischenablage kopiert. Mit Strg+V "
+                                           "einfügen.";
+        QTest::newRow("German, switch back failed")
+            << "de" << NoticeKind::ClipboardReactivateFailed
+            << "Rückkehr zur App nicht möglich – Text in die Zwischenablage kopiert. Mit Strg+V einfügen.";
+        QTest::newRow("French, switch back failed")
+            << "fr" << NoticeKind::ClipboardReactivateFailed
+            << "Impossible de revenir à l’application — texte copié dans le presse-papiers. Appuyez sur Ctrl+V pour "
+               "coller.";
+        QTest::newRow("European Portuguese, switch back failed")
+            << "pt-PT" << NoticeKind::ClipboardReactivateFailed
+            << "Não foi possível voltar à aplicação — texto copiado para a área de transferência. Prima Ctrl+V para "
+               "colar.";
+    }
+    void unnamedNoticesInTheirLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(NoticeKind, kind);
+        QVERIFY(StringCatalog::install(language));
+        const auto english = qScopeGuard([] { StringCatalog::install(); });
+        QTEST(TextInserter::noticeContent(Notice{kind, {}}).text, "text");
     }
 
     // A typing stream decided by its first piece: typed piece by piece, or,

@@ -136,18 +136,30 @@ private slots:
         QTest::addColumn<QString>("name");
         // The keys alone, for texts that already say how they are used.
         QTest::addColumn<QString>("keys");
-        QTest::newRow("default chord") << HotkeyBinding::chord(0xc0000, 49) << "Ctrl+Alt+Space" << "Ctrl+Alt+Space";
-        QTest::newRow("translate chord") << HotkeyBinding::chord(0x1C0000, 17) << "Ctrl+Alt+Super+T" << "Ctrl+Alt+Super+T";
-        QTest::newRow("all four, fixed order") << HotkeyBinding::chord(0x1E0000, 0) << "Ctrl+Alt+Shift+Super+A" << "Ctrl+Alt+Shift+Super+A";
-        QTest::newRow("shift and command") << HotkeyBinding::chord(0x120000, 36) << "Shift+Super+Return" << "Shift+Super+Return";
-        QTest::newRow("no modifiers") << HotkeyBinding::chord(0, 49) << "Space" << "Space";
-        QTest::newRow("unshown bits") << HotkeyBinding::chord(0x10000 | 0x800000 | 0x40000, 53) << "Ctrl+Esc" << "Ctrl+Esc";
-        QTest::newRow("layout gives nothing") << HotkeyBinding::chord(0x40000, 105) << "Ctrl+Key 105" << "Ctrl+Key 105";
-        QTest::newRow("several characters") << HotkeyBinding::chord(0x80000, 27) << "Alt+SS" << "Alt+SS";
-        QTest::newRow("fn") << HotkeyBinding::holdSpecial(SpecialKey::Fn) << "Fn hold" << "Fn";
-        QTest::newRow("right command") << HotkeyBinding::holdSpecial(SpecialKey::RightCommand) << "Right Super hold" << "Right Super";
-        QTest::newRow("right option") << HotkeyBinding::holdSpecial(SpecialKey::RightOption) << "Right Alt hold" << "Right Alt";
-        QTest::newRow("caps lock") << HotkeyBinding::holdSpecial(SpecialKey::CapsLock) << "Caps Lock hold" << "Caps Lock";
+        QTest::newRow("default chord") << HotkeyBinding::chord(0xc0000, 49) << "Ctrl+Alt+Space"
+                                       << "Ctrl+Alt+Space";
+        QTest::newRow("translate chord") << HotkeyBinding::chord(0x1C0000, 17) << "Ctrl+Alt+Super+T"
+                                         << "Ctrl+Alt+Super+T";
+        QTest::newRow("all four, fixed order") << HotkeyBinding::chord(0x1E0000, 0) << "Ctrl+Alt+Shift+Super+A"
+                                               << "Ctrl+Alt+Shift+Super+A";
+        QTest::newRow("shift and command") << HotkeyBinding::chord(0x120000, 36) << "Shift+Super+Return"
+                                           << "Shift+Super+Return";
+        QTest::newRow("no modifiers") << HotkeyBinding::chord(0, 49) << "Space"
+                                      << "Space";
+        QTest::newRow("unshown bits") << HotkeyBinding::chord(0x10000 | 0x800000 | 0x40000, 53) << "Ctrl+Esc"
+                                      << "Ctrl+Esc";
+        QTest::newRow("layout gives nothing") << HotkeyBinding::chord(0x40000, 105) << "Ctrl+Key 105"
+                                              << "Ctrl+Key 105";
+        QTest::newRow("several characters") << HotkeyBinding::chord(0x80000, 27) << "Alt+SS"
+                                            << "Alt+SS";
+        QTest::newRow("fn") << HotkeyBinding::holdSpecial(SpecialKey::Fn) << "Fn hold"
+                            << "Fn";
+        QTest::newRow("right command") << HotkeyBinding::holdSpecial(SpecialKey::RightCommand) << "Right Super hold"
+                                       << "Right Super";
+        QTest::newRow("right option") << HotkeyBinding::holdSpecial(SpecialKey::RightOption) << "Right Alt hold"
+                                      << "Right Alt";
+        QTest::newRow("caps lock") << HotkeyBinding::holdSpecial(SpecialKey::CapsLock) << "Caps Lock hold"
+                                   << "Caps Lock";
     }
     void displayName()
     {
@@ -167,15 +179,15 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<HotkeyBinding>("binding");
         QTest::addColumn<QString>("keys");
-        QTest::newRow("German right Super") << "de" << HotkeyBinding::holdSpecial(SpecialKey::RightCommand)
-                                            << "Rechte Super-Taste";
-        QTest::newRow("Russian right Alt") << "ru" << HotkeyBinding::holdSpecial(SpecialKey::RightOption)
-                                           << "Правый Alt";
-        QTest::newRow("German Caps Lock") << "de" << HotkeyBinding::holdSpecial(SpecialKey::CapsLock)
-                                          << "Feststelltaste";
+        QTest::newRow("German right Super")
+            << "de" << HotkeyBinding::holdSpecial(SpecialKey::RightCommand) << "Rechte Super-Taste";
+        QTest::newRow("Russian right Alt")
+            << "ru" << HotkeyBinding::holdSpecial(SpecialKey::RightOption) << "Правый Alt";
+        QTest::newRow("German Caps Lock")
+            << "de" << HotkeyBinding::holdSpecial(SpecialKey::CapsLock) << "Feststelltaste";
         QTest::newRow("German chord") << "de" << HotkeyBinding::chord(0xc0000, 49) << "Strg+Alt+Leertaste";
-        QTest::newRow("Japanese right Super") << "ja" << HotkeyBinding::holdSpecial(SpecialKey::RightCommand)
-                                              << "右Super";
+        QTest::newRow("Japanese right Super")
+            << "ja" << HotkeyBinding::holdSpecial(SpecialKey::RightCommand) << "右Super";
     }
     void keysNamesAreTranslated()
     {
@@ -184,6 +196,39 @@ private slots:
         QVERIFY(StringCatalog::install(language));
         const auto english = qScopeGuard([] { StringCatalog::install(); });
         QTEST(binding.keysName(), "keys");
+    }
+
+    // A held key is named by how it is used, hold or tap, and a key without
+    // a name of its own reads "Key" in the interface language.
+    void namesInTheirModeAndLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<HotkeyBinding>("binding");
+        QTest::addColumn<bool>("tapToToggle");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("right Super tapped")
+            << "en" << HotkeyBinding::holdSpecial(SpecialKey::RightCommand) << true << "Right Super tap";
+        QTest::newRow("right Super held")
+            << "en" << HotkeyBinding::holdSpecial(SpecialKey::RightCommand) << false << "Right Super hold";
+        QTest::newRow("Fn tapped") << "en" << HotkeyBinding::holdSpecial(SpecialKey::Fn) << true << "Fn tap";
+        QTest::newRow("chord tapped") << "en" << HotkeyBinding::chord(0xc0000, 49) << true << "Ctrl+Alt+Space";
+        QTest::newRow("German Caps Lock tapped")
+            << "de" << HotkeyBinding::holdSpecial(SpecialKey::CapsLock) << true << "Feststelltaste antippen";
+        QTest::newRow("Russian right Alt tapped")
+            << "ru" << HotkeyBinding::holdSpecial(SpecialKey::RightOption) << true << "Нажать правый Alt";
+        QTest::newRow("German unnamed key") << "de" << HotkeyBinding::chord(0x40000, 105) << false << "Strg+Taste 105";
+        QTest::newRow("Russian unnamed key") << "ru" << HotkeyBinding::chord(0, 105) << true << "Клавиша 105";
+        QTest::newRow("Polish unnamed key") << "pl" << HotkeyBinding::chord(0x80000, 105) << false << "Alt+Klawisz 105";
+    }
+    void namesInTheirModeAndLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(HotkeyBinding, binding);
+        QFETCH(bool, tapToToggle);
+        FakeKeyboardLayout layout;
+        QVERIFY(StringCatalog::install(language == QLatin1String("en") ? QString() : language));
+        const auto english = qScopeGuard([] { StringCatalog::install(); });
+        QTEST(binding.displayName(tapToToggle), "name");
     }
 
     void keyNames_data()
