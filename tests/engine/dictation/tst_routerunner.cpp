@@ -308,10 +308,11 @@ private slots:
         QCOMPARE(rig.clipboard.text(), comesBack ? QString() : QStringLiteral("hello world"));
     }
 
-    // A typed answer starts at its first visible character: a line break
-    // before it would run a terminal's line or send a chat message. An answer
-    // of whitespace alone is no answer, and the source text is typed instead.
-    void typedAnswerStartsWithItsText_data()
+    // A typed answer starts at its first visible character and ends at its
+    // last: a line break before or after it (a lone CR is one) would run a
+    // terminal's line or send a chat message. An answer of whitespace alone
+    // is no answer, and the source text is typed instead.
+    void typedAnswerIsItsTextAlone_data()
     {
         QTest::addColumn<QStringList>("modelSays");
         QTest::addColumn<QString>("typed");
@@ -323,8 +324,22 @@ private slots:
         QTest::newRow("long answer after line breaks")
             << QStringList{"\n", " \n", "So, yes: I think we should ", "go there together.\nTomorrow."}
             << "So, yes: I think we should go there together.\nTomorrow." << "";
+        QTest::newRow("line break at the end") << QStringList{"Das ist gut.\n"} << "Das ist gut."
+                                               << "";
+        QTest::newRow("lone CR at the end") << QStringList{"Das ist gut.\r"} << "Das ist gut."
+                                            << "";
+        QTest::newRow("line breaks at the end in pieces of their own")
+            << QStringList{"Das ist gut.", "\r\n", " \n", "\r"} << "Das ist gut."
+            << "";
+        QTest::newRow("more line breaks at the end than the hold-back")
+            << QStringList{"Das ist gut.", QString(30, QLatin1Char('\n'))} << "Das ist gut."
+            << "";
+        QTest::newRow("line breaks inside kept, those at the end not")
+            << QStringList{"Erste Zeile.\r", "\nZweite Zeile, die etwas länger ist.\r\n\r\n"}
+            << "Erste Zeile.\r\nZweite Zeile, die etwas länger ist."
+            << "";
     }
-    void typedAnswerStartsWithItsText()
+    void typedAnswerIsItsTextAlone()
     {
         QFETCH(QStringList, modelSays);
         QFETCH(QString, typed);
