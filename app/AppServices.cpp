@@ -71,7 +71,8 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     DictationHUDController *hud = m_hud.get();
 
     // Quitting (a signal, the session ending) does not wait for a long text
-    // to be typed: typing stops and the rest goes to the clipboard. Keys
+    // to be typed: typing stops and the rest goes to the clipboard, for the
+    // desktop's clipboard manager to keep once we are gone. Keys
     // remapped for typing go back before the application quits. The HUD,
     // made after the paster, goes before it and takes the connection.
     Paster *paster = m_paster.get();

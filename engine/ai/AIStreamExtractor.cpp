@@ -30,6 +30,34 @@ qsizetype startOfLastCharacters(const QString &text, int count)
     return finder.position();
 }
 
+bool isLineBreak(QChar c)
+{
+    // A lone CR is a line break like LF: typed, it presses Return all the same.
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\r':
+    case u'\v':
+    case u'\f':
+    case 0x0085:
+    case 0x2028:
+    case 0x2029: return true;
+    default: return false;
+    }
+}
+
+// Where the whitespace at the end of `text` begins when it holds a line
+// break; text.size() when it holds none.
+qsizetype startOfTrailingBreaks(const QString &text)
+{
+    qsizetype start = text.size();
+    bool breaks = false;
+    while (start > 0 && text.at(start - 1).isSpace()) {
+        --start;
+        breaks = breaks || isLineBreak(text.at(start));
+    }
+    return breaks ? start : text.size();
+}
+
 } // namespace
 
 QString AIStreamExtractor::consume(const QString &snapshot)
@@ -70,13 +98,19 @@ QString AIStreamExtractor::consume(const QString &snapshot)
     }
     if (stopAt >= 0) {
         m_buffer.truncate(stopAt);
+        dropTrailingBreaks();
         const QString piece = m_buffer.mid(std::min(m_emitted, m_buffer.size()));
         m_emitted = m_buffer.size();
         m_stopped = true;
         return piece;
     }
 
-    const qsizetype safeEnd = startOfLastCharacters(m_buffer, holdBack);
+    // A line break goes out only with the visible text after it: at the
+    // answer's end it would press Return, which runs a terminal's line or
+    // sends a chat message.
+    qsizetype safeEnd = startOfLastCharacters(m_buffer, holdBack);
+    if (safeEnd > m_emitted)
+        safeEnd = startOfTrailingBreaks(m_buffer.left(safeEnd));
     if (safeEnd > m_emitted) {
         const QString piece = m_buffer.mid(m_emitted, safeEnd - m_emitted);
         m_emitted = safeEnd;
@@ -87,9 +121,16 @@ QString AIStreamExtractor::consume(const QString &snapshot)
 
 QString AIStreamExtractor::finish()
 {
+    dropTrailingBreaks();
     if (m_emitted >= m_buffer.size())
         return {};
     const QString rest = m_buffer.mid(m_emitted);
     m_emitted = m_buffer.size();
     return rest;
+}
+
+void AIStreamExtractor::dropTrailingBreaks()
+{
+    // What went out already stays counted: it never ends in held breaks.
+    m_buffer.truncate(std::max(m_emitted, startOfTrailingBreaks(m_buffer)));
 }

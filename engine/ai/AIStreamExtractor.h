@@ -5,8 +5,9 @@
 // safe to type: the prompt's tags are stripped, whitespace before the first
 // visible character is dropped, the answer ends at the first stop marker, and
 // the last 20 characters are held back until they cannot turn out to be the
-// start of a marker. Counts are in user-perceived
-// characters (grapheme clusters), so a character is never split.
+// start of a marker. Line breaks (a lone CR is one) go out only with the
+// visible text after them, so those the answer ends in never do. Counts are in
+// user-perceived characters (grapheme clusters), so a character is never split.
 class AIStreamExtractor
 {
 public:
@@ -22,6 +23,9 @@ public:
     QString finish();
 
 private:
+    // The answer ends here: the line breaks it ends in go.
+    void dropTrailingBreaks();
+
     QString m_previous;
     QString m_buffer;
     qsizetype m_emitted = 0; // in UTF-16 units, always on a character boundary

@@ -63,16 +63,55 @@ qsizetype Paster::stop(int maxWaitMs)
     while (!*done && !deadline.hasExpired())
         QThread::msleep(5);
     QString untyped;
+    QString source;
     {
         QMutexLocker locker(&m_untypedLock);
         untyped = std::exchange(m_untyped, QString());
+        if (!m_standIns.isEmpty())
+            source = m_standIns.last().second;
+        m_standIns.clear();
     }
-    if (untyped.isEmpty())
+    // Mid-answer the pieces not typed are only part of what was to come:
+    // the source goes instead, as when the answer fails.
+    const bool midAnswer = !source.isEmpty();
+    const QString left = midAnswer ? source : untyped;
+    if (left.isEmpty())
         return 0;
-    const qsizetype characters = untyped.toUcs4().size();
-    qCInfo(lcEngine) << "quitting mid-text:" << characters << "characters not typed are left on the clipboard";
-    m_clipboard.setText(untyped);
+    const qsizetype characters = left.toUcs4().size();
+    m_clipboard.setText(left);
+    const Clipboard::HandOver handOver = m_clipboard.handOver(handOverWaitMs);
+    // "Left on the clipboard" only where a clipboard manager keeps it once
+    // we are gone; otherwise the log says plainly that it is lost.
+    const QString what = midAnswer
+                             ? QStringLiteral("quitting mid-answer: the source text, %1 characters, is").arg(characters)
+                             : QStringLiteral("quitting mid-text: %1 characters not typed are").arg(characters);
+    switch (handOver) {
+    case Clipboard::HandOver::Kept:
+        qCInfo(lcEngine).noquote() << what + QStringLiteral(" left on the clipboard");
+        break;
+    case Clipboard::HandOver::NoManager:
+        qCWarning(lcEngine).noquote() << what
+                                             + QStringLiteral(" lost: no clipboard manager runs to keep the "
+                                                              "clipboard after the quit");
+        break;
+    case Clipboard::HandOver::NotTaken:
+        qCWarning(lcEngine).noquote() << what + QStringLiteral(" lost: the clipboard manager did not take a copy");
+        break;
+    }
     return characters;
+}
+
+quint64 Paster::standInAtQuit(const QString &source)
+{
+    QMutexLocker locker(&m_untypedLock);
+    m_standIns.append({++m_lastStandIn, source});
+    return m_lastStandIn;
+}
+
+void Paster::dropAtQuit(quint64 handle)
+{
+    QMutexLocker locker(&m_untypedLock);
+    m_standIns.removeIf([handle](const QPair<quint64, QString> &standIn) { return standIn.first == handle; });
 }
 
 bool Paster::keptAtStop(const QString &text)

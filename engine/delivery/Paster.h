@@ -1,5 +1,6 @@
 #pragma once
 #include <QMutex>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -73,9 +74,19 @@ public:
     // what was to go out is kept for stop().
     void stopTyping();
     // From the GUI thread, as the application quits: stops typing, waits at
-    // most `maxWaitMs` for what is queued, and puts what it did not type on
-    // the clipboard. Returns how many characters that was.
+    // most `maxWaitMs` for what is queued, puts what it did not type on the
+    // clipboard (or the text a quit stands in for, below) and asks the
+    // clipboard manager to keep it. Returns how many characters that was.
     qsizetype stop(int maxWaitMs);
+    // How long stop() waits for the clipboard manager's copy.
+    static constexpr int handOverWaitMs = 2000;
+
+    // A text that arrives in pieces (a model's answer) loses its unsent rest
+    // when the application quits before it is whole: until dropped, stop()
+    // leaves `source`, what the pieces come from, on the clipboard in place
+    // of what was not typed. From any thread; the handle is for dropAtQuit().
+    quint64 standInAtQuit(const QString &source);
+    void dropAtQuit(quint64 handle);
 
     // Runs `job` on the queue after everything queued before it.
     void enqueue(std::function<void()> job);
@@ -98,4 +109,7 @@ private:
     std::atomic_bool m_stopping = false;
     QMutex m_untypedLock;
     QString m_untyped; // what stopTyping() kept from going out
+    // The texts quitting stands in for, the latest last.
+    QList<QPair<quint64, QString>> m_standIns;
+    quint64 m_lastStandIn = 0;
 };

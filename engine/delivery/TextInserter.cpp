@@ -305,6 +305,33 @@ TextInserter::Stream::Stream(TextInserter &inserter, ResolvedMode mode, std::opt
 {
 }
 
+TextInserter::Stream::~Stream()
+{
+    if (m_sourceAtQuit)
+        m_inserter.m_paster.dropAtQuit(*m_sourceAtQuit);
+}
+
+void TextInserter::Stream::keepSourceAtQuit(const QString &source)
+{
+    if (m_sourceAtQuit)
+        m_inserter.m_paster.dropAtQuit(*m_sourceAtQuit);
+    m_sourceAtQuit = m_inserter.m_paster.standInAtQuit(source);
+}
+
+std::function<void()> TextInserter::Stream::releasingSource(std::function<void()> settled)
+{
+    const std::optional<quint64> handle = std::exchange(m_sourceAtQuit, std::nullopt);
+    if (!handle)
+        return settled;
+    // Held until the way is settled: a paste waiting for the recorded
+    // application to come back has not reached the typing queue yet.
+    return [paster = &m_inserter.m_paster, handle = *handle, settled = std::move(settled)] {
+        paster->dropAtQuit(handle);
+        if (settled)
+            settled();
+    };
+}
+
 void TextInserter::Stream::append(const QString &piece)
 {
     if (piece.isEmpty())
@@ -332,6 +359,7 @@ void TextInserter::Stream::append(const QString &piece)
 
 void TextInserter::Stream::finish(std::function<void()> settled)
 {
+    settled = releasingSource(std::move(settled));
     if (m_accumulated.isEmpty()) {
         if (settled)
             settled();
@@ -346,6 +374,14 @@ void TextInserter::Stream::finish(std::function<void()> settled)
 
 void TextInserter::Stream::fallBack(const QString &source, std::function<void(bool partlyTyped)> settled)
 {
+    if (m_sourceAtQuit) {
+        const std::function<void()> release = releasingSource({});
+        settled = [release, settled = std::move(settled)](bool partlyTyped) {
+            release();
+            if (settled)
+                settled(partlyTyped);
+        };
+    }
     if (m_mode == ResolvedMode::Paste || !m_routed) {
         routeWhole(source, [settled = std::move(settled)] {
             if (settled)

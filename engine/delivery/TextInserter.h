@@ -157,6 +157,14 @@ class TextInserter::Stream
 {
 public:
     Stream(TextInserter &inserter, ResolvedMode mode, std::optional<FocusSnapshot> snapshot, NoticeHandler onNotice);
+    ~Stream();
+    Stream(const Stream &) = delete;
+    Stream &operator=(const Stream &) = delete;
+
+    // Quitting before the stream's way is settled (by finish() or
+    // fallBack()) leaves `source` on the clipboard in place of the pieces
+    // not typed: what a failed stream leaves.
+    void keepSourceAtQuit(const QString &source);
 
     void append(const QString &piece);
     // The whole text has come. `settled` runs once its way is decided: the
@@ -187,6 +195,8 @@ private:
     // held back.
     void afterFirstDecision(const QString &clipboardText, std::function<void()> settled);
     QString appName() const;
+    // `settled`, which first ends what keepSourceAtQuit() asked.
+    std::function<void()> releasingSource(std::function<void()> settled);
 
     TextInserter &m_inserter;
     ResolvedMode m_mode;
@@ -194,6 +204,7 @@ private:
     NoticeHandler m_onNotice;
     QString m_accumulated;
     bool m_routed = false;
+    std::optional<quint64> m_sourceAtQuit;
     const std::shared_ptr<StreamTyping> m_typing = std::make_shared<StreamTyping>();
     // Shared with the decision, which may end after the stream is gone.
     std::shared_ptr<std::optional<RouteDecision>> m_decision = std::make_shared<std::optional<RouteDecision>>();

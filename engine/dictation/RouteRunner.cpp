@@ -191,6 +191,8 @@ void RouteRunner::streamModel(const RunPtr &run, const QString &instructions, bo
                                                              if (self)
                                                                  inserter->showFocusNotice(notice);
                                                          });
+    // Quitting before the answer is whole leaves what a failed answer leaves.
+    stream->keepSourceAtQuit(run->text);
     auto anyPiece = std::make_shared<bool>(false);
     AIStream *answer = m_services.languageModel->startStream(instructions, run->text, this);
 

@@ -3,7 +3,6 @@
 #include "engine/audio/AudioChunker.h"
 #include "engine/core/DomainError.h"
 #include "engine/core/OnBackground.h"
-#include "platform/Logging.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,18 +24,12 @@ QString modeTag(WhisperMode mode)
     return mode == WhisperMode::TranslateToEnglish ? QStringLiteral("translate") : QStringLiteral("transcribe");
 }
 
-// The split's diagnostic line for whoever runs the app from a terminal.
+// The split's line and the timing lines, for whoever runs the app from a
+// terminal: on standard output as they are, without a log category's prefix.
 void printLine(const QString &line)
 {
     std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
     std::fflush(stdout);
-}
-
-// Timing lines go to the engine's category: QT_LOGGING_RULES turns them off
-// or on with the rest of the engine's messages.
-void perfLine(const QString &line)
-{
-    qCInfo(lcEngine).noquote() << line;
 }
 
 QString describe(const std::exception_ptr &failure)
@@ -293,10 +286,10 @@ private:
         try {
             const QString text = run.result();
             const qsizetype i = m_texts.size();
-            perfLine(QString::asprintf("ORVINTA_PERF chunk_%s %d/%d audio=%.1fs decode=%.2fs chars=%d",
-                                       qPrintable(modeTag(m_mode)), int(i + 1), int(m_chunks.size()),
-                                       m_chunks.at(i).durationSeconds, m_chunkTimer.nsecsElapsed() / 1e9,
-                                       int(graphemeCount(text))));
+            printLine(QString::asprintf("ORVINTA_PERF chunk_%s %d/%d audio=%.1fs decode=%.2fs chars=%d",
+                                        qPrintable(modeTag(m_mode)), int(i + 1), int(m_chunks.size()),
+                                        m_chunks.at(i).durationSeconds, m_chunkTimer.nsecsElapsed() / 1e9,
+                                        int(graphemeCount(text))));
             m_texts.append(text);
         } catch (...) {
             m_files->remove();
@@ -312,9 +305,9 @@ private:
     {
         try {
             const QString merged = mergeTranscripts(m_texts);
-            perfLine(QString::asprintf("ORVINTA_PERF chunked_%s_total stage=%.2fs chunks=%d chars=%d",
-                                       qPrintable(modeTag(m_mode)), m_stage.nsecsElapsed() / 1e9, int(m_chunks.size()),
-                                       int(graphemeCount(merged))));
+            printLine(QString::asprintf("ORVINTA_PERF chunked_%s_total stage=%.2fs chunks=%d chars=%d",
+                                        qPrintable(modeTag(m_mode)), m_stage.nsecsElapsed() / 1e9, int(m_chunks.size()),
+                                        int(graphemeCount(merged))));
             m_files->remove();
             m_promise.addResult(merged);
         } catch (...) {

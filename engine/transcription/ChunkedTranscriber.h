@@ -12,7 +12,8 @@
 // cut into overlapping chunks (AudioChunker) that are transcribed strictly one
 // after another, each primed with the tail of the previous chunk's text, and
 // the texts are joined without the words repeated in the overlaps. Timing lines
-// starting with "ORVINTA_PERF" go to the engine's logging category (info).
+// starting with "ORVINTA_PERF" and the line of a failed split go to standard
+// output.
 //
 // Call it on the GUI thread: the decisions between the steps, the merging and
 // the clean-up run there; the split and the transcriber runs go to the worker

@@ -30,3 +30,22 @@ QString FakeClipboard::selectionText() const
     QMutexLocker lock(&m_mutex);
     return m_selection;
 }
+
+Clipboard::HandOver FakeClipboard::handOver(int)
+{
+    QMutexLocker lock(&m_mutex);
+    m_handedOver << m_text;
+    return m_answer;
+}
+
+void FakeClipboard::setHandOverAnswer(HandOver answer)
+{
+    QMutexLocker lock(&m_mutex);
+    m_answer = answer;
+}
+
+QStringList FakeClipboard::handedOver() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_handedOver;
+}

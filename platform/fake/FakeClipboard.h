@@ -11,7 +11,11 @@ public:
     void setText(const QString &text) override;
     QString text() override;
     void setSelectionText(const QString &text) override;
+    HandOver handOver(int maxWaitMs) override;
     QStringList writes() const;
+    // What handOver() answers; what the clipboard held at each hand-over.
+    void setHandOverAnswer(HandOver answer);
+    QStringList handedOver() const;
     QString selectionText() const;
 
 private:
@@ -19,4 +23,6 @@ private:
     QString m_text;
     QString m_selection;
     QStringList m_writes;
+    HandOver m_answer = HandOver::Kept;
+    QStringList m_handedOver;
 };

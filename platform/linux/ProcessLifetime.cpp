@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <utility>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -47,19 +48,26 @@ void quitOnTerminationSignals()
     if (g_signalPipe[0] >= 0)
         return;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0) {
-        qCWarning(lcPlatform) << "cannot watch for SIGTERM and SIGINT:" << strerror(errno);
+        qCWarning(lcPlatform) << "cannot watch for termination signals:" << strerror(errno);
         return;
     }
     ::fcntl(g_signalPipe[1], F_SETFL, O_NONBLOCK);
     auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [](QSocketDescriptor, QSocketNotifier::Type) {
+        static bool quitting = false;
         char byte = 0;
         if (::read(g_signalPipe[0], &byte, 1) != 1)
             return;
-        qCInfo(lcPlatform).noquote() << QStringLiteral("quitting on %1").arg(QLatin1String(sigabbrev_np(byte)));
-        // A second signal while the objects wind down ends the process at once.
-        std::signal(SIGTERM, SIG_DFL);
-        std::signal(SIGINT, SIG_DFL);
+        const QLatin1String name(sigabbrev_np(byte));
+        // The session's end sends SIGTERM and SIGHUP a moment apart, and a
+        // user may press Ctrl+C twice: the first one quits, and the later
+        // ones leave the wind-down be, so the text not yet typed still
+        // reaches the clipboard.
+        if (std::exchange(quitting, true)) {
+            qCInfo(lcPlatform).noquote() << QStringLiteral("already quitting; SIG%1 changes nothing").arg(name);
+            return;
+        }
+        qCInfo(lcPlatform).noquote() << QStringLiteral("quitting on %1").arg(name);
         QCoreApplication::quit();
     });
 
@@ -69,7 +77,12 @@ void quitOnTerminationSignals()
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
-    qCDebug(lcPlatform) << "SIGTERM and SIGINT quit through the event loop";
+    // Started with hang-ups ignored (nohup), the app outlives its terminal.
+    struct sigaction hangUp = {};
+    sigaction(SIGHUP, nullptr, &hangUp);
+    if (hangUp.sa_handler != SIG_IGN)
+        sigaction(SIGHUP, &action, nullptr);
+    qCDebug(lcPlatform) << "SIGTERM, SIGINT and SIGHUP quit through the event loop";
 }
 
 void endOnDisplayLoss()

@@ -1,10 +1,15 @@
 #include "platform/linux/QtClipboard.h"
 
 #include "platform/Logging.h"
+#include "platform/linux/X11Connection.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
+
+#include <X11/Xlib.h>
 
 QtClipboard::QtClipboard()
 {
@@ -57,4 +62,55 @@ QString QtClipboard::text()
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return {};
     return onGuiThread([] { return QGuiApplication::clipboard()->text(QClipboard::Clipboard); });
+}
+
+Clipboard::HandOver QtClipboard::handOver(int maxWaitMs)
+{
+    X11Connection connection;
+    if (!connection)
+        return HandOver::NoManager;
+    Display *display = connection.get();
+    const Atom manager = XInternAtom(display, "CLIPBOARD_MANAGER", False);
+    if (XGetSelectionOwner(display, manager) == None)
+        return HandOver::NoManager;
+    const Atom saveTargets = XInternAtom(display, "SAVE_TARGETS", False);
+    const Atom property = XInternAtom(display, "_ORVINTA_SAVE_TARGETS", False);
+    const Window requestor = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    // No property: the manager copies every target the owner offers.
+    XDeleteProperty(display, requestor, property);
+    XConvertSelection(display, manager, saveTargets, property, requestor, CurrentTime);
+    XFlush(display);
+
+    // The manager asks the clipboard's owner, Qt on this thread, for the
+    // text before it answers: Qt's events must flow while this waits.
+    HandOver outcome = HandOver::NotTaken;
+    bool answered = false;
+    auto readAnswers = [&] {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == SelectionNotify && event.xselection.requestor == requestor
+                && event.xselection.selection == manager) {
+                outcome = event.xselection.property != None ? HandOver::Kept : HandOver::NotTaken;
+                answered = true;
+            }
+        }
+    };
+    QSocketNotifier answers(ConnectionNumber(display), QSocketNotifier::Read);
+    QObject::connect(&answers, &QSocketNotifier::activated, readAnswers);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(maxWaitMs);
+    readAnswers();
+    // Not a nested event loop: the application is quitting, and a quit asked
+    // again would end one at once.
+    while (!answered && deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    XDestroyWindow(display, requestor);
+    XSync(display, False);
+    qCDebug(lcPlatform) << "clipboard hand-over:"
+                        << (outcome == HandOver::Kept ? "kept"
+                            : answered                ? "refused"
+                                                      : "no answer in time");
+    return outcome;
 }

@@ -124,6 +124,8 @@ private slots:
         QTest::addColumn<QByteArray>("name");
         QTest::newRow("SIGTERM") << int(SIGTERM) << QByteArray("TERM");
         QTest::newRow("SIGINT") << int(SIGINT) << QByteArray("INT");
+        // A session's end sends it, often right after SIGTERM.
+        QTest::newRow("SIGHUP") << int(SIGHUP) << QByteArray("HUP");
     }
     void terminationSignalsQuitCleanly()
     {

@@ -47,12 +47,33 @@ private slots:
             << QStringList{"  ", "  \n ", "  \n \t\n"} << QStringList{"", "", "", ""} << false;
         QTest::newRow("leading line breaks dropped")
             << QStringList{"\n\n", "\n\nHola", "\n\nHola, buenos días a todos\n"}
-            << QStringList{"", "", "Hola, ", "buenos días a todos\n"} << false;
+            << QStringList{"", "", "Hola, ", "buenos días a todos"} << false;
         QTest::newRow("whitespace after the opening tag dropped")
             << QStringList{"<clean>\n \u00a0", "<clean>\n \u00a0Yes.</clean>"} << QStringList{"", "Yes.", ""}
             << true;
         QTest::newRow("whitespace inside the answer kept")
             << QStringList{" a\n\nb"} << QStringList{"", "a\n\nb"} << false;
+        // A line break goes out only with the visible text after it: at the
+        // answer's end it would press Return. A lone CR is a line break too;
+        // spaces at the end that hold none stay.
+        QTest::newRow("line break at the end")
+            << QStringList{"Das ist gut.\n"} << QStringList{"", "Das ist gut."} << false;
+        QTest::newRow("lone CR at the end")
+            << QStringList{"Das ist gut.\r"} << QStringList{"", "Das ist gut."} << false;
+        QTest::newRow("spaces around the line breaks at the end")
+            << QStringList{"Das ist gut. \r\n \n\t"} << QStringList{"", "Das ist gut."} << false;
+        QTest::newRow("spaces alone at the end stay") << QStringList{"Ja. "} << QStringList{"", "Ja. "} << false;
+        QTest::newRow("line breaks longer than the hold-back")
+            << QStringList{"Das ist gut." + QString(25, QLatin1Char('\n')),
+                           "Das ist gut." + QString(25, QLatin1Char('\n')) + "Weiter."}
+            << QStringList{"Das ist gut.", "", QString(25, QLatin1Char('\n')) + "Weiter."} << false;
+        QTest::newRow("line breaks before a stop marker")
+            << QStringList{"Die Antwort ist lang genug hier.\r\n\n</clean>"}
+            << QStringList{"Die Antwort ist lang genug hier.", ""} << true;
+        QTest::newRow("line break held until the text after it")
+            << QStringList{"Eine erste Zeile.\n" + QString(20, QLatin1Char('x')),
+                           "Eine erste Zeile.\n" + QString(20, QLatin1Char('x')) + "y"}
+            << QStringList{"Eine erste Zeile.", "\nx", QString(19, QLatin1Char('x')) + "y"} << false;
         // Twenty characters are twenty user-perceived characters: an emoji
         // with a skin tone, or a letter with a combining accent, is one.
         QTest::newRow("grapheme clusters counted as one")

@@ -1,3 +1,4 @@
+#include "ClipboardManager.h"
 #include "TestSupport.h"
 #include "TextTarget.h"
 
@@ -15,6 +16,7 @@
 
 #include <csignal>
 #include <memory>
+#include <optional>
 
 using TestSupport::TextTarget;
 
@@ -349,11 +351,31 @@ private slots:
     }
 
     // A termination signal mid-text quits at once rather than after the
-    // whole text is typed (about 45 s for this one): typing stops, the log
-    // says how much of the text was not typed and went to the clipboard,
-    // and the process ends through its event loop.
+    // whole text is typed (about 45 s for this one): typing stops, the rest
+    // goes to the clipboard, and the process ends through its event loop. A
+    // session's end (SIGTERM, SIGHUP a moment later) or Ctrl+C twice ends it
+    // the same way: a later signal never cuts the hand-over short. The log
+    // says the rest was kept only when a clipboard manager took it, and
+    // after the exit the clipboard holds it exactly then.
+    void quittingWhileTypingStopsTheTyping_data()
+    {
+        QTest::addColumn<QList<int>>("sent"); // a negative one waits for the quit to begin
+        QTest::addColumn<int>("manager");     // 0: none, 1: keeps, 2: refuses
+        QTest::addColumn<QString>("fate");
+        const QString kept = QStringLiteral("left on the clipboard");
+        QTest::newRow("SIGTERM") << QList<int>{SIGTERM} << 1 << kept;
+        QTest::newRow("session end: SIGTERM, SIGHUP right after") << QList<int>{SIGTERM, SIGHUP} << 1 << kept;
+        QTest::newRow("Ctrl+C twice") << QList<int>{SIGINT, -SIGINT} << 1 << kept;
+        QTest::newRow("SIGHUP, no clipboard manager")
+            << QList<int>{SIGHUP} << 0 << QStringLiteral("lost: no clipboard manager runs to keep the clipboard");
+        QTest::newRow("SIGTERM, the manager refuses")
+            << QList<int>{SIGTERM} << 2 << QStringLiteral("lost: the clipboard manager did not take a copy");
+    }
     void quittingWhileTypingStopsTheTyping()
     {
+        QFETCH(QList<int>, sent);
+        QFETCH(int, manager);
+        QFETCH(QString, fate);
         QString transcript;
         while (transcript.size() < 1450)
             transcript += QStringLiteral("Quitting while typing keeps the rest. ");
@@ -361,6 +383,12 @@ private slots:
         m_whisper->set(QStringLiteral("text"), transcript.toUtf8());
         writeSettings({{"hasOnboarded", true}});
         installModel(true);
+        std::optional<TestSupport::ClipboardManager> keeper;
+        if (manager > 0) {
+            keeper.emplace(manager == 1 ? TestSupport::ClipboardManager::Answer::Keeps
+                                        : TestSupport::ClipboardManager::Answer::Refuses);
+            QVERIFY(keeper->start());
+        }
         App app;
         QVERIFY2(app.waitUntilArmed(), app.log().constData());
         TextTarget target;
@@ -368,20 +396,29 @@ private slots:
         QVERIFY(holdWhileSpeaking());
         QTRY_VERIFY_WITH_TIMEOUT(target.text().size() >= 40, 20000);
 
-        QCOMPARE(::kill(pid_t(app.pid()), SIGTERM), 0);
+        for (int signal : sent) {
+            if (signal < 0) {
+                signal = -signal;
+                QVERIFY2(QTest::qWaitFor([&] { return app.log().contains("quitting on "); }, 10000),
+                         app.log().constData());
+            }
+            QCOMPARE(::kill(pid_t(app.pid()), signal), 0);
+        }
         QVERIFY(app.waitForEnd());
-        QCOMPARE(app.process().exitStatus(), QProcess::NormalExit);
-        QCOMPARE(app.process().exitCode(), 0);
         const QByteArray log = app.log();
-        const QRegularExpression left(QStringLiteral("quitting mid-text: (\\d+) characters not typed are left on "
-                                                     "the clipboard"));
+        QVERIFY2(app.process().exitStatus() == QProcess::NormalExit, log.constData());
+        QCOMPARE(app.process().exitCode(), 0);
+        const QRegularExpression left(QStringLiteral("quitting mid-text: (\\d+) characters not typed are (.*)"));
         const QRegularExpressionMatch match = left.match(QString::fromUtf8(log));
         QVERIFY2(match.hasMatch(), log.constData());
+        QVERIFY2(match.captured(2).startsWith(fate), log.constData());
         const int untyped = match.captured(1).toInt();
         QVERIFY2(untyped > 0, log.constData());
         // What reached the window and what was left add up to the text.
         QTRY_COMPARE(target.text().size() + untyped, transcript.size());
         QVERIFY(transcript.startsWith(target.text()));
+        // The app is gone: the clipboard holds the rest only where a manager kept it.
+        QCOMPARE(TestSupport::clipboardText(), manager == 1 ? transcript.mid(target.text().size()) : QString());
     }
 
     // Without the model the guide opens, with a task-bar entry only for a

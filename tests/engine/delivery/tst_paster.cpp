@@ -135,6 +135,67 @@ private slots:
         QCOMPARE(rig.paster.stop(5000), 0);
     }
 
+    // What quitting leaves goes to the clipboard manager, and the log says it
+    // was kept only when the manager took it. Mid-answer the source text goes
+    // in place of the pieces not typed, until the stream lets it go.
+    void quittingHandsTheRestOver_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("standIn"); // 0: none, 1: the source, 2: the source, let go again
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("line");
+        using H = Clipboard::HandOver;
+        const QString rest = QStringLiteral("lo world");
+        const QString source = QStringLiteral("so um yes");
+        QTest::newRow("kept") << int(H::Kept) << 0 << rest << int(QtInfoMsg)
+                              << "quitting mid-text: 8 characters not typed are left on the clipboard";
+        QTest::newRow("no clipboard manager")
+            << int(H::NoManager) << 0 << rest << int(QtWarningMsg)
+            << "quitting mid-text: 8 characters not typed are lost: no clipboard manager runs to keep the clipboard "
+               "after the quit";
+        QTest::newRow("the manager does not take it")
+            << int(H::NotTaken) << 0 << rest << int(QtWarningMsg)
+            << "quitting mid-text: 8 characters not typed are lost: the clipboard manager did not take a copy";
+        QTest::newRow("mid-answer, kept")
+            << int(H::Kept) << 1 << source << int(QtInfoMsg)
+            << "quitting mid-answer: the source text, 9 characters, is left on the clipboard";
+        QTest::newRow("mid-answer, no clipboard manager")
+            << int(H::NoManager) << 1 << source << int(QtWarningMsg)
+            << "quitting mid-answer: the source text, 9 characters, is lost: no clipboard manager runs to keep the "
+               "clipboard after the quit";
+        QTest::newRow("the answer was whole") << int(H::Kept) << 2 << rest << int(QtInfoMsg)
+                                              << "quitting mid-text: 8 characters not typed are left on the clipboard";
+    }
+    void quittingHandsTheRestOver()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, standIn);
+        QFETCH(QString, left);
+        QFETCH(int, type);
+        QFETCH(QString, line);
+        Rig rig;
+        rig.clipboard.setHandOverAnswer(Clipboard::HandOver(answer));
+        if (standIn > 0) {
+            const quint64 handle = rig.paster.standInAtQuit(QStringLiteral("so um yes"));
+            if (standIn == 2)
+                rig.paster.dropAtQuit(handle);
+        }
+        std::atomic_int pieces = 0;
+        rig.typer.onTyped([&](const QString &) {
+            if (++pieces == 3)
+                rig.paster.stopTyping();
+        });
+        rig.inserter.deliver(QStringLiteral("Hello world"), Mode::Typewriter);
+        QTRY_COMPARE(pieces.load(), 3);
+
+        QTest::ignoreMessage(QtMsgType(type), qPrintable(line));
+        QCOMPARE(rig.paster.stop(5000), left.size());
+        QCOMPARE(rig.clipboard.writes(), QStringList{left});
+        QCOMPARE(rig.clipboard.handedOver(), QStringList{left});
+        QCOMPARE(rig.typer.typed(), QStringLiteral("Hel"));
+    }
+
     // Unknown focus (no window manager) does not stop typing.
     void typingGoesOnWhenTheWindowInFrontIsUnknown()
     {

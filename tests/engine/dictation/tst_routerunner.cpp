@@ -308,10 +308,11 @@ private slots:
         QCOMPARE(rig.clipboard.text(), comesBack ? QString() : QStringLiteral("hello world"));
     }
 
-    // A typed answer starts at its first visible character: a line break
-    // before it would run a terminal's line or send a chat message. An answer
-    // of whitespace alone is no answer, and the source text is typed instead.
-    void typedAnswerStartsWithItsText_data()
+    // A typed answer starts at its first visible character and ends at its
+    // last: a line break before or after it (a lone CR is one) would run a
+    // terminal's line or send a chat message. An answer of whitespace alone
+    // is no answer, and the source text is typed instead.
+    void typedAnswerIsItsTextAlone_data()
     {
         QTest::addColumn<QStringList>("modelSays");
         QTest::addColumn<QString>("typed");
@@ -323,8 +324,22 @@ private slots:
         QTest::newRow("long answer after line breaks")
             << QStringList{"\n", " \n", "So, yes: I think we should ", "go there together.\nTomorrow."}
             << "So, yes: I think we should go there together.\nTomorrow." << "";
+        QTest::newRow("line break at the end") << QStringList{"Das ist gut.\n"} << "Das ist gut."
+                                               << "";
+        QTest::newRow("lone CR at the end") << QStringList{"Das ist gut.\r"} << "Das ist gut."
+                                            << "";
+        QTest::newRow("line breaks at the end in pieces of their own")
+            << QStringList{"Das ist gut.", "\r\n", " \n", "\r"} << "Das ist gut."
+            << "";
+        QTest::newRow("more line breaks at the end than the hold-back")
+            << QStringList{"Das ist gut.", QString(30, QLatin1Char('\n'))} << "Das ist gut."
+            << "";
+        QTest::newRow("line breaks inside kept, those at the end not")
+            << QStringList{"Erste Zeile.\r", "\nZweite Zeile, die etwas länger ist.\r\n\r\n"}
+            << "Erste Zeile.\r\nZweite Zeile, die etwas länger ist."
+            << "";
     }
-    void typedAnswerStartsWithItsText()
+    void typedAnswerIsItsTextAlone()
     {
         QFETCH(QStringList, modelSays);
         QFETCH(QString, typed);
@@ -393,6 +408,52 @@ private slots:
         QVERIFY(!notices.isEmpty());
         QCOMPARE(notices.last(), QStringLiteral("Local model stopped responding"));
         QCOMPARE(rig.menuBar->state(), State::Idle);
+    }
+
+    // Quitting while the model's answer streams leaves on the clipboard what
+    // a failed answer leaves: the source text, whatever part of the answer
+    // was typed, held back for a paste, or copied.
+    void quittingMidAnswerLeavesTheSourceText_data()
+    {
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<bool>("focusMoved");
+        QTest::newRow("typing, the first piece typed") << false << false;
+        QTest::newRow("paste mode, nothing pasted yet") << true << false;
+        QTest::newRow("typing fell back to the clipboard") << false << true;
+    }
+    void quittingMidAnswerLeavesTheSourceText()
+    {
+        QFETCH(bool, paste);
+        QFETCH(bool, focusMoved);
+        Rig rig(true);
+        QVERIFY(rig.waitForModel(AIAvailabilityState::Available));
+        rig.settings.setAiCleanupEnabled(true);
+        rig.settings.setInsertionMode(paste ? InsertionMode::Paste : InsertionMode::AutoByDuration);
+        if (focusMoved) {
+            rig.snapshot = editorSnapshot(rig);
+            rig.settings.setFocusProtectionMode(FocusProtectionMode::ClipboardOnly);
+        }
+        const QString source = QStringLiteral("so um yes I think we should go");
+        rig.whisper.set(QStringLiteral("1.txt"), source.toUtf8());
+        const QString answer = QStringLiteral("So, yes: I think we should go there together tomorrow.");
+        rig.server.scripts["/v1/chat/completions"] = silentAfter(answer);
+        QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
+        QVERIFY(stopAfterSpeaking(rig));
+        // The first event is in; the rest of the answer never comes.
+        QVERIFY(TestSupport::waitUntil(
+            [&] { return rig.modelClock.pauses.count(Rig::modelConfig().idleTimeoutMs) >= 2; }, 10000));
+        const QString typed = rig.delivered();
+        QVERIFY2(paste || focusMoved || (!typed.isEmpty() && answer.startsWith(typed)), qPrintable(typed));
+
+        // What the application does as it quits; the stream's end after it
+        // sends nothing more out.
+        const qsizetype left = rig.paster.stop(1000);
+        QVERIFY(rig.modelFallsSilent());
+        QVERIFY(ended.count() == 1 || ended.wait(5000));
+        QCOMPARE(left, source.size());
+        QCOMPARE(rig.clipboard.text(), source);
+        QCOMPARE(rig.clipboard.handedOver(), QStringList{source});
+        QCOMPARE(rig.delivered(), typed);
     }
 
     // Quitting, or a cancel of every running transcription, stops the

@@ -19,9 +19,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// The diagnostic lines of the code under test: the split's line on standard
-// output, captured through a file (QtTest's own lines are left out), then the
-// timing lines of the engine's logging category. No test expects both kinds.
+// The diagnostic lines of the code under test: the split's line and the
+// timing lines, in order, as they reach standard output (captured through a
+// file; QtTest's own lines are left out). A diagnostic line sent to a log
+// instead is listed after them as "logged: ...", which no test expects.
 class DiagnosticLines
 {
 public:
@@ -41,21 +42,23 @@ public:
         m_file.seek(0);
         QStringList out;
         for (const QString &line : QString::fromUtf8(m_file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            if (line.startsWith(QLatin1String("[chunked")))
+            if (isDiagnostic(line))
                 out << line;
         QMutexLocker locker(&m_lock);
-        return out + m_timing;
+        return out + m_logged;
     }
 
 private:
+    static bool isDiagnostic(const QString &line)
+    {
+        return line.startsWith(QLatin1String("[chunked")) || line.startsWith(QLatin1String("ORVINTA_PERF"));
+    }
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
         DiagnosticLines *self = s_active;
-        if (self && qstrcmp(context.category, "orvinta.engine") == 0
-            && message.startsWith(QLatin1String("ORVINTA_PERF"))) {
+        if (self && (message.contains(QLatin1String("ORVINTA_PERF")) || message.contains(QLatin1String("[chunked")))) {
             QMutexLocker locker(&self->m_lock);
-            self->m_timing << message;
-            return;
+            self->m_logged << QStringLiteral("logged: ") + message;
         }
         s_previous(type, context, message);
     }
@@ -75,7 +78,7 @@ private:
     QTemporaryFile m_file;
     int m_saved = -1;
     QMutex m_lock;
-    QStringList m_timing;
+    QStringList m_logged;
 };
 
 class ChunkedTranscriberTest : public QObject
