@@ -6,6 +6,7 @@
 #include "engine/settings/InsertionMode.h"
 #include "settings/GeneralSectionModel.h"
 #include "settings/HotkeySectionModel.h"
+#include "settings/LanguageSectionModel.h"
 #include "settings/SettingsWindowModel.h"
 
 #include <QQuickItem>
@@ -51,7 +52,10 @@ class SettingsKeysTest : public QObject
         QQuickItem *control = controlOf(stop);
         return drawnIn(control) || (control->inherits("QQuickTextInput") && drawnIn(control->parentItem()));
     }
-    QQuickItem *scroll() const { return window()->contentItem()->findChild<QQuickItem *>(QStringLiteral("pageScroll")); }
+    QQuickItem *scroll() const
+    {
+        return window()->contentItem()->findChild<QQuickItem *>(QStringLiteral("pageScroll"));
+    }
     // Whether `item` lies wholly inside the page's visible part (items beside
     // the page always do).
     bool inView(QQuickItem *item) const
@@ -113,8 +117,8 @@ class SettingsKeysTest : public QObject
     }
     void click(QQuickItem *item)
     {
-        const QPoint at = window()->mapToGlobal(
-            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        const QPoint at =
+            window()->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
         QVERIFY(TestSupport::xtestClick(at.x(), at.y()));
     }
 
@@ -288,6 +292,40 @@ private slots:
         QTRY_COMPARE(focused(), select);
         QVERIFY(window()->isVisible());
         QCOMPARE(general->soundIndex(), sound + 1);
+    }
+
+    // With the local model off, the targets it would translate to are
+    // disabled: the arrows pass over them, so Enter always chooses.
+    void selectMenuArrowsSkipDisabledEntries()
+    {
+        m_rig->setAiState(AIAvailabilityState::IntelligenceOff);
+        show(SettingsSectionID::Language);
+        LanguageSectionModel *language = m_rig->window->language();
+        const QStringList names = language->targetNames();
+        const QVariantList enabled = language->targetEnabled();
+        const int english = language->targetIndex();
+        QVERIFY(english > 0 && english + 1 < names.size());
+        QVERIFY(enabled[english - 1].toBool() && enabled[english].toBool());
+        QVERIFY(!enabled[english + 1].toBool());
+        auto highlighted = [this] {
+            for (QQuickItem *item : openMenuItems())
+                if (item->property("highlighted").toBool())
+                    return item->property("text").toString();
+            return QString();
+        };
+        tabTo(QStringLiteral("SettingsSelect"), 1);
+        tap("space");
+        QTRY_COMPARE(highlighted(), names[english]);
+        tap("Down");
+        tap("Down");
+        QTRY_COMPARE(highlighted(), names[english]);
+        tap("Up");
+        QTRY_COMPARE(highlighted(), names[english - 1]);
+        tap("Down");
+        QTRY_COMPARE(highlighted(), names[english]);
+        tap("Return");
+        QTRY_VERIFY(openMenuItems().isEmpty());
+        QCOMPARE(language->targetIndex(), english);
     }
 
     // Clicked choices: a new choice closes the menu and is the checked one;
