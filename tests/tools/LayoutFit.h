@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRectF>
+#include <QSet>
 #include <QStringList>
 
 #include <QAbstractAnimation>
@@ -329,6 +330,9 @@ inline QStringList check(QQuickWindow *window, const QList<Elides> &elides)
     };
 
     QList<const Node *> texts;
+    // Texts already found cut or outside: what lies over the part that does
+    // not show is no second fault.
+    QSet<const QQuickItem *> cut;
     for (const Node &node : walker.nodes) {
         QQuickItem *item = node.item;
         if (!isText(item) || node.scene.isEmpty())
@@ -360,12 +364,14 @@ inline QStringList check(QQuickWindow *window, const QList<Elides> &elides)
         if (!contains(frame, shown)) {
             faults << QStringLiteral("%1 lies outside the window %2 (at %3 in %4)")
                           .arg(name, edgeText(edgesCrossed(frame, shown)), rectText(node.scene), rectText(frame));
+            cut << item;
             continue;
         }
-        const QString cut = cutBy(node);
-        if (!cut.isEmpty()) {
+        const QString cause = cutBy(node);
+        if (!cause.isEmpty()) {
             faults
-                << QStringLiteral("%1 is %2 (at %3, shown %4)").arg(name, cut, rectText(node.scene), rectText(shown));
+                << QStringLiteral("%1 is %2 (at %3, shown %4)").arg(name, cause, rectText(node.scene), rectText(shown));
+            cut << item;
             continue;
         }
         // A text stays on the box it is drawn on.
@@ -394,6 +400,8 @@ inline QStringList check(QQuickWindow *window, const QList<Elides> &elides)
         }
     }
     for (const Node *text : texts) {
+        if (cut.contains(text->item))
+            continue;
         const QRectF shown = text->scene.intersected(text->clip);
         for (const Node &box : walker.nodes) {
             if (isAncestor(box.item, text->item) || isAncestor(text->item, box.item) || box.item == text->item)

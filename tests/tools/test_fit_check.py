@@ -23,17 +23,19 @@ def check(tool):
 
 class FitCheckFindsFaults(unittest.TestCase):
     # Each check with the faults it must report, as (scene, text, fault)
-    # patterns; every fault it reports must be one of them.
+    # patterns; every fault it reports is one of an enlarged text.
     CASES = {
         "settings": [
-            (r"language", r"Übersetzungskürzel Übersetzungskürzel", r"(is cut|lies under|overlap|runs)"),
-            (r"language-menu-1", r"Aus \(Sprache beibehalten\) Aus", r"is cut"),
+            (r"general", r"KI-Bereinigung KI-Bereinigung KI-Bereinigung",
+             r"runs out of SettingsWindowView\.qml:sidebar"),
+            (r"language-menu-1", r"Portugiesisch \(Brasilien\) Portugiesisch", r"is cut \(elided to \d+ px"),
         ],
         "guide": [
-            (r"4-hotkey", r"Push-to-Talk-Taste wählen Push-to-Talk", r"(lies outside the window|overlap|lies under|is cut)"),
+            (r"4-hotkey", r"Push-to-Talk-Taste wählen Push-to-Talk",
+             r"is cut by HotkeyStep\.qml:scroller at its left and right edges"),
         ],
         "hud": [
-            (r"notice-hud\.focus\.clipboard\.noTextField", r"Kein Textfeld im Fokus", r"is cut"),
+            (r"notice-hud\.ai\.failedTextCopied", r"Gesprochene Sprache", r"is cut \(elided to 380 px"),
         ],
     }
 
@@ -41,11 +43,12 @@ class FitCheckFindsFaults(unittest.TestCase):
         code, faults = check(tool)
         self.assertEqual(code, 1, "the check passed:\n" + "\n".join(faults))
         for scene, text, fault in self.CASES[kind]:
-            pattern = re.compile(r"FAIL %s %s \[de, (light|dark), \d+x\d+\]: .*\"%s.*\" .*%s" % (kind, scene, text, fault))
+            pattern = re.compile(r"FAIL %s %s \[de, (light|dark), \d+x\d+\]: .*\"%s.*\" .*%s"
+                                 % (kind, scene, text, fault))
             self.assertTrue(any(pattern.match(line) for line in faults),
                             "no fault matches %s:\n%s" % (pattern.pattern, "\n".join(faults)))
-        known = [re.compile(r"FAIL %s %s\S* \[de, .*%s" % (kind, scene, text)) for scene, text, _ in self.CASES[kind]]
-        stray = [line for line in faults if not any(k.match(line) for k in known)]
+        enlarged = [re.compile(text) for _, text, _ in self.CASES[kind]]
+        stray = [line for line in faults if not any(e.search(line) for e in enlarged)]
         self.assertEqual(stray, [], "faults of texts that were not made longer")
 
     def test_settings(self):
