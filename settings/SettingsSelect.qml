@@ -62,7 +62,7 @@ Item {
         menu.currentIndex = select.currentIndex
         // The keys reach the list (and its arrows) from the entry that has
         // the focus, or from the list when the current entry is disabled.
-        list.forceActiveFocus(Qt.PopupFocusReason)
+        menu.contentItem.forceActiveFocus(Qt.PopupFocusReason)
         const current = menu.itemAt(menu.currentIndex)
         if (current && current.enabled)
             current.forceActiveFocus(Qt.PopupFocusReason)
@@ -80,6 +80,10 @@ Item {
         }
         return list
     }
+    // The open menu is taller than the room it has: its list scrolls and
+    // its bar stays drawn, in a lane of its own beside the texts.
+    readonly property bool menuScrolls: menu.contentHeight > menu.availableHeight + 1
+    readonly property real barLane: 10
     Menu {
         id: menu
         // A menu opened from the keyboard hands the focus back to the field.
@@ -100,24 +104,20 @@ Item {
             return widest
         }
         readonly property real room: select.Window.window ? select.Window.window.width - menu.leftMargin
-                                                             - menu.rightMargin : Number.MAX_VALUE
-        // Taller than the room it has: the list scrolls and its bar stays drawn.
-        readonly property bool scrolls: list.contentHeight > list.height + 1
+                                                             - menu.rightMargin : 100000
         margins: 8
         width: Math.min(Math.max(select.width, menu.widest + menu.leftPadding + menu.rightPadding), menu.room)
 
         contentItem: ListView {
-            id: list
             objectName: "selectMenuList"
-            implicitHeight: list.contentHeight
+            implicitHeight: contentHeight
             model: menu.contentModel
-            interactive: menu.scrolls
+            interactive: select.menuScrolls
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             currentIndex: menu.currentIndex
             ScrollBar.vertical: ScrollBar {
-                id: bar
-                policy: menu.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                policy: select.menuScrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
             }
             // The arrows move to the next entry that can be chosen: a
             // disabled one highlighted would take Enter and do nothing.
@@ -146,7 +146,7 @@ Item {
                 checked: entry.current
                 enabled: entry.modelData.enabled
                 // The scroll bar has a lane of its own beside the texts.
-                rightPadding: entry.padding + (menu.scrolls ? bar.width : 0)
+                rightPadding: entry.padding + (entry.modelData.owner.menuScrolls ? entry.modelData.owner.barLane : 0)
                 onTriggered: {
                     // A click toggles the item; the check shows the current
                     // option, whatever the owner made of the choice.
