@@ -44,11 +44,16 @@ DictationHUDController::~DictationHUDController()
     delete m_panel;
 }
 
-QPoint DictationHUDController::panelOrigin(std::optional<QRect> availableGeometry)
+QPoint DictationHUDController::panelOrigin(std::optional<QRect> availableGeometry, int height)
 {
     const QRect frame = availableGeometry.value_or(QRect(0, 0, 1440, 900));
     // Centred, its bottom edge above the panel or dock at the bottom of the screen.
-    return {frame.center().x() + 1 - panelWidth / 2, frame.bottom() + 1 - bottomOffset - panelHeight};
+    return {frame.center().x() + 1 - panelWidth / 2, frame.bottom() + 1 - bottomOffset - height};
+}
+
+int DictationHUDController::panelHeightFor(qreal contentHeight)
+{
+    return std::max(panelHeight, int(std::ceil(contentHeight)) + 2 * panelMargin);
 }
 
 void DictationHUDController::follow(const DictationHUDState &state)
@@ -59,7 +64,7 @@ void DictationHUDController::follow(const DictationHUDState &state)
     case Kind::Listening: show(state); return;
     case Kind::Transcribing:
     case Kind::Translating: update(state); return;
-    case Kind::Notice: showNotice(state.text(), state.tone()); return;
+    case Kind::Notice: showNotice(state.text(), state.tone(), state.foreignText()); return;
     case Kind::PermissionRequired: {
         // The buttons run the card's handlers as the dictation's state holds
         // them at the moment of the click.
@@ -112,27 +117,48 @@ void DictationHUDController::ensurePanel()
     }
     if (!m_composited)
         m_composited = DesktopCompositor::isRunning();
+    if (m_panel->rootObject()) {
+        QQmlProperty content(m_panel->rootObject(), QStringLiteral("contentRect"));
+        content.connectNotifySignal(this, SLOT(fitToContent()));
+        fitToContent();
+    }
+    setAlpha(0);
+}
+
+void DictationHUDController::fitToContent()
+{
+    const QRectF content = m_panel->rootObject()->property("contentRect").toRectF();
+    // Nothing to show (between appearances): size and outline stay, since an
+    // empty mask would uncover the whole window.
+    if (content.isEmpty())
+        return;
+    const int height = panelHeightFor(content.height());
+    if (height != m_panel->height()) {
+        m_panel->resize(panelWidth, height);
+        if (m_panel->isVisible())
+            place();
+    }
     // Without a compositor the window's transparent band around the pill or
     // the card would draw black over the application below: the window is
     // cut to the content's outline instead, as the content changes size.
-    if (!*m_composited && m_panel->rootObject()) {
-        QQmlProperty content(m_panel->rootObject(), QStringLiteral("contentRect"));
-        content.connectNotifySignal(this, SLOT(shapeToContent()));
+    if (!*m_composited)
         shapeToContent();
-    }
-    setAlpha(0);
+}
+
+void DictationHUDController::place()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    m_panel->setPosition(
+        panelOrigin(screen ? std::optional<QRect>(screen->availableGeometry()) : std::nullopt, m_panel->height()));
 }
 
 void DictationHUDController::shapeToContent()
 {
     const QRectF content = m_panel->rootObject()->property("contentRect").toRectF();
-    // Nothing to show (between appearances): the last outline stays, since an
-    // empty mask would uncover the whole window.
-    if (content.isEmpty())
-        return;
-    // Pill and card are capsules: their corners are cut too.
+    // Pill and card are capsules, or rounded boxes when taller: their
+    // corners are cut too.
     QPainterPath outline;
-    const qreal radius = content.height() / 2;
+    const qreal radius = std::min(content.height() / 2, m_panel->rootObject()->property("contentRadius").toReal());
     outline.addRoundedRect(content, radius, radius);
     m_panel->setMask(QRegion(outline.toFillPolygon().toPolygon()));
 }
@@ -146,8 +172,7 @@ void DictationHUDController::present()
     m_fade->stop();
     m_fadeEnd = FadeEnd::None;
 
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    m_panel->setPosition(panelOrigin(screen ? std::optional<QRect>(screen->availableGeometry()) : std::nullopt));
+    place();
     if (!m_panel->isVisible())
         m_panel->show();
     // Without a window manager keeping it on top, it comes to the front itself.
@@ -211,11 +236,11 @@ void DictationHUDController::update(const DictationHUDState &state)
         m_fadeEnd = FadeEnd::OrderOutOnly;
 }
 
-void DictationHUDController::showNotice(const QString &text, DictationHUDState::NoticeTone tone)
+void DictationHUDController::showNotice(const QString &text, DictationHUDState::NoticeTone tone, bool foreignText)
 {
     ensurePanel();
     clearPermissionHandlers();
-    m_stateHolder->setState(DictationHUDState::notice(text, tone));
+    m_stateHolder->setState(DictationHUDState::notice(text, tone, foreignText));
     setClickThrough(true);
     present();
 }

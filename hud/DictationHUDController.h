@@ -40,7 +40,11 @@ class DictationHUDController : public QObject, public DictationHud
 
 public:
     static constexpr int panelWidth = 560;
+    // The window's height for a one-line pill; a taller pill or card makes it
+    // taller by as much, its bottom edge staying where it is.
     static constexpr int panelHeight = 72;
+    // Above and below the pill or the card, inside the window.
+    static constexpr int panelMargin = 11;
     static constexpr int bottomOffset = 64;
     static constexpr int fadeMs = 180;
 
@@ -62,7 +66,7 @@ public:
     // Replaces the state in place; a HUD that is not on screen stays off screen.
     void update(const DictationHUDState &state);
     // A notice; whoever shows it hides it again.
-    void showNotice(const QString &text, DictationHUDState::NoticeTone tone);
+    void showNotice(const QString &text, DictationHUDState::NoticeTone tone, bool foreignText = false);
     // The clickable permission card; the handlers stay until the next call.
     // `card` as the dictation's state holds it (its line and whether it
     // offers Settings), or a plain card of `kind`.
@@ -89,14 +93,20 @@ public:
     bool isOnScreen() const;
     qreal alpha() const { return m_alpha; }
 
-    // Top-left corner of the panel for a screen's available area (absent: no screen).
-    static QPoint panelOrigin(std::optional<QRect> availableGeometry);
+    // Top-left corner of a panel `height` tall for a screen's available area
+    // (absent: no screen).
+    static QPoint panelOrigin(std::optional<QRect> availableGeometry, int height = panelHeight);
+    // The window's height for what it shows, `contentHeight` tall.
+    static int panelHeightFor(qreal contentHeight);
 
 private slots:
-    // Cuts the window to the pill's or the card's outline.
-    void shapeToContent();
+    // Makes the window as tall as the pill or the card needs and, where no
+    // compositor blends it, cuts it to their outline.
+    void fitToContent();
 
 private:
+    void shapeToContent();
+    void place();
     enum class FadeEnd { None, OrderOutAndHide, OrderOutOnly };
 
     // Takes what the dictation's state shows now.

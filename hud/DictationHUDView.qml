@@ -25,6 +25,9 @@ Item {
     implicitHeight: view.isCard ? card.implicitHeight : pill.implicitHeight
     width: implicitWidth
     height: implicitHeight
+    // How round the corners of what is shown are, for the window's outline.
+    readonly property real cornerRadius: view.isCard || !pill.item ? view.height / 2
+                                                                   : (pill.item as HUDPill).cornerRadius
 
     // Pill and card are made afresh when the one changes to the other, so
     // the new badge starts its animation from the beginning.

@@ -19,6 +19,12 @@ Item {
     readonly property bool working: pill.kind === DictationHUDState.Transcribing
                                     || pill.kind === DictationHUDState.Translating
     readonly property bool notice: pill.kind === DictationHUDState.Notice
+    // A notice the app wrote is shown whole, on as many lines as it takes
+    // (the HUD window grows with it); a text from elsewhere is cut after two.
+    readonly property int noticeLines: pill.notice && pill.hudState.foreignText ? 2 : 5
+    // A capsule while it holds two lines at most; taller, its ends stay as
+    // round as a two-line pill's so the corners leave the text room.
+    readonly property real cornerRadius: Math.min(pill.height / 2, 25)
 
     readonly property real contentWidth: row.width + 14 + 18
     width: contentWidth
@@ -43,7 +49,7 @@ Item {
     Rectangle {
         id: background
         anchors.fill: parent
-        radius: height / 2
+        radius: pill.cornerRadius
         color: Color.hudBackground
     }
 
@@ -163,7 +169,7 @@ Item {
             // Notices carry error messages and the like: shown as they are.
             textFormat: Text.PlainText
             wrapMode: pill.notice ? Text.Wrap : Text.NoWrap
-            maximumLineCount: 2
+            maximumLineCount: pill.noticeLines
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
             font.pixelSize: 12
@@ -186,7 +192,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: height / 2
+        radius: pill.cornerRadius
         color: "transparent"
         border.width: 1
         border.color: Color.white(0.09)

@@ -12,6 +12,7 @@ Item {
     // Where the pill or the card is in the window; the window is cut to it
     // where no compositor blends the transparent rest.
     readonly property rect contentRect: Qt.rect(view.x, view.y, view.width, view.height)
+    readonly property real contentRadius: view.item ? (view.item as DictationHUDView).cornerRadius : view.height / 2
     // The last state that was not hidden, so the view fades out with its content.
     property var shownState: root.holder.state
 

@@ -60,6 +60,12 @@ Item {
     function open() {
         menu.popup(select, 0, select.height + 2)
         menu.currentIndex = select.currentIndex
+        // The keys reach the list (and its arrows) from the entry that has
+        // the focus, or from the list when the current entry is disabled.
+        menu.contentItem.forceActiveFocus(Qt.PopupFocusReason)
+        const current = menu.itemAt(menu.currentIndex)
+        if (current && current.enabled)
+            current.forceActiveFocus(Qt.PopupFocusReason)
     }
 
     // One entry per option, carrying what its menu item shows and whom it
@@ -74,12 +80,61 @@ Item {
         }
         return list
     }
+    // The open menu is taller than the room it has: its list scrolls and
+    // its bar stays drawn, in a lane of its own beside the texts.
+    readonly property bool menuScrolls: menu.contentHeight > menu.availableHeight + 1
+    readonly property real barLane: 10
     Menu {
         id: menu
         // A menu opened from the keyboard hands the focus back to the field.
         property bool refocus: false
         onAboutToShow: menu.refocus = ring.activeFocus
         onClosed: if (menu.refocus) ring.forceActiveFocus(Qt.PopupFocusReason)
+
+        // As wide as its longest entry, never narrower than the field, and
+        // inside the window: a long translation such as the two Chinese
+        // scripts' names must be read whole to be told apart.
+        readonly property real widest: {
+            let widest = 0
+            for (let i = 0; i < menu.count; ++i) {
+                const item = menu.itemAt(i)
+                if (item)
+                    widest = Math.max(widest, item.implicitWidth)
+            }
+            return widest
+        }
+        readonly property real room: select.Window.window ? select.Window.window.width - menu.leftMargin
+                                                             - menu.rightMargin : 100000
+        margins: 8
+        width: Math.min(Math.max(select.width, menu.widest + menu.leftPadding + menu.rightPadding), menu.room)
+
+        contentItem: ListView {
+            objectName: "selectMenuList"
+            implicitHeight: contentHeight
+            model: menu.contentModel
+            interactive: select.menuScrolls
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            currentIndex: menu.currentIndex
+            ScrollBar.vertical: ScrollBar {
+                policy: select.menuScrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
+            // The arrows move to the next entry that can be chosen: a
+            // disabled one highlighted would take Enter and do nothing.
+            Keys.onUpPressed: (event) => { event.accepted = true; menu.step(-1) }
+            Keys.onDownPressed: (event) => { event.accepted = true; menu.step(1) }
+        }
+
+        function step(delta) {
+            for (let i = menu.currentIndex + delta; i >= 0 && i < menu.count; i += delta) {
+                const item = menu.itemAt(i)
+                if (item && item.enabled) {
+                    menu.currentIndex = i
+                    return
+                }
+            }
+        }
+
         Repeater {
             model: select.entries
             MenuItem {
@@ -90,6 +145,8 @@ Item {
                 checkable: true
                 checked: entry.current
                 enabled: entry.modelData.enabled
+                // The scroll bar has a lane of its own beside the texts.
+                rightPadding: entry.padding + (entry.modelData.owner.menuScrolls ? entry.modelData.owner.barLane : 0)
                 onTriggered: {
                     // A click toggles the item; the check shows the current
                     // option, whatever the owner made of the choice.

@@ -25,12 +25,13 @@ DictationHUDState DictationHUDState::translating(const QString &targetDisplayNam
     return s;
 }
 
-DictationHUDState DictationHUDState::notice(const QString &text, NoticeTone tone)
+DictationHUDState DictationHUDState::notice(const QString &text, NoticeTone tone, bool foreignText)
 {
     DictationHUDState s;
     s.m_kind = Kind::Notice;
     s.m_text = text;
     s.m_tone = tone;
+    s.m_foreignText = foreignText;
     return s;
 }
 
@@ -54,7 +55,8 @@ bool operator==(const DictationHUDState &a, const DictationHUDState &b)
     case DictationHUDState::Kind::Transcribing: return true;
     case DictationHUDState::Kind::Listening: return a.m_startedAt == b.m_startedAt;
     case DictationHUDState::Kind::Translating: return a.m_text == b.m_text;
-    case DictationHUDState::Kind::Notice: return a.m_text == b.m_text && a.m_tone == b.m_tone;
+    case DictationHUDState::Kind::Notice:
+        return a.m_text == b.m_text && a.m_tone == b.m_tone && a.m_foreignText == b.m_foreignText;
     case DictationHUDState::Kind::PermissionRequired:
         return a.m_permissionKind == b.m_permissionKind && a.m_text == b.m_text
                && a.m_canOpenSettings == b.m_canOpenSettings;

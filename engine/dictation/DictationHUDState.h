@@ -13,6 +13,7 @@ class DictationHUDState
     Q_PROPERTY(QString targetDisplayName READ targetDisplayName CONSTANT)
     Q_PROPERTY(QString text READ text CONSTANT)
     Q_PROPERTY(NoticeTone tone READ tone CONSTANT)
+    Q_PROPERTY(bool foreignText READ foreignText CONSTANT)
     Q_PROPERTY(PermissionKind permissionKind READ permissionKind CONSTANT)
     Q_PROPERTY(bool canOpenSettings READ canOpenSettings CONSTANT)
 
@@ -32,7 +33,10 @@ public:
     static DictationHUDState listening(const QDateTime &startedAt);
     static DictationHUDState transcribing();
     static DictationHUDState translating(const QString &targetDisplayName);
-    static DictationHUDState notice(const QString &text, NoticeTone tone);
+    // `foreignText`: the notice carries a text the app did not write (a
+    // server's error), which may run to any length and is cut after two
+    // lines; the app's own notices are shown whole.
+    static DictationHUDState notice(const QString &text, NoticeTone tone, bool foreignText = false);
     // `detail`, when given, is the card's line under its title in place of
     // the kind's own; without `canOpenSettings` the card has no button that
     // opens Settings, because the desktop has no page that would help.
@@ -45,6 +49,7 @@ public:
     QString targetDisplayName() const { return m_text; }
     QString text() const { return m_text; }
     NoticeTone tone() const { return m_tone; }
+    bool foreignText() const { return m_foreignText; }
     PermissionKind permissionKind() const { return m_permissionKind; }
     bool canOpenSettings() const { return m_canOpenSettings; }
 
@@ -56,6 +61,7 @@ private:
     QDateTime m_startedAt;
     QString m_text;
     NoticeTone m_tone = NoticeTone::Info;
+    bool m_foreignText = false;
     PermissionKind m_permissionKind = PermissionKind::Microphone;
     bool m_canOpenSettings = true;
 };

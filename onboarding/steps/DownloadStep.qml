@@ -16,110 +16,122 @@ Item {
 
     Component.onCompleted: root.download.shown()
 
+    // The ring gives up height for a long failure message, so Retry stays
+    // on the step whatever the message says.
+    readonly property real ringSize: Math.max(96, Math.min(140, root.height - head.height - foot.height - 28 - 20))
+
     Column {
         id: column
         anchors.centerIn: parent
         width: Math.min(520, root.width)
 
-        Text {
+        Column {
+            id: head
             width: column.width
-            horizontalAlignment: Text.AlignHCenter
-            //% "Download the speech model"
-            text: qsTrId("onboarding.download.title")
-            wrapMode: Text.Wrap
-            color: Color.primaryText
-            font.pixelSize: 30
-            font.bold: true
-            font.letterSpacing: -0.6
-        }
-        Item { width: 1; height: 10 }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(460, column.width)
-            horizontalAlignment: Text.AlignHCenter
-            //% "Orvinta transcribes on your computer with a Whisper speech model. It downloads once; your audio never leaves this computer."
-            text: qsTrId("onboarding.download.body")
-            wrapMode: Text.Wrap
-            color: Color.secondaryText
-            font.pixelSize: 14
-            lineHeightMode: Text.FixedHeight
-            lineHeight: 19
+            Text {
+                width: column.width
+                horizontalAlignment: Text.AlignHCenter
+                //% "Download the speech model"
+                text: qsTrId("onboarding.download.title")
+                wrapMode: Text.Wrap
+                color: Color.primaryText
+                font.pixelSize: 30
+                font.bold: true
+                font.letterSpacing: -0.6
+            }
+            Item { width: 1; height: 10 }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(460, column.width)
+                horizontalAlignment: Text.AlignHCenter
+                //% "Orvinta transcribes on your computer with a Whisper speech model. It downloads once; your audio never leaves this computer."
+                text: qsTrId("onboarding.download.body")
+                wrapMode: Text.Wrap
+                color: Color.secondaryText
+                font.pixelSize: 14
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 19
+            }
         }
         Item { width: 1; height: 28 }
         ProgressRing {
             objectName: "ring"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 140
-            height: 140
+            width: root.ringSize
+            height: root.ringSize
             progress: root.download.progress
             done: root.download.done
             percentText: root.download.percentText
         }
         Item { width: 1; height: 20 }
-        Text {
-            objectName: "status"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: root.download.statusText
-            textFormat: Text.PlainText
-            color: Color.primaryText
-            font.pixelSize: 13
-            font.weight: Font.Medium
-        }
-        Item { width: 1; height: 4 }
-        Text {
-            objectName: "bytes"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: root.download.progressLabel
-            textFormat: Text.PlainText
-            color: Color.tertiaryText
-            font.pixelSize: 11
-            font.family: "monospace"
-        }
-        Item { width: 1; height: 24 }
-        FileRow {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(360, column.width)
-            //% "Speech model"
-            name: qsTrId("onboarding.download.fileRow.name")
-            sizeLabel: root.download.sizeLabel
-            done: root.download.done
-        }
-
-        Item { width: 1; height: 16; visible: root.download.failed }
-        Text {
-            objectName: "failure"
-            visible: root.download.failed
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(360, column.width)
-            horizontalAlignment: Text.AlignHCenter
-            text: root.download.failureMessage
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            color: Color.warn
-            font.pixelSize: 12
-        }
-        Item { width: 1; height: 10; visible: root.download.failed }
-        Rectangle {
-            objectName: "retry"
-            visible: root.download.failed
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: retryText.implicitWidth + 28
-            height: 28
-            radius: 6
-            color: Color.accent
+        Column {
+            id: foot
+            width: column.width
             Text {
-                id: retryText
-                anchors.centerIn: parent
-                //% "Retry"
-                text: qsTrId("onboarding.download.retry")
-                color: Color.inkOnAccent
+                objectName: "status"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: root.download.statusText
+                textFormat: Text.PlainText
+                color: Color.primaryText
                 font.pixelSize: 13
-                font.weight: Font.DemiBold
+                font.weight: Font.Medium
             }
-            TapHandler { onTapped: root.download.retry() }
-            FocusRing {
+            Item { width: 1; height: 4 }
+            Text {
+                objectName: "bytes"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: root.download.progressLabel
+                textFormat: Text.PlainText
+                color: Color.tertiaryText
+                font.pixelSize: 11
+                font.family: "monospace"
+            }
+            Item { width: 1; height: 24 }
+            FileRow {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(360, column.width)
+                //% "Speech model"
+                name: qsTrId("onboarding.download.fileRow.name")
+                sizeLabel: root.download.sizeLabel
+                done: root.download.done
+            }
+
+            Item { width: 1; height: 16; visible: root.download.failed }
+            Text {
+                objectName: "failure"
+                visible: root.download.failed
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(360, column.width)
+                horizontalAlignment: Text.AlignHCenter
+                text: root.download.failureMessage
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Color.warn
+                font.pixelSize: 12
+            }
+            Item { width: 1; height: 10; visible: root.download.failed }
+            Rectangle {
+                objectName: "retry"
+                visible: root.download.failed
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: retryText.implicitWidth + 28
+                height: 28
                 radius: 6
-                onActivated: root.download.retry()
+                color: Color.accent
+                Text {
+                    id: retryText
+                    anchors.centerIn: parent
+                    //% "Retry"
+                    text: qsTrId("onboarding.download.retry")
+                    color: Color.inkOnAccent
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                }
+                TapHandler { onTapped: root.download.retry() }
+                FocusRing {
+                    radius: 6
+                    onActivated: root.download.retry()
+                }
             }
         }
     }

@@ -3,6 +3,9 @@
 #include "TestSupport.h"
 
 #include "hud/DictationHUDController.h"
+#include "engine/ai/LanguageModelError.h"
+#include "engine/delivery/TextInserter.h"
+#include "engine/dictation/DictationTexts.h"
 #include "hud/HUDFormulas.h"
 #include "engine/core/StringCatalog.h"
 #include "hud/foundation/SymbolTable.h"
@@ -70,6 +73,29 @@ QString keysInSources(const QRegularExpression &pattern, QStringList *keys)
     return {};
 }
 
+enum class Shown { AIFailureCopied, SwitchBackFailed, DisplayLacksBoth };
+// What the app shows, in the language installed now.
+State appState(Shown shown)
+{
+    switch (shown) {
+    case Shown::AIFailureCopied:
+        return State::notice(
+            DictationTexts::hudAIFailureCopied(AIFailureKind{AIFailureKind::Case::UnsupportedLanguage, {}}),
+            State::NoticeTone::Warn);
+    case Shown::SwitchBackFailed:
+        return State::notice(TextInserter::noticeContent(
+                                 TextInserter::FocusNotice{TextInserter::FocusNotice::Kind::ClipboardReactivateFailed,
+                                                           QStringLiteral("LibreOffice Writer")})
+                                 .text,
+                             State::NoticeTone::Warn);
+    case Shown::DisplayLacksBoth:
+        return State::permissionRequired(
+            State::PermissionKind::Accessibility,
+            DictationTexts::displayLacks({true, true}) + QLatin1Char(' ') + DictationTexts::displayHelps(), false);
+    }
+    return {};
+}
+
 } // namespace
 
 class HUDViewsTest : public QObject
@@ -79,6 +105,7 @@ class HUDViewsTest : public QObject
 private slots:
     void initTestCase() { StringCatalog::install(); }
     void init() { QuickItems::failOnQmlWarnings(); }
+    void cleanup() { StringCatalog::install(); }
 
     void barHeights_data()
     {
@@ -280,7 +307,9 @@ private slots:
         QTRY_COMPARE(visibleTexts(hud), (QStringList{"00:00", "Press again to transcribe"}));
     }
 
-    void noticesWrapToTwoLinesAndShortOnesAreNarrower()
+    // A text from elsewhere (a server's error) is cut after two lines; short
+    // notices make a narrower pill.
+    void foreignNoticesWrapToTwoLinesAndShortOnesAreNarrower()
     {
         AnimationClock clock;
         DictationHUDController hud;
@@ -291,7 +320,7 @@ private slots:
         QVERIFY(shortWidth > 0);
 
         hud.showNotice(QString(QStringLiteral("A notice far too long for one line. ")).repeated(8),
-                       State::NoticeTone::Warn);
+                       State::NoticeTone::Warn, true);
         clock.advanceBy(DictationHUDController::fadeMs);
         QQuickItem *text = visibleItems(hud, "QQuickText").value(0);
         QVERIFY(text);
@@ -299,6 +328,53 @@ private slots:
         QVERIFY(text->property("truncated").toBool());
         QVERIFY(text->width() <= 380);
         QVERIFY(shownWidth(hud) > shortWidth + 200);
+    }
+
+    // What the app writes is shown whole, however many lines it takes in the
+    // language shown: the pill and the card grow, and the window with them,
+    // its bottom edge where a one-line pill's is.
+    void theAppsTextsShowWholeInAWindowThatHoldsThem_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("en, AI failure with the text copied") << "en" << int(Shown::AIFailureCopied);
+        QTest::newRow("ru, AI failure with the text copied") << "ru" << int(Shown::AIFailureCopied);
+        QTest::newRow("uk, could not switch back") << "uk" << int(Shown::SwitchBackFailed);
+        QTest::newRow("pl, display lacks XTEST and XInput 2") << "pl" << int(Shown::DisplayLacksBoth);
+    }
+    void theAppsTextsShowWholeInAWindowThatHoldsThem()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, shown);
+        QVERIFY(StringCatalog::install(language));
+        const State state = appState(Shown(shown));
+
+        AnimationClock clock;
+        DictationHUDController hud;
+        if (state.kind() == State::Kind::Notice)
+            hud.showNotice(state.text(), state.tone());
+        else
+            hud.showPermission(
+                state, [] {}, [] {});
+        clock.advanceBy(DictationHUDController::fadeMs);
+        QQuickView *window = hud.panel();
+        QCoreApplication::processEvents();
+        for (QQuickItem *text : visibleItems(hud, "QQuickText")) {
+            QVERIFY2(!text->property("truncated").toBool(), qPrintable(text->property("text").toString()));
+            const QRectF box = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+            QVERIFY2(box.top() >= 0 && box.bottom() <= window->height(), qPrintable(text->property("text").toString()));
+        }
+        const auto views = visibleItems(hud, "QQuickLoader");
+        QVERIFY(!views.isEmpty());
+        const QRectF content =
+            views.first()->mapRectToScene(QRectF(0, 0, views.first()->width(), views.first()->height()));
+        QVERIFY(content.top() >= 0);
+        QVERIFY(content.bottom() <= window->height());
+        QCOMPARE(window->height(), DictationHUDController::panelHeightFor(content.height()));
+        const QRect screen(0, 0, 1440, 900);
+        QCOMPARE(DictationHUDController::panelOrigin(screen, window->height()).y() + window->height(),
+                 DictationHUDController::panelOrigin(screen).y() + DictationHUDController::panelHeight);
+        StringCatalog::install();
     }
 };
 

@@ -7,6 +7,7 @@
 #include "engine/settings/InsertionMode.h"
 #include "settings/GeneralSectionModel.h"
 #include "settings/HotkeySectionModel.h"
+#include "settings/LanguageSectionModel.h"
 #include "settings/SettingsWindowModel.h"
 
 #include <QQuickItem>
@@ -292,6 +293,38 @@ private slots:
         QTRY_COMPARE(focused(), select);
         QVERIFY(window()->isVisible());
         QCOMPARE(general->soundIndex(), sound + 1);
+    }
+
+    // With the local model off, the targets it would translate to are
+    // disabled: the arrows pass over them, so Enter always chooses.
+    void selectMenuArrowsSkipDisabledEntries()
+    {
+        m_rig->setAiState(AIAvailabilityState::IntelligenceOff);
+        show(SettingsSectionID::Language);
+        LanguageSectionModel *language = m_rig->window->language();
+        const QStringList names = language->targetNames();
+        const QVariantList enabled = language->targetEnabled();
+        const int english = language->targetIndex();
+        QVERIFY(english >= 0 && english + 2 < names.size());
+        QVERIFY(enabled[english].toBool());
+        for (int later = english + 1; later < names.size(); ++later)
+            QVERIFY(!enabled[later].toBool());
+        auto highlighted = [this] {
+            for (QQuickItem *item : openMenuItems())
+                if (item->property("highlighted").toBool())
+                    return item->property("text").toString();
+            return QString();
+        };
+        tabTo(QStringLiteral("SettingsSelect"), 1);
+        tap("space");
+        QTRY_COMPARE(highlighted(), names[english]);
+        // Nothing after it can be chosen: the highlight stays, and Enter
+        // chooses it and closes the menu.
+        tap("Down");
+        tap("Down");
+        tap("Return");
+        QTRY_VERIFY(openMenuItems().isEmpty());
+        QCOMPARE(language->targetIndex(), english);
     }
 
     // Clicked choices: a new choice closes the menu and is the checked one;

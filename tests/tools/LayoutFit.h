@@ -1,10 +1,12 @@
 #pragma once
 #include <QColor>
+#include <QFile>
 #include <QFileInfo>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRectF>
+#include <QSet>
 #include <QStringList>
 
 #include <QAbstractAnimation>
@@ -12,6 +14,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
+#include <QTranslator>
+#include <QXmlStreamReader>
 
 #include "engine/core/StringCatalog.h"
 #include "engine/settings/Languages.h"
@@ -61,14 +65,19 @@ inline QString describe(const QQuickItem *item)
 {
     QString name = itemName(item);
     const QString text = item->property("text").toString();
-    if (item->inherits("QQuickText") && !text.isEmpty())
+    if ((item->inherits("QQuickText") || item->inherits("QQuickTextInput")) && !text.isEmpty())
         name += QStringLiteral(" \"%1\"").arg(text.left(60));
     return name;
 }
 
+inline bool isTextField(const QQuickItem *item)
+{
+    return item->inherits("QQuickTextInput");
+}
+
 inline bool isText(const QQuickItem *item)
 {
-    return (item->inherits("QQuickText") || item->inherits("QQuickTextEdit"))
+    return (item->inherits("QQuickText") || item->inherits("QQuickTextEdit") || isTextField(item))
            && !item->property("text").toString().isEmpty();
 }
 
@@ -86,6 +95,10 @@ inline bool isControl(const QQuickItem *item)
 // alignment, which may be wider or taller than its box.
 inline QRectF paintedRect(const QQuickItem *text)
 {
+    // A field keeps its text inside its box, scrolled: what it would need
+    // is checked on its own.
+    if (isTextField(text))
+        return QRectF(0, 0, text->width(), text->height());
     const qreal w = text->property("contentWidth").toReal();
     const qreal h = text->property("contentHeight").toReal();
     const int hAlign = text->property("effectiveHorizontalAlignment").toInt();
@@ -119,6 +132,22 @@ inline bool isOpaqueBox(const QQuickItem *item, qreal opacity)
     return item->property("color").value<QColor>().alphaF() >= 0.5;
 }
 
+// What draws a picture over what lies under it: an image, an icon, a shape,
+// a canvas or an item that paints itself (a text drawn by hand is a text).
+inline bool drawsPicture(const QQuickItem *item, qreal opacity)
+{
+    if (opacity < 0.5 || item->width() <= 0 || item->height() <= 0)
+        return false;
+    if (item->inherits("QQuickImage") || item->inherits("QQuickShape") || item->inherits("QQuickCanvasItem"))
+        return true;
+    return item->inherits("QQuickPaintedItem")
+           && !QString::fromLatin1(item->metaObject()->className()).contains(QLatin1String("Text"));
+}
+
+// What a covering item is called in a fault: its name, and its kind where
+// the name alone does not say.
+inline QString coverName(const QQuickItem *item);
+
 // A view that scrolls to what lies past its edge and shows that it does:
 // content taller than the view and a scroll bar that stays drawn (a
 // ScrollBar always on, or a drawn indicator of its own named
@@ -142,39 +171,55 @@ inline bool showsItScrolls(const QQuickItem *flickable)
     });
 }
 
+// A clipping ancestor: what it lets through, and whether it is a view that
+// visibly scrolls its content up and down.
+struct Clipper {
+    const QQuickItem *item;
+    QRectF box;
+    bool scrolls;
+};
+
 struct Node {
     QQuickItem *item;
-    QRectF scene;   // what it draws, in the window's coordinates
-    QRectF clip;    // what its clipping ancestors let through
+    QRectF scene; // what it draws, in the window's coordinates
+    QRectF clip;  // what its clipping ancestors let through
     // The nearest clipping ancestor, when it is a view that visibly scrolls.
     const QQuickItem *scroller;
     qreal opacity;
-    int order;      // painting order
+    int order;               // painting order
+    QList<Clipper> clippers; // nearest first
+    // The open popup (a menu) it is drawn in, if any: a popup covers what
+    // lies under it on purpose.
+    const QQuickItem *layer;
 };
 
 struct Walker {
     QList<Node> nodes;
     int order = 0;
 
-    void walk(QQuickItem *item, QRectF clip, const QQuickItem *scroller, qreal opacity)
+    void walk(QQuickItem *item, QRectF clip, const QQuickItem *scroller, qreal opacity, QList<Clipper> clippers = {},
+              const QQuickItem *layer = nullptr)
     {
         if (!item->isVisible())
             return;
         opacity *= item->opacity();
         if (opacity < 0.01)
             return;
+        if (item->inherits("QQuickPopupItem"))
+            layer = item;
         const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         const QRectF drawn = isText(item) ? item->mapRectToScene(paintedRect(item)) : box;
-        nodes << Node{item, drawn, clip, scroller, opacity, order++};
+        nodes << Node{item, drawn, clip, scroller, opacity, order++, clippers, layer};
         if (item->clip()) {
             clip = clip.intersected(box);
             scroller = showsItScrolls(item) ? item : nullptr;
+            clippers.prepend(Clipper{item, box, scroller != nullptr});
         }
         QList<QQuickItem *> children = item->childItems();
         std::stable_sort(children.begin(), children.end(),
                          [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
         for (QQuickItem *child : children)
-            walk(child, clip, scroller, opacity);
+            walk(child, clip, scroller, opacity, clippers, layer);
     }
 };
 
@@ -203,6 +248,56 @@ inline bool overlaps(const QRectF &a, const QRectF &b)
 inline QString rectText(const QRectF &r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+inline QString coverName(const QQuickItem *item)
+{
+    const QString name = itemName(item);
+    QString kind = QString::fromLatin1(item->metaObject()->className()).section(QLatin1Char('_'), 0, 0);
+    if (name.startsWith(kind))
+        return name;
+    if (kind.startsWith(QLatin1String("QQuick")))
+        kind = kind.mid(6);
+    return QStringLiteral("%1 (%2)").arg(name, kind);
+}
+
+// The edges of `outer` that `inner` crosses, as a fault names them.
+inline QStringList edgesCrossed(const QRectF &outer, const QRectF &inner)
+{
+    QStringList edges;
+    if (inner.left() < outer.left() - slack)
+        edges << QStringLiteral("left");
+    if (inner.right() > outer.right() + slack)
+        edges << QStringLiteral("right");
+    if (inner.top() < outer.top() - slack)
+        edges << QStringLiteral("top");
+    if (inner.bottom() > outer.bottom() + slack)
+        edges << QStringLiteral("bottom");
+    return edges;
+}
+
+inline QString edgeText(const QStringList &edges)
+{
+    return edges.size() == 1 ? QStringLiteral("at its %1 edge").arg(edges.first())
+                             : QStringLiteral("at its %1 edges").arg(edges.join(QLatin1String(" and ")));
+}
+
+// Why a text that stays in the window is not all shown: the nearest clipping
+// ancestor that cuts it, and where. A view that visibly scrolls up and down
+// may cut at its top and bottom; nothing may cut a text at the side. Empty
+// when nothing cuts it.
+inline QString cutBy(const Node &node)
+{
+    for (const Clipper &clipper : node.clippers) {
+        QStringList edges = edgesCrossed(clipper.box, node.scene);
+        if (clipper.scrolls) {
+            edges.removeAll(QStringLiteral("top"));
+            edges.removeAll(QStringLiteral("bottom"));
+        }
+        if (!edges.isEmpty())
+            return QStringLiteral("cut by %1 %2").arg(itemName(clipper.item), edgeText(edges));
+    }
+    return {};
 }
 
 } // namespace detail
@@ -235,6 +330,9 @@ inline QStringList check(QQuickWindow *window, const QList<Elides> &elides)
     };
 
     QList<const Node *> texts;
+    // Texts already found cut or outside: what lies over the part that does
+    // not show is no second fault.
+    QSet<const QQuickItem *> cut;
     for (const Node &node : walker.nodes) {
         QQuickItem *item = node.item;
         if (!isText(item) || node.scene.isEmpty())
@@ -249,18 +347,31 @@ inline QStringList check(QQuickWindow *window, const QList<Elides> &elides)
                               .arg(item->implicitWidth());
             continue;
         }
+        if (isTextField(item)) {
+            const qreal needs = item->property("contentWidth").toReal();
+            const qreal room =
+                item->width() - item->property("leftPadding").toReal() - item->property("rightPadding").toReal();
+            if (needs > room + slack)
+                faults << QStringLiteral("%1 is a field shorter than its text (%2 px for %3 px)")
+                              .arg(name)
+                              .arg(room)
+                              .arg(needs);
+        }
         // Scrolled wholly out of sight: nothing of it shows.
         const QRectF shown = node.scene.intersected(node.clip);
         if (node.scroller && shown.isEmpty())
             continue;
         if (!contains(frame, shown)) {
-            faults << QStringLiteral("%1 lies outside the window (at %2 in %3)")
-                          .arg(name, rectText(node.scene), rectText(frame));
+            faults << QStringLiteral("%1 lies outside the window %2 (at %3 in %4)")
+                          .arg(name, edgeText(edgesCrossed(frame, shown)), rectText(node.scene), rectText(frame));
+            cut << item;
             continue;
         }
-        if (!contains(node.clip, node.scene) && !node.scroller) {
-            faults << QStringLiteral("%1 is cut off where nothing shows that it scrolls (at %2, shown %3)")
-                          .arg(name, rectText(node.scene), rectText(node.clip));
+        const QString cause = cutBy(node);
+        if (!cause.isEmpty()) {
+            faults
+                << QStringLiteral("%1 is %2 (at %3, shown %4)").arg(name, cause, rectText(node.scene), rectText(shown));
+            cut << item;
             continue;
         }
         // A text stays on the box it is drawn on.
@@ -281,25 +392,40 @@ inline QStringList check(QQuickWindow *window, const QList<Elides> &elides)
         for (int j = i + 1; j < texts.size(); ++j) {
             const Node &a = *texts[i];
             const Node &b = *texts[j];
+            if (a.layer != b.layer)
+                continue;
             if (overlaps(a.scene.intersected(a.clip), b.scene.intersected(b.clip)))
                 faults << QStringLiteral("%1 and %2 overlap (at %3 and %4)")
                               .arg(describe(a.item), describe(b.item), rectText(a.scene), rectText(b.scene));
         }
     }
     for (const Node *text : texts) {
+        if (cut.contains(text->item))
+            continue;
         const QRectF shown = text->scene.intersected(text->clip);
         for (const Node &box : walker.nodes) {
-            if (!drawsBox(box.item) || isAncestor(box.item, text->item) || isAncestor(text->item, box.item))
+            if (isAncestor(box.item, text->item) || isAncestor(text->item, box.item) || box.item == text->item)
+                continue;
+            // An open menu covers the page under it on purpose.
+            if (box.layer != text->layer)
                 continue;
             if (!overlaps(shown, box.scene.intersected(box.clip)))
                 continue;
-            if (box.order > text->order && isOpaqueBox(box.item, box.opacity)) {
+            if (box.order > text->order && drawsPicture(box.item, box.opacity)) {
                 faults << QStringLiteral("%1 lies under %2 (at %3 and %4)")
-                              .arg(describe(text->item), itemName(box.item), rectText(text->scene),
+                              .arg(describe(text->item), coverName(box.item), rectText(text->scene),
                                    rectText(box.scene));
                 break;
             }
-            if (!contains(box.scene, text->scene)) {
+            if (!drawsBox(box.item))
+                continue;
+            if (box.order > text->order && isOpaqueBox(box.item, box.opacity)) {
+                faults << QStringLiteral("%1 lies under %2 (at %3 and %4)")
+                              .arg(describe(text->item), coverName(box.item), rectText(text->scene),
+                                   rectText(box.scene));
+                break;
+            }
+            if (!contains(box.scene, shown)) {
                 faults << QStringLiteral("%1 runs over %2 (at %3 and %4)")
                               .arg(describe(text->item), itemName(box.item), rectText(text->scene),
                                    rectText(box.scene));
@@ -328,6 +454,39 @@ inline QStringList check(QQuickWindow *window, const QList<Elides> &elides)
     }
     faults.removeDuplicates();
     return faults;
+}
+
+// The keys of the app's English catalog that start with one of `prefixes`,
+// less those in `except` (whole keys, or prefixes ending in a dot), in the
+// catalog's order: the scenes of every text of a kind come from the
+// catalog itself, so a text added to it is checked without a change here.
+inline QStringList catalogKeys(const QStringList &prefixes, const QStringList &except = {})
+{
+    QStringList keys;
+#ifdef ORVINTA_CATALOG_SOURCE
+    QFile file(QStringLiteral(ORVINTA_CATALOG_SOURCE));
+    if (!file.open(QIODevice::ReadOnly)) {
+        fprintf(stderr, "cannot read %s\n", ORVINTA_CATALOG_SOURCE);
+        return keys;
+    }
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement() || xml.name() != QLatin1String("message"))
+            continue;
+        const QString id = xml.attributes().value(QLatin1String("id")).toString();
+        const auto starts = [&id](const QString &prefix) {
+            return prefix.endsWith(QLatin1Char('.')) ? id.startsWith(prefix) : id == prefix;
+        };
+        if (std::any_of(prefixes.begin(), prefixes.end(), [&id](const QString &p) { return id.startsWith(p); })
+            && std::none_of(except.begin(), except.end(), starts))
+            keys << id;
+    }
+#else
+    Q_UNUSED(prefixes);
+    Q_UNUSED(except);
+#endif
+    return keys;
 }
 
 // Runs every animation to its end in one step when told, so a scene is
@@ -362,8 +521,8 @@ private:
 // exit status.
 using Look = std::function<void(const char *scene, QQuickWindow *window)>;
 inline int checkEveryLanguage(const char *kind, const QList<Elides> &elides, const std::function<void()> &settle,
-                              const std::function<void(const Look &look)> &scenes,
-                              const QPalette &light, const QPalette &dark, const QString &pictures = QString())
+                              const std::function<void(const Look &look)> &scenes, const QPalette &light,
+                              const QPalette &dark, const QString &pictures = QString())
 {
     // Keys are named as a US layout names them: without a display the
     // desktop's layout cannot be read, and "Key 17" is not what users see.
@@ -375,13 +534,28 @@ inline int checkEveryLanguage(const char *kind, const QList<Elides> &elides, con
     }
     int faults = 0;
     int looked = 0;
+    // ORVINTA_FIT_LANGUAGES=de,ru checks those only; ORVINTA_FIT_CATALOG
+    // names a compiled catalog laid over each language's own, whose texts
+    // win (the check of the check uses it).
+    const QStringList only = qEnvironmentVariable("ORVINTA_FIT_LANGUAGES").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QString overlay = qEnvironmentVariable("ORVINTA_FIT_CATALOG");
     for (const AppLanguage &language : AppLanguage::all()) {
         if (language.nativeName.isEmpty())
             continue; // "system" is one of the others
+        if (!only.isEmpty() && !only.contains(language.code))
+            continue;
         if (!StringCatalog::install(language.code)) {
             fprintf(stderr, "%s: no catalog for %s\n", kind, qPrintable(language.code));
             ++faults;
             continue;
+        }
+        QTranslator over;
+        if (!overlay.isEmpty()) {
+            if (!over.load(overlay)) {
+                fprintf(stderr, "%s: cannot load %s\n", kind, qPrintable(overlay));
+                return 1;
+            }
+            QCoreApplication::installTranslator(&over);
         }
         scenes([&](const char *scene, QQuickWindow *window) {
             if (!window) {
@@ -403,12 +577,13 @@ inline int checkEveryLanguage(const char *kind, const QList<Elides> &elides, con
                 if (!found.isEmpty() && !pictures.isEmpty()) {
                     QDir().mkpath(pictures);
                     picture.save(QDir(pictures).filePath(
-                        QStringLiteral("%1-%2-%3-%4.png").arg(QLatin1String(kind), QLatin1String(scene), language.code,
-                                                                QLatin1String(scheme))));
+                        QStringLiteral("%1-%2-%3-%4.png")
+                            .arg(QLatin1String(kind), QLatin1String(scene), language.code, QLatin1String(scheme))));
                 }
                 faults += found.size();
             }
         });
+        QCoreApplication::removeTranslator(&over);
     }
     StringCatalog::install();
     printf("%s: %d layouts checked, %d faults\n", kind, looked, faults);

@@ -9,6 +9,8 @@
 #include "AnimationClock.h"
 
 #include "hud/DictationHUDController.h"
+#include "engine/app/Updater.h"
+#include "engine/dictation/DictationTexts.h"
 #include "engine/core/StringCatalog.h"
 #include "engine/settings/Languages.h"
 #include "hud/foundation/QmlFoundation.h"
@@ -41,6 +43,9 @@ struct Scene {
     std::function<void(DictationHUDController &)> enter;
     // Caught this far into its fade-in, when not negative.
     int fadeInMs = -1;
+    // Shows a text the app does not write, which may be cut: drawn, not
+    // held to the fit.
+    bool foreign = false;
 };
 
 struct Scheme {
@@ -136,10 +141,8 @@ int renderScheme(const Scheme &scheme, const QString &dir, const QList<Scene> &s
     return failures;
 }
 
-// The HUD's texts that are designed to elide.
-const QList<LayoutFit::Elides> elides{
-    {"HUDPill.qml:status", "a notice longer than two lines at 380 px is cut after its second line"},
-};
+// The HUD's texts that are designed to elide: none the app writes.
+const QList<LayoutFit::Elides> elides{};
 
 // Every scene in every interface language and both schemes, past its fade-in.
 int checkFit(const QList<Scene> &scenes, AnimationClock &clock, const QString &pictures)
@@ -148,6 +151,8 @@ int checkFit(const QList<Scene> &scenes, AnimationClock &clock, const QString &p
         "hud", elides, [&clock] { clock.advanceBy(600); },
         [&](const LayoutFit::Look &look) {
             for (const Scene &scene : scenes) {
+                if (scene.foreign)
+                    continue;
                 DictationHUDController controller;
                 scene.enter(controller);
                 if (QQuickView *panel = controller.panel())
@@ -157,6 +162,98 @@ int checkFit(const QList<Scene> &scenes, AnimationClock &clock, const QString &p
             }
         },
         desktopPalette(false), desktopPalette(true), pictures);
+}
+
+// Keeps the names of the scenes made from the catalog.
+const char *keep(const QString &name)
+{
+    static QList<QByteArray> names;
+    names << name.toUtf8();
+    return names.last().constData();
+}
+
+QString text(const QString &key)
+{
+    return qtTrId(key.toUtf8().constData());
+}
+
+// The notice of catalog key `key` in the language loaded now, with what
+// the app puts in its %1: an AI failure's reason (the longest), an HTTP
+// status, the version, or an application's name (the longer of a real
+// one's and the words the app uses when it has none).
+QString noticeText(const QString &key, const QStringList &aiReasons)
+{
+    const QString pattern = text(key);
+    if (!pattern.contains(QLatin1String("%1")))
+        return pattern;
+    if (key == QLatin1String("hud.ai.failedTextCopied")) {
+        QString longest;
+        for (const QString &reason : aiReasons) {
+            const QString said = reason == QLatin1String("hud.ai.httpError") ? text(reason).arg(503) : text(reason);
+            if (said.size() > longest.size())
+                longest = said;
+        }
+        return pattern.arg(longest);
+    }
+    if (key == QLatin1String("hud.ai.httpError"))
+        return pattern.arg(503);
+    if (key.startsWith(QLatin1String("menu.updates.")))
+        return pattern.arg(Updater::runningVersion());
+    const QString someApp = QStringLiteral("LibreOffice Writer");
+    const QString anyApp = text(QStringLiteral("hud.focus.clipboard.originalApp"));
+    return pattern.arg(anyApp.size() > someApp.size() ? anyApp : someApp);
+}
+
+// Every notice the HUD shows, from the catalog: the keys of the HUD's own
+// texts that are not the pill's states or the cards' words, and the update
+// notices the tray's menu sends to the HUD.
+QList<Scene> noticeScenes()
+{
+    using Tone = DictationHUDState::NoticeTone;
+    const QStringList keys = LayoutFit::catalogKeys(
+        {QStringLiteral("hud."), QStringLiteral("menu.updates.")},
+        {QStringLiteral("hud.release"), QStringLiteral("hud.release."), QStringLiteral("hud.transcribing"),
+         QStringLiteral("hud.translating"), QStringLiteral("hud.translating."), QStringLiteral("hud.permission."),
+         QStringLiteral("hud.focus.clipboard.originalApp")});
+    QStringList aiReasons;
+    for (const QString &key : keys) {
+        if (key.startsWith(QLatin1String("hud.ai.")) && key != QLatin1String("hud.ai.failedTextCopied"))
+            aiReasons << key;
+    }
+    QList<Scene> scenes;
+    for (const QString &key : keys) {
+        scenes.append(Scene{keep(QStringLiteral("notice-") + key), [key, aiReasons](DictationHUDController &c) {
+                                c.showNotice(noticeText(key, aiReasons), Tone::Warn);
+                            }});
+    }
+    return scenes;
+}
+
+// The cards the app shows for what the display or the session lacks, as the
+// app words them.
+QList<Scene> cardScenes()
+{
+    using Kind = DictationHUDState::PermissionKind;
+    using Missing = AccessibilityTrust::Missing;
+    auto card = [](Kind kind, std::function<QString()> detail, bool canOpen) {
+        return [kind, detail, canOpen](DictationHUDController &c) {
+            c.showPermission(
+                DictationHUDState::permissionRequired(kind, detail ? detail() : QString(), canOpen), [] {}, [] {});
+        };
+    };
+    auto lacks = [](Missing missing) {
+        return [missing] {
+            return DictationTexts::displayLacks(missing) + QLatin1Char(' ') + DictationTexts::displayHelps();
+        };
+    };
+    return {
+        {"card-microphone-no-settings", card(Kind::Microphone, {}, false)},
+        {"card-display-no-typing", card(Kind::Accessibility, lacks(Missing{true, false}), false)},
+        {"card-display-no-keys", card(Kind::Accessibility, lacks(Missing{false, true}), false)},
+        {"card-display-neither", card(Kind::Accessibility, lacks(Missing{true, true}), false)},
+        {"card-x11-windows-only", card(
+                                      Kind::X11WindowsOnly, [] { return DictationTexts::x11SessionHelps(); }, false)},
+    };
 }
 
 } // namespace
@@ -192,7 +289,7 @@ int main(int argc, char **argv)
     using Tone = DictationHUDState::NoticeTone;
     using Kind = DictationHUDState::PermissionKind;
     const QDateTime now = QDateTime::currentDateTime();
-    const QList<Scene> scenes{
+    QList<Scene> scenes{
         {"listening", [&](DictationHUDController &c) { c.show(DictationHUDState::listening(now.addSecs(-65))); }},
         {"listening-loud-route-badge",
          [&](DictationHUDController &c) {
@@ -221,15 +318,22 @@ int main(int argc, char **argv)
          }},
         {"transcribing-fading-in", [&](DictationHUDController &c) { c.show(DictationHUDState::transcribing()); },
          DictationHUDController::fadeMs / 2},
-        {"notice-info",
-         [&](DictationHUDController &c) { c.showNotice(QStringLiteral("Copied to clipboard"), Tone::Info); }},
-        {"notice-warn-long",
+        {"listening-tap-mode",
          [&](DictationHUDController &c) {
-             c.showNotice(QStringLiteral("The app you were dictating into is gone, so the text was copied to the "
-                                         "clipboard instead. Paste it with Ctrl+V where you want it. This last "
-                                         "sentence does not fit and is cut off."),
-                          Tone::Warn);
+             c.setTapToToggle(true);
+             c.show(DictationHUDState::listening(now.addSecs(-12)));
          }},
+        {"notice-info",
+         [&](DictationHUDController &c) { c.showNotice(DictationTexts::hudWhisperTranslation(), Tone::Info); }},
+        // A server's own words, which may run long, are cut after two lines.
+        {"notice-foreign-text",
+         [&](DictationHUDController &c) {
+             c.showNotice(QStringLiteral("upstream connect error or disconnect/reset before headers. retried and "
+                                         "the latest reset reason: remote connection failure, transport failure "
+                                         "reason: delayed connect error: Connection refused"),
+                          Tone::Warn, true);
+         },
+         -1, true},
         {"permission-microphone",
          [&](DictationHUDController &c) {
              c.showPermission(
@@ -241,6 +345,8 @@ int main(int argc, char **argv)
                  Kind::Accessibility, [] {}, [] {});
          }},
     };
+    scenes += cardScenes();
+    scenes += noticeScenes();
 
     // Animations move only as the renderer steps this clock, so every run
     // catches the badges at the same moment.

@@ -15,6 +15,9 @@
 #include "onboarding/steps/HotkeyStepModel.h"
 #include "onboarding/steps/StepModels.h"
 
+#include "models/DownloadTexts.h"
+#include "models/ModelStore.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -44,6 +47,9 @@ struct Scene {
     // The picture is taken the moment the download enters this phase.
     std::optional<Phase> at = std::nullopt;
     bool wrongDigest = false;
+    // The failure's message shown in place of the one the download ended
+    // with, in the language loaded when it is shown.
+    std::function<QString()> message = {};
 };
 
 // The transcriber of the demo's scenes, for the life of the tool.
@@ -73,6 +79,60 @@ void demoRun(GuideRig &rig, const QByteArray &mode, const QByteArray &text, Onbo
     rig.controller->stopDemoRecording();
     if (!QTest::qWaitFor([&] { return rig.controller->demoPhase() == phase; }, 10000))
         qCritical("the demo never reached its phase");
+}
+
+// Keeps the names of the scenes made from the catalog.
+const char *keep(const QString &name)
+{
+    static QList<QByteArray> names;
+    names << name.toUtf8();
+    return names.last().constData();
+}
+
+QString text(const QString &key)
+{
+    return qtTrId(key.toUtf8().constData());
+}
+
+// A download failure's message for catalog key `key`, with what the
+// downloader puts in its %1: a file's error as the system words it, an
+// HTTP status, an address it was sent to, the unpacker's complaint.
+QString failureText(const QString &key)
+{
+    const QString pattern = text(key);
+    if (key == QLatin1String("models.download.httpStatus"))
+        return pattern.arg(404);
+    if (key == QLatin1String("models.download.addressRefused"))
+        return pattern.arg(QStringLiteral("http://cdn-lfs.example.org/repos/whisper.cpp/ggml-medium-q5_0.bin"));
+    if (key == QLatin1String("models.download.extractFailed"))
+        return pattern.arg(DownloadTexts::folderMissing(ModelStore::encoderFolderName));
+    return pattern.contains(QLatin1String("%1")) ? pattern.arg(QStringLiteral("No space left on device")) : pattern;
+}
+
+// Every message a download can fail with: the downloader's own, from the
+// catalog (less the pieces that only go inside another), and a TLS failure
+// as Qt words it in the language loaded.
+QList<Scene> failureScenes()
+{
+    QList<Scene> list;
+    const QStringList keys =
+        LayoutFit::catalogKeys({QStringLiteral("models.download.")}, {QStringLiteral("models.download.unzipFailed"),
+                                                                      QStringLiteral("models.download.folderMissing")});
+    for (const QString &key : keys) {
+        list << Scene{keep(QStringLiteral("3-download-failed-") + key.section(QLatin1Char('.'), -1)),
+                      3,
+                      {},
+                      Mode::Whole,
+                      Phase::Failed,
+                      true,
+                      [key] { return failureText(key); }};
+    }
+    list << Scene{"3-download-failed-tls", 3, {}, Mode::Whole, Phase::Failed, true, [] {
+                      return QCoreApplication::translate("QHttpNetworkConnection", "SSL handshake failed: %1")
+                          .arg(QCoreApplication::translate("QSslSocket", "The issuer certificate of a locally looked "
+                                                                         "up certificate could not be found"));
+                  }};
+    return list;
 }
 
 const QList<Scene> &scenes()
@@ -137,7 +197,8 @@ const QList<Scene> &scenes()
         {"5-demo-locked", 5, [](GuideRig &rig) { rig.setPermissions(Status::Denied, false); }},
         {"5-demo-locked-accessibility", 5, [](GuideRig &rig) { rig.setPermissions(Status::Authorized, false); }},
     };
-    return list;
+    static const QList<Scene> all = list + failureScenes();
+    return all;
 }
 
 // Puts the guide in `scene` and hands its window to `capture` at the
@@ -193,6 +254,10 @@ bool stage(const Scene &scene, const ModelPieces &pieces, const std::function<vo
         return false;
     }
     if (!captured) {
+        if (scene.message) {
+            if (auto *failure = window->contentItem()->findChild<QQuickItem *>(QStringLiteral("failure")))
+                failure->setProperty("text", scene.message());
+        }
         settle(); // the ring's arc and checkmark ease in
         capture(window);
     }
@@ -208,8 +273,8 @@ int render(const QString &dir, bool dark, const ModelPieces &pieces)
     for (const Scene &scene : scenes()) {
         QImage image;
         // The cards' and dots' transitions, and the ring's arc and checkmark.
-        const bool staged = stage(scene, pieces, [] { QTest::qWait(400); },
-                                  [&image](QQuickWindow *window) { image = window->grabWindow(); });
+        const bool staged = stage(
+            scene, pieces, [] { QTest::qWait(400); }, [&image](QQuickWindow *window) { image = window->grabWindow(); });
         if (!staged || !savePicture(image, dir, scene.name))
             ++failures;
     }
@@ -217,8 +282,7 @@ int render(const QString &dir, bool dark, const ModelPieces &pieces)
 }
 
 // The guide's texts that are designed to elide.
-const QList<LayoutFit::Elides> elides{
-};
+const QList<LayoutFit::Elides> elides{};
 
 int checkFit(const ModelPieces &pieces, const QString &pictures)
 {
@@ -227,7 +291,8 @@ int checkFit(const ModelPieces &pieces, const QString &pictures)
         "guide", elides, [&clock] { clock.settle(); },
         [&](const LayoutFit::Look &look) {
             for (const Scene &scene : scenes()) {
-                if (!stage(scene, pieces, [] {}, [&](QQuickWindow *window) { look(scene.name, window); }))
+                if (!stage(
+                        scene, pieces, [] {}, [&](QQuickWindow *window) { look(scene.name, window); }))
                     look(scene.name, nullptr);
             }
         },

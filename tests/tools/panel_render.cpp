@@ -54,8 +54,7 @@ Opened open(const Scene &scene)
 }
 
 // The panel's texts that are designed to elide.
-const QList<LayoutFit::Elides> elides{
-};
+const QList<LayoutFit::Elides> elides{};
 
 bool save(QQuickView *view, const QString &path)
 {
@@ -80,7 +79,7 @@ int main(int argc, char **argv)
     using Mic = MicrophoneAccess::Status;
     using State = DictationState::State;
 
-    const QList<Scene> scenes{
+    QList<Scene> scenes{
         {"ready-idle", [](PanelRig &) {}},
         {"mic-missing", [](PanelRig &r) { r.mic->value = Mic::Denied; }},
         {"ax-missing", [](PanelRig &r) { r.ax->value = false; }},
@@ -91,11 +90,6 @@ int main(int argc, char **argv)
          }},
         {"recording", [](PanelRig &r) { r.enter(State::Recording); }},
         {"transcribing", [](PanelRig &r) { r.enter(State::Transcribing); }},
-        {"error",
-         [](PanelRig &r) {
-             r.dictation.showError(
-                 QStringLiteral("The recording could not be transcribed because the model file is missing"), 4.0);
-         }},
         {"cleanup-on",
          [](PanelRig &r) {
              r.settings.setAiCleanupEnabled(true);
@@ -111,6 +105,15 @@ int main(int argc, char **argv)
         {"picker", [](PanelRig &r) { r.settings.setTargetLanguageCode(QStringLiteral("fr")); }, true},
         {"picker-model-off", [](PanelRig &r) { r.ai = AIAvailabilityState::IntelligenceOff; }, true},
     };
+
+    // The error line in each of the app's wordings, from the catalog.
+    static QList<QByteArray> names;
+    for (const QString &key : LayoutFit::catalogKeys({QStringLiteral("menu.error.")})) {
+        names << "error-" + key.section(QLatin1Char('.'), -1).toUtf8();
+        scenes.append(Scene{names.last().constData(),
+                            [key](PanelRig &r) { r.dictation.showError(qtTrId(key.toUtf8().constData()), 4.0); }});
+    }
+
 
     if (fit) {
         LayoutFit::SettleClock clock;

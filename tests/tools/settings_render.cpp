@@ -10,6 +10,7 @@
 #include "settings/AICleanupSectionModel.h"
 #include "settings/HotkeySectionModel.h"
 #include "settings/LanguageSectionModel.h"
+#include "settings/AICleanupSectionModel.h"
 #include "settings/SettingsWindowModel.h"
 
 #include "DesktopPalette.h"
@@ -46,9 +47,10 @@ void focusControl(SettingsRig &rig, const char *kind, int nth)
     for (QQuickItem *item : window->contentItem()->findChildren<QQuickItem *>()) {
         if (!item->activeFocusOnTab() || !item->isVisible())
             continue;
-        QQuickItem *control = QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("FocusRing"))
-                                  ? item->parentItem()
-                                  : item;
+        QQuickItem *control =
+            QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("FocusRing"))
+                ? item->parentItem()
+                : item;
         if (QString::fromLatin1(control->metaObject()->className()).startsWith(QLatin1String(kind)) && seen++ == nth) {
             item->forceActiveFocus(Qt::TabFocusReason);
             return;
@@ -137,6 +139,15 @@ const QList<Scene> &scenes()
         {"general-cannot-save", S::General, [](SettingsRig &) {}, false,
          [](const QString &path) { QDir().mkpath(path); }},
         {"ai-cannot-save", S::Ai, [](SettingsRig &) {}, true, [](const QString &path) { QDir().mkpath(path); }},
+        {"ai-device-not-eligible", S::Ai,
+         [](SettingsRig &rig) { rig.setAiState(AIAvailabilityState::DeviceNotEligible); }},
+        {"ai-model-not-ready", S::Ai, [](SettingsRig &rig) { rig.setAiState(AIAvailabilityState::ModelNotReady); }},
+        {"ai-unsupported-os", S::Ai, [](SettingsRig &rig) { rig.setAiState(AIAvailabilityState::UnsupportedOS); }},
+        {"ai-server-refused", S::Ai,
+         [](SettingsRig &rig) {
+             rig.window->ai()->applyServer(QStringLiteral("http://192.168.1.20:8080"), QStringLiteral("llama3"));
+         },
+         true},
         {"privacy", S::Privacy, [](SettingsRig &) {}},
         // The focus ring on each kind of control.
         {"focus-sidebar", S::General, [](SettingsRig &rig) { focusControl(rig, "SettingsSidebarItem", 1); }},
@@ -169,9 +180,80 @@ void scrollToEnd(QQuickWindow *window)
     scroll->setProperty("contentY", qMax<qreal>(0, end));
 }
 
+// The pages whose select menus are opened, each in the state that shows
+// every select it has.
+const QList<Scene> &menuPages()
+{
+    using S = SettingsSectionID;
+    static const QList<Scene> list{
+        {"general", S::General, [](SettingsRig &) {}},
+        {"language", S::Language, [](SettingsRig &rig) { rig.settings->setTargetLanguageCode(QStringLiteral("en")); }},
+        {"language-model-off", S::Language,
+         [](SettingsRig &rig) {
+             rig.settings->setTargetLanguageCode(QStringLiteral("en"));
+             rig.setAiState(AIAvailabilityState::IntelligenceOff);
+         }},
+        {"ai", S::Ai, [](SettingsRig &) {}},
+    };
+    return list;
+}
+
+QList<QQuickItem *> selects(QQuickWindow *window)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *item : window->contentItem()->findChildren<QQuickItem *>()) {
+        if (item->isVisible()
+            && QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("SettingsSelect")))
+            found << item;
+    }
+    return found;
+}
+
+// Puts each select menu of each page on screen in turn, open, and hands the
+// window to `look` under the name "<page>-menu-<n>", with `wait` letting
+// the views settle between steps.
+void forEachMenu(const std::function<void()> &wait,
+                 const std::function<void(const QByteArray &name, QQuickWindow *window)> &look)
+{
+    for (const Scene &page : menuPages()) {
+        int count = 0;
+        {
+            SettingsRig rig;
+            rig.window->showSection(page.section);
+            page.enter(rig);
+            wait();
+            rig.window->window()->grabWindow(); // positioners lay out as the window draws
+            count = int(selects(rig.window->window()).size());
+        }
+        for (int n = 0; n < count; ++n) {
+            SettingsRig rig;
+            rig.window->showSection(page.section);
+            page.enter(rig);
+            QQuickWindow *window = rig.window->window();
+            wait();
+            window->grabWindow();
+            QQuickItem *select = selects(window).value(n);
+            if (!select) {
+                look(QByteArray(page.name) + "-menu-" + QByteArray::number(n), nullptr);
+                continue;
+            }
+            // The select in view, then its menu open.
+            auto *scroll = window->findChild<QQuickItem *>(QStringLiteral("pageScroll"));
+            const QRectF box = select->mapRectToItem(scroll, QRectF(0, 0, select->width(), select->height()));
+            if (box.bottom() > scroll->height())
+                scroll->setProperty("contentY",
+                                    scroll->property("contentY").toReal() + box.bottom() - scroll->height() + 12);
+            wait();
+            window->grabWindow();
+            QMetaObject::invokeMethod(select, "open");
+            wait();
+            look(QByteArray(page.name) + "-menu-" + QByteArray::number(n), window);
+        }
+    }
+}
+
 // The settings' texts that are designed to elide.
-const QList<LayoutFit::Elides> elides{
-};
+const QList<LayoutFit::Elides> elides{};
 
 int checkFit(const QString &pictures)
 {
@@ -191,6 +273,8 @@ int checkFit(const QString &pictures)
                 }
                 look(scene.name, window);
             }
+            forEachMenu([] { QCoreApplication::processEvents(); },
+                        [&look](const QByteArray &name, QQuickWindow *window) { look(name.constData(), window); });
         },
         desktopPalette(false), desktopPalette(true), pictures);
 }
@@ -214,6 +298,11 @@ int render(const QString &dir, bool dark)
         if (!savePicture(window->grabWindow(), dir, scene.name))
             ++failures;
     }
+    forEachMenu([] { QTest::qWait(50); },
+                [&](const QByteArray &name, QQuickWindow *window) {
+                    if (!window || !savePicture(window->grabWindow(), dir, name.constData()))
+                        ++failures;
+                });
     return failures;
 }
 
