@@ -4,17 +4,26 @@
 #include "platform/Logging.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSysInfo>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -52,58 +61,155 @@ AppInstance::Start AppInstance::Start::parse(const QStringList &argv, const QStr
 }
 
 AppInstance::AppInstance(const QString &lockPath, const QString &channelPath)
-    : m_lockPath(lockPath), m_lock(lockPath), m_channelPath(channelPath.isEmpty() ? channelFor(lockPath) : channelPath)
+    : m_lockPath(lockPath), m_channelPath(channelPath.isEmpty() ? channelFor(lockPath) : channelPath)
 {
-    // A lock is never stale while its holder lives: QLockFile checks the
-    // process id, so a crashed copy's lock is taken over at once.
-    m_lock.setStaleLockTime(0);
+}
+
+// The lock is a file that its holder keeps locked (flock) while it runs, as
+// QLockFile's holders do too. The kernel lets the lock go with its holder,
+// however that ends, so only a process that is alive can hold it: what the
+// file contains, or whether an earlier copy left it behind, decides nothing.
+AppInstance::Attempt AppInstance::tryTake()
+{
+    const QByteArray path = QFile::encodeName(m_lockPath);
+    const int file = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (file < 0) {
+        const int error = errno;
+        struct stat found = {};
+        if (error == ELOOP && ::lstat(path.constData(), &found) == 0 && S_ISLNK(found.st_mode)) {
+            // We never make a link there, and a link would let the lock land
+            // wherever it points: the link goes, its target stays untouched.
+            if (::unlink(path.constData()) == 0 || errno == ENOENT) {
+                qCInfo(lcPlatform).noquote() << "replaced the link" << m_lockPath << "by a lock file";
+                return Attempt::Again;
+            }
+            m_unavailableReason = QStringLiteral("cannot remove the link %1 that stands where the lock file "
+                                                 "belongs: %2")
+                                      .arg(m_lockPath, QString::fromLocal8Bit(::strerror(errno)));
+            return Attempt::Unusable;
+        }
+        if (error == EISDIR)
+            m_unavailableReason = QStringLiteral("%1 is a folder where the lock file belongs").arg(m_lockPath);
+        else if (error == EACCES || error == EROFS || error == EPERM)
+            m_unavailableReason =
+                QStringLiteral("cannot create the lock file %1: its folder cannot be written").arg(m_lockPath);
+        else
+            m_unavailableReason = QStringLiteral("cannot open the lock file %1: %2")
+                                      .arg(m_lockPath, QString::fromLocal8Bit(::strerror(error)));
+        return Attempt::Unusable;
+    }
+    const auto closeFile = [file] { ::close(file); };
+    struct stat opened = {};
+    if (::fstat(file, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        closeFile();
+        m_unavailableReason = QStringLiteral("%1 is not a file, and a lock file belongs there").arg(m_lockPath);
+        return Attempt::Unusable;
+    }
+    if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        if (error == EWOULDBLOCK) {
+            char text[32] = {};
+            const ssize_t size = ::pread(file, text, sizeof text - 1, 0);
+            m_holder = size > 0 ? QByteArray(text, int(size)).split('\n').constFirst().trimmed().toLongLong() : 0;
+            closeFile();
+            return Attempt::Held;
+        }
+        closeFile();
+        m_unavailableReason = QStringLiteral("cannot lock the lock file %1: %2")
+                                  .arg(m_lockPath, QString::fromLocal8Bit(::strerror(error)));
+        return Attempt::Unusable;
+    }
+    // The copy before us removes its file as it lets go: locked after that,
+    // this is a file nobody will find again, and the start tries anew.
+    struct stat named = {};
+    if (::lstat(path.constData(), &named) != 0 || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino) {
+        closeFile();
+        return Attempt::Again;
+    }
+    // What the file said before is no copy's any more; it now names ours.
+    const QByteArray holder = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+    if (::ftruncate(file, 0) != 0 || ::pwrite(file, holder.constData(), size_t(holder.size()), 0) != holder.size())
+        qCInfo(lcPlatform) << "the lock file" << m_lockPath << "does not name this process";
+    m_lockFile = file;
+    return Attempt::Taken;
 }
 
 AppInstance::Outcome AppInstance::acquire(int waitMs)
 {
     m_unavailableReason.clear();
+    if (m_lockFile >= 0)
+        return Outcome::Taken;
     QString why;
     if (!AppPaths::ensurePrivateDir(QFileInfo(m_lockPath).absolutePath(), &why)) {
         m_unavailableReason = why;
         return Outcome::Unavailable;
     }
-    if (m_lock.tryLock(waitMs))
-        return Outcome::Taken;
-    switch (m_lock.error()) {
-    case QLockFile::LockFailedError: {
-        qint64 pid = 0;
-        QString host, app;
-        m_lock.getLockInfo(&pid, &host, &app);
-        qCInfo(lcPlatform) << "another copy holds the instance lock, process" << pid;
-        return Outcome::HeldByAnotherCopy;
+    const QDeadlineTimer deadline(std::max(waitMs, 0));
+    // A file replaced between opening and locking it is opened again; a
+    // folder where files come and go that fast is given up on.
+    int replaced = 0;
+    for (;;) {
+        switch (tryTake()) {
+        case Attempt::Taken: return Outcome::Taken;
+        case Attempt::Again:
+            if (++replaced < 100)
+                continue;
+            m_unavailableReason = QStringLiteral("the lock file %1 keeps being replaced").arg(m_lockPath);
+            [[fallthrough]];
+        case Attempt::Unusable: qCWarning(lcPlatform).noquote() << m_unavailableReason; return Outcome::Unavailable;
+        case Attempt::Held:
+            if (deadline.hasExpired()) {
+                qCInfo(lcPlatform) << "another copy holds the instance lock, process" << m_holder;
+                return Outcome::HeldByAnotherCopy;
+            }
+            // The holder signals nothing when it goes: look again shortly.
+            QThread::msleep(ulong(std::clamp<qint64>(deadline.remainingTime(), 1, 50)));
+            break;
+        }
     }
-    case QLockFile::PermissionError:
-        m_unavailableReason =
-            QStringLiteral("cannot create the lock file %1: its folder cannot be written").arg(m_lockPath);
-        break;
-    default: m_unavailableReason = QStringLiteral("cannot create the lock file %1").arg(m_lockPath); break;
-    }
-    qCWarning(lcPlatform).noquote() << m_unavailableReason;
-    return Outcome::Unavailable;
 }
 
-AppInstance::~AppInstance() = default;
+void AppInstance::release()
+{
+    if (m_lockFile < 0)
+        return;
+    // Removed while still locked, so a start that opened it meanwhile finds
+    // it gone once it has the lock, and tries the path again.
+    const QByteArray path = QFile::encodeName(m_lockPath);
+    struct stat held = {}, named = {};
+    if (::fstat(m_lockFile, &held) == 0 && ::lstat(path.constData(), &named) == 0 && held.st_dev == named.st_dev
+        && held.st_ino == named.st_ino)
+        ::unlink(path.constData());
+    ::close(m_lockFile);
+    m_lockFile = -1;
+}
+
+AppInstance::~AppInstance()
+{
+    // Nobody is answered once the lock is gone.
+    m_server.reset();
+    release();
+}
 
 bool AppInstance::otherDisplaysHaveCopies() const
 {
     const QFileInfo mine(m_lockPath);
     const QDir folder = mine.absoluteDir();
     for (const QFileInfo &other :
-         folder.entryInfoList({QStringLiteral("instance*.lock")}, QDir::Files | QDir::Hidden)) {
+         folder.entryInfoList({QStringLiteral("instance*.lock")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
         if (other.fileName() == mine.fileName())
             continue;
-        // A lock whose holder died is taken over and let go; one that cannot
-        // be taken counts as held, so nothing of another copy is touched.
-        QLockFile probe(other.absoluteFilePath());
-        probe.setStaleLockTime(0);
-        if (!probe.tryLock(0))
+        // Only a live holder keeps the file locked. Asked without taking it
+        // over or removing it; one that cannot be asked counts as held, so
+        // nothing of another copy is touched.
+        const int file = ::open(QFile::encodeName(other.absoluteFilePath()).constData(),
+                                O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (file < 0)
             return true;
-        probe.unlock();
+        const bool held = ::flock(file, LOCK_SH | LOCK_NB) != 0;
+        ::close(file);
+        if (held)
+            return true;
     }
     return false;
 }

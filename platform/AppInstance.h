@@ -1,5 +1,4 @@
 #pragma once
-#include <QLockFile>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -46,8 +45,12 @@ public:
         Unavailable,
     };
     // Takes the lock: at once, or waiting up to `waitMs` for its holder to go.
-    // A lock whose holder died is taken over at once. The lock's folder is
-    // made private to the user first, and refused when it cannot be.
+    // Only a live process holding the file locked counts as another copy: a
+    // file no process holds is taken over at once, whatever it contains (a
+    // crashed copy's, an empty or damaged one), and so is a link in its place.
+    // A folder or any other thing that is not a file there makes the lock
+    // unavailable. The lock's folder is made private to the user first, and
+    // refused when it cannot be.
     Outcome acquire(int waitMs = 0);
     QString unavailableReason() const { return m_unavailableReason; }
     // Whether a copy of ours holds the lock of another display: it may be
@@ -80,10 +83,16 @@ public:
     static bool relaunch(const Start &start, std::function<void()> quit);
 
 private:
+    enum class Attempt { Taken, Held, Again, Unusable };
+    Attempt tryTake();
+    void release();
     static QString channelFor(const QString &lockPath);
 
     QString m_lockPath;
-    QLockFile m_lock;
+    // The open lock file while this copy holds it.
+    int m_lockFile = -1;
+    // The process id the held lock file names, for the log.
+    qint64 m_holder = 0;
     QString m_unavailableReason;
     QString m_channelPath;
     std::unique_ptr<QLocalServer> m_server;

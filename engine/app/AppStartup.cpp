@@ -165,5 +165,9 @@ void AppStartup::refreshPermissionHUD()
     const Kind kind = !s.readiness->axTrusted()                                          ? Kind::Accessibility
                       : s.readiness->micStatus() != MicrophoneAccess::Status::Authorized ? Kind::Microphone
                                                                                          : Kind::X11WindowsOnly;
+    // The session's card says what no change in this session mends: once
+    // dismissed, it is not shown again at any start.
+    if (kind == Kind::X11WindowsOnly && s.settings->store()->boolValue(AppDelegate::x11WindowsOnlyCardDismissedKey))
+        return;
     s.delegate->showPermissionCard(kind);
 }

@@ -106,8 +106,11 @@ void ReadinessMonitor::refresh()
 void ReadinessMonitor::updatePolling()
 {
     // A missing permission or a model that is off or still loading can change
-    // at any moment; an ineligible computer cannot.
-    const bool needed = !isReady() || m_aiState == AIAvailabilityState::ModelNotReady
+    // at any moment; an ineligible computer cannot, and neither can the kind
+    // of session the app was started in: a Wayland session stays one until
+    // the user logs out, so it keeps no timer going on its own.
+    const bool permissionMissing = m_micStatus != MicrophoneAccess::Status::Authorized || !m_axTrusted;
+    const bool needed = permissionMissing || m_aiState == AIAvailabilityState::ModelNotReady
                         || m_aiState == AIAvailabilityState::IntelligenceOff;
     if (needed && !m_pollTimer.isActive())
         m_pollTimer.start();

@@ -18,7 +18,8 @@ class SystemSettingsLinks;
 // synthetic typing), the session (on Wayland they reach X11 windows only),
 // Input Monitoring and the local language model. Reads
 // them again when the application becomes active and every 2 s while
-// something that can still change is missing; publishes real changes only.
+// something that can still change in this session is missing (not the
+// session's kind, nor an ineligible computer); publishes real changes only.
 class ReadinessMonitor : public QObject
 {
     Q_OBJECT

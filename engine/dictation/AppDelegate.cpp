@@ -8,6 +8,7 @@
 #include "engine/hotkeys/HotkeyManager.h"
 #include "engine/hotkeys/TranslateToggleHotkey.h"
 #include "engine/settings/AppSettings.h"
+#include "engine/settings/SettingsStore.h"
 #include "platform/PlatformServices.h"
 
 #include <QElapsedTimer>
@@ -161,8 +162,12 @@ void AppDelegate::showPermissionCard(DictationHUDState::PermissionKind kind)
     std::function<void(Kind)> open;
     if (canOpen)
         open = [this](Kind) { permissionCardOpenSettings(); };
-    m_services.state->showPermissionCard(
-        kind, this, [this] { permissionCardDismissed(); }, std::move(open), detail);
+    auto dismiss = [this, kind] {
+        if (kind == Kind::X11WindowsOnly)
+            m_services.settings->store()->setValue(x11WindowsOnlyCardDismissedKey, true);
+        permissionCardDismissed();
+    };
+    m_services.state->showPermissionCard(kind, this, std::move(dismiss), std::move(open), detail);
 }
 
 void AppDelegate::permissionCardDismissed()

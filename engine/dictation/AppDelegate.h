@@ -90,6 +90,11 @@ public:
         void usePlatform(const PlatformServices &platform);
     };
 
+    // Set once the user dismissed the card saying that hotkeys and typing
+    // reach only X11 windows in this (Wayland) session. No permission or
+    // setting changes that, so the dismissal holds for every later start.
+    static inline const QString x11WindowsOnlyCardDismissedKey = QStringLiteral("x11WindowsOnlyCardDismissed");
+
     static constexpr double minPressDuration = DictationRecording::minPressDuration;
     static constexpr double holdToRecordDelay = DictationRecording::holdToRecordDelay;
     static constexpr double minAudioSeconds = DictationRecording::minAudioSeconds;

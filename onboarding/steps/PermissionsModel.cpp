@@ -1,6 +1,7 @@
 #include "onboarding/steps/PermissionsModel.h"
 
 #include "engine/app/ReadinessMonitor.h"
+#include "engine/dictation/DictationTexts.h"
 #include "onboarding/OnboardingController.h"
 
 PermissionsModel::PermissionsModel(OnboardingController *controller, QObject *parent)
@@ -8,6 +9,8 @@ PermissionsModel::PermissionsModel(OnboardingController *controller, QObject *pa
 {
     connect(m_controller, &OnboardingController::permissionsChanged, this, &PermissionsModel::changed);
     connect(m_controller, &OnboardingController::micStatusChanged, this, &PermissionsModel::changed);
+    if (ReadinessMonitor *readiness = m_controller->readiness())
+        connect(readiness, &ReadinessMonitor::readinessChanged, this, &PermissionsModel::changed);
 }
 
 PermissionsModel::CardState PermissionsModel::micCardState() const
@@ -34,6 +37,21 @@ bool PermissionsModel::anyMissing() const
 bool PermissionsModel::micSettingsAvailable() const
 {
     return m_controller->readiness() && m_controller->readiness()->hasMicrophoneSettings();
+}
+
+bool PermissionsModel::x11WindowsOnly() const
+{
+    return m_controller->readiness() && m_controller->readiness()->x11WindowsOnly();
+}
+
+QString PermissionsModel::sessionText() const
+{
+    return DictationTexts::x11WindowsOnly();
+}
+
+QString PermissionsModel::sessionHint() const
+{
+    return DictationTexts::x11SessionHelps();
 }
 
 void PermissionsModel::allowMicrophone()

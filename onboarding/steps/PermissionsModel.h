@@ -19,6 +19,11 @@ class PermissionsModel : public QObject
     Q_PROPERTY(CardState axCardState READ axCardState NOTIFY changed)
     Q_PROPERTY(bool anyMissing READ anyMissing NOTIFY changed)
     Q_PROPERTY(bool micSettingsAvailable READ micSettingsAvailable CONSTANT)
+    // A Wayland session: granted or not, hotkeys and typing reach only X11
+    // windows, and the step says so in the tray's words instead of "all set".
+    Q_PROPERTY(bool x11WindowsOnly READ x11WindowsOnly NOTIFY changed)
+    Q_PROPERTY(QString sessionText READ sessionText NOTIFY changed)
+    Q_PROPERTY(QString sessionHint READ sessionHint NOTIFY changed)
 
 public:
     enum CardState { NotRequested, Granted, Denied };
@@ -32,6 +37,9 @@ public:
     CardState axCardState() const;
     bool anyMissing() const;
     bool micSettingsAvailable() const;
+    bool x11WindowsOnly() const;
+    QString sessionText() const;
+    QString sessionHint() const;
 
     // The microphone card's "Allow".
     Q_INVOKABLE void allowMicrophone();

@@ -103,10 +103,10 @@ Item {
                 openSettingsAvailable: false
             }
 
-            Item { width: 1; height: 16; visible: !root.permissions.anyMissing }
+            Item { width: 1; height: 16; visible: !root.permissions.anyMissing || root.permissions.x11WindowsOnly }
             Rectangle {
                 objectName: "allSet"
-                visible: !root.permissions.anyMissing
+                visible: !root.permissions.anyMissing && !root.permissions.x11WindowsOnly
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: allSetRow.implicitWidth + 28
                 height: allSetRow.implicitHeight + 20
@@ -131,6 +131,55 @@ Item {
                         color: Color.accent
                         font.pixelSize: 13
                         font.weight: Font.DemiBold
+                    }
+                }
+            }
+            // In a Wayland session nothing here makes dictation work
+            // everywhere: the step says what the tray says.
+            Rectangle {
+                id: sessionNote
+                objectName: "sessionNote"
+                visible: root.permissions.x11WindowsOnly
+                width: column.width
+                height: sessionRow.implicitHeight + 20
+                radius: 10
+                color: Color.tinted(Color.warn, 0.1)
+                border.width: 1
+                border.color: Color.tinted(Color.warn, 0.35)
+                Row {
+                    id: sessionRow
+                    x: 14
+                    y: 10
+                    width: sessionNote.width - 28
+                    spacing: 10
+                    SymbolIcon {
+                        id: sessionIcon
+                        name: "exclamationmark.triangle.fill"
+                        pointSize: 13
+                        color: Color.warn
+                    }
+                    Column {
+                        width: sessionRow.width - sessionIcon.width - sessionRow.spacing
+                        spacing: 2
+                        Text {
+                            objectName: "sessionText"
+                            width: parent.width
+                            text: root.permissions.sessionText
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            color: Color.primaryText
+                            font.pixelSize: 13
+                            font.weight: Font.DemiBold
+                        }
+                        Text {
+                            objectName: "sessionHint"
+                            width: parent.width
+                            text: root.permissions.sessionHint
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            color: Color.secondaryText
+                            font.pixelSize: 12
+                        }
                     }
                 }
             }

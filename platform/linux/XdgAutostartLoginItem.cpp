@@ -3,6 +3,7 @@
 #include "platform/Logging.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -10,32 +11,139 @@
 
 namespace {
 
-// The keys of the [Desktop Entry] group; later groups (actions) are not ours.
-QHash<QString, QString> readEntry(const QString &path)
+// The entry's file as it was read: every line keeps its bytes, so what we do
+// not change is written back exactly as the user left it. Only the keys of
+// the [Desktop Entry] group are read and changed; later groups (actions) are
+// not ours.
+class EntryFile
 {
-    QHash<QString, QString> keys;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return keys;
-    bool inMainGroup = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.startsWith(u'[')) {
-            inMainGroup = line == QLatin1String("[Desktop Entry]");
-            continue;
+public:
+    bool exists = false;
+    // Opened, and it has a [Desktop Entry] group: a desktop would read it.
+    bool usable = false;
+
+    static EntryFile read(const QString &path)
+    {
+        EntryFile entry;
+        QFile file(path);
+        entry.exists = QFileInfo(path).isSymLink() || file.exists();
+        if (!entry.exists || !file.open(QIODevice::ReadOnly))
+            return entry;
+        const QByteArray bytes = file.readAll();
+        for (qsizetype at = 0; at < bytes.size();) {
+            const qsizetype newline = bytes.indexOf('\n', at);
+            const qsizetype end = newline < 0 ? bytes.size() : newline + 1;
+            entry.m_lines << bytes.mid(at, end - at);
+            at = end;
         }
-        if (!inMainGroup || line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq > 0)
-            keys.insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
+        for (qsizetype i = 0; i < entry.m_lines.size(); ++i) {
+            const QByteArray line = entry.m_lines.at(i).trimmed();
+            if (!line.startsWith('['))
+                continue;
+            if (entry.m_groupStart >= 0) {
+                entry.m_groupEnd = i;
+                break;
+            }
+            if (line == "[Desktop Entry]")
+                entry.m_groupStart = i + 1;
+        }
+        if (entry.m_groupStart >= 0 && entry.m_groupEnd < 0)
+            entry.m_groupEnd = entry.m_lines.size();
+        entry.usable = entry.m_groupStart >= 0;
+        return entry;
     }
-    return keys;
-}
+
+    bool has(const QString &key) const { return line(key) >= 0; }
+    QString value(const QString &key) const
+    {
+        const qsizetype at = line(key);
+        return at < 0 ? QString() : QString::fromUtf8(m_lines.at(at).mid(valueStart(at)).trimmed());
+    }
+
+    // Changes the value on the key's first line, or adds the key at the end
+    // of the group.
+    void set(const QString &key, const QString &value)
+    {
+        if (const qsizetype at = line(key); at >= 0) {
+            const QByteArray &old = m_lines.at(at);
+            m_lines[at] = old.left(valueStart(at)) + value.toUtf8() + lineEnd(old);
+            return;
+        }
+        qsizetype at = m_groupEnd;
+        while (at > m_groupStart && m_lines.at(at - 1).trimmed().isEmpty())
+            --at;
+        if (at > 0 && !m_lines.at(at - 1).endsWith('\n'))
+            m_lines[at - 1] += '\n';
+        m_lines.insert(at, (key + u'=' + value + u'\n').toUtf8());
+        ++m_groupEnd;
+    }
+    void remove(const QString &key)
+    {
+        for (qsizetype at = line(key); at >= 0; at = line(key)) {
+            m_lines.removeAt(at);
+            --m_groupEnd;
+        }
+    }
+
+    // Replaces characters `from` to `to` of the key's value (as value()
+    // gives it) by `text`, the rest of the line as it was.
+    void replaceInValue(const QString &key, qsizetype from, qsizetype to, const QString &text)
+    {
+        const qsizetype at = line(key);
+        const QByteArray &old = m_lines.at(at);
+        qsizetype start = valueStart(at);
+        while (start < old.size() && (old.at(start) == ' ' || old.at(start) == '\t'))
+            ++start;
+        const QString rest = QString::fromUtf8(old.mid(start));
+        m_lines[at] = old.left(start) + (rest.left(from) + text + rest.mid(to)).toUtf8();
+    }
+
+    QByteArray text() const { return m_lines.join(); }
+
+private:
+    qsizetype line(const QString &key) const
+    {
+        const QByteArray name = key.toUtf8();
+        for (qsizetype i = m_groupStart; i >= 0 && i < m_groupEnd; ++i) {
+            const QByteArray &text = m_lines.at(i);
+            if (text.trimmed().startsWith('#'))
+                continue;
+            const qsizetype eq = text.indexOf('=');
+            if (eq > 0 && text.left(eq).trimmed() == name)
+                return i;
+        }
+        return -1;
+    }
+    qsizetype valueStart(qsizetype at) const { return m_lines.at(at).indexOf('=') + 1; }
+    static QByteArray lineEnd(const QByteArray &line)
+    {
+        if (line.endsWith("\r\n"))
+            return "\r\n";
+        return line.endsWith('\n') ? "\n" : QByteArray();
+    }
+
+    QList<QByteArray> m_lines;
+    qsizetype m_groupStart = -1;
+    qsizetype m_groupEnd = -1;
+};
 
 bool isTrue(const QString &value)
 {
     return value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+bool isFalse(const QString &value)
+{
+    return value.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0;
+}
+
+const QString hiddenKey = QStringLiteral("Hidden");
+const QString gnomeEnabledKey = QStringLiteral("X-GNOME-Autostart-enabled");
+const QString execKey = QStringLiteral("Exec");
+
+bool enabledIn(const EntryFile &entry)
+{
+    return entry.usable && !isTrue(entry.value(hiddenKey)) && !isFalse(entry.value(gnomeEnabledKey));
 }
 
 } // namespace
@@ -67,40 +175,141 @@ QString XdgAutostartLoginItem::quotedExecArgument(const QString &path)
     return u'"' + quoted + u'"';
 }
 
+QList<XdgAutostartLoginItem::ExecArgument> XdgAutostartLoginItem::execArguments(const QString &exec)
+{
+    // First the string rules (\s, \n, \t, \r, \\), remembering where each
+    // character stood in the line; then the Exec rules split at unquoted
+    // spaces and undo the escapes inside double quotes.
+    QString text;
+    QList<qsizetype> from, to;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        QChar c = exec.at(i);
+        const qsizetype start = i;
+        if (c == u'\\' && i + 1 < exec.size()) {
+            const QChar next = exec.at(i + 1);
+            const qsizetype known = QStringView(u"sntr\\").indexOf(next);
+            if (known >= 0) {
+                c = QStringView(u" \n\t\r\\").at(known);
+                ++i;
+            }
+        }
+        text += c;
+        from << start;
+        to << i + 1;
+    }
+    QList<ExecArgument> arguments;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text.at(i) == u' ') {
+            ++i;
+            continue;
+        }
+        ExecArgument argument;
+        const qsizetype first = i;
+        while (i < text.size() && text.at(i) != u' ') {
+            if (text.at(i) != u'"') {
+                argument.text += text.at(i++);
+                continue;
+            }
+            for (++i; i < text.size() && text.at(i) != u'"'; ++i) {
+                if (text.at(i) == u'\\' && i + 1 < text.size())
+                    ++i;
+                argument.text += text.at(i);
+            }
+            if (i < text.size())
+                ++i;
+        }
+        argument.from = from.at(first);
+        argument.to = to.at(i - 1);
+        arguments << argument;
+    }
+    return arguments;
+}
+
 bool XdgAutostartLoginItem::isEnabled() const
 {
-    if (!QFile::exists(entryPath()))
-        return false;
-    const QHash<QString, QString> keys = readEntry(entryPath());
-    if (isTrue(keys.value(QStringLiteral("Hidden"))))
-        return false;
-    const QString gnome = keys.value(QStringLiteral("X-GNOME-Autostart-enabled"));
-    return gnome.isEmpty() || isTrue(gnome);
+    return enabledIn(EntryFile::read(entryPath()));
 }
 
 std::optional<QString> XdgAutostartLoginItem::setEnabled(bool enabled)
 {
-    if (enabled) {
-        const bool current =
-            isEnabled() && readEntry(entryPath()).value(QStringLiteral("Exec")) == quotedExecArgument(m_executable);
-        return current ? std::nullopt : write(entryText(false));
+    const QString path = entryPath();
+    EntryFile entry = EntryFile::read(path);
+    if (!enabled) {
+        if (!enabledIn(entry))
+            return std::nullopt;
+        // Hidden rather than removed: deleting the user's file would not hide
+        // a system-wide entry of the same name.
+        entry.set(hiddenKey, QStringLiteral("true"));
+        if (entry.has(gnomeEnabledKey))
+            entry.set(gnomeEnabledKey, QStringLiteral("false"));
+        return write(entry.text());
     }
-    return isEnabled() ? write(entryText(true)) : std::nullopt;
+    if (!entry.exists)
+        return write(freshEntry());
+    if (!entry.usable) {
+        setAside(path);
+        return write(freshEntry());
+    }
+    const QByteArray before = entry.text();
+    if (isTrue(entry.value(hiddenKey)))
+        entry.remove(hiddenKey);
+    if (isFalse(entry.value(gnomeEnabledKey)))
+        entry.set(gnomeEnabledKey, QStringLiteral("true"));
+    if (!entry.has(execKey)) {
+        entry.set(execKey, quotedExecArgument(m_executable));
+    } else if (const std::optional<ExecArgument> stale = staleProgram(entry.value(execKey))) {
+        qCInfo(lcPlatform) << "the autostart entry starts" << stale->text << "instead of" << m_executable;
+        entry.replaceInValue(execKey, stale->from, stale->to, quotedExecArgument(m_executable));
+    }
+    const QByteArray after = entry.text();
+    return after == before ? std::nullopt : write(after);
 }
 
-QString XdgAutostartLoginItem::entryText(bool hidden) const
+std::optional<XdgAutostartLoginItem::ExecArgument> XdgAutostartLoginItem::staleProgram(const QString &exec) const
 {
-    QString text =
-        QStringLiteral("[Desktop Entry]\nType=Application\nName=Orvinta\n"
-                       "Comment=Push-to-talk dictation\nExec=%1\nTerminal=false\n"
-                       "X-GNOME-Autostart-enabled=%2\n")
-            .arg(quotedExecArgument(m_executable), hidden ? QStringLiteral("false") : QStringLiteral("true"));
-    if (hidden)
-        text += QStringLiteral("Hidden=true\n");
-    return text;
+    // The first argument that names a program of ours, by its path or by its
+    // bare name: what comes before it (env, nice, variables) is the user's.
+    const QString name = QFileInfo(m_executable).fileName();
+    for (const ExecArgument &argument : execArguments(exec)) {
+        const bool byPath = argument.text.startsWith(u'/') && QFileInfo(argument.text).fileName() == name;
+        if (!byPath && argument.text != name)
+            continue;
+        const QString program = byPath ? argument.text : QStandardPaths::findExecutable(argument.text);
+        const QString canonical = QFileInfo(program).canonicalFilePath();
+        const QString running = QFileInfo(m_executable).canonicalFilePath();
+        const bool same = canonical.isEmpty() || running.isEmpty()
+                              ? QDir::cleanPath(program) == QDir::cleanPath(m_executable)
+                              : canonical == running;
+        return same ? std::nullopt : std::optional<ExecArgument>(argument);
+    }
+    return std::nullopt;
 }
 
-std::optional<QString> XdgAutostartLoginItem::write(const QString &text) const
+QByteArray XdgAutostartLoginItem::freshEntry() const
+{
+    return QStringLiteral("[Desktop Entry]\nType=Application\nName=Orvinta\n"
+                          "Comment=Push-to-talk dictation\nExec=%1\nTerminal=false\n"
+                          "X-GNOME-Autostart-enabled=true\n")
+        .arg(quotedExecArgument(m_executable))
+        .toUtf8();
+}
+
+void XdgAutostartLoginItem::setAside(const QString &path)
+{
+    // The user's file, though no desktop reads it: kept beside the new one
+    // under a name desktops ignore.
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString kept = path + QStringLiteral(".broken-") + stamp;
+    for (int n = 2; QFileInfo::exists(kept); ++n)
+        kept = path + QStringLiteral(".broken-") + stamp + u'-' + QString::number(n);
+    if (QFile::rename(path, kept))
+        qCWarning(lcPlatform) << "kept the unreadable autostart entry as" << kept;
+    else
+        qCWarning(lcPlatform) << "cannot keep the unreadable autostart entry as" << kept;
+}
+
+std::optional<QString> XdgAutostartLoginItem::write(const QByteArray &text) const
 {
     const QString path = entryPath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
@@ -109,7 +318,7 @@ std::optional<QString> XdgAutostartLoginItem::write(const QString &text) const
         return qtTrId("settings.general.launchAtLogin.error.folder").arg(QFileInfo(path).absolutePath());
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.commit()) {
         qCWarning(lcPlatform) << "cannot write the autostart entry" << path << file.errorString();
         //% "Could not write %1: %2"
         return qtTrId("settings.general.launchAtLogin.error.write").arg(path, file.errorString());

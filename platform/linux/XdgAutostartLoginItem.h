@@ -1,28 +1,48 @@
 #pragma once
 #include "platform/LoginItem.h"
 
+#include <QList>
+
 // The login item as an XDG autostart entry: "orvinta.desktop" in
 // $XDG_CONFIG_HOME/autostart (else ~/.config/autostart). Enabled means the
-// entry exists and is neither Hidden nor X-GNOME-Autostart-enabled=false.
+// entry exists with a [Desktop Entry] group and is neither Hidden nor
+// X-GNOME-Autostart-enabled=false.
 class XdgAutostartLoginItem : public LoginItem
 {
 public:
     explicit XdgAutostartLoginItem(QString executable);
 
     bool isEnabled() const override;
-    // Enabling writes a fresh entry when there is none, it is switched off or
-    // its Exec line names another program; disabling writes Hidden=true,
-    // because deleting the user's file would not hide a system-wide entry of
-    // the same name.
+    // The entry is the user's file once written: a change touches only what
+    // it must and keeps every other line, key, argument and wrapper as it
+    // was. Enabling writes a fresh entry when there is none (one no desktop
+    // could read is kept aside first); an existing one is switched on again
+    // and, where its Exec line runs another program of ours (by path or by
+    // name on PATH), that one argument names this executable. Disabling sets
+    // Hidden=true, because deleting the user's file would not hide a
+    // system-wide entry of the same name.
     std::optional<QString> setEnabled(bool enabled) override;
 
     QString entryPath() const;
     // `path` as one argument of an Exec line, quoted by the Desktop Entry rules.
     static QString quotedExecArgument(const QString &path);
 
+    // One argument of an Exec value: its text once unquoted, and where it
+    // stands in the value as written.
+    struct ExecArgument {
+        QString text;
+        qsizetype from = 0;
+        qsizetype to = 0;
+    };
+    // An Exec value split by the Desktop Entry rules.
+    static QList<ExecArgument> execArguments(const QString &exec);
+
 private:
-    QString entryText(bool hidden) const;
-    std::optional<QString> write(const QString &text) const;
+    // The argument of `exec` that starts another program of ours, if any.
+    std::optional<ExecArgument> staleProgram(const QString &exec) const;
+    QByteArray freshEntry() const;
+    static void setAside(const QString &path);
+    std::optional<QString> write(const QByteArray &text) const;
 
     QString m_executable;
 };

@@ -1,6 +1,7 @@
 #include "GuideRig.h"
 #include "TestSupport.h"
 
+#include "engine/dictation/DictationTexts.h"
 #include "models/ModelStore.h"
 #include "onboarding/steps/DownloadStepModel.h"
 #include "onboarding/steps/PermissionsModel.h"
@@ -265,6 +266,39 @@ private slots:
         if (micCard == Card::Denied) {
             permissions->openMicrophoneSettings();
             QCOMPARE(rig.links->opened, QStringList{SystemSettingsLinks::microphonePrivacy});
+        }
+    }
+
+    // In a Wayland session the step is never "all set": it says what the
+    // tray says, that hotkeys and typing reach only X11 windows, and what
+    // helps, granted or not; in an X11 session it is all set once granted.
+    void aWaylandSessionIsNeverAllSet_data()
+    {
+        QTest::addColumn<bool>("wayland");
+        QTest::addColumn<Status>("mic");
+        QTest::addColumn<bool>("allSet");
+        QTest::addColumn<bool>("skipWarning");
+        QTest::newRow("X11, granted") << false << Status::Authorized << true << false;
+        QTest::newRow("X11, refused") << false << Status::Denied << false << true;
+        QTest::newRow("Wayland, granted") << true << Status::Authorized << false << false;
+        QTest::newRow("Wayland, refused") << true << Status::Denied << false << true;
+    }
+    void aWaylandSessionIsNeverAllSet()
+    {
+        QFETCH(bool, wayland);
+        QFETCH(Status, mic);
+        GuideRig rig;
+        rig.ax->wayland = wayland;
+        rig.setPermissions(mic, true);
+        rig.window->show();
+        rig.controller->setStep(2);
+        QTEST(rig.shown("allSet"), "allSet");
+        QTEST(rig.shown("skipWarning"), "skipWarning");
+        QCOMPARE(rig.shown("sessionNote"), wayland);
+        if (wayland) {
+            QCOMPARE(rig.shownText("sessionText"), QStringLiteral("Hotkeys and typing work only in X11 windows here."));
+            QCOMPARE(rig.shownText("sessionText"), DictationTexts::x11WindowsOnly());
+            QCOMPARE(rig.shownText("sessionHint"), DictationTexts::x11SessionHelps());
         }
     }
 

@@ -12,6 +12,8 @@
 #include <QtConcurrent>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class AppInstanceTest : public QObject
 {
     Q_OBJECT
@@ -261,6 +263,102 @@ private slots:
         QTRY_VERIFY(asked.isFinished());
         QVERIFY(asked.result());
         QCOMPARE(heard, 1);
+    }
+
+    // Only a live process holding the lock is another copy. A lock file
+    // nobody holds is taken over whatever it says (a crashed copy's id, the
+    // id of a process that is alive but not holding it, nothing at all,
+    // damage), and so is a link in its place; what a link points to is left
+    // alone.
+    void aLockNobodyHoldsIsTakenOver_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("link");
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+        QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("newlines only") << QByteArray("\n\n\n") << QString();
+        QTest::newRow("damaged") << QByteArray("\x01\xff\xfe not a lock\n42") << QString();
+        QTest::newRow("a live process that holds nothing")
+            << QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+                   + QCoreApplication::applicationName().toUtf8() + '\n' + host + '\n' + QSysInfo::machineUniqueId()
+                   + '\n' + QSysInfo::bootUniqueId() + '\n'
+            << QString();
+        QTest::newRow("a link to a file") << QByteArray("the user's own file\n") << QStringLiteral("file");
+        QTest::newRow("a link to nowhere") << QByteArray() << QStringLiteral("nowhere");
+    }
+    void aLockNobodyHoldsIsTakenOver()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, link);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("instance.lock"));
+        const QString target = dir.filePath(QStringLiteral("elsewhere"));
+        const auto write = [](const QString &file, const QByteArray &bytes) {
+            QFile out(file);
+            return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+        };
+        if (link.isEmpty()) {
+            QVERIFY(write(path, contents));
+        } else {
+            if (link == QLatin1String("file"))
+                QVERIFY(write(target, contents));
+            QVERIFY(QFile::link(target, path));
+        }
+
+        auto first = std::make_unique<AppInstance>(path);
+        QCOMPARE(first->acquire(), AppInstance::Outcome::Taken);
+        QCOMPARE(first->unavailableReason(), QString());
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QVERIFY(QFileInfo(path).isFile());
+        if (link == QLatin1String("file")) {
+            QFile kept(target);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), contents);
+        } else {
+            QVERIFY(!QFileInfo::exists(target));
+        }
+        // Held by a live copy, the lock is that copy's whatever its file
+        // says, emptied or damaged.
+        QVERIFY(write(path, contents));
+        QCOMPARE(AppInstance(path).acquire(), AppInstance::Outcome::HeldByAnotherCopy);
+        // A copy that lets go leaves nothing behind.
+        first.reset();
+        QVERIFY(!QFileInfo(path).isSymLink() && !QFileInfo::exists(path));
+        QCOMPARE(AppInstance(path).acquire(), AppInstance::Outcome::Taken);
+    }
+
+    // What stands where the lock file belongs is no file: the start says
+    // what and where instead of claiming another copy, and leaves it be.
+    void aLockPathThatIsNoFileSaysWhy_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("is a folder");
+        QTest::newRow("a named pipe") << QStringLiteral("pipe") << QStringLiteral("is not a file");
+    }
+    void aLockPathThatIsNoFileSaysWhy()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("instance.lock"));
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+            QFile inside(QDir(path).filePath(QStringLiteral("kept")));
+            QVERIFY(inside.open(QIODevice::WriteOnly));
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        for (int start = 0; start < 2; ++start) {
+            AppInstance instance(path);
+            QCOMPARE(instance.acquire(), AppInstance::Outcome::Unavailable);
+            QVERIFY2(instance.unavailableReason().contains(path), qPrintable(instance.unavailableReason()));
+            QVERIFY2(instance.unavailableReason().contains(said), qPrintable(instance.unavailableReason()));
+        }
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QFile::exists(QDir(path).filePath(QStringLiteral("kept"))));
+        else
+            QVERIFY(!QFileInfo(path).isFile() && QFileInfo::exists(path));
     }
 
     void relaunchStartsTheProgramThenQuits()

@@ -16,6 +16,7 @@ class LoginItemTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_config;
+    QByteArray m_path;
     QString entry() const { return m_config->filePath(QStringLiteral("autostart/orvinta.desktop")); }
     QString read() const
     {
@@ -30,12 +31,35 @@ class LoginItemTest : public QObject
         file.write(text.toUtf8());
     }
 
+    // Programs of ours: one standing in for the running one, a link to it,
+    // and another copy.
+    QTemporaryDir m_programs;
+    QString runningExecutable() const { return m_programs.filePath(QStringLiteral("bin/orvinta")); }
+    QString linkToRunning() const { return m_programs.filePath(QStringLiteral("link/orvinta")); }
+    QString anotherCopy() const { return m_programs.filePath(QStringLiteral("other/orvinta")); }
+
 private slots:
+    void initTestCase()
+    {
+        for (const QString &path : {runningExecutable(), anotherCopy()}) {
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            QFile program(path);
+            QVERIFY(program.open(QIODevice::WriteOnly));
+            program.write("#!/bin/sh\n");
+            program.close();
+            QVERIFY(program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        QVERIFY(QDir().mkpath(QFileInfo(linkToRunning()).absolutePath()));
+        QVERIFY(QFile::link(runningExecutable(), linkToRunning()));
+        m_path = qgetenv("PATH");
+    }
+
     void init()
     {
         m_config = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", m_config->path().toUtf8());
     }
+    void cleanup() { qputenv("PATH", m_path); }
 
     void roundTripWithAnAwkwardPath()
     {
@@ -95,6 +119,89 @@ private slots:
         QVERIFY(item.isEnabled());
         QCOMPARE(item.setEnabled(true), std::nullopt);
         QVERIFY(read().contains(QStringLiteral("Exec=\"/new/place/orvinta\"")));
+    }
+
+    // The entry is the user's file: at every start (an enabled entry is
+    // enabled again) only an Exec argument that runs another program of ours
+    // is refreshed, by the running executable's path; every other byte stays.
+    // An entry that runs this executable under another spelling (a link, a
+    // name on PATH) or runs something else is not touched at all.
+    void theUsersEntryIsKept_data()
+    {
+        QTest::addColumn<QString>("exec");
+        QTest::addColumn<QString>("onPath");    // the program PATH finds
+        QTest::addColumn<QString>("refreshed"); // the Exec value after, empty: the file unchanged
+        const QString running = QStringLiteral("\"%1\"").arg(runningExecutable());
+        QTest::newRow("wrapped, another copy")
+            << QStringLiteral("env LANG=de_DE.UTF-8 \"/old/place/orvinta\"") << runningExecutable()
+            << QStringLiteral("env LANG=de_DE.UTF-8 ") + running;
+        QTest::newRow("unquoted with arguments")
+            << QStringLiteral("nice -n 5 /old/place/orvinta --verbose %u") << runningExecutable()
+            << QStringLiteral("nice -n 5 ") + running + QStringLiteral(" --verbose %u");
+        QTest::newRow("escaped spaces") << QStringLiteral("\"/old/my\\\\ place/orvinta\"\\s--flag")
+                                        << runningExecutable() << running + QStringLiteral("\\s--flag");
+        QTest::newRow("another copy on PATH")
+            << QStringLiteral("env A=1 orvinta") << anotherCopy() << QStringLiteral("env A=1 ") + running;
+        QTest::newRow("this one, wrapped")
+            << QStringLiteral("env LANG=de_DE.UTF-8 ") + running << anotherCopy() << QString();
+        QTest::newRow("this one through a link")
+            << QStringLiteral("\"%1\" --quiet").arg(linkToRunning()) << anotherCopy() << QString();
+        QTest::newRow("this one on PATH") << QStringLiteral("env A=1 orvinta") << runningExecutable() << QString();
+        QTest::newRow("the user's own script")
+            << QStringLiteral("/home/me/bin/start-dictation --fast") << anotherCopy() << QString();
+        QTest::newRow("an argument that ends in our name")
+            << QStringLiteral("/usr/bin/env --chdir=/old/place/orvinta ") + running << anotherCopy() << QString();
+    }
+    void theUsersEntryIsKept()
+    {
+        QFETCH(QString, exec);
+        QFETCH(QString, onPath);
+        QFETCH(QString, refreshed);
+        qputenv("PATH", QFile::encodeName(QFileInfo(onPath).absolutePath()));
+        const QString head = QStringLiteral("# set up by hand\n[Desktop Entry]\nType=Application\nName=Orvinta\n"
+                                            "Name[de]=Orvinta Diktat\n");
+        const QString tail = QStringLiteral("X-GNOME-Autostart-Delay=10\nX-KDE-autostart-phase=2\n\n"
+                                            "[Desktop Action quiet]\nExec=/old/place/orvinta --quiet\n");
+        const QString before = head + QStringLiteral("Exec = ") + exec + QStringLiteral("\r\n") + tail;
+        write(before);
+        XdgAutostartLoginItem item(runningExecutable());
+        QVERIFY(item.isEnabled());
+        QCOMPARE(item.setEnabled(true), std::nullopt);
+        QCOMPARE(read(), refreshed.isEmpty()
+                             ? before
+                             : head + QStringLiteral("Exec = ") + refreshed + QStringLiteral("\r\n") + tail);
+        QVERIFY(item.isEnabled());
+    }
+
+    // Switching off and on again changes the switches only; the user's keys,
+    // comments and wrapper stay. A file no desktop could read is kept aside
+    // before a fresh entry takes its place.
+    void switchingKeepsTheUsersKeys()
+    {
+        const QString exec = QStringLiteral("Exec=env LANG=de_DE.UTF-8 \"%1\"\n").arg(runningExecutable());
+        const QString user = QStringLiteral("[Desktop Entry]\n# mine\nType=Application\n") + exec
+                             + QStringLiteral("X-GNOME-Autostart-enabled=true\nX-GNOME-Autostart-Delay=10\n");
+        write(user);
+        XdgAutostartLoginItem item(runningExecutable());
+        QCOMPARE(item.setEnabled(false), std::nullopt);
+        QVERIFY(!item.isEnabled());
+        QCOMPARE(read(), QString(user).replace(QStringLiteral("enabled=true"), QStringLiteral("enabled=false"))
+                             + QStringLiteral("Hidden=true\n"));
+        QCOMPARE(item.setEnabled(true), std::nullopt);
+        QVERIFY(item.isEnabled());
+        QCOMPARE(read(), user);
+
+        write(QStringLiteral("not an entry at all\n"));
+        QVERIFY(!item.isEnabled());
+        QCOMPARE(item.setEnabled(true), std::nullopt);
+        QVERIFY(item.isEnabled());
+        QVERIFY(read().startsWith(QStringLiteral("[Desktop Entry]\n")));
+        const QStringList kept = QDir(QFileInfo(entry()).absolutePath())
+                                     .entryList({QStringLiteral("orvinta.desktop.broken-*")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QFile old(QFileInfo(entry()).absoluteDir().filePath(kept.first()));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("not an entry at all\n"));
     }
 
     void writeFailureIsReported()

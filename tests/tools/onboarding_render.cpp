@@ -152,6 +152,11 @@ const QList<Scene> &scenes()
              rig.controller->setStep(1);
              rig.controller->setStep(2);
          }},
+        {"2-permissions-wayland", 2,
+         [](GuideRig &rig) {
+             rig.ax->wayland = true;
+             rig.setPermissions(Status::Authorized, true);
+         }},
         {"2-permissions-skip-question", 2,
          [](GuideRig &rig) {
              rig.setPermissions(Status::Authorized, false);

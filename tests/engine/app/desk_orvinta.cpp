@@ -350,6 +350,74 @@ private slots:
         QVERIFY(!p.readAllStandardOutput().contains("already running"));
     }
 
+    // No copy runs, and the lock's path holds what a crash or a hand left
+    // there: a lock file nobody holds, whatever it says, or a link, is taken
+    // over and the app runs; a folder there is named, and the start fails
+    // instead of claiming another copy.
+    void aLockNoCopyHoldsBlocksNoStart_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("empty") << QStringLiteral("empty");
+        QTest::newRow("newlines only") << QStringLiteral("newlines");
+        QTest::newRow("damaged") << QStringLiteral("damaged");
+        QTest::newRow("a link") << QStringLiteral("link");
+        QTest::newRow("a folder") << QStringLiteral("folder");
+    }
+    void aLockNoCopyHoldsBlocksNoStart()
+    {
+        QFETCH(QString, kind);
+        writeSettings({{"hasOnboarded", true}});
+        installModel(true);
+        QVERIFY(AppPaths::ensurePrivateDir(AppInstance::lockDir()));
+        // No copy of ours runs on this private display: whatever an earlier
+        // one left at its lock's path goes first.
+        const QString lock = AppInstance::defaultLockPath();
+        const auto clear = [&lock] {
+            QDir(lock).removeRecursively();
+            QFile::remove(lock);
+        };
+        clear();
+        QVERIFY(!QFileInfo(lock).isSymLink() && !QFileInfo::exists(lock));
+        auto tidy = qScopeGuard(clear);
+        const QMap<QString, QByteArray> contents = {
+            {QStringLiteral("empty"), QByteArray()},
+            {QStringLiteral("newlines"), QByteArray("\n\n")},
+            {QStringLiteral("damaged"), QByteArray("\xff\xfe garbage\n")},
+        };
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(lock));
+        } else if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("nowhere")), lock));
+        } else {
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents.value(kind));
+        }
+
+        if (kind != QLatin1String("folder")) {
+            App app;
+            QVERIFY2(app.waitUntilArmed(), app.log().constData());
+            QVERIFY(!app.output().contains("already running"));
+            QVERIFY(QFileInfo(lock).isFile() && !QFileInfo(lock).isSymLink());
+            return;
+        }
+        for (int start = 0; start < 2; ++start) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            p.setProcessEnvironment(env);
+            p.start(QStringLiteral(ORVINTA_TEST_APP), {});
+            QVERIFY(p.waitForFinished(30000));
+            const QByteArray err = p.readAllStandardError();
+            QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(p.exitCode() == 1, err.constData());
+            QVERIFY2(err.contains("Orvinta cannot start: " + QFile::encodeName(lock) + " is a folder"),
+                     err.constData());
+            QVERIFY(!p.readAllStandardOutput().contains("already running"));
+        }
+        QVERIFY(QFileInfo(lock).isDir());
+    }
+
     // A termination signal mid-text quits at once rather than after the
     // whole text is typed (about 45 s for this one): typing stops, the rest
     // goes to the clipboard, and the process ends through its event loop. A

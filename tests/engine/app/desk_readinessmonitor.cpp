@@ -6,6 +6,9 @@
 #include "engine/app/ReadinessMonitor.h"
 #include "platform/linux/LinuxPlatform.h"
 
+#include <QScopeGuard>
+#include <QTimer>
+
 // The monitor as start-up makes it, over the real platform checks and the
 // local model client, pointed at a model server the test runs.
 class ReadinessMonitorDesktopTest : public QObject
@@ -58,6 +61,38 @@ private slots:
         QTRY_COMPARE(monitor->aiState(), AIAvailabilityState::Available);
         QTRY_VERIFY(!monitor->isPolling());
         QCOMPARE(states.size(), 2);
+    }
+
+    // A Wayland session cannot become another kind while the app runs: with
+    // everything else in place the monitor stops asking, neither the model
+    // server nor the display, though dictation reaches X11 windows only.
+    void aWaylandSessionStopsThePolling()
+    {
+        qputenv("XDG_SESSION_TYPE", "wayland");
+        const auto restore = qScopeGuard([] { qunsetenv("XDG_SESSION_TYPE"); });
+        LocalLanguageModel model(LanguageModelConfig::load());
+        const auto microphone = LinuxPlatform::makeMicrophoneAccess();
+        const auto accessibility = LinuxPlatform::makeAccessibilityTrust();
+        const auto inputMonitoring = LinuxPlatform::makeInputMonitoringAccess();
+        const auto links = LinuxPlatform::makeSettingsLinks();
+        const int interval = 20;
+        const std::unique_ptr<ReadinessMonitor> monitor = ReadinessMonitor::overModel(
+            {microphone.get(), accessibility.get(), inputMonitoring.get(), {}, links.get()}, &model, interval);
+        QTRY_COMPARE(monitor->aiState(), AIAvailabilityState::Available);
+        QVERIFY(monitor->axTrusted());
+        QVERIFY(monitor->x11WindowsOnly());
+        QVERIFY(!monitor->isReady());
+        QTRY_VERIFY(!monitor->isPolling());
+
+        // Ten poll intervals go by, counted by a timer of the same interval.
+        const qsizetype asked = m_server.paths.size();
+        QTimer beat;
+        int beats = 0;
+        connect(&beat, &QTimer::timeout, this, [&] { ++beats; });
+        beat.start(interval);
+        QTRY_VERIFY(beats >= 10);
+        QCOMPARE(m_server.paths.size(), asked);
+        QVERIFY(!monitor->isPolling());
     }
 };
 

@@ -358,6 +358,50 @@ private slots:
         QTEST(rig.dictation.hud().canOpenSettings(), "button");
     }
 
+    // The card that says a Wayland session limits dictation to X11 windows
+    // shows at the first start; dismissed, it is kept away at every later
+    // start, which the settings file carries. The permissions' cards still
+    // come, and dismissing them keeps nothing on disk.
+    void sessionCardDismissalIsKept_data()
+    {
+        QTest::addColumn<bool>("dismissedBefore");
+        QTest::addColumn<bool>("mic");
+        QTest::addColumn<bool>("ax");
+        QTest::addColumn<int>("card"); // -1 none, else PermissionKind
+        const int none = -1, session = int(PermissionKind::X11WindowsOnly), mic = int(PermissionKind::Microphone),
+                  ax = int(PermissionKind::Accessibility);
+        QTest::newRow("first start") << false << true << true << session;
+        QTest::newRow("dismissed at an earlier start") << true << true << true << none;
+        QTest::newRow("dismissed earlier, microphone missing") << true << false << true << mic;
+        QTest::newRow("dismissed earlier, accessibility missing") << true << true << false << ax;
+        QTest::newRow("first start, microphone missing") << false << false << true << mic;
+    }
+    void sessionCardDismissalIsKept()
+    {
+        QFETCH(bool, dismissedBefore);
+        QFETCH(bool, mic);
+        QFETCH(bool, ax);
+        QFETCH(int, card);
+        StartupRig rig;
+        rig.settings.setHasOnboarded(true);
+        if (dismissedBefore)
+            rig.store.setValue(AppDelegate::x11WindowsOnlyCardDismissedKey, true);
+        rig.readinessAx->wayland = true;
+        rig.permissions(mic, ax);
+        QVERIFY(rig.start());
+        if (card < 0) {
+            QVERIFY(rig.hudKind() != Kind::PermissionRequired);
+        } else {
+            QCOMPARE(rig.hudKind(), Kind::PermissionRequired);
+            QCOMPARE(int(rig.dictation.hud().permissionKind()), card);
+            // The user clicks the card away.
+            rig.dictation.dismissPermission();
+            QTRY_VERIFY(rig.hudKind() != Kind::PermissionRequired);
+        }
+        const bool kept = dismissedBefore || card == int(PermissionKind::X11WindowsOnly);
+        QCOMPARE(SettingsStore(rig.store.filePath()).boolValue(AppDelegate::x11WindowsOnlyCardDismissedKey), kept);
+    }
+
     // The card over a session: dismissed it stays away until both permissions
     // were granted once; an unchanged combination is not evaluated again.
     void permissionCardOverTime()

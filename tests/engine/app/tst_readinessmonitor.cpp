@@ -29,24 +29,33 @@ class ReadinessMonitorTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // Polls while something that can still change in this session is
+    // missing; the kind of session is not such a thing.
     void pollsExactlyWhileSomethingIsMissing_data()
     {
         QTest::addColumn<int>("mic");
         QTest::addColumn<bool>("ax");
         QTest::addColumn<bool>("inputMonitoring");
         QTest::addColumn<AIAvailabilityState>("ai");
+        QTest::addColumn<bool>("wayland");
         QTest::addColumn<bool>("polls");
         using A = AIAvailabilityState;
-        QTest::newRow("all in place") << int(Mic::Authorized) << true << true << A::Available << false;
+        QTest::newRow("all in place") << int(Mic::Authorized) << true << true << A::Available << false << false;
         QTest::newRow("input monitoring does not count")
-            << int(Mic::Authorized) << true << false << A::Available << false;
-        QTest::newRow("mic not determined") << int(Mic::NotDetermined) << true << true << A::Available << true;
-        QTest::newRow("mic denied") << int(Mic::Denied) << true << true << A::Available << true;
-        QTest::newRow("not trusted") << int(Mic::Authorized) << false << true << A::Available << true;
-        QTest::newRow("model off") << int(Mic::Authorized) << true << true << A::IntelligenceOff << true;
-        QTest::newRow("model loading") << int(Mic::Authorized) << true << true << A::ModelNotReady << true;
-        QTest::newRow("computer not eligible") << int(Mic::Authorized) << true << true << A::DeviceNotEligible << false;
-        QTest::newRow("unsupported system") << int(Mic::Authorized) << true << true << A::UnsupportedOS << false;
+            << int(Mic::Authorized) << true << false << A::Available << false << false;
+        QTest::newRow("mic not determined") << int(Mic::NotDetermined) << true << true << A::Available << false << true;
+        QTest::newRow("mic denied") << int(Mic::Denied) << true << true << A::Available << false << true;
+        QTest::newRow("not trusted") << int(Mic::Authorized) << false << true << A::Available << false << true;
+        QTest::newRow("model off") << int(Mic::Authorized) << true << true << A::IntelligenceOff << false << true;
+        QTest::newRow("model loading") << int(Mic::Authorized) << true << true << A::ModelNotReady << false << true;
+        QTest::newRow("computer not eligible")
+            << int(Mic::Authorized) << true << true << A::DeviceNotEligible << false << false;
+        QTest::newRow("unsupported system")
+            << int(Mic::Authorized) << true << true << A::UnsupportedOS << false << false;
+        QTest::newRow("wayland session") << int(Mic::Authorized) << true << true << A::Available << true << false;
+        QTest::newRow("wayland, mic denied") << int(Mic::Denied) << true << true << A::Available << true << true;
+        QTest::newRow("wayland, model loading")
+            << int(Mic::Authorized) << true << true << A::ModelNotReady << true << true;
     }
     void pollsExactlyWhileSomethingIsMissing()
     {
@@ -54,21 +63,24 @@ private slots:
         QFETCH(bool, ax);
         QFETCH(bool, inputMonitoring);
         QFETCH(AIAvailabilityState, ai);
+        QFETCH(bool, wayland);
         QFETCH(bool, polls);
 
         // Read at creation.
         Fixture f;
         f.mic->value = Mic(mic);
         f.ax->value = ax;
+        f.ax->wayland = wayland;
         f.inputMonitoring->value = inputMonitoring;
         f.ai = ai;
         f.create();
         QCOMPARE(f.monitor->isPolling(), polls);
 
-        // Reached by a refresh from the opposite state.
+        // Reached by a refresh from the opposite state, in the same session.
         Fixture g;
         g.mic->value = Mic::Authorized;
         g.ax->value = true;
+        g.ax->wayland = wayland;
         g.ai = polls ? AIAvailabilityState::Available : AIAvailabilityState::ModelNotReady;
         g.create();
         QCOMPARE(g.monitor->isPolling(), !polls);
