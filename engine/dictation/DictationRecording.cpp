@@ -36,29 +36,41 @@ void DictationRecording::handlePressStart()
     // In tap-to-toggle mode no release ever comes: a press while the guide's
     // demo records is the only thing that can stop it, so the microphone is
     // never left open.
+    // The engine's own recording goes first: one started before the guide
+    // took the hotkey would otherwise run on unseen.
+    if (m_services.state->state() == State::Recording) {
+        stopAndProcess();
+        return;
+    }
     const Onboarding &guide = m_services.onboarding;
     if (!guide.suspendHotkey() && guide.captureHotkey() && guide.demoIsRecording()) {
         guide.stopDemoRecording();
         return;
     }
-    if (m_services.state->state() == State::Recording)
-        stopAndProcess();
-    else
-        startRecordingToggle();
+    startRecordingToggle();
 }
 
 void DictationRecording::handlePressEnd()
 {
-    if (!m_services.settings->hotkeyTapToToggle())
-        stopAndProcess();
+    if (m_services.settings->hotkeyTapToToggle())
+        return;
+    // A release ends what its press started, whatever the guide took over
+    // meanwhile: the press may have begun on another step of the guide.
+    if (std::exchange(m_press.guideTookPress, false)) {
+        m_services.onboarding.stopDemoRecording();
+        return;
+    }
+    stopAndProcess();
 }
 
 bool DictationRecording::admitPress()
 {
     const Onboarding &guide = m_services.onboarding;
+    m_press.guideTookPress = false;
     if (guide.suspendHotkey())
         return false;
     if (guide.captureHotkey()) {
+        m_press.guideTookPress = true;
         guide.startDemoRecording();
         return false;
     }
@@ -171,13 +183,6 @@ void DictationRecording::forgetFocus()
 
 void DictationRecording::stopAndProcess()
 {
-    const Onboarding &guide = m_services.onboarding;
-    if (guide.suspendHotkey())
-        return;
-    if (guide.captureHotkey()) {
-        guide.stopDemoRecording();
-        return;
-    }
     if (m_press.pendingRecordStart.isPending()) {
         // Released within the hold delay: nothing was recorded.
         dropPress();

@@ -351,6 +351,63 @@ private slots:
         QCOMPARE(rig.mic->starts(), 0);
     }
 
+    // The guide takes the hotkey while a dictation's press is under way (the
+    // user holds the hotkey and clicks Continue onto the demo, or opens the
+    // shortcut recorder): the release, or in tap mode the next press, still
+    // ends the recording that press started, and the demo never sees it.
+    void theGuideTakingTheHotkeyMidPressLeavesNoRecordingRunning_data()
+    {
+        QTest::addColumn<bool>("tap");
+        QTest::addColumn<QString>("takenBy");    // "capture" or "suspend"
+        QTest::addColumn<bool>("duringTheHold"); // taken before the hold delay ran out
+        QTest::newRow("hold, demo takes it while recording") << false << "capture" << false;
+        QTest::newRow("hold, demo takes it within the hold delay") << false << "capture" << true;
+        QTest::newRow("hold, recorder opens while recording") << false << "suspend" << false;
+        QTest::newRow("tap, demo takes it while recording") << true << "capture" << false;
+        QTest::newRow("tap, recorder opens while recording") << true << "suspend" << false;
+    }
+    void theGuideTakingTheHotkeyMidPressLeavesNoRecordingRunning()
+    {
+        QFETCH(bool, tap);
+        QFETCH(QString, takenBy);
+        QFETCH(bool, duringTheHold);
+        Rig rig;
+        rig.settings.setHotkeyTapToToggle(tap);
+        auto guideTakesTheHotkey = [&] { (takenBy == QLatin1String("capture") ? rig.capture : rig.suspend) = true; };
+        rig.press();
+        if (duringTheHold)
+            guideTakesTheHotkey();
+        rig.clock.advanceBy(holdMs);
+        QCOMPARE(rig.dictation.state(), State::Recording);
+        if (!duringTheHold)
+            guideTakesTheHotkey();
+        rig.speak(1.0);
+        rig.now += 1100;
+        QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
+        if (tap)
+            rig.press();
+        else
+            rig.release();
+        QVERIFY(!rig.mic->capturing());
+        QVERIFY(rig.dictation.state() != State::Recording);
+        QCOMPARE(rig.demoStarts, 0);
+        QCOMPARE(rig.demoStops, 0);
+        QVERIFY(ended.count() > 0 || ended.wait(15000));
+
+        // The next press is the guide's.
+        rig.press();
+        if (takenBy == QLatin1String("capture")) {
+            QCOMPARE(rig.demoStarts, 1);
+            rig.demoRecording = true;
+        }
+        if (tap)
+            rig.press();
+        else
+            rig.release();
+        QCOMPARE(rig.demoStops, takenBy == QLatin1String("capture") ? 1 : 0);
+        QCOMPARE(rig.mic->starts(), 1);
+    }
+
     void translateToggleFlipsTheTarget()
     {
         Rig rig;
