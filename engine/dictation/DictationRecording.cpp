@@ -25,6 +25,11 @@ using State = DictationState::State;
 DictationRecording::DictationRecording(Services services, Press &press, QObject *parent)
     : QObject(parent), m_services(std::move(services)), m_press(press)
 {
+    // The guide's demo records with the same recorder, but never in this state.
+    connect(m_services.recorder, &AudioRecorder::microphoneLost, this, [this] {
+        if (m_services.state->state() == State::Recording)
+            m_services.state->microphoneLost();
+    });
 }
 
 void DictationRecording::handlePressStart()
@@ -198,12 +203,17 @@ void DictationRecording::stopAndProcess()
     AudioRecorder::Recording recording = recorder->stop();
     recorder->setOnLevel(nullptr);
     const double audioSeconds = recording.seconds();
+    const bool cutShort = recorder->wasCutShort();
 
     if (pressSeconds < minPressDuration || audioSeconds < minAudioSeconds) {
         forgetFocus();
-        m_services.end->end(wav, DictationOutcome::done());
+        m_services.end->end(wav, cutShort ? DictationOutcome::withNotice(DictationTexts::hudMicrophoneLost(),
+                                                                         DictationHUDState::NoticeTone::Warn)
+                                          : DictationOutcome::done());
         return;
     }
+    if (cutShort)
+        m_services.end->markCutShort();
     m_services.state->startTranscribing();
     // The file is written on the worker pool; the processing starts once it
     // is complete.
