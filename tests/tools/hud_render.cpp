@@ -10,6 +10,7 @@
 
 #include "hud/DictationHUDController.h"
 #include "engine/core/StringCatalog.h"
+#include "engine/dictation/DictationTexts.h"
 #include "engine/settings/Languages.h"
 #include "hud/foundation/QmlFoundation.h"
 
@@ -230,6 +231,10 @@ int main(int argc, char **argv)
                                          "sentence does not fit and is cut off."),
                           Tone::Warn);
          }},
+        {"notice-microphone-lost",
+         [&](DictationHUDController &c) { c.showNotice(DictationTexts::hudMicrophoneLost(), Tone::Warn); }},
+        {"notice-cut-short",
+         [&](DictationHUDController &c) { c.showNotice(DictationTexts::hudCutShort(), Tone::Warn); }},
         {"permission-microphone",
          [&](DictationHUDController &c) {
              c.showPermission(
