@@ -25,6 +25,7 @@
 #include "onboarding/OnboardingController.h"
 #include "onboarding/OnboardingWindow.h"
 #include "platform/AppPaths.h"
+#include "platform/SoundPlayer.h"
 #include "platform/WindowActivation.h"
 #include "settings/SettingsWindow.h"
 
@@ -215,10 +216,21 @@ void AppServices::startBackgroundWork()
 
 OnboardingController *AppServices::onboardingController()
 {
-    if (!m_onboardingController)
+    if (!m_onboardingController) {
         m_onboardingController = std::make_unique<OnboardingController>(
             m_settings.get(), m_delegate->recorder(), [this] { return makeRunner(); },
             std::make_unique<ModelDownloader>(m_models.get()), m_warmup.get(), m_readiness.get());
+        // The guide's recorder checks a chord as the settings page's does.
+        RecorderHost::Services recorder;
+        SoundPlayer *sounds = m_platform.sounds.get();
+        const QString refusal = SettingsWindow::Services().refusalSound;
+        recorder.beep = [sounds, refusal] { sounds->play(refusal); };
+        AppDelegate *delegate = m_delegate.get();
+        recorder.bindingTaken = [delegate] {
+            return !delegate->hotkey()->hasTap() || delegate->hotkey()->isWatching();
+        };
+        m_onboardingController->setRecorderServices(std::move(recorder));
+    }
     return m_onboardingController.get();
 }
 

@@ -3,7 +3,6 @@
 #include "hud/foundation/FrameTicker.h"
 #include "hud/HUDFormulas.h"
 
-#include <QDateTime>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -33,7 +32,7 @@ WaveformBarsItem::WaveformBarsItem(QQuickItem *parent)
     }))
 {
     setAntialiasing(true);
-    m_time = (QDateTime::currentMSecsSinceEpoch() - referenceMs) / 1000.0;
+    m_time = (FrameTicker::monotonicClock() - referenceMs) / 1000.0;
     updateImplicitWidth();
 }
 

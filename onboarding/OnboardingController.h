@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/transcription/WhisperRunner.h"
+#include "hud/foundation/RecorderHost.h"
 #include "models/ModelDownloader.h"
 #include "onboarding/steps/DownloadStepModel.h"
 #include "onboarding/steps/PermissionsModel.h"
@@ -108,6 +109,11 @@ public:
     void setSuspendHotkey(bool suspend);
     bool captureHotkey() const { return m_captureHotkey; }
     void setCaptureHotkey(bool capture);
+    // What the hotkey step's recorder is lent (the refusal sound, whether the
+    // live hotkey could take a chord), as the settings page's is; kept here
+    // because each window makes its steps afresh.
+    void setRecorderServices(RecorderHost::Services services) { m_recorderServices = std::move(services); }
+    const RecorderHost::Services &recorderServices() const { return m_recorderServices; }
 
     DemoPhase demoPhase() const { return m_demoPhase; }
     // The failure's text while the phase is Error, otherwise empty.
@@ -178,6 +184,7 @@ private:
     bool m_didWhisperWarmup = false;
     bool m_suspendHotkey = false;
     bool m_captureHotkey = false;
+    RecorderHost::Services m_recorderServices;
     DemoPhase m_demoPhase = DemoPhase::Idle;
     QString m_demoErrorMessage;
     QString m_demoTranscript;

@@ -34,4 +34,11 @@ public:
     // Stops capturing; no buffer is delivered once this returns. Harmless when
     // nothing is being captured.
     virtual void stop() = 0;
+
+    // Told, once per capture and on any thread, that the capture under way
+    // ended on its own: the source went away or was suspended, or the sound
+    // server stopped. No buffer follows; stop() is still to be called. `why`
+    // is for the log. Set it before start().
+    using LostHandler = std::function<void(const QString &why)>;
+    virtual void setOnLost(LostHandler onLost) = 0;
 };

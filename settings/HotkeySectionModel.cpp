@@ -94,12 +94,8 @@ void HotkeySectionModel::select(int index)
 
 void HotkeySectionModel::onCapture(const HotkeyBinding &binding)
 {
-    const HotkeyBinding previous = m_settings->hotkeyBinding();
-    if (!fnUsable(binding, previous))
-        return;
-    m_settings->setHotkeyBinding(binding);
-    if (binding.isChord())
-        keepIfTaken(binding, [this, previous] { m_settings->setHotkeyBinding(previous); });
+    storeHotkey(binding, m_settings->hotkeyBinding(),
+                [this](const HotkeyBinding &stored) { m_settings->setHotkeyBinding(stored); });
 }
 
 void HotkeySectionModel::reset()

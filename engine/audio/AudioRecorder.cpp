@@ -28,6 +28,7 @@ AudioRecorder::~AudioRecorder()
 {
     if (m_isRecording)
         m_input.stop();
+    m_input.setOnLost(nullptr);
 }
 
 void AudioRecorder::start()
@@ -47,6 +48,20 @@ void AudioRecorder::start()
         throw DomainError(errorDomain, FormatUnavailable);
 
     m_converter.reset();
+    m_cutShort = false;
+    const quint64 generation = ++m_generation;
+    m_input.setOnLost([this, generation](const QString &why) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, why] {
+                if (generation != m_generation || !m_isRecording || m_cutShort)
+                    return;
+                qCWarning(lcEngine) << "microphone lost mid-recording:" << why;
+                m_cutShort = true;
+                emit microphoneLost();
+            },
+            Qt::QueuedConnection);
+    });
     QAudioFormat actual;
     QString why;
     const AudioInput::Status status = m_input.start(

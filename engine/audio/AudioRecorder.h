@@ -62,6 +62,9 @@ public:
     void discard();
 
     bool isRecording() const { return m_isRecording; }
+    // The microphone went away during the current (or last) recording, which
+    // therefore holds only what came before; until the next start.
+    bool wasCutShort() const { return m_cutShort; }
     // How much has been recorded so far (or was, until the next start).
     double recordedSeconds() const;
 
@@ -79,6 +82,11 @@ public:
     // float buffers have one.
     static std::optional<float> level(const char *data, qint64 bytes, const QAudioFormat &format);
 
+signals:
+    // The microphone went away mid-recording (cut short); the recording goes
+    // on holding what came before until it is stopped. On the GUI thread.
+    void microphoneLost();
+
 private:
     void tap(const char *data, qint64 bytes, const QAudioFormat &format);
 
@@ -90,5 +98,9 @@ private:
     mutable QMutex m_samplesLock;
     std::vector<qint16> m_samples; // guarded by m_samplesLock
     bool m_isRecording = false;
+    bool m_cutShort = false;
+    // Counts the recordings, so a late word of a lost microphone is not taken
+    // for the next recording's.
+    quint64 m_generation = 0;
     std::function<void(float)> m_onLevel;
 };

@@ -15,10 +15,14 @@ public:
 
     // `wav` may be empty (nothing was recorded) or already gone.
     void end(const QString &wav, const DictationOutcome &outcome);
+    // The dictation under way holds only what came before the microphone
+    // went away: its end says so, after whatever else it says.
+    void markCutShort() { m_cutShort = true; }
 
 signals:
     void ended();
 
 private:
     DictationState *m_state;
+    bool m_cutShort = false;
 };

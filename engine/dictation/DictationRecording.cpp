@@ -25,6 +25,11 @@ using State = DictationState::State;
 DictationRecording::DictationRecording(Services services, Press &press, QObject *parent)
     : QObject(parent), m_services(std::move(services)), m_press(press)
 {
+    // The guide's demo records with the same recorder, but never in this state.
+    connect(m_services.recorder, &AudioRecorder::microphoneLost, this, [this] {
+        if (m_services.state->state() == State::Recording)
+            m_services.state->microphoneLost();
+    });
 }
 
 void DictationRecording::handlePressStart()
@@ -36,29 +41,41 @@ void DictationRecording::handlePressStart()
     // In tap-to-toggle mode no release ever comes: a press while the guide's
     // demo records is the only thing that can stop it, so the microphone is
     // never left open.
+    // The engine's own recording goes first: one started before the guide
+    // took the hotkey would otherwise run on unseen.
+    if (m_services.state->state() == State::Recording) {
+        stopAndProcess();
+        return;
+    }
     const Onboarding &guide = m_services.onboarding;
     if (!guide.suspendHotkey() && guide.captureHotkey() && guide.demoIsRecording()) {
         guide.stopDemoRecording();
         return;
     }
-    if (m_services.state->state() == State::Recording)
-        stopAndProcess();
-    else
-        startRecordingToggle();
+    startRecordingToggle();
 }
 
 void DictationRecording::handlePressEnd()
 {
-    if (!m_services.settings->hotkeyTapToToggle())
-        stopAndProcess();
+    if (m_services.settings->hotkeyTapToToggle())
+        return;
+    // A release ends what its press started, whatever the guide took over
+    // meanwhile: the press may have begun on another step of the guide.
+    if (std::exchange(m_press.guideTookPress, false)) {
+        m_services.onboarding.stopDemoRecording();
+        return;
+    }
+    stopAndProcess();
 }
 
 bool DictationRecording::admitPress()
 {
     const Onboarding &guide = m_services.onboarding;
+    m_press.guideTookPress = false;
     if (guide.suspendHotkey())
         return false;
     if (guide.captureHotkey()) {
+        m_press.guideTookPress = true;
         guide.startDemoRecording();
         return false;
     }
@@ -171,13 +188,6 @@ void DictationRecording::forgetFocus()
 
 void DictationRecording::stopAndProcess()
 {
-    const Onboarding &guide = m_services.onboarding;
-    if (guide.suspendHotkey())
-        return;
-    if (guide.captureHotkey()) {
-        guide.stopDemoRecording();
-        return;
-    }
     if (m_press.pendingRecordStart.isPending()) {
         // Released within the hold delay: nothing was recorded.
         dropPress();
@@ -193,12 +203,17 @@ void DictationRecording::stopAndProcess()
     AudioRecorder::Recording recording = recorder->stop();
     recorder->setOnLevel(nullptr);
     const double audioSeconds = recording.seconds();
+    const bool cutShort = recorder->wasCutShort();
 
     if (pressSeconds < minPressDuration || audioSeconds < minAudioSeconds) {
         forgetFocus();
-        m_services.end->end(wav, DictationOutcome::done());
+        m_services.end->end(wav, cutShort ? DictationOutcome::withNotice(DictationTexts::hudMicrophoneLost(),
+                                                                         DictationHUDState::NoticeTone::Warn)
+                                          : DictationOutcome::done());
         return;
     }
+    if (cutShort)
+        m_services.end->markCutShort();
     m_services.state->startTranscribing();
     // The file is written on the worker pool; the processing starts once it
     // is complete.

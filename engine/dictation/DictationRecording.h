@@ -58,6 +58,8 @@ public:
         // Held while the capture of this press is wanted: a capture of a press
         // that ended meanwhile finds its ticket expired.
         std::shared_ptr<char> focusTicket;
+        // The guide's demo took this press, so its release is the demo's.
+        bool guideTookPress = false;
     };
 
     // All required; the pointers must outlive this object.

@@ -1,5 +1,6 @@
 #include "engine/dictation/DictationState.h"
 
+#include "engine/dictation/DictationTexts.h"
 #include "platform/Logging.h"
 
 #include <QPointer>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -49,6 +51,7 @@ void DictationState::setHud(const DictationHUDState &hud)
     ++m_hudRevision;
     m_permissionDismiss = nullptr;
     m_permissionOpenSettings = nullptr;
+    m_afterNotice = nullptr;
     m_hud = hud;
     emit hudChanged(hud);
 }
@@ -57,6 +60,12 @@ void DictationState::startRecording(const QDateTime &startedAt)
 {
     setState(State::Recording);
     setHud(DictationHUDState::listening(startedAt));
+}
+
+void DictationState::microphoneLost()
+{
+    if (m_state == State::Recording)
+        setHud(DictationHUDState::notice(DictationTexts::hudMicrophoneLost(), DictationHUDState::NoticeTone::Warn));
 }
 
 void DictationState::startTranscribing()
@@ -103,9 +112,22 @@ void DictationState::showNotice(const QString &text, DictationHUDState::NoticeTo
     setHud(DictationHUDState::notice(text, tone));
     QPointer<DictationState> self(this);
     m_scheduler(ms, [self, revision = m_hudRevision] {
-        if (self && self->m_hudRevision == revision)
+        if (!self || self->m_hudRevision != revision)
+            return;
+        if (const std::function<void()> next = std::exchange(self->m_afterNotice, nullptr))
+            next();
+        else
             self->hideHud();
     });
+}
+
+void DictationState::followNotice(const QString &text, DictationHUDState::NoticeTone tone, double seconds)
+{
+    if (m_hud.kind() != DictationHUDState::Kind::Notice) {
+        showNotice(text, tone, seconds);
+        return;
+    }
+    m_afterNotice = [this, text, tone, seconds] { showNotice(text, tone, seconds); };
 }
 
 void DictationState::showNotice(const QString &text, Tone tone, double seconds)

@@ -71,6 +71,9 @@ public:
     void startTranscribing();
     // A step of the route in the local model's or the transcriber's hands.
     void showTranslating(const QString &targetDisplayName);
+    // The microphone went away while recording: the HUD says so, and keeps
+    // saying it until the recording stops.
+    void microphoneLost();
     // The dictation is over: idle or the outcome's error, and the outcome's
     // notice or a hidden HUD (a notice of the delivery stays).
     void end(const DictationOutcome &outcome);
@@ -82,6 +85,9 @@ public:
 
     // A notice that hides the HUD after `seconds` unless the HUD moved on.
     void showNotice(const QString &text, DictationHUDState::NoticeTone tone, double seconds);
+    // The same, after the notice showing now has run its time; at once when
+    // none shows. Dropped when the HUD moves on to something else meanwhile.
+    void followNotice(const QString &text, DictationHUDState::NoticeTone tone, double seconds);
     // HudNotices: the text inserter's and the updater's notices.
     void showNotice(const QString &text, Tone tone, double seconds) override;
     // The clickable permission card with handlers that belong to `owner`. The
@@ -118,5 +124,7 @@ private:
     quint64 m_hudRevision = 0;
     std::function<void()> m_permissionDismiss;
     std::function<void()> m_permissionOpenSettings;
+    // What the showing notice hands the HUD to when its time is up.
+    std::function<void()> m_afterNotice;
     Scheduler m_scheduler;
 };

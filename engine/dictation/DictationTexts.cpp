@@ -50,6 +50,20 @@ QString hudNothingRecognized()
     return qtTrId("hud.notice.nothingRecognized");
 }
 
+QString hudMicrophoneLost()
+{
+    StringCatalog::ensureInstalled();
+    //% "Microphone lost"
+    return qtTrId("hud.notice.microphoneLost");
+}
+
+QString hudCutShort()
+{
+    StringCatalog::ensureInstalled();
+    //% "Text stops where the microphone was lost"
+    return qtTrId("hud.notice.cutShort");
+}
+
 QString hudWhisperTranslation()
 {
     StringCatalog::ensureInstalled();

@@ -17,6 +17,9 @@ QString menuTranscriptionFailed();
 QString hudMicrophoneUnavailable();
 QString hudTranscriptionFailed();
 QString hudNothingRecognized();
+// The microphone went away while recording, and what was recorded before it.
+QString hudMicrophoneLost();
+QString hudCutShort();
 QString hudWhisperTranslation();
 QString hudNotTranslated();
 // What the HUD's "Translating to %1…" names while the model cleans up.

@@ -1,10 +1,10 @@
 #include "hud/foundation/FrameTicker.h"
 
-#include <QDateTime>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <chrono>
 
 FrameTicker *FrameTicker::of(QQuickWindow *window)
 {
@@ -21,9 +21,10 @@ FrameTicker::FrameTicker(QQuickWindow *window) : QObject(window)
     connect(&m_timer, &QTimer::timeout, this, &FrameTicker::tick);
 }
 
-qint64 FrameTicker::wallClock()
+qint64 FrameTicker::monotonicClock()
 {
-    return QDateTime::currentMSecsSinceEpoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 qint64 FrameTicker::firstMoment(qint64 from, qint64 to, const std::function<bool(qint64)> &reached)
@@ -113,7 +114,7 @@ QQuickItem *TickFollower::item() const
 
 qint64 TickFollower::now() const
 {
-    return m_ticker ? m_ticker->now() : FrameTicker::wallClock();
+    return m_ticker ? m_ticker->now() : FrameTicker::monotonicClock();
 }
 
 void TickFollower::setWanted(bool wanted)

@@ -33,9 +33,11 @@ public:
     // The ticker of `window`, made on first need and owned by the window.
     static FrameTicker *of(QQuickWindow *window);
 
-    // Milliseconds since the epoch, as the motion sees it.
-    qint64 now() const { return m_clock ? m_clock() : wallClock(); }
-    static qint64 wallClock();
+    // Milliseconds as the motion sees it: a monotonic clock, which a time
+    // sync or a user setting the time never steps back or ahead (a motion
+    // on the wall clock would freeze for as long as such a step, or jump).
+    qint64 now() const { return m_clock ? m_clock() : monotonicClock(); }
+    static qint64 monotonicClock();
     // The first millisecond from `from` to `to` at which `reached` holds, for
     // a `reached` that stays true once it holds and holds at `to`: when a
     // follower that moves only by whole steps next moves.
@@ -95,7 +97,7 @@ public:
     bool isFollowing() const { return m_following; }
     // The window's ticker; null while the item is in no window.
     FrameTicker *ticker() const { return m_ticker; }
-    // The ticker's clock, or the wall clock while there is none.
+    // The ticker's clock, or the monotonic clock while there is none.
     qint64 now() const;
 
 private:

@@ -17,6 +17,16 @@ bool RecorderHost::keepIfTaken(const HotkeyBinding &chord, const std::function<v
     return false;
 }
 
+void RecorderHost::storeHotkey(const HotkeyBinding &binding, const HotkeyBinding &previous,
+                               const std::function<void(const HotkeyBinding &)> &store)
+{
+    if (!fnUsable(binding, previous))
+        return;
+    store(binding);
+    if (binding.isChord())
+        keepIfTaken(binding, [&store, previous] { store(previous); });
+}
+
 bool RecorderHost::fnUsable(const HotkeyBinding &binding, const HotkeyBinding &kept)
 {
     QString refusal;

@@ -64,6 +64,11 @@ protected:
     // previous binding comes back, the recorder stays open and says why.
     // True when the chord was taken.
     bool keepIfTaken(const HotkeyBinding &chord, const std::function<void()> &restore);
+    // Stores a captured dictation hotkey the one way every page that records
+    // it does: Fn hold only where the keyboard reports Fn, and a chord only
+    // when the live hotkey could take it; otherwise `previous` stays.
+    void storeHotkey(const HotkeyBinding &binding, const HotkeyBinding &previous,
+                     const std::function<void(const HotkeyBinding &)> &store);
     // Before a choice is stored: Fn hold on a keyboard that does not report
     // Fn would leave dictation without a hotkey, so it is refused, saying so
     // and naming `kept`, the hotkey that stays. True when `binding` may be

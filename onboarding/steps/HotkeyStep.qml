@@ -130,15 +130,30 @@ Item {
                     objectName: "recorderBox"
                     visible: root.hotkey.recording
                     width: choices.width
-                    height: 50 + 20
+                    height: recorderColumn.height + 20
                     radius: 10
                     color: Color.controlFill
-                    RecorderField {
+                    Column {
+                        id: recorderColumn
                         x: 14
                         y: 10
                         width: parent.width - 28
-                        height: 50
-                        host: root.hotkey
+                        spacing: 6
+                        RecorderField {
+                            width: parent.width
+                            height: 50
+                            host: root.hotkey
+                        }
+                        Text {
+                            objectName: "chordRefusal"
+                            visible: root.hotkey.refusal !== ""
+                            width: parent.width
+                            text: root.hotkey.refusal
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            font.pixelSize: 12
+                            color: Color.warn
+                        }
                     }
                 }
             }

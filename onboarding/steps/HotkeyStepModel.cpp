@@ -12,6 +12,7 @@ HotkeyStepModel::HotkeyStepModel(OnboardingController *controller, AppSettings *
                                  QObject *parent)
     : RecorderHost(parent), m_controller(controller), m_settings(settings), m_links(links), m_presets(makePresets())
 {
+    setServices(m_controller->recorderServices());
     connect(m_settings, &AppSettings::hotkeyBindingChanged, this, &HotkeyStepModel::changed);
     connect(this, &RecorderHost::recordingChanged, this, &HotkeyStepModel::followRecording);
 }
@@ -139,8 +140,8 @@ void HotkeyStepModel::leave()
 
 void HotkeyStepModel::onCapture(const HotkeyBinding &binding)
 {
-    if (fnUsable(binding, m_settings->hotkeyBinding()))
-        m_settings->setHotkeyBinding(binding);
+    storeHotkey(binding, m_settings->hotkeyBinding(),
+                [this](const HotkeyBinding &stored) { m_settings->setHotkeyBinding(stored); });
 }
 
 void HotkeyStepModel::followRecording()

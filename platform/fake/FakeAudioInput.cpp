@@ -15,6 +15,7 @@ AudioInput::Status FakeAudioInput::start(const QAudioFormat &wanted, int bufferM
     m_format = deviceFormat.isValid() ? deviceFormat : wanted;
     *actual = m_format;
     m_handler = std::move(onBuffer);
+    m_lost = false;
     return Status::Started;
 }
 
@@ -26,11 +27,28 @@ void FakeAudioInput::stop()
     m_handler = nullptr;
 }
 
+void FakeAudioInput::setOnLost(LostHandler onLost)
+{
+    QMutexLocker locker(&m_lock);
+    m_onLost = std::move(onLost);
+}
+
+bool FakeAudioInput::loseSource(const QString &why)
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_handler || m_lost)
+        return false;
+    m_lost = true;
+    if (m_onLost)
+        m_onLost(why);
+    return true;
+}
+
 bool FakeAudioInput::deliver(const QByteArray &bytes)
 {
     // Held while the handler runs, as a real capture thread is joined by stop().
     QMutexLocker locker(&m_lock);
-    if (!m_handler)
+    if (!m_handler || m_lost)
         return false;
     m_handler(bytes.constData(), bytes.size(), m_format);
     return true;

@@ -16,9 +16,13 @@ public:
     Status start(const QAudioFormat &wanted, int bufferMicroseconds, BufferHandler onBuffer, QAudioFormat *actual,
                  QString *error) override;
     void stop() override;
+    void setOnLost(LostHandler onLost) override;
 
     // Calls the handler with `bytes` when capturing; answers whether it did.
     bool deliver(const QByteArray &bytes);
+    // The source goes away mid-capture: the lost handler hears `why`, and no
+    // buffer is delivered until the next start. Answers whether it was capturing.
+    bool loseSource(const QString &why = QStringLiteral("the source went away"));
 
     int starts() const;
     int stops() const;
@@ -29,6 +33,8 @@ public:
 private:
     mutable QMutex m_lock;
     BufferHandler m_handler;
+    LostHandler m_onLost;
+    bool m_lost = false;
     QAudioFormat m_wanted;
     QAudioFormat m_format;
     int m_bufferMicroseconds = 0;

@@ -45,6 +45,56 @@ struct PulseAudioInput::Capture {
     qint64 bufferBytes = 1;
     QByteArray pending;
 
+    // Told once that the capture ended on its own.
+    AudioInput::LostHandler lost;
+    bool lostReported = false;
+    // The question of where a moved stream now records from.
+    pa_operation *moveQuery = nullptr;
+
+    void reportLost(const QString &why)
+    {
+        if (lostReported)
+            return;
+        lostReported = true;
+        flush();
+        if (lost)
+            lost(why);
+    }
+
+    // Once capturing: the stream fails or ends with the connection (the
+    // server stopped or restarted) or with its source (unloaded).
+    static void onState(pa_stream *stream, void *self)
+    {
+        const pa_stream_state_t state = pa_stream_get_state(stream);
+        if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED)
+            static_cast<Capture *>(self)->reportLost(QStringLiteral("the capture stream ended"));
+    }
+
+    // A suspended source sends nothing until it is resumed.
+    static void onSuspended(pa_stream *stream, void *self)
+    {
+        if (pa_stream_is_suspended(stream) == 1)
+            static_cast<Capture *>(self)->reportLost(QStringLiteral("the source was suspended"));
+    }
+
+    // The server moves the stream when its source goes: onto what it falls
+    // back to, which may be an output's monitor, and that records no one.
+    static void onMoved(pa_stream *stream, void *self)
+    {
+        auto *capture = static_cast<Capture *>(self);
+        if (capture->moveQuery) {
+            pa_operation_cancel(capture->moveQuery);
+            pa_operation_unref(capture->moveQuery);
+        }
+        capture->moveQuery = pa_context_get_source_info_by_index(
+            pa_stream_get_context(stream), pa_stream_get_device_index(stream),
+            [](pa_context *, const pa_source_info *info, int eol, void *self) {
+                if (eol == 0 && info && info->monitor_of_sink != PA_INVALID_INDEX)
+                    static_cast<Capture *>(self)->reportLost(QStringLiteral("the source went away"));
+            },
+            capture);
+    }
+
     void flush()
     {
         if (!pending.isEmpty())
@@ -189,6 +239,10 @@ AudioInput::Status PulseAudioInput::start(const QAudioFormat &wanted, int buffer
         pa_stream_unref(capture->stream);
         return Status::Failed;
     }
+    capture->lost = m_onLost;
+    pa_stream_set_state_callback(capture->stream, &Capture::onState, capture.get());
+    pa_stream_set_suspended_callback(capture->stream, &Capture::onSuspended, capture.get());
+    pa_stream_set_moved_callback(capture->stream, &Capture::onMoved, capture.get());
     qCDebug(lcPlatform) << "capturing from" << lookup.name << wanted;
     m_capture = std::move(capture);
     *actual = wanted;
@@ -203,6 +257,12 @@ void PulseAudioInput::stop()
     pa_threaded_mainloop_lock(loop);
     pa_stream_set_state_callback(m_capture->stream, nullptr, nullptr);
     pa_stream_set_read_callback(m_capture->stream, nullptr, nullptr);
+    pa_stream_set_suspended_callback(m_capture->stream, nullptr, nullptr);
+    pa_stream_set_moved_callback(m_capture->stream, nullptr, nullptr);
+    if (m_capture->moveQuery) {
+        pa_operation_cancel(m_capture->moveQuery);
+        pa_operation_unref(m_capture->moveQuery);
+    }
     pa_stream_disconnect(m_capture->stream);
     pa_stream_unref(m_capture->stream);
     pa_threaded_mainloop_unlock(loop);

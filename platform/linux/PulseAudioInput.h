@@ -23,6 +23,7 @@ public:
     Status start(const QAudioFormat &wanted, int bufferMicroseconds, BufferHandler onBuffer, QAudioFormat *actual,
                  QString *error) override;
     void stop() override;
+    void setOnLost(LostHandler onLost) override { m_onLost = std::move(onLost); }
 
     // The sound server's default source name as last heard; empty while not
     // known. Never waits for the server.
@@ -38,4 +39,6 @@ private:
     // the capture streams, so it goes after them.
     std::unique_ptr<PulseDefaultSource> m_server;
     std::unique_ptr<Capture> m_capture;
+    // Handed to each capture as it starts.
+    LostHandler m_onLost;
 };

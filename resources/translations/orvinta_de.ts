@@ -423,6 +423,14 @@
         <source>Nothing recognized</source>
         <translation>Nichts erkannt</translation>
     </message>
+    <message id="hud.notice.microphoneLost">
+        <source>Microphone lost</source>
+        <translation>Mikrofon getrennt</translation>
+    </message>
+    <message id="hud.notice.cutShort">
+        <source>Text stops where the microphone was lost</source>
+        <translation>Der Text endet dort, wo das Mikrofon getrennt wurde</translation>
+    </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
         <translation>Übersetzung durch Whisper – lokales Modell nicht verfügbar</translation>

@@ -103,6 +103,14 @@
         <source>Nothing recognized</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="hud.notice.microphoneLost">
+        <source>Microphone lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.notice.cutShort">
+        <source>Text stops where the microphone was lost</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
         <translation type="unfinished"></translation>

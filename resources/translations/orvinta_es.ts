@@ -423,6 +423,14 @@
         <source>Nothing recognized</source>
         <translation>No se reconoció nada</translation>
     </message>
+    <message id="hud.notice.microphoneLost">
+        <source>Microphone lost</source>
+        <translation>Micrófono perdido</translation>
+    </message>
+    <message id="hud.notice.cutShort">
+        <source>Text stops where the microphone was lost</source>
+        <translation>El texto se corta donde se perdió el micrófono</translation>
+    </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
         <translation>Traducción con Whisper — modelo local no disponible</translation>

@@ -423,6 +423,14 @@
         <source>Nothing recognized</source>
         <translation>Rien n’a été reconnu</translation>
     </message>
+    <message id="hud.notice.microphoneLost">
+        <source>Microphone lost</source>
+        <translation>Microphone perdu</translation>
+    </message>
+    <message id="hud.notice.cutShort">
+        <source>Text stops where the microphone was lost</source>
+        <translation>Le texte s’arrête là où le microphone a été perdu</translation>
+    </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
         <translation>Traduction par Whisper — modèle local indisponible</translation>

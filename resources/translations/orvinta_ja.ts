@@ -423,6 +423,14 @@
         <source>Nothing recognized</source>
         <translation>何も認識されませんでした</translation>
     </message>
+    <message id="hud.notice.microphoneLost">
+        <source>Microphone lost</source>
+        <translation>マイクが切断されました</translation>
+    </message>
+    <message id="hud.notice.cutShort">
+        <source>Text stops where the microphone was lost</source>
+        <translation>テキストはマイクが切断された所で途切れています</translation>
+    </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
         <translation>Whisperで翻訳（ローカルモデルは利用不可）</translation>

@@ -423,6 +423,14 @@
         <source>Nothing recognized</source>
         <translation>Nic nie rozpoznano</translation>
     </message>
+    <message id="hud.notice.microphoneLost">
+        <source>Microphone lost</source>
+        <translation>Utracono mikrofon</translation>
+    </message>
+    <message id="hud.notice.cutShort">
+        <source>Text stops where the microphone was lost</source>
+        <translation>Tekst urywa się w miejscu utraty mikrofonu</translation>
+    </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
         <translation>Tłumaczenie Whisper — model lokalny niedostępny</translation>

@@ -423,6 +423,14 @@
         <source>Nothing recognized</source>
         <translation>Nada foi reconhecido</translation>
     </message>
+    <message id="hud.notice.microphoneLost">
+        <source>Microphone lost</source>
+        <translation>Microfone perdido</translation>
+    </message>
+    <message id="hud.notice.cutShort">
+        <source>Text stops where the microphone was lost</source>
+        <translation>O texto termina onde o microfone foi perdido</translation>
+    </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
         <translation>Tradução do Whisper — modelo local indisponível</translation>

@@ -423,6 +423,14 @@
         <source>Nothing recognized</source>
         <translation>Ничего не распознано</translation>
     </message>
+    <message id="hud.notice.microphoneLost">
+        <source>Microphone lost</source>
+        <translation>Микрофон отключился</translation>
+    </message>
+    <message id="hud.notice.cutShort">
+        <source>Text stops where the microphone was lost</source>
+        <translation>Текст обрывается там, где отключился микрофон</translation>
+    </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
         <translation>Перевод Whisper — локальная модель недоступна</translation>

@@ -423,6 +423,14 @@
         <source>Nothing recognized</source>
         <translation>Нічого не розпізнано</translation>
     </message>
+    <message id="hud.notice.microphoneLost">
+        <source>Microphone lost</source>
+        <translation>Мікрофон відключився</translation>
+    </message>
+    <message id="hud.notice.cutShort">
+        <source>Text stops where the microphone was lost</source>
+        <translation>Текст обривається там, де відключився мікрофон</translation>
+    </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
         <translation>Переклад Whisper — локальна модель недоступна</translation>

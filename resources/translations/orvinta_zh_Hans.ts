@@ -423,6 +423,14 @@
         <source>Nothing recognized</source>
         <translation>未识别到任何内容</translation>
     </message>
+    <message id="hud.notice.microphoneLost">
+        <source>Microphone lost</source>
+        <translation>麦克风已断开</translation>
+    </message>
+    <message id="hud.notice.cutShort">
+        <source>Text stops where the microphone was lost</source>
+        <translation>文本在麦克风断开处中断</translation>
+    </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
         <translation>已用 Whisper 翻译（本地模型不可用）</translation>

@@ -16,6 +16,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 
+#include <chrono>
 #include <cmath>
 #include <numbers>
 
@@ -333,6 +334,31 @@ private slots:
 
         breath->setRunning(false);
         QVERIFY(!stage.ticker()->isRunning());
+    }
+
+    // The motions run on a monotonic clock, not the wall clock: a clock
+    // stepped back (a time sync, a user setting the time) would freeze the
+    // typing, the glides and the caret for as long as the step. Read where
+    // no test clock is set: a shown window's ticker, and a motion in no
+    // window yet, which starts on the same clock.
+    void motionsRunOnAMonotonicClock()
+    {
+        auto steadyMs = [] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        };
+        QQuickWindow window;
+        window.resize(50, 50);
+        window.show();
+        QObject owner;
+        TickFollower unplaced(&owner, nullptr, [](qint64) { return FrameTicker::nextTick; });
+        const qint64 before = steadyMs();
+        const qint64 ticker = FrameTicker::of(&window)->now();
+        const qint64 follower = unplaced.now();
+        const qint64 after = steadyMs();
+        QVERIFY2(ticker >= before && ticker <= after, qPrintable(QString::number(ticker)));
+        QVERIFY2(follower >= before && follower <= after, qPrintable(QString::number(follower)));
     }
 
     void glideEasesToEachNewTarget()

@@ -180,6 +180,41 @@ private slots:
         QCOMPARE(step.fnRefusal(), QString());
     }
 
+    // The guide's recorder checks a captured chord as the settings page
+    // does: a chord the desktop already holds for another application leaves
+    // the previous hotkey in force, the recorder open (the dictation hotkey
+    // still suspended) and says why; a held key needs no grab.
+    void aChordTheDesktopHoldsIsRefused()
+    {
+        const HotkeyBinding chord = HotkeyBinding::chord(0x60000, 40);
+        bool taken = false;
+        int beeps = 0;
+        RecorderHost::Services services;
+        services.beep = [&beeps] { ++beeps; };
+        services.bindingTaken = [&taken] { return taken; };
+        m_controller->setRecorderServices(services);
+        m_settings->setHotkeyBinding(ctrlAltSpace);
+        HotkeyStepModel step(m_controller, m_settings);
+        step.enter();
+        step.recordCustom();
+        step.setRecording(false); // as the recorder does before handing over
+        step.onCapture(chord);
+        QCOMPARE(m_settings->hotkeyBinding(), ctrlAltSpace);
+        QVERIFY(step.recording());
+        QVERIFY(m_controller->suspendHotkey());
+        QCOMPARE(step.refusal(),
+                 chord.displayName()
+                     + QStringLiteral(" is already used by another application. Pick another shortcut."));
+        QCOMPARE(beeps, 1);
+
+        step.setRecording(false);
+        step.onCapture(HotkeyBinding::holdSpecial(Key::CapsLock));
+        QCOMPARE(m_settings->hotkeyBinding(), HotkeyBinding::holdSpecial(Key::CapsLock));
+        QVERIFY(step.refusal().isEmpty());
+        QVERIFY(!m_controller->suspendHotkey());
+        QCOMPARE(beeps, 1);
+    }
+
     void hotkeyCapture_data()
     {
         QTest::addColumn<quint32>("keycode");

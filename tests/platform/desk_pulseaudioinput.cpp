@@ -146,6 +146,55 @@ private slots:
         QVERIFY(ourWatchers() != watchers);
     }
 
+    // The microphone goes away mid-capture: the capture says so at once,
+    // once, and what came before is kept; the next capture records again.
+    void aSourceLostMidCaptureIsReported_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("source suspended") << "suspend";
+        QTest::newRow("sound server restarted") << "restart";
+    }
+    void aSourceLostMidCaptureIsReported()
+    {
+        QFETCH(QString, how);
+        PulseAudioInput input;
+        QTRY_COMPARE(input.defaultSourceName(), QStringLiteral("virtmic"));
+        std::atomic<int> lost = 0;
+        std::atomic<qint64> captured = 0;
+        input.setOnLost([&lost](const QString &) { ++lost; });
+        auto resume = qScopeGuard([] {
+            TestSupport::pactl({QStringLiteral("suspend-source"), QStringLiteral("virtmic"), QStringLiteral("0")});
+        });
+        QAudioFormat actual;
+        QString error;
+        QCOMPARE(input.start(
+                     format(), 100'000, [&](const char *, qint64 bytes, const QAudioFormat &) { captured += bytes; },
+                     &actual, &error),
+                 AudioInput::Status::Started);
+        QTRY_VERIFY_WITH_TIMEOUT(captured > 0, 10000);
+        QCOMPARE(lost.load(), 0);
+        if (how == QLatin1String("suspend"))
+            TestSupport::pactl({QStringLiteral("suspend-source"), QStringLiteral("virtmic"), QStringLiteral("1")});
+        else
+            QVERIFY(TestSupport::restartSoundServer());
+        QTRY_COMPARE_WITH_TIMEOUT(lost.load(), 1, 10000);
+        input.stop();
+        QCOMPARE(lost.load(), 1);
+
+        resume.dismiss();
+        TestSupport::pactl({QStringLiteral("suspend-source"), QStringLiteral("virtmic"), QStringLiteral("0")});
+        QTRY_COMPARE_WITH_TIMEOUT(input.defaultSourceName(), QStringLiteral("virtmic"),
+                                  PulseDefaultSource::reconnectMs + 10000);
+        captured = 0;
+        QCOMPARE(input.start(
+                     format(), 100'000, [&](const char *, qint64 bytes, const QAudioFormat &) { captured += bytes; },
+                     &actual, &error),
+                 AudioInput::Status::Started);
+        QTRY_VERIFY_WITH_TIMEOUT(captured > 0, 10000);
+        input.stop();
+        QCOMPARE(lost.load(), 1);
+    }
+
     // The server restarts between two dictations and its next planned try is
     // far off: the first capture after the server is back records, rather
     // than reporting no microphone until the try comes.

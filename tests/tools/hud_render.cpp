@@ -12,6 +12,7 @@
 #include "engine/app/Updater.h"
 #include "engine/dictation/DictationTexts.h"
 #include "engine/core/StringCatalog.h"
+#include "engine/dictation/DictationTexts.h"
 #include "engine/settings/Languages.h"
 #include "hud/foundation/QmlFoundation.h"
 
@@ -334,6 +335,10 @@ int main(int argc, char **argv)
                           Tone::Warn, true);
          },
          -1, true},
+        {"notice-microphone-lost",
+         [&](DictationHUDController &c) { c.showNotice(DictationTexts::hudMicrophoneLost(), Tone::Warn); }},
+        {"notice-cut-short",
+         [&](DictationHUDController &c) { c.showNotice(DictationTexts::hudCutShort(), Tone::Warn); }},
         {"permission-microphone",
          [&](DictationHUDController &c) {
              c.showPermission(

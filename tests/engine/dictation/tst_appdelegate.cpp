@@ -351,6 +351,117 @@ private slots:
         QCOMPARE(rig.mic->starts(), 0);
     }
 
+    // The guide takes the hotkey while a dictation's press is under way (the
+    // user holds the hotkey and clicks Continue onto the demo, or opens the
+    // shortcut recorder): the release, or in tap mode the next press, still
+    // ends the recording that press started, and the demo never sees it.
+    void theGuideTakingTheHotkeyMidPressLeavesNoRecordingRunning_data()
+    {
+        QTest::addColumn<bool>("tap");
+        QTest::addColumn<QString>("takenBy");    // "capture" or "suspend"
+        QTest::addColumn<bool>("duringTheHold"); // taken before the hold delay ran out
+        QTest::newRow("hold, demo takes it while recording") << false << "capture" << false;
+        QTest::newRow("hold, demo takes it within the hold delay") << false << "capture" << true;
+        QTest::newRow("hold, recorder opens while recording") << false << "suspend" << false;
+        QTest::newRow("tap, demo takes it while recording") << true << "capture" << false;
+        QTest::newRow("tap, recorder opens while recording") << true << "suspend" << false;
+    }
+    void theGuideTakingTheHotkeyMidPressLeavesNoRecordingRunning()
+    {
+        QFETCH(bool, tap);
+        QFETCH(QString, takenBy);
+        QFETCH(bool, duringTheHold);
+        Rig rig;
+        rig.settings.setHotkeyTapToToggle(tap);
+        auto guideTakesTheHotkey = [&] { (takenBy == QLatin1String("capture") ? rig.capture : rig.suspend) = true; };
+        rig.press();
+        if (duringTheHold)
+            guideTakesTheHotkey();
+        rig.clock.advanceBy(holdMs);
+        QCOMPARE(rig.dictation.state(), State::Recording);
+        if (!duringTheHold)
+            guideTakesTheHotkey();
+        rig.speak(1.0);
+        rig.now += 1100;
+        QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
+        if (tap)
+            rig.press();
+        else
+            rig.release();
+        QVERIFY(!rig.mic->capturing());
+        QVERIFY(rig.dictation.state() != State::Recording);
+        QCOMPARE(rig.demoStarts, 0);
+        QCOMPARE(rig.demoStops, 0);
+        QVERIFY(ended.count() > 0 || ended.wait(15000));
+
+        // The next press is the guide's.
+        rig.press();
+        if (takenBy == QLatin1String("capture")) {
+            QCOMPARE(rig.demoStarts, 1);
+            rig.demoRecording = true;
+        }
+        if (tap)
+            rig.press();
+        else
+            rig.release();
+        QCOMPARE(rig.demoStops, takenBy == QLatin1String("capture") ? 1 : 0);
+        QCOMPARE(rig.mic->starts(), 1);
+    }
+
+    // The microphone goes away mid-recording (the sound server stopped, the
+    // source was suspended): the HUD says so at once, and what came before
+    // is delivered with a notice that it stops there, never as if whole.
+    // With nothing heard before, nothing is delivered and the HUD says the
+    // microphone was lost.
+    void aMicrophoneLostMidRecordingIsNeverPassedOffAsWhole_data()
+    {
+        QTest::addColumn<double>("spokenBefore");
+        QTest::addColumn<bool>("tap");
+        QTest::newRow("held, after a second of speech") << 1.0 << false;
+        QTest::newRow("tapped, after a second of speech") << 1.0 << true;
+        QTest::newRow("held, before anything was heard") << 0.0 << false;
+    }
+    void aMicrophoneLostMidRecordingIsNeverPassedOffAsWhole()
+    {
+        QFETCH(double, spokenBefore);
+        QFETCH(bool, tap);
+        const QString lost = QStringLiteral("Microphone lost");
+        const QString cutShort = QStringLiteral("Text stops where the microphone was lost");
+        Rig rig;
+        rig.settings.setHotkeyTapToToggle(tap);
+        rig.press();
+        rig.clock.advanceBy(holdMs);
+        QCOMPARE(rig.dictation.state(), State::Recording);
+        if (spokenBefore > 0)
+            rig.speak(spokenBefore);
+        QVERIFY(rig.mic->loseSource());
+        QTRY_COMPARE(rig.noticeText(), lost);
+        QCOMPARE(rig.dictation.hud().tone(), DictationHUDState::NoticeTone::Warn);
+        QCOMPARE(rig.dictation.state(), State::Recording);
+        // It stays said while the key is held, however long.
+        rig.clock.advanceBy(qint64(DictationState::noticeSeconds * 1000) * 10);
+        QCOMPARE(rig.noticeText(), lost);
+
+        rig.now += 5000;
+        QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
+        if (tap)
+            rig.press();
+        else
+            rig.release();
+        QVERIFY(ended.count() > 0 || ended.wait(15000));
+        QCOMPARE(rig.delivered(), spokenBefore > 0 ? QStringLiteral("hello world") : QString());
+        QCOMPARE(rig.noticeText(), spokenBefore > 0 ? cutShort : lost);
+        QCOMPARE(rig.dictation.hud().tone(), DictationHUDState::NoticeTone::Warn);
+        rig.clock.advanceBy(qint64(DictationState::noticeSeconds * 1000));
+        QCOMPARE(rig.dictation.hud().kind(), HudKind::Hidden);
+
+        // The next dictation is whole, and says nothing of it.
+        rig.typer.clear();
+        QVERIFY(rig.dictate(1.0));
+        QCOMPARE(rig.delivered(), QStringLiteral("hello world"));
+        QCOMPARE(rig.noticeText(), QString());
+    }
+
     void translateToggleFlipsTheTarget()
     {
         Rig rig;

@@ -202,6 +202,33 @@ private slots:
         QCOMPARE(dictation.hud(), Hud::hidden());
     }
 
+    // A notice that follows another waits for it to run its time, and is
+    // dropped when the HUD moves on meanwhile; with none showing it shows at once.
+    void followingNoticeWaitsItsTurn()
+    {
+        ManualClock clock;
+        DictationState dictation(clock.scheduler());
+        const Hud second = Hud::notice(QStringLiteral("Cut"), Tone::Warn);
+        dictation.followNotice(QStringLiteral("Cut"), Tone::Warn, 3);
+        QCOMPARE(dictation.hud(), second);
+        clock.advanceBy(3000);
+        QCOMPARE(dictation.hud(), Hud::hidden());
+
+        dictation.showNotice(QStringLiteral("Pasted"), Tone::Info, 3);
+        dictation.followNotice(QStringLiteral("Cut"), Tone::Warn, 3);
+        QCOMPARE(dictation.hud(), Hud::notice(QStringLiteral("Pasted"), Tone::Info));
+        clock.advanceBy(3000);
+        QCOMPARE(dictation.hud(), second);
+        clock.advanceBy(3000);
+        QCOMPARE(dictation.hud(), Hud::hidden());
+
+        dictation.showNotice(QStringLiteral("Pasted"), Tone::Info, 3);
+        dictation.followNotice(QStringLiteral("Cut"), Tone::Warn, 3);
+        apply(dictation, Op::Transcribe);
+        clock.advanceBy(6000);
+        QCOMPARE(dictation.hud(), Hud::transcribing());
+    }
+
     // A second notice starts its own time; every other change ends the first
     // notice's time.
     void noticeTimeRestartsOrEnds_data()
