@@ -84,13 +84,17 @@ private slots:
         QVERIFY(!monitor->isReady());
         QTRY_VERIFY(!monitor->isPolling());
 
-        // Ten poll intervals go by, counted by a timer of the same interval.
-        const qsizetype asked = m_server.paths.size();
+        // The refresh that stopped the polling may have a probe of the server
+        // still on its way; it is let land over three intervals before the
+        // count is taken. Then ten poll intervals go by, counted by a timer of
+        // the same interval.
         QTimer beat;
         int beats = 0;
         connect(&beat, &QTimer::timeout, this, [&] { ++beats; });
         beat.start(interval);
-        QTRY_VERIFY(beats >= 10);
+        QTRY_VERIFY(beats >= 3);
+        const qsizetype asked = m_server.paths.size();
+        QTRY_VERIFY(beats >= 13);
         QCOMPARE(m_server.paths.size(), asked);
         QVERIFY(!monitor->isPolling());
     }
