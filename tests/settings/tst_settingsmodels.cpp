@@ -555,8 +555,9 @@ private slots:
     void unreadableServerFileIsSetAside_data()
     {
         QTest::addColumn<QByteArray>("contents");
-        QTest::newRow("trailing comma") << QByteArray("{\"url\": \"http://127.0.0.1:8080\", \"languages\": [\"en\", \"de\"],\n"
-                                                   "  \"maxTokens\": 99, \"idleTimeoutSeconds\": 20,\n}\n");
+        QTest::newRow("trailing comma") << QByteArray(
+            "{\"url\": \"http://127.0.0.1:8080\", \"languages\": [\"en\", \"de\"],\n"
+            "  \"maxTokens\": 99, \"idleTimeoutSeconds\": 20,\n}\n");
         QTest::newRow("an array") << QByteArray("[\"http://127.0.0.1:8080\"]");
         QTest::newRow("not text") << QByteArray("\x00\xff\xfe{", 4);
     }

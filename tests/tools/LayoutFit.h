@@ -456,6 +456,21 @@ inline QStringList check(QQuickWindow *window, const QList<Elides> &elides)
     return faults;
 }
 
+// A scene name made from a catalog key, kept alive for the scene tables
+// that hold names as C strings.
+inline const char *keepSceneName(const QString &name)
+{
+    static QList<QByteArray> names;
+    names << name.toUtf8();
+    return names.last().constData();
+}
+
+// The text of catalog key `key` in the language loaded now.
+inline QString catalogText(const QString &key)
+{
+    return qtTrId(key.toUtf8().constData());
+}
+
 // The keys of the app's English catalog that start with one of `prefixes`,
 // less those in `except` (whole keys, or prefixes ending in a dot), in the
 // catalog's order: the scenes of every text of a kind come from the

@@ -165,32 +165,20 @@ int checkFit(const QList<Scene> &scenes, AnimationClock &clock, const QString &p
         desktopPalette(false), desktopPalette(true), pictures);
 }
 
-// Keeps the names of the scenes made from the catalog.
-const char *keep(const QString &name)
-{
-    static QList<QByteArray> names;
-    names << name.toUtf8();
-    return names.last().constData();
-}
-
-QString text(const QString &key)
-{
-    return qtTrId(key.toUtf8().constData());
-}
-
 // The notice of catalog key `key` in the language loaded now, with what
 // the app puts in its %1: an AI failure's reason (the longest), an HTTP
 // status, the version, or an application's name (the longer of a real
 // one's and the words the app uses when it has none).
 QString noticeText(const QString &key, const QStringList &aiReasons)
 {
-    const QString pattern = text(key);
+    const QString pattern = LayoutFit::catalogText(key);
     if (!pattern.contains(QLatin1String("%1")))
         return pattern;
     if (key == QLatin1String("hud.ai.failedTextCopied")) {
         QString longest;
         for (const QString &reason : aiReasons) {
-            const QString said = reason == QLatin1String("hud.ai.httpError") ? text(reason).arg(503) : text(reason);
+            const QString said = reason == QLatin1String("hud.ai.httpError") ? LayoutFit::catalogText(reason).arg(503)
+                                                                             : LayoutFit::catalogText(reason);
             if (said.size() > longest.size())
                 longest = said;
         }
@@ -201,7 +189,7 @@ QString noticeText(const QString &key, const QStringList &aiReasons)
     if (key.startsWith(QLatin1String("menu.updates.")))
         return pattern.arg(Updater::runningVersion());
     const QString someApp = QStringLiteral("LibreOffice Writer");
-    const QString anyApp = text(QStringLiteral("hud.focus.clipboard.originalApp"));
+    const QString anyApp = LayoutFit::catalogText(QStringLiteral("hud.focus.clipboard.originalApp"));
     return pattern.arg(anyApp.size() > someApp.size() ? anyApp : someApp);
 }
 
@@ -223,9 +211,9 @@ QList<Scene> noticeScenes()
     }
     QList<Scene> scenes;
     for (const QString &key : keys) {
-        scenes.append(Scene{keep(QStringLiteral("notice-") + key), [key, aiReasons](DictationHUDController &c) {
-                                c.showNotice(noticeText(key, aiReasons), Tone::Warn);
-                            }});
+        scenes.append(Scene{
+            LayoutFit::keepSceneName(QStringLiteral("notice-") + key),
+            [key, aiReasons](DictationHUDController &c) { c.showNotice(noticeText(key, aiReasons), Tone::Warn); }});
     }
     return scenes;
 }

@@ -81,25 +81,12 @@ void demoRun(GuideRig &rig, const QByteArray &mode, const QByteArray &text, Onbo
         qCritical("the demo never reached its phase");
 }
 
-// Keeps the names of the scenes made from the catalog.
-const char *keep(const QString &name)
-{
-    static QList<QByteArray> names;
-    names << name.toUtf8();
-    return names.last().constData();
-}
-
-QString text(const QString &key)
-{
-    return qtTrId(key.toUtf8().constData());
-}
-
 // A download failure's message for catalog key `key`, with what the
 // downloader puts in its %1: a file's error as the system words it, an
 // HTTP status, an address it was sent to, the unpacker's complaint.
 QString failureText(const QString &key)
 {
-    const QString pattern = text(key);
+    const QString pattern = LayoutFit::catalogText(key);
     if (key == QLatin1String("models.download.httpStatus"))
         return pattern.arg(404);
     if (key == QLatin1String("models.download.addressRefused"))
@@ -119,13 +106,14 @@ QList<Scene> failureScenes()
         LayoutFit::catalogKeys({QStringLiteral("models.download.")}, {QStringLiteral("models.download.unzipFailed"),
                                                                       QStringLiteral("models.download.folderMissing")});
     for (const QString &key : keys) {
-        list << Scene{keep(QStringLiteral("3-download-failed-") + key.section(QLatin1Char('.'), -1)),
-                      3,
-                      {},
-                      Mode::Whole,
-                      Phase::Failed,
-                      true,
-                      [key] { return failureText(key); }};
+        list << Scene{
+            LayoutFit::keepSceneName(QStringLiteral("3-download-failed-") + key.section(QLatin1Char('.'), -1)),
+            3,
+            {},
+            Mode::Whole,
+            Phase::Failed,
+            true,
+            [key] { return failureText(key); }};
     }
     list << Scene{"3-download-failed-tls", 3, {}, Mode::Whole, Phase::Failed, true, [] {
                       return QCoreApplication::translate("QHttpNetworkConnection", "SSL handshake failed: %1")

@@ -49,8 +49,7 @@ private slots:
             << QStringList{"\n\n", "\n\nHola", "\n\nHola, buenos días a todos\n"}
             << QStringList{"", "", "Hola, ", "buenos días a todos"} << false;
         QTest::newRow("whitespace after the opening tag dropped")
-            << QStringList{"<clean>\n \u00a0", "<clean>\n \u00a0Yes.</clean>"} << QStringList{"", "Yes.", ""}
-            << true;
+            << QStringList{"<clean>\n \u00a0", "<clean>\n \u00a0Yes.</clean>"} << QStringList{"", "Yes.", ""} << true;
         QTest::newRow("whitespace inside the answer kept")
             << QStringList{" a\n\nb"} << QStringList{"", "a\n\nb"} << false;
         // A line break goes out only with the visible text after it: at the

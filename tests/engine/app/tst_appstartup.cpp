@@ -293,7 +293,8 @@ private slots:
         const HotkeyBinding fn = HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::Fn);
         rig.settings.setHotkeyBinding(fn);
         if (!reports)
-            QTest::ignoreMessage(QtWarningMsg, "this keyboard does not report Fn; the hotkey is Right Super hold again");
+            QTest::ignoreMessage(QtWarningMsg,
+                                 "this keyboard does not report Fn; the hotkey is Right Super hold again");
         QVERIFY(rig.start());
         QCOMPARE(rig.settings.hotkeyBinding(), reports ? fn : AppSettings::defaultHotkeyBinding());
     }

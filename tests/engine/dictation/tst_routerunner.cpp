@@ -24,7 +24,7 @@ private slots:
         QTest::addColumn<bool>("cleanup");
         QTest::addColumn<bool>("modelUp");
         QTest::addColumn<QString>("recognised");
-        QTest::addColumn<QStringList>("whisper");   // per call: text, or "!" for a failure
+        QTest::addColumn<QStringList>("whisper"); // per call: text, or "!" for a failure
         // Pieces, or one "HTTP <status>" item; a last "CLOSE" item hangs up
         // without [DONE].
         QTest::addColumn<QStringList>("modelSays");
@@ -81,10 +81,9 @@ private slots:
             << loading << QStringList{"-"} << QStringList{"2/9/de/1/0/Apple Intelligence"} << int(State::Idle);
         QTest::newRow("D: stream cut off delivers the transcript")
             << "es"
-            << "de" << false << true << "" << QStringList{"Guten Tag"} << QStringList{"Parcial", "CLOSE"}
-            << "Guten Tag"
-            << "Lost connection to the local model" << QStringList{"-"}
-            << QStringList{"2/9/de/1/0/Apple Intelligence"} << int(State::Idle);
+            << "de" << false << true << "" << QStringList{"Guten Tag"} << QStringList{"Parcial", "CLOSE"} << "Guten Tag"
+            << "Lost connection to the local model" << QStringList{"-"} << QStringList{"2/9/de/1/0/Apple Intelligence"}
+            << int(State::Idle);
         // The recogniser takes every text for Russian, the English too: the
         // way through English is taken once, and the model then gets English.
         QTest::newRow("D: a language the model does not serve goes through English once")
@@ -320,10 +319,12 @@ private slots:
         const QString noAnswer = QStringLiteral("Local model gave no answer");
         QTest::newRow("whitespace only") << QStringList{"  \n "} << "so um yes" << noAnswer;
         QTest::newRow("whitespace in pieces") << QStringList{" ", "\n", "\t "} << "so um yes" << noAnswer;
-        QTest::newRow("line breaks before the text") << QStringList{"\n\n", "So, yes."} << "So, yes." << "";
+        QTest::newRow("line breaks before the text") << QStringList{"\n\n", "So, yes."} << "So, yes."
+                                                     << "";
         QTest::newRow("long answer after line breaks")
             << QStringList{"\n", " \n", "So, yes: I think we should ", "go there together.\nTomorrow."}
-            << "So, yes: I think we should go there together.\nTomorrow." << "";
+            << "So, yes: I think we should go there together.\nTomorrow."
+            << "";
         QTest::newRow("line break at the end") << QStringList{"Das ist gut.\n"} << "Das ist gut."
                                                << "";
         QTest::newRow("lone CR at the end") << QStringList{"Das ist gut.\r"} << "Das ist gut."
