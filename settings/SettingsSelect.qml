@@ -106,6 +106,15 @@ Item {
         readonly property real room: select.Window.window ? select.Window.window.width - menu.leftMargin
                                                              - menu.rightMargin : 100000
         margins: 8
+        // The style's own colours stay light in a dark window: the menu
+        // takes the app's scheme like the field it opens from.
+        palette.window: Color.surface
+        palette.dark: Color.controlBorder
+        palette.light: Color.controlFill
+        palette.midlight: Color.controlBorder
+        palette.active.windowText: Color.primaryText
+        palette.inactive.windowText: Color.primaryText
+        palette.disabled.windowText: Color.tertiaryText
         width: Math.min(Math.max(select.width, menu.widest + menu.leftPadding + menu.rightPadding), menu.room)
 
         contentItem: ListView {
