@@ -1,6 +1,6 @@
 #include "engine/settings/SettingsStore.h"
 
-#include "engine/core/UserFile.h"
+#include "platform/UserFile.h"
 #include "platform/Logging.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "platform/linux/XdgAutostartLoginItem.h"
 
 #include "platform/Logging.h"
+#include "platform/UserFile.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -299,14 +299,11 @@ void XdgAutostartLoginItem::setAside(const QString &path)
 {
     // The user's file, though no desktop reads it: kept beside the new one
     // under a name desktops ignore.
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString kept = path + QStringLiteral(".broken-") + stamp;
-    for (int n = 2; QFileInfo::exists(kept); ++n)
-        kept = path + QStringLiteral(".broken-") + stamp + u'-' + QString::number(n);
-    if (QFile::rename(path, kept))
+    const QString kept = UserFile::setAside(path);
+    if (!kept.isEmpty())
         qCWarning(lcPlatform) << "kept the unreadable autostart entry as" << kept;
     else
-        qCWarning(lcPlatform) << "cannot keep the unreadable autostart entry as" << kept;
+        qCWarning(lcPlatform) << "cannot keep the unreadable autostart entry" << path;
 }
 
 std::optional<QString> XdgAutostartLoginItem::write(const QByteArray &text) const

@@ -1,4 +1,4 @@
-#include "engine/core/UserFile.h"
+#include "platform/UserFile.h"
 
 #include <QDateTime>
 #include <QFile>
