@@ -63,8 +63,8 @@ int main(int argc, char **argv)
         levels.stop();
         QObject::disconnect(counter);
         const double elapsed = wall.elapsed() / 1000.0;
-        std::printf("%-13s %.4f of one core, %3.0f frames/s, %4.0f waits/s\n", name, (ownCpuSeconds() - before) / elapsed,
-                    frames / elapsed, (ownWaits() - waitsBefore) / elapsed);
+        std::printf("%-13s %.4f of one core, %3.0f frames/s, %4.0f waits/s\n", name,
+                    (ownCpuSeconds() - before) / elapsed, frames / elapsed, (ownWaits() - waitsBefore) / elapsed);
         std::fflush(stdout);
     }
     return 0;

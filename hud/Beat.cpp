@@ -120,8 +120,7 @@ qint64 Beat::step(qint64 now)
         into += m_period;
     const qreal progress = progressAt(into);
     // A new beat (the progress falls back) always moves.
-    const bool tooSmall =
-        m_minimumStep > 0 && progress > m_progress && progress - m_progress < m_minimumStep;
+    const bool tooSmall = m_minimumStep > 0 && progress > m_progress && progress - m_progress < m_minimumStep;
     if (progress != m_progress && !tooSmall) {
         m_progress = progress;
         moveTarget();

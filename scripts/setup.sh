@@ -18,7 +18,7 @@ PACKAGES=(
   libgl-dev libpulse-dev libssl-dev
   xvfb xauth x11-utils xdotool openbox dbus-x11 pulseaudio pulseaudio-utils
   espeak-ng sox xterm imagemagick trayer fonts-wqy-microhei fonts-dejavu-core zip
-  qt6-translations-l10n fonts-noto-cjk
+  qt6-translations-l10n fonts-noto-cjk clang-format
 )
 
 install_packages() {

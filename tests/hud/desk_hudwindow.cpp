@@ -163,16 +163,14 @@ private slots:
             };
             // Beside the content: the corner of the window, left of the
             // content at its middle, above it, and the capsule's cut corner.
-            const QList<QPoint> outside{window.topLeft() + QPoint(1, 1),
-                                        QPoint(drawn.left() - 3, drawn.center().y()),
+            const QList<QPoint> outside{window.topLeft() + QPoint(1, 1), QPoint(drawn.left() - 3, drawn.center().y()),
                                         QPoint(drawn.center().x(), drawn.top() - 3), drawn.topLeft() + QPoint(1, 1)};
             for (const QPoint &at : outside)
-                QTRY_VERIFY2(pixel(at).lightnessF() > 0.9f,
-                             qPrintable(QStringLiteral("%1 at %2,%3: %4")
-                                            .arg(QLatin1String(name))
-                                            .arg(at.x() - window.x())
-                                            .arg(at.y() - window.y())
-                                            .arg(pixel(at).name())));
+                QTRY_VERIFY2(pixel(at).lightnessF() > 0.9f, qPrintable(QStringLiteral("%1 at %2,%3: %4")
+                                                                           .arg(QLatin1String(name))
+                                                                           .arg(at.x() - window.x())
+                                                                           .arg(at.y() - window.y())
+                                                                           .arg(pixel(at).name())));
             // The content itself draws dark.
             QVERIFY2(pixel(QPoint(drawn.left() + 6, drawn.center().y())).lightnessF() < 0.3f, name);
         }

@@ -25,7 +25,9 @@ RANKS = {
     'app': 9,
 }
 SOURCE_ROOTS = ('platform', 'engine', 'models', 'hud', 'settings', 'onboarding', 'app')
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+# Quoted includes, and bracketed ones that name a folder of the tree: a
+# project header reached as <onboarding/...> is still an include upward.
+INCLUDE = re.compile(r'^\s*#\s*include\s+(?:"([^"]+)"|<((?:' + '|'.join(SOURCE_ROOTS) + r')/[^>]+)>)')
 
 
 def unit_of(path):
@@ -62,11 +64,19 @@ def scan(root):
                         match = INCLUDE.match(line)
                         if not match:
                             continue
-                        target = unit_of(match.group(1))
-                        if target is None or target == source:
+                        included = match.group(1) or match.group(2)
+                        target = unit_of(included)
+                        # Every header of the tree is named by its path from
+                        # the source root; a bare or relative name would hide
+                        # which layer it comes from.
+                        if target is None:
+                            faults.append(f'{path}:{number}: includes "{included}", which names no layer '
+                                          '(include it by its path from the source root)')
+                            continue
+                        if target == source:
                             continue
                         if RANKS[target] > RANKS[source]:
-                            faults.append(f'{path}:{number}: {source} includes {match.group(1)} from above it ({target})')
+                            faults.append(f'{path}:{number}: {source} includes {included} from above it ({target})')
                         elif RANKS[target] == RANKS[source]:
                             edges.setdefault(source, {}).setdefault(target, f'{path}:{number}')
     return edges, faults

@@ -25,6 +25,23 @@ CASES = [
         'engine/settings/Languages.cpp': '#include "engine/hotkeys/HotkeyBinding.h"\n',
         'engine/hotkeys/HotkeyBinding.cpp': '#include "engine/settings/Languages.h"\n',
     }, 1, ['include cycle', 'engine/hotkeys', 'engine/settings']),
+    # The engine knows no window: neither the guide nor the settings window,
+    # however the include is spelled.
+    ('engine into the guide', {
+        'engine/dictation/DictationRecording.cpp': '#include "onboarding/OnboardingController.h"\n',
+    }, 1, ['engine/dictation/DictationRecording.cpp:1', 'from above it (onboarding)']),
+    ('engine into the settings window', {
+        'engine/app/AppStartup.h': '#include <settings/SettingsWindow.h>\n',
+    }, 1, ['engine/app/AppStartup.h:1', 'from above it (settings)']),
+    ('engine by a relative path', {
+        'engine/app/AppStartup.cpp': '#include "../../onboarding/OnboardingWindow.h"\n',
+    }, 1, ['engine/app/AppStartup.cpp:1', 'names no layer']),
+    ('engine by a bare name', {
+        'engine/dictation/AppDelegate.cpp': '#include "OnboardingController.h"\n',
+    }, 1, ['engine/dictation/AppDelegate.cpp:1', 'names no layer']),
+    ('engine settings are not the window', {
+        'engine/dictation/AppDelegate.cpp': '#include "engine/settings/AppSettings.h"\n#include <QObject>\n',
+    }, 0, ['layers hold']),
     ('window into app', {
         'settings/SettingsWindow.cpp': '#include "app/AppServices.h"\n',
     }, 1, ['settings/SettingsWindow.cpp:1']),

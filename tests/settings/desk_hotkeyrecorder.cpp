@@ -40,10 +40,7 @@ class HotkeyRecorderTest : public QObject
         QTRY_VERIFY(!m_rig->hotkeysLetGo.isEmpty() && m_rig->hotkeysLetGo.last());
     }
 
-    static void keys(const QList<const char *> &held, const char *key)
-    {
-        QVERIFY(TestSupport::xtestChord(held, key));
-    }
+    static void keys(const QList<const char *> &held, const char *key) { QVERIFY(TestSupport::xtestChord(held, key)); }
 
     // Shift+K is always taken: once it is, every key sent before it has been
     // seen by the field, so a check that nothing was captured ends here.

@@ -166,7 +166,8 @@ struct DictationRig : TestSupport::DictationParts {
         auto done = std::make_shared<std::atomic_bool>(false);
         paster.enqueue([done] {
             *done = true;
-            QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection); // wakes the wait
+            QMetaObject::invokeMethod(
+                qApp, [] {}, Qt::QueuedConnection); // wakes the wait
         });
         if (!TestSupport::waitUntil([done] { return done->load(); }))
             qWarning("the delivery queue did not run dry");
