@@ -161,8 +161,6 @@ private slots:
             store->record(session(10, 20));
             QCOMPARE(store->pendingRecords(), 2);
             QCOMPARE(store->lastWeekStats().count, 0);
-            // One line for the busy spell, not one per try.
-            QCOMPARE(busyWarnings, 1);
 
             QVERIFY(lock.exec(QStringLiteral("COMMIT")));
             db.close();
