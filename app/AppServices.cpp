@@ -53,8 +53,7 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     , m_store(std::make_unique<SettingsStore>(SettingsStore::defaultPath()))
     , m_settings(std::make_unique<AppSettings>(m_store.get()))
     , m_stats(std::make_unique<StatsStore>(AppPaths::applicationSupportDir()))
-    , m_models(
-          std::make_unique<ModelStore>(AppPaths::applicationSupportDir(), ModelSources::fromEnvironment().hasEncoder()))
+    , m_models(std::make_unique<ModelStore>(AppPaths::applicationSupportDir(), ModelSources::fromEnvironment()))
     , m_languageModel(std::make_unique<LocalLanguageModel>(LanguageModelConfig::load()))
     , m_readiness(ReadinessMonitor::overModel({m_platform.microphone.get(),
                                                m_platform.accessibility.get(),

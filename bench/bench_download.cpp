@@ -113,9 +113,9 @@ int main(int argc, char **argv)
         QTemporaryDir root;
         ModelStore store(root.filePath(QStringLiteral("Orvinta")));
         ModelDownloader::Options options;
-        options.sources.main = {QUrl(base + QStringLiteral("model.bin")), digest, QFileInfo(big).size()};
-        options.sources.encoder = {QUrl(base + QStringLiteral("enc.zip")), zipDigest,
-                                   QFileInfo(QDir(served).filePath(QStringLiteral("enc.zip"))).size()};
+        options.sources = ModelSources{{QUrl(base + QStringLiteral("model.bin")), digest, QFileInfo(big).size()},
+                                       {QUrl(base + QStringLiteral("enc.zip")), zipDigest,
+                                        QFileInfo(QDir(served).filePath(QStringLiteral("enc.zip"))).size()}};
         ModelDownloader downloader(&store, options);
         const qint64 rssBefore = statusKb("VmRSS:");
         const qint64 hwmBefore = statusKb("VmHWM:");
@@ -123,7 +123,7 @@ int main(int argc, char **argv)
         double bodySeconds = 0;
         QObject::connect(&downloader, &ModelDownloader::phaseChanged, [&] {
             if (downloader.phase() == ModelDownloader::Phase::Verifying && bodySeconds == 0
-                && downloader.bytesWritten() >= options.sources.main.size)
+                && downloader.bytesWritten() >= options.sources->main.size)
                 bodySeconds = timer.nsecsElapsed() / 1e9;
             if (downloader.phase() == ModelDownloader::Phase::Done
                 || downloader.phase() == ModelDownloader::Phase::Failed)

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/dictation/DictationHud.h"
 #include "engine/dictation/DictationState.h"
+#include "engine/settings/Languages.h"
 #include "hud/DictationHUDStateQml.h"
 #include "hud/StateHolder.h"
 
@@ -126,7 +127,7 @@ private:
     FadeEnd m_fadeEnd = FadeEnd::None;
     qreal m_alpha = 0;
     std::optional<bool> m_composited;
-    QString m_targetLanguageCode = QStringLiteral("off");
+    QString m_targetLanguageCode = TargetLanguage::offCode;
     QString m_sourceLanguageCode = QStringLiteral("auto");
     bool m_tapToToggle = false;
 

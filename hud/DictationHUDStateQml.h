@@ -19,3 +19,10 @@ Q_NAMESPACE
 QML_NAMED_ELEMENT(DictationHUDState)
 QML_NAMESPACE_EXTENDED(DictationHUDState)
 } // namespace DictationHUDStateForeign
+
+// The notice's tone (HudNotices.Warn, ...), named the same way.
+namespace HudNoticesForeign {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(HudNotices)
+QML_NAMESPACE_EXTENDED(HudNotices)
+} // namespace HudNoticesForeign

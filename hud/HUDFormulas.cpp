@@ -1,5 +1,7 @@
 #include "hud/HUDFormulas.h"
 
+#include "engine/settings/Languages.h"
+
 #include <QEasingCurve>
 #include <QPointF>
 #include <algorithm>
@@ -39,7 +41,7 @@ double HUDFormulas::referenceSeconds(const QDateTime &date)
 
 QString HUDFormulas::routeBadgeText(const QString &targetLanguageCode, const QString &sourceLanguageCode)
 {
-    if (targetLanguageCode == QLatin1String("off"))
+    if (targetLanguageCode == TargetLanguage::offCode)
         return {};
     const auto primary = [](const QString &code) { return code.section(QLatin1Char('-'), 0, 0).toUpper(); };
     const QString source = sourceLanguageCode == QLatin1String("auto") ? QStringLiteral("AUTO")

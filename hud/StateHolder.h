@@ -33,7 +33,6 @@ public:
     // at the moment of the click, so a replaced card's buttons do nothing.
     Q_INVOKABLE void dismissPermission();
     Q_INVOKABLE void openPermissionSettings();
-    bool hasPermissionHandlers() const { return m_permissionDismiss || m_permissionOpenSettings; }
 
 signals:
     void stateChanged();

@@ -40,14 +40,11 @@ bool isBusy(ModelDownloader::Phase phase)
 } // namespace
 
 ModelDownloader::ModelDownloader(ModelStore *store, Options options, QObject *parent)
-    : QObject(parent)
-    , m_store(store)
-    , m_sources(options.sources)
-    , m_options(std::move(options))
-    , m_network(new QNetworkAccessManager(this))
+    : QObject(parent), m_store(store), m_options(std::move(options)), m_network(new QNetworkAccessManager(this))
 {
     if (!m_store)
         qFatal("ModelDownloader: a model store is required");
+    m_sources = m_options.sources ? *m_options.sources : m_store->sources();
     // The failure texts are made on the GUI thread; loading the catalog now
     // keeps a first failure from doing it mid-callback.
     StringCatalog::ensureInstalled();

@@ -18,7 +18,8 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 struct ModelDownloadOptions {
-    ModelSources sources = ModelSources::fromEnvironment();
+    // None: the store's, so that what is fetched is what the store waits for.
+    std::optional<ModelSources> sources;
     // An attempt not finished this long after it began fails.
     int totalLimitMs = 60 * 60 * 1000;
     // A body that brings nothing for this long fails.

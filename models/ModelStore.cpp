@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-ModelStore::ModelStore(const QString &applicationSupportDir, bool needsEncoder, QObject *parent)
+ModelStore::ModelStore(const QString &applicationSupportDir, ModelSources sources, QObject *parent)
     : QObject(parent)
-    , m_needsEncoder(needsEncoder)
+    , m_sources(std::move(sources))
     , m_applicationSupportDir(applicationSupportDir)
     , m_modelsDir(QDir(applicationSupportDir).filePath(QStringLiteral("models")))
     , m_downloadsDir(QDir(applicationSupportDir).filePath(QStringLiteral("downloads")))
@@ -28,7 +28,7 @@ bool ModelStore::isReady() const
     const QFileInfo main(m_modelMainPath);
     const QFileInfo encoder(m_modelEncoderPath);
     const bool mainOk = main.exists() && !main.isDir();
-    const bool encoderOk = !m_needsEncoder || (encoder.exists() && encoder.isDir());
+    const bool encoderOk = !needsEncoder() || (encoder.exists() && encoder.isDir());
     return mainOk && encoderOk;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
+#include "models/ModelSource.h"
+
 #include <QObject>
 #include <QString>
 
-// Where the speech model lives and whether it is installed. Readiness is a
-// presence test only; digests are checked when a download is installed. The
-// encoder folder counts only for a store told that one is configured.
+// Where the speech model lives, which pieces make it (and where they are
+// fetched: what the downloader fetches unless told otherwise) and whether it
+// is installed. Readiness is a presence test only; digests are checked when a
+// download is installed. The encoder folder counts only when the sources
+// name an encoder.
 class ModelStore : public QObject
 {
     Q_OBJECT
@@ -18,10 +22,12 @@ public:
     static inline const QString mainFileName = QStringLiteral("ggml-medium-q5_0.bin");
     static inline const QString encoderFolderName = QStringLiteral("ggml-medium-encoder.mlmodelc");
 
-    // A store rooted at `applicationSupportDir` ("…/Orvinta"); the app's
-    // one is rooted at AppPaths::applicationSupportDir() and needs the
-    // encoder when the model sources name one.
-    explicit ModelStore(const QString &applicationSupportDir, bool needsEncoder = false, QObject *parent = nullptr);
+    // A store rooted at `applicationSupportDir` ("…/Orvinta") of the model
+    // `sources` make; the app's one is rooted at
+    // AppPaths::applicationSupportDir() with the sources the environment
+    // names (ModelSources::fromEnvironment()).
+    explicit ModelStore(const QString &applicationSupportDir, ModelSources sources = ModelSources::defaults(),
+                        QObject *parent = nullptr);
 
     Readiness readiness() const { return m_readiness; }
     // Looks at the disk on every call.
@@ -30,7 +36,8 @@ public:
     // has installed what it fetches).
     void refreshReadiness();
 
-    bool needsEncoder() const { return m_needsEncoder; }
+    const ModelSources &sources() const { return m_sources; }
+    bool needsEncoder() const { return m_sources.hasEncoder(); }
     QString applicationSupportDir() const { return m_applicationSupportDir; }
     QString modelsDir() const { return m_modelsDir; }
     QString downloadsDir() const { return m_downloadsDir; }
@@ -42,7 +49,7 @@ signals:
 
 private:
     Readiness m_readiness = Readiness::Unknown;
-    bool m_needsEncoder;
+    ModelSources m_sources;
     QString m_applicationSupportDir;
     QString m_modelsDir;
     QString m_downloadsDir;

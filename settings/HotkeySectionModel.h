@@ -31,8 +31,6 @@ public:
 
     HotkeySectionModel(AppSettings *settings, SystemSettingsLinks *links, QObject *parent = nullptr);
 
-    const QList<Preset> &presetList() const { return m_presets; }
-
     QString currentName() const;
     // Per preset: {id, keys, label, recommended, selected}.
     QVariantList presets() const;

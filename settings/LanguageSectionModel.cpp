@@ -8,21 +8,18 @@
 
 namespace {
 
-// The targets the select offers: every one but "off".
+// The targets the select offers: every one but the one that translates nothing.
 QList<TargetLanguage> offeredTargets()
 {
     QList<TargetLanguage> list = TargetLanguage::all();
-    list.removeIf([](const TargetLanguage &t) { return t.code == QLatin1String("off"); });
+    list.removeIf([](const TargetLanguage &t) { return t.code == TargetLanguage::offCode; });
     return list;
 }
 
 } // namespace
 
 LanguageSectionModel::LanguageSectionModel(AppSettings *settings, AISupports aiSupports, QObject *parent)
-    : RecorderHost(parent)
-    , m_settings(settings)
-    // Without a local model to ask, no language needs it.
-    , m_aiSupports(aiSupports ? std::move(aiSupports) : AISupports([](const QString &) { return false; }))
+    : RecorderHost(parent), m_settings(settings), m_aiSupports(std::move(aiSupports))
 {
     // Texts are made here, with or without a window.
     StringCatalog::ensureInstalled();
@@ -52,21 +49,12 @@ void LanguageSectionModel::chooseSource(int index)
 
 bool LanguageSectionModel::translateEnabled() const
 {
-    return m_settings->targetLanguageCode() != QLatin1String("off");
+    return m_settings->translationEnabled();
 }
 
 void LanguageSectionModel::setTranslateEnabled(bool on)
 {
-    if (!on)
-        m_settings->setTargetLanguageCode(QStringLiteral("off"));
-    else if (!translateEnabled())
-        m_settings->setTargetLanguageCode(m_settings->lastTargetLanguageCode());
-}
-
-bool LanguageSectionModel::targetOptionEnabled(const QString &code) const
-{
-    const TargetLanguage target = TargetLanguage::lookup(code);
-    return !target.requiresAI || m_aiSupports(target.code);
+    m_settings->setTranslationEnabled(on);
 }
 
 QStringList LanguageSectionModel::targetNames() const
@@ -81,7 +69,7 @@ QVariantList LanguageSectionModel::targetEnabled() const
 {
     QVariantList flags;
     for (const TargetLanguage &target : offeredTargets())
-        flags << targetOptionEnabled(target.code);
+        flags << target.canBePicked(m_aiSupports);
     return flags;
 }
 
@@ -93,7 +81,7 @@ int LanguageSectionModel::targetIndex() const
 void LanguageSectionModel::chooseTarget(int index)
 {
     const QList<TargetLanguage> targets = offeredTargets();
-    if (index >= 0 && index < targets.size() && targetOptionEnabled(targets.at(index).code))
+    if (index >= 0 && index < targets.size() && targets.at(index).canBePicked(m_aiSupports))
         m_settings->setTargetLanguageCode(targets.at(index).code);
 }
 

@@ -25,7 +25,8 @@ class LanguageSectionModel : public RecorderHost
     Q_PROPERTY(bool hasShortcut READ hasShortcut NOTIFY changed)
     Q_PROPERTY(QString shortcutName READ shortcutName NOTIFY changed)
 public:
-    // Whether the local model can translate into a language code now.
+    // Whether the local model can translate into a language code now; unset,
+    // there is no model to ask.
     using AISupports = std::function<bool(const QString &code)>;
 
     explicit LanguageSectionModel(AppSettings *settings, AISupports aiSupports = {}, QObject *parent = nullptr);
@@ -37,13 +38,12 @@ public:
     bool translateEnabled() const;
     void setTranslateEnabled(bool on);
 
-    // The targets but "off", and whether each may be chosen now (asked
-    // afresh on every read).
+    // The targets but TargetLanguage::offCode, and whether each may be
+    // chosen now (asked afresh on every read).
     QStringList targetNames() const;
     QVariantList targetEnabled() const;
     int targetIndex() const;
     Q_INVOKABLE void chooseTarget(int index);
-    bool targetOptionEnabled(const QString &code) const;
 
     bool hasShortcut() const;
     QString shortcutName() const;

@@ -149,7 +149,6 @@ void AppStartup::refreshPermissionHUD()
     const Services &s = m_services;
     if (!s.settings->hasOnboarded())
         return;
-    ++m_refreshes;
     DictationState *dictation = s.dictation;
     if (s.readiness->isReady()) {
         if (dictation->hud().kind() == DictationHUDState::Kind::PermissionRequired)

@@ -69,8 +69,6 @@ public:
 
     // Shows or withdraws the proactive permission card.
     void refreshPermissionHUD();
-    // How often the card was evaluated.
-    int permissionHUDRefreshes() const { return m_refreshes; }
 
 signals:
     // The subscriptions have run their first delivery.
@@ -84,6 +82,5 @@ private:
 
     Services m_services;
     std::optional<PermissionHUDInputs> m_lastInputs;
-    int m_refreshes = 0;
     bool m_ran = false;
 };

@@ -45,7 +45,7 @@ void MenuBarController::followSettings()
 {
     if (!m_settings)
         return;
-    const bool translate = m_settings->targetLanguageCode() != QLatin1String("off");
+    const bool translate = m_settings->translationEnabled();
     const bool cleanup = m_settings->aiCleanupEnabled();
     if (translate != m_translateIndicator) {
         m_translateIndicator = translate;

@@ -68,8 +68,6 @@ public:
     bool isReady() const { return missingCount() == 0; }
     int missingCount() const;
 
-    bool isPolling() const { return m_pollTimer.isActive(); }
-
     void openMicrophoneSettings();
     // Whether this desktop has a page openMicrophoneSettings() would open.
     bool hasMicrophoneSettings() const;

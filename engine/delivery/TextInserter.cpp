@@ -9,7 +9,7 @@
 
 namespace {
 
-// A translation when one is loaded, else the English default.
+// `name`, or `fallback` when the window told no name.
 QString nameOr(const QString &name, const QString &fallback)
 {
     return name.isEmpty() ? fallback : name;

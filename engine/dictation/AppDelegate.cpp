@@ -184,8 +184,5 @@ void AppDelegate::permissionCardOpenSettings()
 
 void AppDelegate::toggleTranslation(AppSettings *settings)
 {
-    if (settings->targetLanguageCode() == QLatin1String("off"))
-        settings->setTargetLanguageCode(settings->lastTargetLanguageCode());
-    else
-        settings->setTargetLanguageCode(QStringLiteral("off"));
+    settings->setTranslationEnabled(!settings->translationEnabled());
 }

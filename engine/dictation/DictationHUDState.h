@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/delivery/HudNotices.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -12,7 +14,7 @@ class DictationHUDState
     Q_PROPERTY(QDateTime startedAt READ startedAt CONSTANT)
     Q_PROPERTY(QString targetDisplayName READ targetDisplayName CONSTANT)
     Q_PROPERTY(QString text READ text CONSTANT)
-    Q_PROPERTY(NoticeTone tone READ tone CONSTANT)
+    Q_PROPERTY(HudNotices::Tone tone READ tone CONSTANT)
     Q_PROPERTY(bool foreignText READ foreignText CONSTANT)
     Q_PROPERTY(PermissionKind permissionKind READ permissionKind CONSTANT)
     Q_PROPERTY(bool canOpenSettings READ canOpenSettings CONSTANT)
@@ -20,8 +22,7 @@ class DictationHUDState
 public:
     enum class Kind { Hidden, Listening, Transcribing, Translating, Notice, PermissionRequired };
     Q_ENUM(Kind)
-    enum class NoticeTone { Info, Warn };
-    Q_ENUM(NoticeTone)
+    using NoticeTone = HudNotices::Tone;
     // X11WindowsOnly: a Wayland session, where the hotkey and typing reach
     // X11 windows only; nothing in Settings changes that.
     enum class PermissionKind { Microphone, Accessibility, X11WindowsOnly };

@@ -130,12 +130,6 @@ void DictationState::followNotice(const QString &text, DictationHUDState::Notice
     m_afterNotice = [this, text, tone, seconds] { showNotice(text, tone, seconds); };
 }
 
-void DictationState::showNotice(const QString &text, Tone tone, double seconds)
-{
-    showNotice(text, tone == Tone::Warn ? DictationHUDState::NoticeTone::Warn : DictationHUDState::NoticeTone::Info,
-               seconds);
-}
-
 void DictationState::showPermissionCard(PermissionKind kind, const QObject *owner, std::function<void()> onDismiss,
                                         std::function<void(PermissionKind)> onOpenSettings, const QString &detail)
 {

@@ -83,13 +83,12 @@ public:
     // reset; the first one due clears whichever error is showing.
     void showError(const QString &message, double seconds);
 
-    // A notice that hides the HUD after `seconds` unless the HUD moved on.
-    void showNotice(const QString &text, DictationHUDState::NoticeTone tone, double seconds);
+    // A notice that hides the HUD after `seconds` unless the HUD moved on;
+    // also the text inserter's and the updater's notices.
+    void showNotice(const QString &text, DictationHUDState::NoticeTone tone, double seconds) override;
     // The same, after the notice showing now has run its time; at once when
     // none shows. Dropped when the HUD moves on to something else meanwhile.
     void followNotice(const QString &text, DictationHUDState::NoticeTone tone, double seconds);
-    // HudNotices: the text inserter's and the updater's notices.
-    void showNotice(const QString &text, Tone tone, double seconds) override;
     // The clickable permission card with handlers that belong to `owner`. The
     // card outlives a press and the object that showed it: once `owner` is
     // gone, either button only hides the card. The handlers stay until the

@@ -43,7 +43,7 @@ RoutePlan planRoute(const RouteValues &values)
     }
 
     plan.steps = {S::Transcribe, S::Record};
-    plan.recordTranslated = values.target.code != QLatin1String("off");
+    plan.recordTranslated = values.target.code != TargetLanguage::offCode;
     plan.recordPolished = values.useCleanup;
     plan.recordUsesModel = values.useCleanup || values.useAI;
     const S finalStep = values.useCleanup ? S::CleanUp : S::Deliver;

@@ -35,7 +35,6 @@ const QString polishEnabled = QStringLiteral("polishEnabled");
 const QString appleLanguages = QStringLiteral("AppleLanguages");
 } // namespace Key
 
-const QString off = QStringLiteral("off");
 const QString english = QStringLiteral("en");
 } // namespace
 
@@ -79,18 +78,18 @@ void AppSettings::read()
     if (const auto stored = storedString(Key::targetLanguageCode))
         target = *stored;
     else if (m_store->contains(Key::translateEnabled))
-        target = m_store->boolValue(Key::translateEnabled) ? english : off;
+        target = m_store->boolValue(Key::translateEnabled) ? english : QString(TargetLanguage::offCode);
     else
-        target = off;
+        target = TargetLanguage::offCode;
     if (!TargetLanguage::isListed(target))
         target = english;
     m_targetLanguageCode = target;
 
     const QString storedLast = storedString(Key::lastTargetLanguageCode).value_or(QString());
-    if (storedLast != off && TargetLanguage::isListed(storedLast))
+    if (storedLast != TargetLanguage::offCode && TargetLanguage::isListed(storedLast))
         m_lastTargetLanguageCode = storedLast;
     else
-        m_lastTargetLanguageCode = target != off ? target : english;
+        m_lastTargetLanguageCode = target != TargetLanguage::offCode ? target : english;
 
     // The code goes straight onto the transcriber's command line: an
     // unlisted one is "auto".
@@ -158,13 +157,26 @@ void AppSettings::setTargetLanguageCode(const QString &code)
 {
     const QString listed = TargetLanguage::lookup(code).code;
     assign(m_targetLanguageCode, listed, &AppSettings::targetLanguageCodeChanged, Key::targetLanguageCode, listed);
-    if (m_targetLanguageCode != off)
+    if (m_targetLanguageCode != TargetLanguage::offCode)
         setLastTargetLanguageCode(m_targetLanguageCode);
+}
+
+bool AppSettings::translationEnabled() const
+{
+    return m_targetLanguageCode != TargetLanguage::offCode;
+}
+
+void AppSettings::setTranslationEnabled(bool on)
+{
+    if (!on)
+        setTargetLanguageCode(TargetLanguage::offCode);
+    else if (!translationEnabled())
+        setTargetLanguageCode(m_lastTargetLanguageCode);
 }
 
 void AppSettings::setLastTargetLanguageCode(const QString &code)
 {
-    if (code == off || !TargetLanguage::isListed(code)) {
+    if (code == TargetLanguage::offCode || !TargetLanguage::isListed(code)) {
         qCWarning(lcSettings) << "ignoring last translation target" << code;
         return;
     }

@@ -58,11 +58,18 @@ public:
     static HotkeyBinding defaultHotkeyBinding();
 
     QString targetLanguageCode() const { return m_targetLanguageCode; }
-    // Not "off": also becomes the last target. A code missing from the table
+    // Not TargetLanguage::offCode: also becomes the last target. A code missing from the table
     // is English, as it would be when read back.
     void setTargetLanguageCode(const QString &code);
 
-    // Never "off" and always a listed code; other values are refused.
+    // Translation is on while the target is not TargetLanguage::offCode.
+    // Switching it off sets that code; switching it on brings back the last
+    // target, and leaves a target that is already on as it is.
+    bool translationEnabled() const;
+    void setTranslationEnabled(bool on);
+
+    // Never TargetLanguage::offCode and always a listed code; other values
+    // are refused.
     QString lastTargetLanguageCode() const { return m_lastTargetLanguageCode; }
     void setLastTargetLanguageCode(const QString &code);
 

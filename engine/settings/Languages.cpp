@@ -18,7 +18,7 @@ const QString translationPrefix = QStringLiteral("orvinta_");
 const char *nameKey(const QString &code)
 {
     static const QHash<QString, const char *> keys = {
-        {QStringLiteral("off"),
+        {QString(TargetLanguage::offCode),
          //% "Off (keep source language)"
          QT_TRID_NOOP("language.off")},
         {QStringLiteral("auto"),
@@ -126,7 +126,7 @@ QString Language::localizedName() const
 const QList<TargetLanguage> &TargetLanguage::all()
 {
     static const QList<TargetLanguage> rows = {
-        {QStringLiteral("off"), QStringLiteral("Off (keep source language)"), false},
+        {QString(offCode), QStringLiteral("Off (keep source language)"), false},
         {QStringLiteral("en"), QStringLiteral("English"), false},
         {QStringLiteral("es"), QStringLiteral("Spanish"), true},
         {QStringLiteral("fr"), QStringLiteral("French"), true},
@@ -154,6 +154,11 @@ TargetLanguage TargetLanguage::lookup(const QString &code)
         if (row.code == code)
             return row;
     return {QStringLiteral("en"), QStringLiteral("English"), false};
+}
+
+bool TargetLanguage::canBePicked(const std::function<bool(const QString &code)> &modelReads) const
+{
+    return !requiresAI || (modelReads && modelReads(code));
 }
 
 bool TargetLanguage::isListed(const QString &code)

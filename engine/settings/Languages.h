@@ -5,10 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class SettingsStore;
 
-// A translation target. "off" means no translation; "en" is the transcriber's
-// own translate mode; the others need the local model.
+// A translation target. `offCode` means no translation; "en" is the
+// transcriber's own translate mode; the others need the local model.
 class TargetLanguage
 {
     Q_GADGET
@@ -17,6 +19,10 @@ class TargetLanguage
     Q_PROPERTY(bool requiresAI MEMBER requiresAI CONSTANT)
 
 public:
+    // The target that translates nothing: the setting's value while
+    // translation is switched off.
+    static constexpr QLatin1String offCode{"off"};
+
     QString code;
     QString displayName;
     bool requiresAI = false;
@@ -25,6 +31,12 @@ public:
     {
         return code == o.code && displayName == o.displayName && requiresAI == o.requiresAI;
     }
+
+    // Whether a menu may let this target be chosen now: always, unless it
+    // needs the local model and `modelReads` (asked for this code only
+    // then) says the model cannot translate into it. No `modelReads`: no
+    // model to ask, so only the targets that need none.
+    bool canBePicked(const std::function<bool(const QString &code)> &modelReads) const;
 
     // `displayName` in the interface language, for the views; `displayName`
     // itself stays English (the local model's instructions name it).

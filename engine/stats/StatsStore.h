@@ -66,8 +66,6 @@ public:
     void record(const DictationSession &session);
     // Records queued and not yet saved.
     qsizetype pendingRecords() const { return m_pending.size(); }
-    // The last save found the file busy; another try is due.
-    bool waitingForBusyFile() const { return m_busy; }
     void refreshWeek();
     void refreshLifetime();
 

@@ -2,13 +2,13 @@
 
 #include "engine/audio/AudioChunker.h"
 #include "engine/core/DomainError.h"
+#include "engine/core/Graphemes.h"
 #include "engine/core/OnBackground.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QPromise>
-#include <QTextBoundaryFinder>
 
 #include <cstdio>
 #include <exception>
@@ -43,18 +43,6 @@ QString describe(const std::exception_ptr &failure)
     } catch (...) {
         return QStringLiteral("unknown error");
     }
-}
-
-// Grapheme boundaries of `text`, from 0 to its length.
-QList<qsizetype> graphemeBoundaries(const QString &text)
-{
-    QList<qsizetype> out{0};
-    if (text.isEmpty())
-        return out;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    while (finder.toNextBoundary() != -1)
-        out.append(finder.position());
-    return out;
 }
 
 QStringList words(const QString &text)
@@ -358,11 +346,6 @@ QFuture<QString> transcribeChunked(const WhisperRunner &runner, const QString &u
     QFuture<QString> future = run->future();
     run->split(chunkSeconds, overlapSeconds, minDurationSeconds);
     return future;
-}
-
-qsizetype graphemeCount(const QString &text)
-{
-    return graphemeBoundaries(text).size() - 1;
 }
 
 std::optional<QString> promptTail(const QString &text)

@@ -41,6 +41,3 @@ QString mergeOverlap(const QString &a, const QString &b);
 
 // Folds all chunk texts together with mergeOverlap, in order.
 QString mergeTranscripts(const QStringList &texts);
-
-// Characters as the user sees them (grapheme clusters).
-qsizetype graphemeCount(const QString &text);

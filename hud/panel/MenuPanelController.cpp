@@ -266,7 +266,6 @@ void MenuPanelController::closePanel()
         m_panel->hide();
     }
     updateWatching();
-    emit panelClosed();
 }
 
 void MenuPanelController::fade(qreal to, int ms)

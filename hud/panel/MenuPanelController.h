@@ -91,7 +91,6 @@ public slots:
 
 signals:
     void panelOpened();
-    void panelClosed();
     void pickerOpenChanged();
 
 private:

@@ -9,11 +9,9 @@
 
 MenuPanelModel::MenuPanelModel(Sources sources, QObject *parent) : QObject(parent), m_sources(std::move(sources))
 {
-    // Without a local model to ask, it is off and reads no language.
+    // Without a local model to ask, it is off (and reads no language).
     if (!m_sources.aiState)
         m_sources.aiState = [] { return AIAvailabilityState::IntelligenceOff; };
-    if (!m_sources.aiSupports)
-        m_sources.aiSupports = [](const QString &) { return false; };
 
     auto *menuBar = m_sources.menuBar;
     connect(menuBar, &MenuBarController::stateChanged, this, &MenuPanelModel::changed);
@@ -46,11 +44,6 @@ QString MenuPanelModel::formatDuration(qint64 seconds)
     }
     //% "%1h %2m"
     return qtTrId("menu.stats.duration.hours").arg(seconds / 3600).arg((seconds / 60) % 60);
-}
-
-bool MenuPanelModel::isTargetEnabled(const TargetLanguage &target) const
-{
-    return !target.requiresAI || m_sources.aiSupports(target.code);
 }
 
 QString MenuPanelModel::bannerTitleFor(int missingCount)
@@ -203,7 +196,7 @@ bool MenuPanelModel::aiAvailable() const
 QString MenuPanelModel::targetCurrent() const
 {
     const TargetLanguage target = TargetLanguage::lookup(m_sources.settings->targetLanguageCode());
-    if (target.code == QLatin1String("off")) {
+    if (target.code == TargetLanguage::offCode) {
         //% "Off"
         return qtTrId("menu.translateTo.off");
     }
@@ -216,7 +209,7 @@ QVariantList MenuPanelModel::targetItems() const
     const QString current = m_sources.settings->targetLanguageCode();
     QVariantList items;
     for (const TargetLanguage &target : TargetLanguage::all()) {
-        const bool enabled = isTargetEnabled(target);
+        const bool enabled = target.canBePicked(m_sources.aiSupports);
         QString detail;
         if (target.requiresAI && available && !enabled) {
             //% "Not installed"
@@ -296,7 +289,7 @@ QString MenuPanelModel::weekCount() const
 void MenuPanelModel::selectTarget(const QString &code)
 {
     for (const TargetLanguage &target : TargetLanguage::all()) {
-        if (target.code == code && isTargetEnabled(target)) {
+        if (target.code == code && target.canBePicked(m_sources.aiSupports)) {
             m_sources.settings->setTargetLanguageCode(code);
             return;
         }

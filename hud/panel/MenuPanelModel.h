@@ -71,7 +71,7 @@ public:
         ReadinessMonitor *readiness = nullptr;
         // The local model's state, and whether it serves a language (its own
         // answer, LocalLanguageModel::isLanguageSupported), asked afresh on
-        // every read.
+        // every read; unset, there is no model to ask.
         std::function<AIAvailabilityState()> aiState;
         std::function<bool(const QString &)> aiSupports;
     };
@@ -81,9 +81,6 @@ public:
 
     // "59s", "1m", "1h 0m": time saved, never folded into days.
     static QString formatDuration(qint64 seconds);
-    // Whether a target can be chosen: one that needs the local model only
-    // when the model serves its language.
-    bool isTargetEnabled(const TargetLanguage &target) const;
     static QString bannerTitleFor(int missingCount);
     static QString orbLabelFor(DictationState::State state);
     static QString titleFor(DictationState::State state);

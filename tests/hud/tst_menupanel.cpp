@@ -92,7 +92,6 @@ private slots:
         rig.ai = state;
         rig.supported = {QStringLiteral("fr"), QStringLiteral("zh")};
         MenuPanelModel model(rig.sources());
-        QCOMPARE(model.isTargetEnabled(TargetLanguage::lookup(code)), enabled);
         QCOMPARE(itemFor(model, code).value(QStringLiteral("enabled")).toBool(), enabled);
         rig.settings.setTargetLanguageCode(QStringLiteral("es"));
         model.selectTarget(code);

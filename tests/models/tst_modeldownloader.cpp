@@ -113,8 +113,8 @@ class ModelDownloaderTest : public QObject
     ModelDownloader::Options options()
     {
         ModelDownloader::Options options;
-        options.sources.main = {m_server->url("/main.bin"), sha256(m_main), m_main.size()};
-        options.sources.encoder = {m_server->url("/encoder.zip"), sha256(m_zip), m_zip.size()};
+        options.sources = ModelSources{{m_server->url("/main.bin"), sha256(m_main), m_main.size()},
+                                       {m_server->url("/encoder.zip"), sha256(m_zip), m_zip.size()}};
         return options;
     }
 
@@ -176,7 +176,9 @@ private slots:
     {
         m_root = std::make_unique<QTemporaryDir>();
         // Most cases configure an encoder, so that path stays exercised.
-        m_store = std::make_unique<ModelStore>(m_root->filePath(QStringLiteral("Orvinta")), true);
+        ModelSources sources = ModelSources::defaults();
+        sources.encoder = ModelSources::publishedEncoder();
+        m_store = std::make_unique<ModelStore>(m_root->filePath(QStringLiteral("Orvinta")), sources);
         m_server = std::make_unique<LoopbackHttpServer>();
         QVERIFY(m_server->listen());
         m_main = randomBytes(300000);
@@ -288,7 +290,7 @@ private slots:
     void progressFollowsTheConfiguredSizes()
     {
         ModelDownloader::Options opts = options();
-        opts.sources.encoder.size = 500000000;
+        opts.sources->encoder.size = 500000000;
         m_server->routes["/encoder.zip"].mode = Mode::Held;
         ModelDownloader &downloader = make(opts);
         downloader.start();
@@ -315,7 +317,7 @@ private slots:
         QFETCH(qint64, size);
         m_server->routes["/main.bin"].mode = Mode(mode);
         ModelDownloader::Options opts = options();
-        opts.sources.main.size = size;
+        opts.sources->main.size = size;
         make(opts).start();
         expectFailed(DownloadTexts::tooLarge());
         expectNothingLeft("/main.bin");
@@ -434,7 +436,7 @@ private slots:
             closedPort = server.serverPort();
         }
         ModelDownloader::Options opts = options();
-        for (ModelSource *source : {&opts.sources.main, &opts.sources.encoder})
+        for (ModelSource *source : {&opts.sources->main, &opts.sources->encoder})
             source->url.setPort(closedPort);
         ModelDownloader &downloader = make(opts);
         downloader.start();
@@ -485,7 +487,7 @@ private slots:
     void refusesPlainHttpToAnotherComputer()
     {
         ModelDownloader::Options opts = options();
-        opts.sources.encoder.url = QUrl(QStringLiteral("http://192.0.2.7/encoder.zip"));
+        opts.sources->encoder.url = QUrl(QStringLiteral("http://192.0.2.7/encoder.zip"));
         make(opts).start();
         expectFailed(DownloadTexts::addressRefused(QStringLiteral("http://192.0.2.7/encoder.zip")));
         QCOMPARE(m_server->requests.size(), 0);
@@ -769,7 +771,7 @@ private slots:
     {
         m_store = std::make_unique<ModelStore>(m_root->filePath(QStringLiteral("Orvinta")));
         ModelDownloader::Options opts = options();
-        opts.sources.encoder = {};
+        opts.sources->encoder = {};
         ModelDownloader &downloader = make(opts);
         downloader.start();
         QTRY_COMPARE(downloader.phase(), Phase::Done);
@@ -783,6 +785,22 @@ private slots:
         QVERIFY(m_store->isReady());
         QCOMPARE(m_store->readiness(), ModelStore::Readiness::Ready);
         QVERIFY(!phaseNames(m_phases).contains(QStringLiteral("Extracting")));
+    }
+
+    // Told no sources, the downloader fetches the store's: both pieces of a
+    // store that names an encoder, after which that store is ready.
+    void fetchesWhatTheStoreWaitsFor()
+    {
+        m_store = std::make_unique<ModelStore>(m_root->filePath(QStringLiteral("Orvinta")), *options().sources);
+        ModelDownloader &downloader = make(ModelDownloader::Options());
+        downloader.start();
+        QTRY_COMPARE(downloader.phase(), Phase::Done);
+        QCOMPARE(m_server->requestsFor("/main.bin"), 1);
+        QCOMPARE(m_server->requestsFor("/encoder.zip"), 1);
+        QCOMPARE(downloader.bytesTotal(), m_main.size() + m_zip.size());
+        QVERIFY(mainInstalled());
+        QVERIFY(QFileInfo(m_store->modelEncoderPath()).isDir());
+        QCOMPARE(m_store->readiness(), ModelStore::Readiness::Ready);
     }
 
     void addressRule_data()

@@ -7,6 +7,18 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace {
+
+// Sources that name an encoder, so the store waits for one.
+ModelSources withEncoder()
+{
+    ModelSources sources = ModelSources::defaults();
+    sources.encoder = ModelSources::publishedEncoder();
+    return sources;
+}
+
+} // namespace
+
 class ModelStoreTest : public QObject
 {
     Q_OBJECT
@@ -73,7 +85,7 @@ private slots:
         };
         make(ModelStore::mainFileName, main);
         make(ModelStore::encoderFolderName, encoder);
-        ModelStore store(support, needsEncoder);
+        ModelStore store(support, needsEncoder ? withEncoder() : ModelSources::defaults());
         QCOMPARE(store.isReady(), ready);
         QCOMPARE(store.isReady(), ready);
         QCOMPARE(store.readiness(), ready ? ModelStore::Readiness::Ready : ModelStore::Readiness::Missing);
@@ -82,7 +94,7 @@ private slots:
     void deletingTheModelIsSeenAtOnce()
     {
         QTemporaryDir root;
-        ModelStore store(root.path(), true);
+        ModelStore store(root.path(), withEncoder());
         QFile(store.modelMainPath()).open(QIODevice::WriteOnly);
         QDir().mkpath(store.modelEncoderPath());
         QVERIFY(store.isReady());

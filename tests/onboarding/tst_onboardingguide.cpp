@@ -370,7 +370,7 @@ private slots:
             server.routes.remove("/main.bin");
         ModelDownloader::Options options = m_pieces.options(server);
         if (wrongDigest)
-            options.sources.main.sha256 = QString(64, QLatin1Char('0'));
+            options.sources->main.sha256 = QString(64, QLatin1Char('0'));
 
         GuideRig rig(options);
         rig.window->show();
@@ -444,11 +444,10 @@ private slots:
     {
         QCOMPARE(DownloadStepModel(nullptr).sizeLabel(), QStringLiteral("514 MB"));
         QTemporaryDir dir;
-        ModelStore store(dir.path(), true);
-        ModelDownloader::Options options;
-        options.sources = ModelSources::defaults();
-        options.sources.encoder = ModelSources::publishedEncoder();
-        ModelDownloader downloader(&store, options);
+        ModelSources sources = ModelSources::defaults();
+        sources.encoder = ModelSources::publishedEncoder();
+        ModelStore store(dir.path(), sources);
+        ModelDownloader downloader(&store);
         QCOMPARE(DownloadStepModel(&downloader).sizeLabel(), QStringLiteral("1056 MB"));
     }
 

@@ -164,14 +164,14 @@ private slots:
     {
         SettingsRig rig;
         HotkeySectionModel &hotkey = *rig.window->hotkey();
-        const auto presets = hotkey.presetList();
+        const QVariantList presets = hotkey.presets();
         QCOMPARE(presets.size(), 4);
         QStringList ids;
-        for (const auto &preset : presets)
-            ids << preset.id;
+        for (const QVariant &preset : presets)
+            ids << preset.toMap().value("id").toString();
         QCOMPARE(ids, (QStringList{"rcmd", "fn", "default", "caps"}));
-        QVERIFY(presets[0].recommended);
-        QVERIFY(!presets[2].recommended);
+        QVERIFY(presets[0].toMap().value("recommended").toBool());
+        QVERIFY(!presets[2].toMap().value("recommended").toBool());
 
         // The engine's default is the first preset.
         QVERIFY(hotkey.presets()[0].toMap().value("selected").toBool());

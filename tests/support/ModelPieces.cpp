@@ -46,8 +46,8 @@ void ModelPieces::serve(LoopbackHttpServer &server, LoopbackHttpServer::Route::M
 ModelDownloader::Options ModelPieces::options(const LoopbackHttpServer &server) const
 {
     ModelDownloader::Options options;
-    options.sources.main = {server.url("/main.bin"), sha256(main), main.size()};
-    options.sources.encoder = {server.url("/encoder.zip"), sha256(zip), zip.size()};
+    options.sources = ModelSources{{server.url("/main.bin"), sha256(main), main.size()},
+                                   {server.url("/encoder.zip"), sha256(zip), zip.size()}};
     return options;
 }
 

@@ -209,7 +209,7 @@ bool stage(const Scene &scene, const ModelPieces &pieces, const std::function<vo
         server.routes["/main.bin"].mode = *scene.serve;
         options = pieces.options(server);
         if (scene.wrongDigest)
-            options->sources.main.sha256 = QString(64, QLatin1Char('0'));
+            options->sources->main.sha256 = QString(64, QLatin1Char('0'));
     }
     GuideRig rig(options);
     rig.window->show();

@@ -16,6 +16,25 @@ class ReadinessMonitorDesktopTest : public QObject
     Q_OBJECT
     FakeModelServer m_server;
 
+    // Whether the monitor goes on asking the server by itself: the requests
+    // over ten poll intervals, counted by a timer of the same interval, once
+    // three more have let a probe still on its way land.
+    bool asksAgain(int interval)
+    {
+        QTimer beat;
+        int beats = 0;
+        connect(&beat, &QTimer::timeout, this, [&] { ++beats; });
+        beat.start(interval);
+        const auto wait = [&](int count) {
+            if (!QTest::qWaitFor([&] { return beats >= count; }))
+                QTest::qFail("the beat timer stalled", __FILE__, __LINE__);
+        };
+        wait(3);
+        const qsizetype asked = m_server.paths.size();
+        wait(13);
+        return m_server.paths.size() != asked;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -45,7 +64,7 @@ private slots:
         QTRY_COMPARE(monitor->aiState(), AIAvailabilityState::Available);
         QCOMPARE(model.availability(), AIAvailabilityState::Available);
         QVERIFY(model.isLanguageSupported(QStringLiteral("en-GB")));
-        QVERIFY(!monitor->isPolling());
+        QVERIFY(!asksAgain(50));
 
         // The server goes away; the next activation notices, and polling
         // resumes until it is back.
@@ -54,12 +73,12 @@ private slots:
         m_server.close();
         emit qApp->applicationStateChanged(Qt::ApplicationActive);
         QTRY_COMPARE(monitor->aiState(), AIAvailabilityState::IntelligenceOff);
-        QVERIFY(monitor->isPolling());
         QVERIFY(!model.isLanguageSupported(QStringLiteral("en")));
 
         QVERIFY(m_server.listen(QHostAddress::LocalHost, port));
+        // Only polling can notice it: no activation comes.
         QTRY_COMPARE(monitor->aiState(), AIAvailabilityState::Available);
-        QTRY_VERIFY(!monitor->isPolling());
+        QVERIFY(!asksAgain(50));
         QCOMPARE(states.size(), 2);
     }
 
@@ -82,7 +101,6 @@ private slots:
         QVERIFY(monitor->axTrusted());
         QVERIFY(monitor->x11WindowsOnly());
         QVERIFY(!monitor->isReady());
-        QTRY_VERIFY(!monitor->isPolling());
 
         // The refresh that stopped the polling may have a probe of the server
         // still on its way; it is let land over three intervals before the
@@ -96,7 +114,6 @@ private slots:
         const qsizetype asked = m_server.paths.size();
         QTRY_VERIFY(beats >= 13);
         QCOMPARE(m_server.paths.size(), asked);
-        QVERIFY(!monitor->isPolling());
     }
 };
 

@@ -412,12 +412,17 @@ private slots:
         rig.permissions(true, false);
         QVERIFY(rig.start());
         QCOMPARE(rig.hudKind(), Kind::PermissionRequired);
-        QCOMPARE(rig.startup->permissionHUDRefreshes(), 1);
 
-        // The same readings again, or a repeated report: nothing evaluated.
+        // The same readings again, or a repeated report: nothing evaluated,
+        // so a card the HUD let go of meanwhile is not shown again.
+        rig.dictation.hideHud();
         rig.permissions(true, false);
         emit rig.readiness->axTrustedChanged(false);
-        QCOMPARE(rig.startup->permissionHUDRefreshes(), 1);
+        QCOMPARE(rig.hudKind(), Kind::Hidden);
+        // Granted and lost again is a change: the card is back.
+        rig.permissions(true, true);
+        rig.permissions(true, false);
+        QCOMPARE(rig.hudKind(), Kind::PermissionRequired);
 
         // The card's Settings handler hides it; the next change brings it back.
         rig.delegate->permissionCardOpenSettings();

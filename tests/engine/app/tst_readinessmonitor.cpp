@@ -14,14 +14,30 @@ struct Fixture {
     AIAvailabilityState ai = AIAvailabilityState::Available;
     int aiReads = 0;
     std::unique_ptr<ReadinessMonitor> monitor;
+    int interval = 0;
 
     void create(int pollIntervalMs = ReadinessMonitor::defaultPollIntervalMs)
     {
+        interval = pollIntervalMs;
         monitor = std::make_unique<ReadinessMonitor>(fakes.readinessSources([this] {
             ++aiReads;
             return ai;
         }),
                                                      nullptr, pollIntervalMs);
+    }
+
+    // Whether the monitor reads its sources again by itself: five poll
+    // intervals go by, counted by a timer of the same interval.
+    bool polls()
+    {
+        const int before = ax->reads;
+        QTimer beat;
+        int beats = 0;
+        QObject::connect(&beat, &QTimer::timeout, [&] { ++beats; });
+        beat.start(interval);
+        if (!QTest::qWaitFor([&] { return beats >= 5; }))
+            QTest::qFail("the beat timer stalled", __FILE__, __LINE__);
+        return ax->reads != before;
     }
 };
 
@@ -73,8 +89,8 @@ private slots:
         f.ax->wayland = wayland;
         f.inputMonitoring->value = inputMonitoring;
         f.ai = ai;
-        f.create();
-        QCOMPARE(f.monitor->isPolling(), polls);
+        f.create(10);
+        QCOMPARE(f.polls(), polls);
 
         // Reached by a refresh from the opposite state, in the same session.
         Fixture g;
@@ -82,14 +98,14 @@ private slots:
         g.ax->value = true;
         g.ax->wayland = wayland;
         g.ai = polls ? AIAvailabilityState::Available : AIAvailabilityState::ModelNotReady;
-        g.create();
-        QCOMPARE(g.monitor->isPolling(), !polls);
+        g.create(10);
+        QCOMPARE(g.polls(), !polls);
         g.mic->value = Mic(mic);
         g.ax->value = ax;
         g.inputMonitoring->value = inputMonitoring;
         g.ai = ai;
         g.monitor->refresh();
-        QCOMPARE(g.monitor->isPolling(), polls);
+        QCOMPARE(g.polls(), polls);
     }
 
     // The timer really refreshes, and stops once nothing is missing.
@@ -106,15 +122,7 @@ private slots:
         f.ax->value = true; // granted in the settings meanwhile
         QTRY_COMPARE(trusted.size(), 1);
         QCOMPARE(trusted.first().first().toBool(), true);
-        QVERIFY(!f.monitor->isPolling());
-        const int readsAfter = f.ax->reads;
-        // Five poll intervals go by, counted by a timer of the same interval.
-        QTimer beat;
-        int beats = 0;
-        connect(&beat, &QTimer::timeout, this, [&] { ++beats; });
-        beat.start(10);
-        QTRY_VERIFY(beats >= 5);
-        QCOMPARE(f.ax->reads, readsAfter);
+        QVERIFY(!f.polls());
         QCOMPARE(trusted.size(), 1);
     }
 
@@ -125,7 +133,7 @@ private slots:
         f.ax->value = false;
         f.inputMonitoring->value = false;
         f.ai = AIAvailabilityState::ModelNotReady;
-        f.create();
+        f.create(10);
         QCOMPARE(f.monitor->missingCount(), 2);
 
         QStringList log;
@@ -155,7 +163,7 @@ private slots:
         f.monitor->refresh();
         QCOMPARE(log, (QStringList{"ax", "ready"}));
         QCOMPARE(f.monitor->missingCount(), 1);
-        QVERIFY(f.monitor->isPolling());
+        QVERIFY(f.polls());
     }
 
     void missingCount_data()
@@ -194,8 +202,8 @@ private slots:
     void activationRefreshes()
     {
         Fixture f;
-        f.create();
-        QVERIFY(!f.monitor->isPolling());
+        f.create(10);
+        QVERIFY(!f.polls());
         f.ai = AIAvailabilityState::IntelligenceOff; // switched off while away
         QSignalSpy ai(f.monitor.get(), &ReadinessMonitor::aiStateChanged);
 
@@ -207,7 +215,7 @@ private slots:
         QCOMPARE(ai.size(), 0);
         QTRY_COMPARE(ai.size(), 1);
         QCOMPARE(f.monitor->aiState(), AIAvailabilityState::IntelligenceOff);
-        QVERIFY(f.monitor->isPolling());
+        QVERIFY(f.polls());
     }
 
     void settingsLinksAndRequest()

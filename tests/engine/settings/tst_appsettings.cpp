@@ -468,6 +468,46 @@ private slots:
         QCOMPARE(start().settings->lastTargetLanguageCode(), QStringLiteral("en"));
     }
 
+    // The switch the Language page and the translate shortcut share:
+    // switching on brings back the last target, never English over it, and
+    // leaves a target that is on alone; switching off keeps the last target.
+    void translationSwitch_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("lastAfter");
+        QTest::newRow("on from off") << "off"
+                                     << "ja" << true << "ja"
+                                     << "ja";
+        QTest::newRow("on while on") << "de"
+                                     << "de" << true << "de"
+                                     << "de";
+        QTest::newRow("off while on") << "de"
+                                      << "de" << false << "off"
+                                      << "de";
+        QTest::newRow("off while off") << "off"
+                                       << "fr" << false << "off"
+                                       << "fr";
+    }
+    void translationSwitch()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, last);
+        QFETCH(bool, on);
+        QFETCH(QString, after);
+        QFETCH(QString, lastAfter);
+        seed({{"targetLanguageCode", target}, {"lastTargetLanguageCode", last}});
+        const Start s = start();
+        AppSettings &a = *s.settings;
+        QCOMPARE(a.translationEnabled(), target != QLatin1String("off"));
+        a.setTranslationEnabled(on);
+        QCOMPARE(a.targetLanguageCode(), after);
+        QCOMPARE(a.lastTargetLanguageCode(), lastAfter);
+        QCOMPARE(a.translationEnabled(), on);
+    }
+
     void unlistedSourceLanguageIsAuto()
     {
         seed({{"sourceLanguageCode", "--model"}});

@@ -42,6 +42,38 @@ private slots:
                                                    "Morse", "Ping", "Pop", "Purr", "Sosumi", "Submarine", "Tink"}));
     }
 
+    // Whether a menu lets a target be chosen: the model is asked only for a
+    // target that needs it, and no model to ask leaves only those needing none.
+    void targetsThatCanBePicked_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("haveModel");
+        QTest::addColumn<bool>("picked");
+        QTest::addColumn<QStringList>("asked");
+        QTest::newRow("off, no model") << "off" << false << true << QStringList();
+        QTest::newRow("english, no model") << "en" << false << true << QStringList();
+        QTest::newRow("english, model asked nothing") << "en" << true << true << QStringList();
+        QTest::newRow("french, no model") << "fr" << false << false << QStringList();
+        QTest::newRow("french, the model reads it") << "fr" << true << true << QStringList{"fr"};
+        QTest::newRow("japanese, the model does not") << "ja" << true << false << QStringList{"ja"};
+    }
+    void targetsThatCanBePicked()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, haveModel);
+        QFETCH(bool, picked);
+        QFETCH(QStringList, asked);
+        QStringList seen;
+        std::function<bool(const QString &)> modelReads;
+        if (haveModel)
+            modelReads = [&seen](const QString &c) {
+                seen << c;
+                return c == QLatin1String("fr");
+            };
+        QCOMPARE(TargetLanguage::lookup(code).canBePicked(modelReads), picked);
+        QCOMPARE(seen, asked);
+    }
+
     void lookups()
     {
         const TargetLanguage english{"en", "English", false};

@@ -9,6 +9,21 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+namespace {
+
+// Counts the store's warnings that it found the file busy, as they are
+// logged, and hands every message on (so QTest::ignoreMessage still sees it).
+QtMessageHandler previousHandler = nullptr;
+int busyWarnings = 0;
+void countBusyWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("StatsStore: store busy")))
+        ++busyWarnings;
+    previousHandler(type, context, message);
+}
+
+} // namespace
+
 class StatsStoreTest : public QObject
 {
     Q_OBJECT
@@ -135,10 +150,14 @@ private slots:
 
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^StatsStore: store busy \\(.+\\), "
                                                                                  "saving again in 20 ms$")));
+            busyWarnings = 0;
+            previousHandler = qInstallMessageHandler(countBusyWarnings);
+            const auto restore = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
             store->record(session(15, 20));
             // Nothing was written inside record(): the dictation went on at once.
             QCOMPARE(store->pendingRecords(), 1);
-            QVERIFY(QTest::qWaitFor([&] { return store->waitingForBusyFile(); }));
+            // The first save has found the file busy.
+            QVERIFY(QTest::qWaitFor([] { return busyWarnings > 0; }));
             store->record(session(10, 20));
             QCOMPARE(store->pendingRecords(), 2);
             QCOMPARE(store->lastWeekStats().count, 0);

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "engine/transcription/ChunkedTranscriber.h"
+#include "engine/core/Graphemes.h"
 #include "engine/core/OnBackground.h"
 #include "engine/audio/WavFile.h"
 
