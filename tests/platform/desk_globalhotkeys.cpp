@@ -7,9 +7,11 @@
 #include "engine/hotkeys/TranslateToggleHotkey.h"
 #include "platform/linux/X11GlobalKeySource.h"
 #include "platform/linux/X11KeyTyper.h"
+#include "platform/linux/XkbKeyboardLayout.h"
 #include "platform/linux/testing/X11Testing.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
 
 using SpecialKey = HotkeyBinding::SpecialKey;
 
@@ -321,6 +323,9 @@ private slots:
 
     void keyNamesComeFromTheServersLayout()
     {
+        XkbKeyboardLayout layout;
+        KeyboardLayout *previous = KeyboardLayout::setCurrent(&layout);
+        const auto restore = qScopeGuard([previous] { KeyboardLayout::setCurrent(previous); });
         QCOMPARE(HotkeyBinding::keyName(0), QStringLiteral("A"));
         QCOMPARE(HotkeyBinding::keyName(17), QStringLiteral("T"));
         QCOMPARE(HotkeyBinding::keyName(18), QStringLiteral("1"));
