@@ -11,7 +11,6 @@
 #include "platform/linux/testing/X11Testing.h"
 
 #include <QLineEdit>
-#include <QScopeGuard>
 
 using SpecialKey = HotkeyBinding::SpecialKey;
 
@@ -26,6 +25,9 @@ class GlobalHotkeysTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<QLineEdit> m_window;
+    // Keys are named from the server's layout, as the app installs it.
+    XkbKeyboardLayout m_layout;
+    KeyboardLayout *m_previousLayout = nullptr;
 
     struct Recorder {
         X11GlobalKeySource keys;
@@ -71,6 +73,7 @@ private slots:
     void initTestCase()
     {
         ORVINTA_REQUIRE_DESKTOP();
+        m_previousLayout = KeyboardLayout::setCurrent(&m_layout);
         m_window = std::make_unique<QLineEdit>();
         m_window->setWindowTitle("hotkey target");
         m_window->resize(300, 40);
@@ -80,7 +83,11 @@ private slots:
         m_window->setFocus();
     }
 
-    void cleanupTestCase() { m_window.reset(); }
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        KeyboardLayout::setCurrent(m_previousLayout);
+    }
 
     void init()
     {
@@ -323,9 +330,6 @@ private slots:
 
     void keyNamesComeFromTheServersLayout()
     {
-        XkbKeyboardLayout layout;
-        KeyboardLayout *previous = KeyboardLayout::setCurrent(&layout);
-        const auto restore = qScopeGuard([previous] { KeyboardLayout::setCurrent(previous); });
         QCOMPARE(HotkeyBinding::keyName(0), QStringLiteral("A"));
         QCOMPARE(HotkeyBinding::keyName(17), QStringLiteral("T"));
         QCOMPARE(HotkeyBinding::keyName(18), QStringLiteral("1"));
