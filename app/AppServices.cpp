@@ -40,7 +40,7 @@ PlatformServices complete(PlatformServices p)
 {
     if (!p.microphone || !p.accessibility || !p.inputMonitoring || !p.audioInput || !p.hotkeyKeys
         || !p.translateToggleKeys || !p.languageRecognizer || !p.sounds || !p.focus || !p.typer || !p.clipboard
-        || !p.settingsLinks || !p.loginItem || !p.popupDismissal)
+        || !p.settingsLinks || !p.loginItem || !p.popupDismissal || !p.keyboardLayout || !p.programs)
         qFatal("AppServices: every platform service is required");
     return p;
 }
@@ -70,6 +70,9 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     DictationState *dictation = m_dictation.get();
     DictationHUDController *hud = m_hud.get();
 
+    // Shortcut names and the Fn check read the desktop's layout from here on.
+    m_previousKeyboardLayout = KeyboardLayout::setCurrent(m_platform.keyboardLayout.get());
+
     // Quitting (a signal, the session ending) does not wait for a long text
     // to be typed: typing stops and the rest goes to the clipboard, for the
     // desktop's clipboard manager to keep once we are gone. Keys
@@ -81,14 +84,9 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
         paster->restoreKeyboard(1000);
     });
 
-    // The inserter asks for the two focus settings each time it decides, and
+    // The inserter reads the two focus settings each time it decides, and
     // shows its notices on the HUD through the dictation's state.
-    m_inserter = std::make_unique<TextInserter>(
-        *m_paster, *m_platform.focus,
-        [settings] {
-            return TextInserter::Settings{settings->protectFocusTarget(), settings->focusProtectionMode()};
-        },
-        dictation);
+    m_inserter = std::make_unique<TextInserter>(*m_paster, *m_platform.focus, *settings, dictation);
     m_warmup = std::make_unique<Warmup>(m_models.get(), m_languageModel.get());
 
     // The HUD's route badge follows the languages as they change.
@@ -156,6 +154,7 @@ AppServices::~AppServices()
     // The guide records with the delegate's recorder: it goes first.
     m_onboardingWindow.reset();
     m_onboardingController.reset();
+    KeyboardLayout::setCurrent(m_previousKeyboardLayout);
 }
 
 WhisperRunner AppServices::makeRunner() const
@@ -198,12 +197,11 @@ void AppServices::makeUpdater()
 {
     if (m_updater)
         return;
-    Updater::Services services;
+    m_updater = std::make_unique<Updater>(m_platform.programs);
     DictationState *dictation = m_dictation.get();
-    services.showNotice = [dictation](const QString &text) {
+    QObject::connect(m_updater.get(), &Updater::notice, dictation, [dictation](const QString &text) {
         dictation->showNotice(text, DictationHUDState::NoticeTone::Info, 6.0);
-    };
-    m_updater = std::make_unique<Updater>(std::move(services));
+    });
 }
 
 void AppServices::startBackgroundWork()

@@ -85,6 +85,8 @@ public:
 private:
     // Outlives everything it is handed to.
     PlatformServices m_platform;
+    // The layout that was current before the bundle's, put back at the end.
+    KeyboardLayout *m_previousKeyboardLayout = nullptr;
     // Watches every window from the first one on, so it comes before them.
     std::unique_ptr<ActivationPolicy> m_policy;
     std::unique_ptr<SettingsStore> m_store;

@@ -2,9 +2,20 @@
 
 #include <QMutex>
 
+#include <utility>
+
 namespace {
+
+class NoKeyboardLayout final : public KeyboardLayout
+{
+public:
+    std::optional<QString> character(quint16) override { return std::nullopt; }
+    bool reportsFn() override { return true; }
+};
+
 QMutex currentLock;
 KeyboardLayout *installed = nullptr;
+
 } // namespace
 
 KeyboardLayout *KeyboardLayout::current()
@@ -12,12 +23,12 @@ KeyboardLayout *KeyboardLayout::current()
     QMutexLocker locker(&currentLock);
     if (installed)
         return installed;
-    static const std::unique_ptr<KeyboardLayout> desktop = createDefault();
-    return desktop.get();
+    static NoKeyboardLayout none;
+    return &none;
 }
 
-void KeyboardLayout::setCurrent(KeyboardLayout *layout)
+KeyboardLayout *KeyboardLayout::setCurrent(KeyboardLayout *layout)
 {
     QMutexLocker locker(&currentLock);
-    installed = layout;
+    return std::exchange(installed, layout);
 }

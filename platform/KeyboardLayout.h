@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 
-#include <memory>
 #include <optional>
 
 // The current keyboard layout, asked for the text a key types. Shortcut
@@ -22,14 +21,14 @@ public:
     // cannot be told, so nothing is refused on a guess.
     virtual bool reportsFn() = 0;
 
-    // The process-wide layout: the desktop's, unless a test installed another.
-    // Process-wide because a shortcut's name is a plain value computed in
-    // many places (stored settings, QML texts, the tray) that have no
-    // services to hand, and the desktop has one keyboard layout at a time.
+    // The process-wide layout: the one the composition root installed from
+    // the platform bundle, or a test's. Process-wide because a shortcut's
+    // name is a plain value computed in many places (stored settings, QML
+    // texts, the tray) that have no services to hand, and the desktop has
+    // one keyboard layout at a time. With none installed it reads no
+    // keyboard: no key types a character, and Fn is not refused on a guess.
     static KeyboardLayout *current();
-    // Installs `layout` as current (tests); null restores the desktop's.
-    static void setCurrent(KeyboardLayout *layout);
-
-    // The desktop's layout reader (defined by the platform implementation).
-    static std::unique_ptr<KeyboardLayout> createDefault();
+    // Installs `layout` as current (null: none) and returns the one it
+    // replaces, for whoever installed it to put back.
+    static KeyboardLayout *setCurrent(KeyboardLayout *layout);
 };

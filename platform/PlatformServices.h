@@ -2,10 +2,12 @@
 #include "platform/AccessibilityTrust.h"
 #include "platform/AudioInput.h"
 #include "platform/Clipboard.h"
+#include "platform/DesktopPrograms.h"
 #include "platform/FocusProbe.h"
 #include "platform/GlobalKeySource.h"
 #include "platform/InputMonitoringAccess.h"
 #include "platform/KeyTyper.h"
+#include "platform/KeyboardLayout.h"
 #include "platform/LanguageRecognizer.h"
 #include "platform/LoginItem.h"
 #include "platform/MicrophoneAccess.h"
@@ -35,6 +37,11 @@ struct PlatformServices {
     std::unique_ptr<SystemSettingsLinks> settingsLinks;
     std::unique_ptr<LoginItem> loginItem;
     std::unique_ptr<PopupDismissal> popupDismissal;
+    // Installed as the process's current layout while the app runs.
+    std::unique_ptr<KeyboardLayout> keyboardLayout;
+    // What "Check for Updates…" starts and asks; shared with the question
+    // it asks on the worker pool, which may outlive the bundle.
+    std::shared_ptr<DesktopPrograms> programs;
 
     // The Linux desktop's services (X11, PulseAudio, AT-SPI, CLD2): the one
     // place that names the platform's classes.

@@ -20,9 +20,9 @@ constexpr double warnSeconds = 6.0;
 
 } // namespace
 
-TextInserter::TextInserter(Paster &paster, FocusProbe &probe, SettingsProvider settings, HudNotices *hud,
+TextInserter::TextInserter(Paster &paster, FocusProbe &probe, const FocusProtectionSettings &settings, HudNotices *hud,
                            Scheduler scheduler)
-    : m_paster(paster), m_probe(probe), m_settings(std::move(settings)), m_hud(hud), m_scheduler(std::move(scheduler))
+    : m_paster(paster), m_probe(probe), m_settings(settings), m_hud(hud), m_scheduler(std::move(scheduler))
 {
     if (!m_scheduler)
         m_scheduler = timerScheduler(QCoreApplication::instance());
@@ -179,14 +179,15 @@ void TextInserter::routeRequest(Request request, const std::optional<FocusSnapsh
 void TextInserter::decide(const Request &request, const std::optional<FocusSnapshot> &snapshot)
 {
     m_deciding = true;
-    const Settings settings = m_settings ? m_settings() : Settings{};
-    if (!settings.protectFocusTarget) {
+    if (!m_settings.protectFocusTarget()) {
         deliverNow(request.text, request.mode, QString(), request.typing);
         settle(request, RouteDecision::Direct);
         return;
     }
     const QString name = snapshot ? snapshot->localizedName.value_or(QString()) : QString();
-    FocusMatch::match(snapshot, m_probe, pause(), [this, request, name, settings](const FocusMatch &match) {
+    // Read with the decision: a change while it pauses applies to the next text.
+    const FocusProtectionMode mode = m_settings.focusProtectionMode();
+    FocusMatch::match(snapshot, m_probe, pause(), [this, request, name, mode](const FocusMatch &match) {
         switch (match.kind()) {
         case FocusMatch::Kind::Same:
         case FocusMatch::Kind::NoSnapshotButHaveTextField:
@@ -200,7 +201,7 @@ void TextInserter::decide(const Request &request, const std::optional<FocusSnaps
             toClipboard(request, FocusNotice::Kind::ClipboardNoTextField, name);
             return;
         case FocusMatch::Kind::DifferentButReactivatable:
-            if (settings.focusProtectionMode == FocusProtectionMode::ClipboardOnly)
+            if (mode == FocusProtectionMode::ClipboardOnly)
                 toClipboard(request, FocusNotice::Kind::ClipboardByUserPreference, name);
             else
                 reactivateAndDeliver(request, *match.snapshot());

@@ -54,12 +54,6 @@ public:
         friend bool operator==(const NoticeContent &, const NoticeContent &) = default;
     };
 
-    // The two settings the decision reads, each time it runs.
-    struct Settings {
-        bool protectFocusTarget = true;
-        FocusProtectionMode focusProtectionMode = FocusProtectionMode::Reactivate;
-    };
-    using SettingsProvider = std::function<Settings()>;
     using NoticeHandler = std::function<void(const FocusNotice &)>;
     // Where a text went once that is decided; Clipboard: to the clipboard only.
     using Decided = std::function<void(RouteDecision)>;
@@ -69,8 +63,9 @@ public:
     // How long the recorded application gets to come to the front.
     static constexpr int reactivationWaitMs = 150;
 
-    // Without a `scheduler` the pauses are timers on the GUI thread.
-    TextInserter(Paster &paster, FocusProbe &probe, SettingsProvider settings, HudNotices *hud = nullptr,
+    // `settings` are read each time a decision runs. Without a `scheduler`
+    // the pauses are timers on the GUI thread.
+    TextInserter(Paster &paster, FocusProbe &probe, const FocusProtectionSettings &settings, HudNotices *hud = nullptr,
                  Scheduler scheduler = {});
     TextInserter(const TextInserter &) = delete;
     TextInserter &operator=(const TextInserter &) = delete;
@@ -141,7 +136,7 @@ private:
 
     Paster &m_paster;
     FocusProbe &m_probe;
-    SettingsProvider m_settings;
+    const FocusProtectionSettings &m_settings;
     HudNotices *m_hud;
     Scheduler m_scheduler;
     std::deque<std::function<void()>> m_backlog;

@@ -16,7 +16,7 @@ class SettingsStore;
 // made and written back the moment a property is assigned. Each assignment,
 // also of an equal value, first notifies (so views update) and then stores.
 // GUI thread only.
-class AppSettings : public QObject
+class AppSettings : public QObject, public FocusProtectionSettings
 {
     Q_OBJECT
     Q_PROPERTY(
@@ -108,10 +108,10 @@ public:
     double typewriterThresholdSeconds() const { return m_typewriterThresholdSeconds; }
     void setTypewriterThresholdSeconds(double seconds);
 
-    bool protectFocusTarget() const { return m_protectFocusTarget; }
+    bool protectFocusTarget() const override { return m_protectFocusTarget; }
     void setProtectFocusTarget(bool on);
 
-    FocusProtectionMode focusProtectionMode() const { return m_focusProtectionMode; }
+    FocusProtectionMode focusProtectionMode() const override { return m_focusProtectionMode; }
     void setFocusProtectionMode(FocusProtectionMode mode);
 
     // "system" or an interface language code; a choice other than "system"

@@ -15,3 +15,14 @@ inline FocusProtectionMode focusProtectionModeFromRaw(const QString &raw)
 {
     return raw == QLatin1String("clipboardOnly") ? FocusProtectionMode::ClipboardOnly : FocusProtectionMode::Reactivate;
 }
+
+// The two settings the text inserter reads each time it decides where a text
+// goes, so a change applies from the next text on.
+class FocusProtectionSettings
+{
+public:
+    virtual ~FocusProtectionSettings() = default;
+    // Whether a text waits for, or goes back to, the application recorded for.
+    virtual bool protectFocusTarget() const = 0;
+    virtual FocusProtectionMode focusProtectionMode() const = 0;
+};

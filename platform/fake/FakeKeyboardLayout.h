@@ -4,12 +4,12 @@
 #include <QHash>
 
 // A layout that types what the test says; it installs itself as current for
-// its lifetime.
+// its lifetime and then puts back the one it replaced.
 class FakeKeyboardLayout : public KeyboardLayout
 {
 public:
-    FakeKeyboardLayout() { KeyboardLayout::setCurrent(this); }
-    ~FakeKeyboardLayout() override { KeyboardLayout::setCurrent(nullptr); }
+    FakeKeyboardLayout() : m_previous(KeyboardLayout::setCurrent(this)) {}
+    ~FakeKeyboardLayout() override { KeyboardLayout::setCurrent(m_previous); }
 
     // Whether the keyboard reports Fn.
     bool fn = true;
@@ -30,6 +30,7 @@ public:
     bool reportsFn() override { return fn; }
 
 private:
+    KeyboardLayout *m_previous;
     QHash<quint16, QString> m_characters;
     int m_calls = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/PlatformServices.h"
 
+#include "platform/linux/LinuxDesktopPrograms.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/PulseAudioInput.h"
 #include "platform/linux/QtClipboard.h"
@@ -7,6 +8,7 @@
 #include "platform/linux/X11GlobalKeySource.h"
 #include "platform/linux/X11KeyTyper.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
+#include "platform/linux/XkbKeyboardLayout.h"
 
 #include <QCoreApplication>
 
@@ -27,5 +29,7 @@ PlatformServices PlatformServices::makeLinux()
     services.settingsLinks = LinuxPlatform::makeSettingsLinks();
     services.loginItem = std::make_unique<XdgAutostartLoginItem>(QCoreApplication::applicationFilePath());
     services.popupDismissal = LinuxPlatform::makePopupDismissal();
+    services.keyboardLayout = std::make_unique<XkbKeyboardLayout>();
+    services.programs = std::make_shared<LinuxDesktopPrograms>(QCoreApplication::applicationFilePath());
     return services;
 }

@@ -19,12 +19,10 @@ using Keymap = std::unique_ptr<xkb_keymap, Deleter<xkb_keymap, xkb_keymap_unref>
 using State = std::unique_ptr<xkb_state, Deleter<xkb_state, xkb_state_unref>>;
 } // namespace
 
-std::unique_ptr<KeyboardLayout> KeyboardLayout::createDefault()
+XkbKeyboardLayout::XkbKeyboardLayout()
 {
-    return std::make_unique<XkbKeyboardLayout>();
+    logPlatformObjectMade("XkbKeyboardLayout");
 }
-
-XkbKeyboardLayout::XkbKeyboardLayout() = default;
 
 XkbKeyboardLayout::~XkbKeyboardLayout()
 {

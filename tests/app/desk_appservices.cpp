@@ -7,6 +7,7 @@
 #include "engine/audio/AudioRecorder.h"
 #include "engine/app/Updater.h"
 #include "engine/dictation/DictationState.h"
+#include "engine/hotkeys/HotkeyBinding.h"
 #include "engine/hotkeys/HotkeyManager.h"
 #include "engine/app/MenuBarController.h"
 #include "engine/app/ReadinessMonitor.h"
@@ -117,8 +118,42 @@ private slots:
             {QStringLiteral("DesktopSettingsLinks"), 1},
             {QStringLiteral("XdgAutostartLoginItem"), 1},
             {QStringLiteral("X11PopupDismissal"), 1},
+            {QStringLiteral("XkbKeyboardLayout"), 1},
+            {QStringLiteral("LinuxDesktopPrograms"), 1},
         };
         QCOMPARE(counts, expected);
+    }
+
+    // Shortcut names and the start-up's Fn check read the bundle's keyboard
+    // layout while the app's objects live, and what was current before
+    // them afterwards.
+    void keyboardLayoutComesFromTheBundle()
+    {
+        // Unlike the test desktop's keymap: T types Cyrillic, and Fn is reported.
+        struct Layout final : KeyboardLayout {
+            std::optional<QString> character(quint16 macKeyCode) override
+            {
+                return macKeyCode == 17 ? std::optional<QString>(QStringLiteral("е")) : std::nullopt;
+            }
+            bool reportsFn() override { return true; }
+        };
+        const QString desktopName = HotkeyBinding::keyName(17);
+        PlatformServices platform = PlatformServices::makeLinux();
+        platform.keyboardLayout = std::make_unique<Layout>();
+        {
+            AppServices services(
+                std::move(platform),
+                AppInstance::Start::parse(QCoreApplication::arguments(), QCoreApplication::applicationFilePath()));
+            QCOMPARE(HotkeyBinding::keyName(17), QStringLiteral("Е"));
+            const HotkeyBinding fnHold = HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::Fn);
+            services.settings()->setHotkeyBinding(fnHold);
+            QSignalSpy subscribed(services.startup(), &AppStartup::subscribed);
+            services.start();
+            QVERIFY(subscribed.wait(5000));
+            QCOMPARE(services.settings()->hotkeyBinding(), fnHold);
+            services.settings()->setHotkeyBinding(AppSettings::defaultHotkeyBinding());
+        }
+        QCOMPARE(HotkeyBinding::keyName(17), desktopName);
     }
 
     // What one object was given is the composition's own instance.

@@ -7,6 +7,7 @@
 #include "engine/hotkeys/TranslateToggleHotkey.h"
 #include "platform/linux/X11GlobalKeySource.h"
 #include "platform/linux/X11KeyTyper.h"
+#include "platform/linux/XkbKeyboardLayout.h"
 #include "platform/linux/testing/X11Testing.h"
 
 #include <QLineEdit>
@@ -24,6 +25,9 @@ class GlobalHotkeysTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<QLineEdit> m_window;
+    // Keys are named from the server's layout, as the app installs it.
+    XkbKeyboardLayout m_layout;
+    KeyboardLayout *m_previousLayout = nullptr;
 
     struct Recorder {
         X11GlobalKeySource keys;
@@ -69,6 +73,7 @@ private slots:
     void initTestCase()
     {
         ORVINTA_REQUIRE_DESKTOP();
+        m_previousLayout = KeyboardLayout::setCurrent(&m_layout);
         m_window = std::make_unique<QLineEdit>();
         m_window->setWindowTitle("hotkey target");
         m_window->resize(300, 40);
@@ -78,7 +83,11 @@ private slots:
         m_window->setFocus();
     }
 
-    void cleanupTestCase() { m_window.reset(); }
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        KeyboardLayout::setCurrent(m_previousLayout);
+    }
 
     void init()
     {

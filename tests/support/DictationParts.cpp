@@ -24,11 +24,6 @@ DictationParts::DictationParts(LanguageModelConfig config, bool serverUp)
     llm = std::make_unique<LocalLanguageModel>(config, nullptr, modelClock.scheduler());
 }
 
-TextInserter::SettingsProvider DictationParts::focusSettings()
-{
-    return [this] { return TextInserter::Settings{settings.protectFocusTarget(), settings.focusProtectionMode()}; };
-}
-
 AppDelegate::Services DictationParts::services(TextInserter &inserter, const QString &whisperCli, const QString &model)
 {
     AppDelegate::Services s;

@@ -52,9 +52,6 @@ struct DictationParts {
     // `config` gives the rest.
     explicit DictationParts(LanguageModelConfig config = {}, bool serverUp = false);
 
-    // The two focus settings of the moment, as start-up hands them to the inserter.
-    TextInserter::SettingsProvider focusSettings();
-
     // The delegate's required objects, these parts and `inserter`, with
     // `whisperCli` on `model` as the transcriber and `clock` as the scheduler.
     AppDelegate::Services services(TextInserter &inserter, const QString &whisperCli, const QString &model);

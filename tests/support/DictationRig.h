@@ -44,7 +44,7 @@ struct DictationRig : TestSupport::DictationParts {
     Paster paster{typer, clipboard, [](int) {}};
     FakeFocusProbe probe;
     // As start-up makes it: the focus settings of the moment, notices on the HUD.
-    TextInserter inserter{paster, probe, focusSettings(), &dictation, clock.scheduler()};
+    TextInserter inserter{paster, probe, settings, &dictation, clock.scheduler()};
     TestSupport::FakeWhisper whisper;
     QString modelFile = dir.filePath(QStringLiteral("model.bin"));
 

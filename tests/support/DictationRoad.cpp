@@ -15,7 +15,7 @@
 namespace TestSupport {
 
 DictationRoad::DictationRoad(const QString &whisperCli, const QString &model, AppDelegate::Onboarding guide)
-    : paster(*platform.typer, *platform.clipboard), inserter(paster, *platform.focus, focusSettings(), &dictation)
+    : paster(*platform.typer, *platform.clipboard), inserter(paster, *platform.focus, settings, &dictation)
 {
     AppDelegate::Services s = services(inserter, whisperCli, model);
     s.usePlatform(platform);

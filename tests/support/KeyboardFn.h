@@ -8,14 +8,15 @@ class KeyboardFn final : public KeyboardLayout
 public:
     explicit KeyboardFn(bool reports) : m_desktop(KeyboardLayout::current()), m_reports(reports)
     {
-        KeyboardLayout::setCurrent(this);
+        m_previous = KeyboardLayout::setCurrent(this);
     }
-    ~KeyboardFn() override { KeyboardLayout::setCurrent(nullptr); }
+    ~KeyboardFn() override { KeyboardLayout::setCurrent(m_previous); }
 
     std::optional<QString> character(quint16 macKeyCode) override { return m_desktop->character(macKeyCode); }
     bool reportsFn() override { return m_reports; }
 
 private:
     KeyboardLayout *m_desktop;
+    KeyboardLayout *m_previous = nullptr;
     bool m_reports;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/StringCatalog.h"
+#include "platform/linux/XkbKeyboardLayout.h"
 
 #include <QDir>
 #include <QImage>
@@ -12,10 +13,13 @@
 // counted as a failure.
 
 // Installs the catalog of ORVINTA_RENDER_LANGUAGE (e.g. "de"; English when
-// unset) and answers the folder given as the first argument, or `fallback`.
+// unset) and the desktop's keyboard layout, which names the keys as the app
+// does, and answers the folder given as the first argument, or `fallback`.
 inline QString renderOutputFolder(int argc, char **argv, const char *fallback)
 {
     StringCatalog::install(qEnvironmentVariable("ORVINTA_RENDER_LANGUAGE"));
+    static XkbKeyboardLayout desktop;
+    KeyboardLayout::setCurrent(&desktop);
     return argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString::fromUtf8(fallback);
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/StringCatalog.h"
 #include "engine/app/Updater.h"
+#include "platform/fake/FakeDesktopPrograms.h"
+#include "platform/linux/LinuxDesktopPrograms.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,45 +16,41 @@
 
 namespace {
 
-// Which tools the PATH holds, which of them start, and what was started.
+// Which tools the PATH holds, which of them start, what was started, and
+// the notices of an updater of version 1.2.3 over them.
 struct Desktop {
-    QStringList onPath;
-    QStringList failing;
-    QStringList desktops;
-    QStringList started; // program and arguments, joined by spaces
+    std::shared_ptr<FakeDesktopPrograms> programs = std::make_shared<FakeDesktopPrograms>();
     QStringList notices;
-    bool packaged = true;
-    int packageQueries = 0;
 
-    Updater::Services services()
+    Desktop(const QStringList &onPath, const QStringList &failing, const QStringList &desktops, bool packaged)
     {
-        Updater::Services s;
-        s.findExecutable = [this](const QString &program) {
-            return onPath.contains(program) ? QStringLiteral("/usr/bin/") + program : QString();
-        };
-        s.startDetached = [this](const QString &path, const QStringList &arguments) {
-            if (failing.contains(QFileInfo(path).fileName()))
-                return false;
-            started << (QStringList{path} + arguments).join(QLatin1Char(' '));
-            return true;
-        };
-        s.currentDesktops = [this] { return desktops; };
-        s.showNotice = [this](const QString &text) { notices << text; };
-        s.packaged = [this] {
-            ++packageQueries;
-            return packaged;
-        };
-        s.version = QStringLiteral("1.2.3");
-        return s;
+        programs->onPath = onPath;
+        programs->failing = failing;
+        programs->desktops = desktops;
+        programs->packaged = packaged;
     }
+
+    std::unique_ptr<Updater> updater()
+    {
+        auto updater = std::make_unique<Updater>(programs, QStringLiteral("1.2.3"));
+        QObject::connect(updater.get(), &Updater::notice, [this](const QString &text) { notices << text; });
+        return updater;
+    }
+    QStringList started() const { return programs->started(); }
 
     // Checks for updates and waits for what the user sees of it.
     bool check(Updater &updater)
     {
-        const qsizetype before = started.size() + notices.size();
+        const qsizetype before = started().size() + notices.size();
         updater.checkForUpdates();
-        return QTest::qWaitFor([&] { return started.size() + notices.size() > before; }, 5000);
+        return QTest::qWaitFor([&] { return started().size() + notices.size() > before; }, 5000);
     }
+};
+
+// The desktop's real programs, for a copy a package owns.
+struct PackagedCopy final : LinuxDesktopPrograms {
+    PackagedCopy() : LinuxDesktopPrograms(QCoreApplication::applicationFilePath()) {}
+    bool runningCopyPackaged() override { return true; }
 };
 
 } // namespace
@@ -88,15 +86,15 @@ private slots:
         QFETCH(QStringList, failing);
         QFETCH(QStringList, desktops);
         QFETCH(QString, started);
-        Desktop desktop{onPath, failing, desktops, {}, {}, true, 0};
-        Updater updater(desktop.services());
-        QVERIFY(desktop.check(updater));
+        Desktop desktop(onPath, failing, desktops, true);
+        const std::unique_ptr<Updater> updater = desktop.updater();
+        QVERIFY(desktop.check(*updater));
         if (started.isEmpty()) {
-            QCOMPARE(desktop.started, QStringList());
+            QCOMPARE(desktop.started(), QStringList());
             QCOMPARE(desktop.notices, QStringList{QStringLiteral("Orvinta 1.2.3 came from a package: update it with "
                                                                  "your package manager.")});
         } else {
-            QCOMPARE(desktop.started, QStringList{started});
+            QCOMPARE(desktop.started(), QStringList{started});
             QCOMPARE(desktop.notices, QStringList());
         }
     }
@@ -107,15 +105,15 @@ private slots:
     // is asked once.
     void aSourceBuildSaysHowItIsUpdated()
     {
-        Desktop desktop{{"gnome-software", "plasma-discover"}, {}, {"GNOME"}, {}, {}, false, 0};
-        Updater updater(desktop.services());
-        QVERIFY(desktop.check(updater));
-        QVERIFY(desktop.check(updater));
-        QCOMPARE(desktop.started, QStringList());
+        Desktop desktop({"gnome-software", "plasma-discover"}, {}, {"GNOME"}, false);
+        const std::unique_ptr<Updater> updater = desktop.updater();
+        QVERIFY(desktop.check(*updater));
+        QVERIFY(desktop.check(*updater));
+        QCOMPARE(desktop.started(), QStringList());
         const QString text = QStringLiteral(
             "Orvinta 1.2.3 is built from source: to update, get the new source and run scripts/run.sh again.");
         QCOMPARE(desktop.notices, (QStringList{text, text}));
-        QCOMPARE(desktop.packageQueries, 1);
+        QCOMPARE(desktop.programs->packageQueries(), 1);
         QCOMPARE(Updater::runningVersion(), QStringLiteral("0.1.0"));
     }
 
@@ -124,33 +122,31 @@ private slots:
     // user when it comes. Checks while it is asked add nothing.
     void theOwnerIsAskedOffTheGuiThread()
     {
-        Desktop desktop{{"gnome-software"}, {}, {}, {}, {}, true, 0};
+        Desktop desktop({"gnome-software"}, {}, {}, true);
         QSemaphore answer;
         std::atomic<QThread *> askedOn = nullptr;
-        Updater::Services s = desktop.services();
-        s.packaged = [&] {
+        desktop.programs->beforePackagedAnswer = [&] {
             askedOn = QThread::currentThread();
-            ++desktop.packageQueries;
             // Waiting here on the GUI thread would hold it for the whole time.
             answer.tryAcquire(1, 5000);
-            return true;
         };
-        Updater updater(std::move(s));
+        const std::unique_ptr<Updater> owned = desktop.updater();
+        Updater &updater = *owned;
         updater.checkForUpdates();
-        QCOMPARE(desktop.started, QStringList());
+        QCOMPARE(desktop.started(), QStringList());
         QTRY_VERIFY(askedOn.load() != nullptr);
         QVERIFY(askedOn.load() != QThread::currentThread());
         updater.checkForUpdates();
         QCoreApplication::processEvents();
-        QCOMPARE(desktop.started, QStringList());
+        QCOMPARE(desktop.started(), QStringList());
 
         answer.release();
         const QString gnome = QStringLiteral("/usr/bin/gnome-software --mode=updates");
-        QTRY_COMPARE(desktop.started, QStringList{gnome});
+        QTRY_COMPARE(desktop.started(), QStringList{gnome});
         QVERIFY(desktop.check(updater));
-        QCOMPARE(desktop.started, (QStringList{gnome, gnome}));
+        QCOMPARE(desktop.started(), (QStringList{gnome, gnome}));
         QCOMPARE(desktop.notices, QStringList());
-        QCOMPARE(desktop.packageQueries, 1);
+        QCOMPARE(desktop.programs->packageQueries(), 1);
     }
 
     // The package manager is asked about the real file: a file a package
@@ -159,10 +155,10 @@ private slots:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("dpkg-query")).isEmpty())
             QSKIP("needs Debian's dpkg-query");
-        QVERIFY(Updater::ownedByPackageManager(QStringLiteral("/usr/bin/dpkg-query")));
-        QVERIFY(!Updater::ownedByPackageManager(QCoreApplication::applicationFilePath()));
+        QVERIFY(LinuxDesktopPrograms::ownedByPackageManager(QStringLiteral("/usr/bin/dpkg-query")));
+        QVERIFY(!LinuxDesktopPrograms::ownedByPackageManager(QCoreApplication::applicationFilePath()));
         // A path with a glob character is one path, not a pattern.
-        QVERIFY(!Updater::ownedByPackageManager(QStringLiteral("/usr/bin/dpkg-quer?")));
+        QVERIFY(!LinuxDesktopPrograms::ownedByPackageManager(QStringLiteral("/usr/bin/dpkg-quer?")));
     }
 
     // The real start: a tool on PATH runs detached with its arguments as
@@ -181,10 +177,8 @@ private slots:
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
         QStringList notices;
-        Updater::Services s;
-        s.showNotice = [&](const QString &text) { notices << text; };
-        s.packaged = [] { return true; };
-        Updater updater(std::move(s));
+        Updater updater(std::make_shared<PackagedCopy>());
+        connect(&updater, &Updater::notice, [&](const QString &text) { notices << text; });
         updater.checkForUpdates();
         QTRY_VERIFY(QFile::exists(out));
         qputenv("PATH", path);

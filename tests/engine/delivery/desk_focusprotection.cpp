@@ -1,3 +1,4 @@
+#include "FakeFocusProtection.h"
 #include "TestSupport.h"
 #include "TextTarget.h"
 
@@ -181,12 +182,8 @@ private slots:
         QFETCH(FocusProtectionMode, mode);
         QFETCH(TextInserter::ResolvedMode, delivery);
         RecordingHud hud;
-        TextInserter inserter(
-            paster(), probe(),
-            [mode] {
-                return TextInserter::Settings{true, mode};
-            },
-            &hud);
+        FakeFocusProtection settings(true, mode);
+        TextInserter inserter(paster(), probe(), settings, &hud);
         TextTarget editor(QStringLiteral("Editor"));
         QVERIFY(editor.start());
         QVERIFY(waitForAnswer(probe(), FocusProbe::TextInput::Yes));
@@ -217,8 +214,8 @@ private slots:
     void targetClosedBeforeDeliveryLeavesTheClipboard()
     {
         RecordingHud hud;
-        TextInserter inserter(
-            paster(), probe(), [] { return TextInserter::Settings{}; }, &hud);
+        FakeFocusProtection settings;
+        TextInserter inserter(paster(), probe(), settings, &hud);
         TextTarget other(QStringLiteral("Other"));
         QVERIFY(other.start());
         TextTarget editor(QStringLiteral("Editor"));
@@ -245,8 +242,8 @@ private slots:
     void ownWindowInFrontIsNotProtected()
     {
         RecordingHud hud;
-        TextInserter inserter(
-            paster(), probe(), [] { return TextInserter::Settings{}; }, &hud);
+        FakeFocusProtection settings;
+        TextInserter inserter(paster(), probe(), settings, &hud);
         {
             OwnWindow own(true);
             QVERIFY(own.waitActive());

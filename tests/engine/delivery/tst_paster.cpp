@@ -1,3 +1,4 @@
+#include "FakeFocusProtection.h"
 #include "ManualClock.h"
 #include "TestSupport.h"
 
@@ -29,7 +30,8 @@ struct Rig {
     FakeFocusProbe probe;
     RecordingHud hud;
     ManualClock clock;
-    TextInserter inserter{paster, probe, [] { return TextInserter::Settings{false}; }, &hud, clock.scheduler()};
+    FakeFocusProtection focusOff{false};
+    TextInserter inserter{paster, probe, focusOff, &hud, clock.scheduler()};
 
     Rig() { typer.setActiveWindow(1); }
 

@@ -1,3 +1,4 @@
+#include "FakeFocusProtection.h"
 #include "ManualClock.h"
 #include "TestSupport.h"
 
@@ -45,9 +46,9 @@ struct Rig {
     Paster paster{typer, clipboard, [this](int ms) { queueWaits << ms; }};
     FakeFocusProbe probe;
     RecordingHud hud;
-    TextInserter::Settings settings;
+    FakeFocusProtection settings;
     ManualClock clock;
-    TextInserter inserter{paster, probe, [this] { return settings; }, &hud, clock.scheduler()};
+    TextInserter inserter{paster, probe, settings, &hud, clock.scheduler()};
     FocusSnapshot editor;
 
     Rig()
@@ -285,8 +286,7 @@ private slots:
         Rig rig;
         ManualClock clock;
         {
-            TextInserter inserter(
-                rig.paster, rig.probe, [] { return TextInserter::Settings{}; }, &rig.hud, clock.scheduler());
+            TextInserter inserter(rig.paster, rig.probe, rig.settings, &rig.hud, clock.scheduler());
             inserter.insert(QStringLiteral("x"), Mode::Typewriter, rig.editor);
         }
         rig.probe.calls.clear();
@@ -436,7 +436,7 @@ private slots:
         if (situation == QLatin1String("editor in front"))
             rig.probe.front = FakeFocusProbe::app(100, {}, 7);
         else if (situation == QLatin1String("clipboard only"))
-            rig.settings.focusProtectionMode = FocusProtectionMode::ClipboardOnly;
+            rig.settings.mode = FocusProtectionMode::ClipboardOnly;
         else if (situation == QLatin1String("not back"))
             rig.probe.frontAfterActivation = std::optional(FakeFocusProbe::app(200, {}, 3));
         QList<Notice> handed;

@@ -269,6 +269,26 @@ private slots:
         layout.set(17, QStringLiteral("е"));
         QCOMPARE(HotkeyBinding::chord(0x40000, 17).displayName(), QStringLiteral("Ctrl+Е"));
     }
+
+    // The keyboard is read only through the layout installed: with none,
+    // keys are named by their code and Fn is not refused, whatever the
+    // desktop's keymap says; a layout installed over another gives way to
+    // it when it goes.
+    void onlyTheInstalledLayoutIsRead()
+    {
+        QCOMPARE(HotkeyBinding::keyName(17), QStringLiteral("Key 17"));
+        QVERIFY(KeyboardLayout::current()->reportsFn());
+        FakeKeyboardLayout outer;
+        outer.set(17, QStringLiteral("ф"));
+        outer.fn = false;
+        {
+            FakeKeyboardLayout inner;
+            inner.set(17, QStringLiteral("е"));
+            QCOMPARE(HotkeyBinding::keyName(17), QStringLiteral("Е"));
+        }
+        QCOMPARE(HotkeyBinding::keyName(17), QStringLiteral("Ф"));
+        QVERIFY(!KeyboardLayout::current()->reportsFn());
+    }
 };
 
 ORVINTA_TEST_MAIN(HotkeyBindingTest)
