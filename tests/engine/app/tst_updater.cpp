@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -116,7 +117,7 @@ private slots:
             "Orvinta 1.2.3 is built from source: to update, get the new source and run scripts/run.sh again.");
         QCOMPARE(desktop.notices, (QStringList{text, text}));
         QCOMPARE(desktop.packageQueries, 1);
-        QCOMPARE(Updater::runningVersion(), QStringLiteral("0.1.0"));
+        QCOMPARE(Updater::runningVersion(), QStringLiteral(ORVINTA_PROJECT_VERSION));
     }
 
     // The package managers may take seconds to answer: the check returns at
@@ -179,6 +180,9 @@ private slots:
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const QByteArray path = qgetenv("PATH");
+        // The later tests find their tools on the PATH as it was, also
+        // after a failure here.
+        const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
         QStringList notices;
         Updater::Services s;
@@ -187,7 +191,6 @@ private slots:
         Updater updater(std::move(s));
         updater.checkForUpdates();
         QTRY_VERIFY(QFile::exists(out));
-        qputenv("PATH", path);
         QFile args(out);
         QVERIFY(args.open(QIODevice::ReadOnly));
         QCOMPARE(args.readAll(), QByteArray("--mode=updates\n"));
