@@ -1,13 +1,9 @@
 #include "hud/Beat.h"
 
-#include "hud/foundation/FrameTicker.h"
 #include "hud/HUDFormulas.h"
 
 
-Beat::Beat(QQuickItem *parent)
-    : QQuickItem(parent), m_follower(new TickFollower(this, this, [this](qint64 now) { return step(now); }))
-{
-}
+Beat::Beat(QQuickItem *parent) : QQuickItem(parent), TickFollower(this, this, true) {}
 
 void Beat::setPeriod(int period)
 {
@@ -89,20 +85,13 @@ void Beat::moveTarget()
         m_target->setRotation(m_progress * 360);
 }
 
-bool Beat::isFollowingTicks() const
-{
-    return m_follower->isFollowing();
-}
-
 void Beat::itemChange(ItemChange change, const ItemChangeData &data)
 {
     QQuickItem::itemChange(change, data);
-    if (change == ItemSceneChange || change == ItemVisibleHasChanged) {
-        m_follower->refresh();
-        // The beat starts with its first window, on that window's clock.
-        if (m_startedAt < 0 && m_follower->ticker())
-            m_startedAt = m_follower->ticker()->now();
-    }
+    followItemChange(change);
+    // The beat starts with its first window, on that window's clock.
+    if (m_startedAt < 0 && ticker())
+        m_startedAt = ticker()->now();
 }
 
 qreal Beat::progressAt(qint64 into) const
@@ -111,7 +100,7 @@ qreal Beat::progressAt(qint64 into) const
     return m_eased ? HUDFormulas::easeOut(linear) : linear;
 }
 
-qint64 Beat::step(qint64 now)
+qint64 Beat::tick(qint64 now)
 {
     if (m_period <= 0 || m_startedAt < 0)
         return FrameTicker::nextTick;

@@ -1,9 +1,9 @@
 #pragma once
+#include "hud/foundation/FrameTicker.h"
+
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
-
-class TickFollower;
 
 // A repeating beat for the badges' pulses and spinners: `progress` goes from
 // 0 to 1 once every `period` milliseconds, from the moment the beat is made,
@@ -11,7 +11,7 @@ class TickFollower;
 // opacity or rotation of a still, once-drawn `target` along with it, without
 // repainting anything: set straight from here rather than through bindings,
 // which cost a noticeable share of each frame.
-class Beat : public QQuickItem
+class Beat : public QQuickItem, public TickFollower
 {
     Q_OBJECT
     QML_ELEMENT
@@ -57,9 +57,6 @@ public:
     void setOpacityTo(qreal value);
     void setTurns(bool turns);
 
-    // Whether the beat is stepped by its window's ticker now.
-    bool isFollowingTicks() const;
-
 signals:
     void periodChanged();
     void easedChanged();
@@ -80,7 +77,7 @@ private:
     };
 
     // Moves the target to where the beat is at `now`; answers when it next moves.
-    qint64 step(qint64 now);
+    qint64 tick(qint64 now) override;
     qreal progressAt(qint64 into) const;
     void setSpanEnd(qreal &end, qreal value);
     // Puts the target where the beat is now.
@@ -91,7 +88,6 @@ private:
     Span m_opacity;
     bool m_turns = false;
     qreal m_minimumStep = 0;
-    TickFollower *m_follower;
     qint64 m_startedAt = -1;
     int m_period = 1000;
     bool m_eased = false;

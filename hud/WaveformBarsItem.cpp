@@ -1,6 +1,5 @@
 #include "hud/WaveformBarsItem.h"
 
-#include "hud/foundation/FrameTicker.h"
 #include "hud/HUDFormulas.h"
 
 #include <QLinearGradient>
@@ -25,20 +24,17 @@ qreal barTop(qreal rowHeight, qreal barHeight)
 }
 } // namespace
 
-WaveformBarsItem::WaveformBarsItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent), m_follower(new TickFollower(this, this, [this](qint64 now) {
-        step(now);
-        return FrameTicker::nextTick;
-    }))
+WaveformBarsItem::WaveformBarsItem(QQuickItem *parent) : QQuickPaintedItem(parent), TickFollower(this, this, true)
 {
     setAntialiasing(true);
     m_time = (FrameTicker::monotonicClock() - referenceMs) / 1000.0;
     updateImplicitWidth();
 }
 
-qint64 WaveformBarsItem::now() const
+qint64 WaveformBarsItem::tick(qint64 now)
 {
-    return m_follower->now();
+    step(now);
+    return FrameTicker::nextTick;
 }
 
 void WaveformBarsItem::setLevel(qreal level)
@@ -131,16 +127,10 @@ void WaveformBarsItem::step(qint64 now)
     update();
 }
 
-bool WaveformBarsItem::isFollowingTicks() const
-{
-    return m_follower->isFollowing();
-}
-
 void WaveformBarsItem::itemChange(ItemChange change, const ItemChangeData &data)
 {
     QQuickPaintedItem::itemChange(change, data);
-    if (change == ItemSceneChange || change == ItemVisibleHasChanged)
-        m_follower->refresh();
+    followItemChange(change);
 }
 
 void WaveformBarsItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

@@ -1,17 +1,17 @@
 #pragma once
+#include "hud/foundation/FrameTicker.h"
+
 #include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
-class TickFollower;
-
 // The listening pill's level bars, drawn as one item: a row of rounded bars
 // whose heights ripple continuously and grow with the level. One small
 // picture repainted each tick costs far less than a scene item per bar,
 // which the renderer would lay out, clip and paint one by one.
-class WaveformBarsItem : public QQuickPaintedItem
+class WaveformBarsItem : public QQuickPaintedItem, public TickFollower
 {
     Q_OBJECT
     QML_ELEMENT
@@ -52,8 +52,6 @@ public:
     qreal shownLevel() const { return m_shownLevel; }
     // Moves the bars to `now` (milliseconds since the epoch), as a tick does.
     void step(qint64 now);
-    // Whether the item is stepped by its window's ticker now.
-    bool isFollowingTicks() const;
 
     void paint(QPainter *painter) override;
 
@@ -80,9 +78,8 @@ private:
     const Sprite &sprite(qreal barHeight, qreal devicePixelRatio);
     void dropSprites();
     void updateImplicitWidth();
-    qint64 now() const;
+    qint64 tick(qint64 now) override;
 
-    TickFollower *m_follower;
     qreal m_level = 0;
     qreal m_levelFrom = 0;
     qint64 m_levelChangedAt = 0;

@@ -11,6 +11,7 @@
 #include "models/ModelDownloader.h"
 #include "onboarding/steps/DownloadStepModel.h"
 #include "onboarding/steps/PermissionsModel.h"
+#include "onboarding/steps/StepHost.h"
 #include "platform/AppPaths.h"
 #include "platform/Logging.h"
 
@@ -36,6 +37,53 @@ QString failureText(std::exception_ptr error)
     }
     return OnboardingController::transcriptionFailedText();
 }
+
+// The guide as its steps see it: the controller, each of its changes passed
+// on as the one change a step listens for.
+class ControllerStepHost : public StepHost
+{
+public:
+    explicit ControllerStepHost(OnboardingController *controller) : StepHost(controller), m_controller(controller)
+    {
+        using Guide = OnboardingController;
+        connect(controller, &Guide::demoPhaseChanged, this, &StepHost::demoChanged);
+        connect(controller, &Guide::demoTranscriptChanged, this, &StepHost::demoChanged);
+        connect(controller, &Guide::didWhisperWarmupChanged, this, &StepHost::demoChanged);
+        connect(controller, &Guide::permissionsChanged, this, &StepHost::permissionsChanged);
+        connect(controller, &Guide::micStatusChanged, this, &StepHost::permissionsChanged);
+    }
+
+    DemoStepModel::Output demoOutput() const override
+    {
+        using Phase = OnboardingController::DemoPhase;
+        using Output = DemoStepModel::Output;
+        switch (m_controller->demoPhase()) {
+        case Phase::Idle: return Output::Idle;
+        case Phase::Recording: return Output::Recording;
+        case Phase::Transcribing: return Output::Transcribing;
+        case Phase::Done: return Output::Done;
+        case Phase::Error: break;
+        }
+        return Output::Error;
+    }
+    QString demoTranscript() const override { return m_controller->demoTranscript(); }
+    QString demoErrorMessage() const override { return m_controller->demoErrorMessage(); }
+    bool didWhisperWarmup() const override { return m_controller->didWhisperWarmup(); }
+    void startDemoRecording() override { m_controller->startDemoRecording(); }
+    void stopDemoRecording() override { m_controller->stopDemoRecording(); }
+
+    MicrophoneAccess::Status micStatus() const override { return m_controller->micStatus(); }
+    bool axTrusted() const override { return m_controller->axTrusted(); }
+    bool permissionsGranted() const override { return m_controller->permissionsGranted(); }
+    void requestMic() override { m_controller->requestMic(); }
+    ReadinessMonitor *readiness() const override { return m_controller->readiness(); }
+
+    const RecorderHost::Services &recorderServices() const override { return m_controller->recorderServices(); }
+    void setSuspendHotkey(bool suspend) override { m_controller->setSuspendHotkey(suspend); }
+
+private:
+    OnboardingController *m_controller;
+};
 
 } // namespace
 
@@ -66,7 +114,8 @@ OnboardingController::OnboardingController(AppSettings *settings, AudioRecorder 
 {
     if (!m_settings || !m_recorder || !m_makeRunner)
         qFatal("OnboardingController: settings, recorder and transcriber are required");
-    m_permissions = new PermissionsModel(this, this);
+    m_stepHost = new ControllerStepHost(this);
+    m_permissions = new PermissionsModel(m_stepHost, this);
     m_download = new DownloadStepModel(m_downloader.get(), this);
 
     if (m_warmup) {

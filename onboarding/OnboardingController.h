@@ -16,6 +16,7 @@
 class AppSettings;
 class AudioRecorder;
 class ReadinessMonitor;
+class StepHost;
 class Warmup;
 
 // The model of the first-run guide: the step on screen, the two flags through
@@ -102,6 +103,8 @@ public:
     ReadinessMonitor *readiness() const { return m_readiness; }
 
     PermissionsModel *permissions() const { return m_permissions; }
+    // What the steps' models see of the guide.
+    StepHost *stepHost() const { return m_stepHost; }
     DownloadStepModel *download() const { return m_download; }
 
     bool suspendHotkey() const { return m_suspendHotkey; }
@@ -175,6 +178,7 @@ private:
     std::unique_ptr<ModelDownloader> m_downloader;
     Warmup *m_warmup;
     ReadinessMonitor *m_readiness;
+    StepHost *m_stepHost = nullptr;
     PermissionsModel *m_permissions = nullptr;
     DownloadStepModel *m_download = nullptr;
     int m_step = 0;

@@ -81,7 +81,7 @@ void OnboardingWindow::build()
     }
     const QSize size(windowWidth, windowHeight);
     // The steps' models live as long as the view that shows them.
-    auto *models = new StepModels(m_controller, m_settings, m_scheduler, this);
+    auto *models = new StepModels(m_controller->stepHost(), m_settings, m_scheduler, this);
     auto *navigation = new OnboardingNavigation(m_controller, this);
     //% "Welcome to Orvinta"
     QQuickView *view = QmlFoundation::fixedSizeView(

@@ -92,13 +92,14 @@ void FrameTicker::startTimer(qint64 delayMs)
     m_timer.start(int(std::min<qint64>(delayMs, std::numeric_limits<int>::max())));
 }
 
-TickFollower::TickFollower(QObject *owner, QQuickItem *item, std::function<qint64(qint64)> step)
-    : QObject(owner), m_owner(owner), m_item(item), m_step(std::move(step))
+TickFollower::TickFollower(QObject *self, QQuickItem *item, bool running)
+    : m_self(self), m_item(item), m_running(running)
 {
 }
 
 TickFollower::~TickFollower()
 {
+    QObject::disconnect(m_shown);
     follow(false);
 }
 
@@ -106,7 +107,7 @@ QQuickItem *TickFollower::item() const
 {
     if (m_item)
         return m_item;
-    for (QObject *up = m_owner->parent(); up; up = up->parent())
+    for (QObject *up = m_self->parent(); up; up = up->parent())
         if (auto *item = qobject_cast<QQuickItem *>(up))
             return item;
     return nullptr;
@@ -114,13 +115,27 @@ QQuickItem *TickFollower::item() const
 
 qint64 TickFollower::now() const
 {
-    return m_ticker ? m_ticker->now() : FrameTicker::monotonicClock();
+    if (m_ticker)
+        return m_ticker->now();
+    // Placed in a window since the last refresh: that window's clock.
+    const QQuickItem *followed = item();
+    if (FrameTicker *ticker = FrameTicker::of(followed ? followed->window() : nullptr))
+        return ticker->now();
+    return FrameTicker::monotonicClock();
 }
 
-void TickFollower::setWanted(bool wanted)
+bool TickFollower::run(bool running)
 {
-    m_wanted = wanted;
+    const bool changed = running != m_running;
+    m_running = running;
     refresh();
+    return changed;
+}
+
+void TickFollower::followItemChange(QQuickItem::ItemChange change)
+{
+    if (change == QQuickItem::ItemSceneChange || change == QQuickItem::ItemVisibleHasChanged)
+        refresh();
 }
 
 void TickFollower::refresh()
@@ -129,13 +144,13 @@ void TickFollower::refresh()
     QQuickWindow *window = followed ? followed->window() : nullptr;
     if (window != m_window) {
         follow(false);
-        disconnect(m_shown);
+        QObject::disconnect(m_shown);
         m_window = window;
         m_ticker = FrameTicker::of(window);
         if (window)
-            m_shown = connect(window, &QWindow::visibleChanged, this, &TickFollower::refresh);
+            m_shown = QObject::connect(window, &QWindow::visibleChanged, m_self, [this] { refresh(); });
     }
-    follow(m_wanted && m_window && m_window->isVisible() && followed->isVisible());
+    follow(m_running && m_window && m_window->isVisible() && followed->isVisible());
 }
 
 void TickFollower::follow(bool following)
@@ -148,8 +163,9 @@ void TickFollower::follow(bool following)
         return;
     m_following = following;
     if (following)
-        connect(m_ticker, &FrameTicker::ticked, this, [this](qint64 now) { m_ticker->wakeAt(this, m_step(now)); });
+        QObject::connect(m_ticker, &FrameTicker::ticked, m_self,
+                         [this](qint64 now) { m_ticker->wakeAt(m_self, tick(now)); });
     else
-        disconnect(m_ticker, &FrameTicker::ticked, this, nullptr);
-    m_ticker->want(this, following);
+        QObject::disconnect(m_ticker, &FrameTicker::ticked, m_self, nullptr);
+    m_ticker->want(m_self, following);
 }

@@ -2,12 +2,12 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QTimer>
 
 #include <functional>
 #include <limits>
 
-class QQuickItem;
 class QQuickWindow;
 
 // The one timer that steps everything that moves in a window (the HUD's level
@@ -74,43 +74,55 @@ private:
     std::function<qint64()> m_clock;
 };
 
-// Steps something on the ticker of an item's window while the item is
-// visible in a window that is shown and the owner wants it, and not
-// otherwise. An item that moves itself calls refresh() from its itemChange()
-// for scene and visibility changes; a motion declared inside an item in QML
-// follows that item, and calls refresh() when it starts or stops.
-class TickFollower : public QObject
+// The base of everything that moves on the ticker of an item's window: it
+// is stepped while it runs and the item is visible in a window that is
+// shown, and not otherwise, and it reads the time on that ticker's clock. The
+// item is the follower itself, for an item that moves itself and passes its
+// itemChange() on to followItemChange(), or the item a motion is declared
+// inside in QML.
+class TickFollower
 {
-    Q_OBJECT
-
 public:
-    // `step` moves to where things are at `now` and answers when it next
-    // moves (FrameTicker::wakeAt). `item` null: the owner's nearest item
-    // ancestor, looked up on each refresh (QML parents a motion after
-    // making it).
-    TickFollower(QObject *owner, QQuickItem *item, std::function<qint64(qint64 now)> step);
-    ~TickFollower() override;
+    TickFollower(const TickFollower &) = delete;
+    TickFollower &operator=(const TickFollower &) = delete;
 
-    void setWanted(bool wanted);
-    bool isWanted() const { return m_wanted; }
-    void refresh();
-    bool isFollowing() const { return m_following; }
-    // The window's ticker; null while the item is in no window.
-    FrameTicker *ticker() const { return m_ticker; }
-    // The ticker's clock, or the monotonic clock while there is none.
+    // Whether it wants ticks, on screen or not.
+    bool isRunning() const { return m_running; }
+    // Whether its window's ticker steps it now.
+    bool isFollowingTicks() const { return m_following; }
+    // The ticker's clock, or the monotonic clock while the item is in no
+    // window: the clock a motion started now starts on.
     qint64 now() const;
 
+protected:
+    // `self` is the follower as an object. `item` null: self's nearest item
+    // ancestor, looked up on each refresh (QML parents a motion after
+    // making it).
+    TickFollower(QObject *self, QQuickItem *item, bool running);
+    virtual ~TickFollower();
+
+    // Moves to where it is at `now` and answers when it next moves
+    // (FrameTicker::wakeAt).
+    virtual qint64 tick(qint64 now) = 0;
+
+    // Starts or stops wanting ticks; answers whether that changed anything.
+    bool run(bool running);
+    // For an item that follows itself: its scene and visibility changes.
+    void followItemChange(QQuickItem::ItemChange change);
+    // The window's ticker; null while the item is in no window.
+    FrameTicker *ticker() const { return m_ticker; }
+
 private:
+    void refresh();
     void follow(bool following);
     QQuickItem *item() const;
 
-    QObject *m_owner;
+    QObject *m_self;
     QQuickItem *m_item;
-    std::function<qint64(qint64)> m_step;
     QPointer<QQuickWindow> m_window;
     // The window may go first, taking its ticker.
     QPointer<FrameTicker> m_ticker;
     QMetaObject::Connection m_shown;
-    bool m_wanted = true;
+    bool m_running;
     bool m_following = false;
 };

@@ -8,11 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-BreathMotion::BreathMotion(QObject *parent)
-    : QObject(parent), m_follower(new TickFollower(this, nullptr, [this](qint64 now) { return step(now); }))
-{
-    m_follower->setWanted(false);
-}
+BreathMotion::BreathMotion(QObject *parent) : QObject(parent), TickFollower(this, nullptr, false) {}
 
 qreal BreathMotion::valueAt(qint64 elapsedMs, int halfPeriod)
 {
@@ -33,25 +29,19 @@ void BreathMotion::setHalfPeriod(int halfPeriod)
     emit halfPeriodChanged();
 }
 
-bool BreathMotion::isRunning() const
-{
-    return m_follower->isWanted();
-}
-
 void BreathMotion::setRunning(bool running)
 {
-    if (running == isRunning())
+    if (!run(running))
         return;
-    m_follower->setWanted(running);
     if (running) {
-        m_startedAt = m_follower->now();
+        m_startedAt = now();
         m_nextMoveAt = m_startedAt;
-        step(m_startedAt);
+        tick(m_startedAt);
     }
     emit runningChanged();
 }
 
-qint64 BreathMotion::step(qint64 now)
+qint64 BreathMotion::tick(qint64 now)
 {
     // Woken sooner (as it starts, or for another motion), it stays where
     // it is: it moves in whole steps only.

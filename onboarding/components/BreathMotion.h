@@ -1,8 +1,8 @@
 #pragma once
+#include "hud/foundation/FrameTicker.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
-
-class TickFollower;
 
 // A slow swell and ebb for a glow: `value` rises from 0 to 1 over
 // `halfPeriod` milliseconds, eased in and out, and falls back over as long
@@ -10,7 +10,7 @@ class TickFollower;
 // an item, it steps on that item's window's ticker, and only when the value
 // has moved by `minimumStep` or has turned: a motion this slow moves a soft
 // glow by about a pixel a step, and every step costs the window a repaint.
-class BreathMotion : public QObject
+class BreathMotion : public QObject, public TickFollower
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,7 +28,6 @@ public:
 
     int halfPeriod() const { return m_halfPeriod; }
     void setHalfPeriod(int halfPeriod);
-    bool isRunning() const;
     void setRunning(bool running);
     qreal value() const { return m_value; }
 
@@ -39,10 +38,9 @@ signals:
 
 private:
     // Moves to the value at `now`; answers when it is next a step on.
-    qint64 step(qint64 now);
+    qint64 tick(qint64 now) override;
     qint64 nextMoveAfter(qint64 elapsed) const;
 
-    TickFollower *m_follower;
     qint64 m_startedAt = 0;
     qint64 m_nextMoveAt = 0;
     int m_halfPeriod = 1000;

@@ -1,17 +1,12 @@
 #include "onboarding/components/Glide.h"
 
-#include "hud/foundation/FrameTicker.h"
 #include "onboarding/components/GuidePace.h"
 
 #include <QColor>
 
 #include <algorithm>
 
-Glide::Glide(QObject *parent)
-    : QObject(parent), m_follower(new TickFollower(this, nullptr, [this](qint64 now) { return step(now); }))
-{
-    m_follower->setWanted(false);
-}
+Glide::Glide(QObject *parent) : QObject(parent), TickFollower(this, nullptr, false) {}
 
 QVariant Glide::mix(const QVariant &from, const QVariant &to, qreal progress)
 {
@@ -41,12 +36,12 @@ void Glide::setTo(const QVariant &to)
     const bool first = !m_value.isValid();
     m_to = to;
     emit toChanged();
-    m_follower->setWanted(!first && m_duration > 0);
+    run(!first && m_duration > 0);
     if (isGliding()) {
         m_from = m_value;
-        m_startedAt = m_follower->now();
+        m_startedAt = now();
     } else {
-        m_follower->setWanted(false);
+        run(false);
         show(to);
     }
 }
@@ -68,19 +63,14 @@ void Glide::setEasing(int type)
     emit easingChanged();
 }
 
-bool Glide::isGliding() const
-{
-    return m_follower->isFollowing();
-}
-
-qint64 Glide::step(qint64 now)
+qint64 Glide::tick(qint64 now)
 {
     // A duration made zero meanwhile ends the glide.
     const qreal progress = m_duration > 0 ? std::clamp(qreal(now - m_startedAt) / m_duration, qreal(0), qreal(1))
                                           : qreal(1);
     show(mix(m_from, m_to, m_easing.valueForProgress(progress)));
     if (progress >= 1)
-        m_follower->setWanted(false);
+        run(false);
     return GuidePace::beatAtOrAfter(now + 1, GuidePace::transitionStepMs);
 }
 

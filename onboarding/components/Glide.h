@@ -1,10 +1,10 @@
 #pragma once
+#include "hud/foundation/FrameTicker.h"
+
 #include <QEasingCurve>
 #include <QObject>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
-
-class TickFollower;
 
 // A value that eases to each new `to` over `duration` milliseconds, from
 // wherever it stands then: a number, or a colour mixed channel by channel.
@@ -14,7 +14,7 @@ class TickFollower;
 // always onto the designed curve: Qt Quick's own animations run at the
 // display's rate, and on the software renderer each of their frames costs a
 // repaint of everything under the changing area.
-class Glide : public QObject
+class Glide : public QObject, public TickFollower
 {
     Q_OBJECT
     QML_ELEMENT
@@ -39,7 +39,7 @@ public:
     int easing() const { return int(m_easing.type()); }
     void setEasing(int type);
     // Whether it is on its way and being stepped.
-    bool isGliding() const;
+    bool isGliding() const { return isFollowingTicks(); }
 
 signals:
     void toChanged();
@@ -48,10 +48,9 @@ signals:
     void easingChanged();
 
 private:
-    qint64 step(qint64 now);
+    qint64 tick(qint64 now) override;
     void show(const QVariant &value);
 
-    TickFollower *m_follower;
     QVariant m_from;
     QVariant m_to;
     QVariant m_value;

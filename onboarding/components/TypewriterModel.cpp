@@ -1,18 +1,12 @@
 #include "onboarding/components/TypewriterModel.h"
 
-#include "hud/foundation/FrameTicker.h"
-#include "onboarding/components/GuidePace.h"
 
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
 
-TypewriterModel::TypewriterModel(QObject *parent)
-    : QObject(parent), m_follower(new TickFollower(this, nullptr, [this](qint64 now) { return step(now); }))
-{
-    m_follower->setWanted(false);
-}
+TypewriterModel::TypewriterModel(QObject *parent) : QObject(parent), TickFollower(this, nullptr, false) {}
 
 void TypewriterModel::setText(const QString &text)
 {
@@ -50,7 +44,7 @@ void TypewriterModel::setActive(bool active)
     if (m_active)
         restart();
     else
-        m_follower->setWanted(false);
+        run(false);
 }
 
 QString TypewriterModel::typedText() const
@@ -63,11 +57,6 @@ int TypewriterModel::typedLength() const
     return m_visibleCount == 0 ? 0 : int(m_ends.at(m_visibleCount - 1));
 }
 
-bool TypewriterModel::isTyping() const
-{
-    return m_follower->isWanted();
-}
-
 qint64 TypewriterModel::speedMs() const
 {
     return qint64(std::llround(m_speed * 1000.0));
@@ -76,19 +65,19 @@ qint64 TypewriterModel::speedMs() const
 void TypewriterModel::restart()
 {
     setVisibleCount(0);
-    m_follower->setWanted(total() > 0);
-    m_startedAt = m_follower->now();
+    run(total() > 0);
+    m_startedAt = now();
     if (speedMs() == 0)
-        step(m_startedAt);
+        tick(m_startedAt);
 }
 
-qint64 TypewriterModel::step(qint64 now)
+qint64 TypewriterModel::tick(qint64 now)
 {
     const qint64 pace = speedMs();
     const qint64 due = pace > 0 ? (now - m_startedAt) / pace : total();
     setVisibleCount(int(std::clamp<qint64>(due, m_visibleCount, total())));
     if (m_visibleCount >= total()) {
-        m_follower->setWanted(false);
+        run(false);
         return FrameTicker::nextTick;
     }
     return GuidePace::beatAtOrAfter(std::max(m_startedAt + (m_visibleCount + 1) * pace, now + 1));
@@ -102,30 +91,20 @@ void TypewriterModel::setVisibleCount(int count)
     emit typed();
 }
 
-CaretBlink::CaretBlink(QObject *parent)
-    : QObject(parent), m_follower(new TickFollower(this, nullptr, [this](qint64 now) { return step(now); }))
-{
-    m_follower->setWanted(false);
-}
-
-bool CaretBlink::isActive() const
-{
-    return m_follower->isWanted();
-}
+CaretBlink::CaretBlink(QObject *parent) : QObject(parent), TickFollower(this, nullptr, false) {}
 
 void CaretBlink::setActive(bool active)
 {
-    if (active == isActive())
+    if (!run(active))
         return;
-    m_follower->setWanted(active);
     if (active) {
-        m_startedAt = GuidePace::beatAtOrAfter(m_follower->now());
+        m_startedAt = GuidePace::beatAtOrAfter(now());
         setOn(true);
     }
     emit activeChanged();
 }
 
-qint64 CaretBlink::step(qint64 now)
+qint64 CaretBlink::tick(qint64 now)
 {
     const qint64 flips = std::max<qint64>(0, now - m_startedAt) / halfPeriodMs;
     setOn(flips % 2 == 0);

@@ -1,12 +1,11 @@
 #pragma once
+#include "hud/foundation/FrameTicker.h"
 #include "onboarding/components/GuidePace.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-
-class TickFollower;
 
 // A text that types itself: while `active`, one more character (a whole
 // grapheme: an accented letter or an emoji counts once) is due every
@@ -15,7 +14,7 @@ class TickFollower;
 // stopped run never adds another character. Declared inside an item, it
 // steps on that item's window's ticker at the guide's pace, showing at each
 // step every character due by then.
-class TypewriterModel : public QObject
+class TypewriterModel : public QObject, public TickFollower
 {
     Q_OBJECT
     QML_ELEMENT
@@ -44,7 +43,7 @@ public:
     QString typedText() const;
     int typedLength() const;
     // Whether a run is still adding characters.
-    bool isTyping() const;
+    bool isTyping() const { return isRunning(); }
 
 signals:
     void textChanged();
@@ -54,11 +53,10 @@ signals:
 
 private:
     void restart();
-    qint64 step(qint64 now);
+    qint64 tick(qint64 now) override;
     qint64 speedMs() const;
     void setVisibleCount(int count);
 
-    TickFollower *m_follower;
     QString m_text;
     // Where each character ends, in UTF-16 units.
     QList<qsizetype> m_ends;
@@ -72,7 +70,7 @@ private:
 // shown in turn about every half second (three of the guide's beats, on
 // them) while `active`; a caret made active again starts visible. It steps
 // on its item's window's ticker like the text, in the same frames.
-class CaretBlink : public QObject
+class CaretBlink : public QObject, public TickFollower
 {
     Q_OBJECT
     QML_ELEMENT
@@ -84,7 +82,7 @@ public:
 
     explicit CaretBlink(QObject *parent = nullptr);
 
-    bool isActive() const;
+    bool isActive() const { return isRunning(); }
     void setActive(bool active);
     bool isOn() const { return m_on; }
 
@@ -93,10 +91,9 @@ signals:
     void onChanged();
 
 private:
-    qint64 step(qint64 now);
+    qint64 tick(qint64 now) override;
     void setOn(bool on);
 
-    TickFollower *m_follower;
     qint64 m_startedAt = 0;
     bool m_on = true;
 };

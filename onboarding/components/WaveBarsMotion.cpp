@@ -1,6 +1,5 @@
 #include "onboarding/components/WaveBarsMotion.h"
 
-#include "hud/foundation/FrameTicker.h"
 #include "onboarding/components/GuidePace.h"
 
 #include <QRandomGenerator>
@@ -8,14 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-WaveBarsMotion::WaveBarsMotion(QObject *parent)
-    : QObject(parent), m_follower(new TickFollower(this, nullptr, [this](qint64 now) {
-        step(now);
-        return GuidePace::beatAtOrAfter(now + 1);
-    }))
-{
-    m_follower->setWanted(false);
-}
+WaveBarsMotion::WaveBarsMotion(QObject *parent) : QObject(parent), TickFollower(this, nullptr, false) {}
 
 double WaveBarsMotion::heightAt(double angle, double frequency, double phase, double low, double high)
 {
@@ -26,11 +18,6 @@ double WaveBarsMotion::referenceSeconds(qint64 msSinceEpoch)
 {
     constexpr qint64 referenceEpochSeconds = 978307200;
     return double(msSinceEpoch) / 1000.0 - double(referenceEpochSeconds);
-}
-
-bool WaveBarsMotion::isRunning() const
-{
-    return m_follower->isWanted();
 }
 
 void WaveBarsMotion::setCount(int count)
@@ -76,9 +63,8 @@ void WaveBarsMotion::setMaxHeight(double value)
 
 void WaveBarsMotion::setRunning(bool running)
 {
-    if (running == isRunning())
+    if (!run(running))
         return;
-    m_follower->setWanted(running);
     if (running)
         stepNow();
     emit runningChanged();
@@ -86,7 +72,13 @@ void WaveBarsMotion::setRunning(bool running)
 
 void WaveBarsMotion::stepNow()
 {
-    step(m_follower->now());
+    step(now());
+}
+
+qint64 WaveBarsMotion::tick(qint64 now)
+{
+    step(now);
+    return GuidePace::beatAtOrAfter(now + 1);
 }
 
 void WaveBarsMotion::step(qint64 nowMs)

@@ -1,16 +1,16 @@
 #pragma once
+#include "hud/foundation/FrameTicker.h"
+
 #include <QList>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
-
-class TickFollower;
 
 // The motion of a row of wave bars: each bar rises and falls on a sine of its
 // own, from the clock alone (no audio). Every new row draws new phases and
 // frequencies, so two rows never move in step. The heights are fractions of
 // the row's height. Declared inside an item, it steps on that item's
 // window's ticker while `running`, at the guide's pace.
-class WaveBarsMotion : public QObject
+class WaveBarsMotion : public QObject, public TickFollower
 {
     Q_OBJECT
     QML_ELEMENT
@@ -41,7 +41,6 @@ public:
     void setMinHeight(double value);
     double maxHeight() const { return m_maxHeight; }
     void setMaxHeight(double value);
-    bool isRunning() const;
     void setRunning(bool running);
     QList<qreal> heights() const { return m_heights; }
 
@@ -57,8 +56,8 @@ private:
     // Moves the bars to where they are `nowMs` on the ticker's clock.
     void step(qint64 nowMs);
     void stepNow();
+    qint64 tick(qint64 now) override;
 
-    TickFollower *m_follower;
     QList<double> m_phases;
     QList<double> m_frequencies;
     QList<qreal> m_heights;

@@ -3,16 +3,12 @@
 #include "engine/core/StringCatalog.h"
 #include "engine/settings/AppSettings.h"
 #include "hud/foundation/ColorPalette.h"
-#include "onboarding/OnboardingController.h"
+#include "onboarding/steps/StepHost.h"
 
-using Phase = OnboardingController::DemoPhase;
-
-DemoStepModel::DemoStepModel(OnboardingController *controller, AppSettings *settings, QObject *parent)
-    : QObject(parent), m_controller(controller), m_settings(settings)
+DemoStepModel::DemoStepModel(StepHost *host, AppSettings *settings, QObject *parent)
+    : QObject(parent), m_host(host), m_settings(settings)
 {
-    connect(m_controller, &OnboardingController::demoPhaseChanged, this, &DemoStepModel::changed);
-    connect(m_controller, &OnboardingController::demoTranscriptChanged, this, &DemoStepModel::changed);
-    connect(m_controller, &OnboardingController::didWhisperWarmupChanged, this, &DemoStepModel::changed);
+    connect(m_host, &StepHost::demoChanged, this, &DemoStepModel::changed);
     connect(m_settings, &AppSettings::hotkeyBindingChanged, this, &DemoStepModel::changed);
 }
 
@@ -23,24 +19,17 @@ DemoStepModel::~DemoStepModel()
 
 DemoStepModel::Output DemoStepModel::output() const
 {
-    switch (m_controller->demoPhase()) {
-    case Phase::Idle: return Output::Idle;
-    case Phase::Recording: return Output::Recording;
-    case Phase::Transcribing: return Output::Transcribing;
-    case Phase::Done: return Output::Done;
-    case Phase::Error: break;
-    }
-    return Output::Error;
+    return m_host->demoOutput();
 }
 
 QString DemoStepModel::outputText() const
 {
     switch (output()) {
     case Output::Done: {
-        const QString transcript = m_controller->demoTranscript();
+        const QString transcript = m_host->demoTranscript();
         return transcript.isEmpty() ? emptyResultText() : transcript;
     }
-    case Output::Error: return errorText(m_controller->demoErrorMessage());
+    case Output::Error: return errorText(m_host->demoErrorMessage());
     default: return QString();
     }
 }
@@ -48,7 +37,7 @@ QString DemoStepModel::outputText() const
 bool DemoStepModel::showsWarmup() const
 {
     // Only the process's first transcriber run is slow.
-    return output() == Output::Transcribing && !m_controller->didWhisperWarmup();
+    return output() == Output::Transcribing && !m_host->didWhisperWarmup();
 }
 
 bool DemoStepModel::buttonRecording() const
@@ -97,7 +86,7 @@ void DemoStepModel::press()
     if (m_buttonHeld)
         return;
     m_buttonHeld = true;
-    m_controller->startDemoRecording();
+    m_host->startDemoRecording();
 }
 
 void DemoStepModel::release()
@@ -105,7 +94,7 @@ void DemoStepModel::release()
     if (!m_buttonHeld)
         return;
     m_buttonHeld = false;
-    m_controller->stopDemoRecording();
+    m_host->stopDemoRecording();
 }
 
 void DemoStepModel::leave()

@@ -4,10 +4,10 @@
 #include <QtQml/qqmlregistration.h>
 
 class AppSettings;
-class OnboardingController;
+class StepHost;
 
-// What the demo step shows of the controller's demo, and the on-screen
-// button's press and release. The recording itself is the controller's; the
+// What the demo step shows of the guide's demo, and the on-screen
+// button's press and release. The recording itself is the guide's; the
 // step only reads it and forwards one start per press and one stop per
 // release, the stop also when the button's press was cut short or the step
 // went away mid-press.
@@ -29,7 +29,7 @@ public:
     enum class Output { Idle, Recording, Transcribing, Done, Error };
     Q_ENUM(Output)
 
-    DemoStepModel(OnboardingController *controller, AppSettings *settings, QObject *parent = nullptr);
+    DemoStepModel(StepHost *host, AppSettings *settings, QObject *parent = nullptr);
     // Going with a press of the button still held ends that press.
     ~DemoStepModel() override;
 
@@ -60,7 +60,7 @@ signals:
     void changed();
 
 private:
-    OnboardingController *m_controller;
+    StepHost *m_host;
     AppSettings *m_settings;
     bool m_buttonHeld = false;
 };

@@ -3,16 +3,15 @@
 #include "engine/core/StringCatalog.h"
 #include "engine/hotkeys/HotkeyPreset.h"
 #include "engine/settings/AppSettings.h"
-#include "onboarding/OnboardingController.h"
+#include "onboarding/steps/StepHost.h"
 #include "platform/SystemSettingsLinks.h"
 
 #include <QVariantMap>
 
-HotkeyStepModel::HotkeyStepModel(OnboardingController *controller, AppSettings *settings, SystemSettingsLinks *links,
-                                 QObject *parent)
-    : RecorderHost(parent), m_controller(controller), m_settings(settings), m_links(links), m_presets(makePresets())
+HotkeyStepModel::HotkeyStepModel(StepHost *host, AppSettings *settings, SystemSettingsLinks *links, QObject *parent)
+    : RecorderHost(parent), m_host(host), m_settings(settings), m_links(links), m_presets(makePresets())
 {
-    setServices(m_controller->recorderServices());
+    setServices(m_host->recorderServices());
     connect(m_settings, &AppSettings::hotkeyBindingChanged, this, &HotkeyStepModel::changed);
     connect(this, &RecorderHost::recordingChanged, this, &HotkeyStepModel::followRecording);
 }
@@ -22,7 +21,7 @@ HotkeyStepModel::~HotkeyStepModel()
     // A step torn down with its window while recording must not leave
     // dictation dead.
     if (m_shown)
-        m_controller->setSuspendHotkey(false);
+        m_host->setSuspendHotkey(false);
 }
 
 QList<HotkeyStepModel::Preset> HotkeyStepModel::makePresets()
@@ -135,7 +134,7 @@ void HotkeyStepModel::leave()
 {
     m_shown = false;
     setRecording(false);
-    m_controller->setSuspendHotkey(false);
+    m_host->setSuspendHotkey(false);
 }
 
 void HotkeyStepModel::onCapture(const HotkeyBinding &binding)
@@ -147,5 +146,5 @@ void HotkeyStepModel::onCapture(const HotkeyBinding &binding)
 void HotkeyStepModel::followRecording()
 {
     if (m_shown)
-        m_controller->setSuspendHotkey(recording());
+        m_host->setSuspendHotkey(recording());
 }

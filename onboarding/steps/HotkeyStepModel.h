@@ -8,7 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class AppSettings;
-class OnboardingController;
+class StepHost;
 class SystemSettingsLinks;
 
 // The guide's hotkey step: four ready-made hotkeys and a custom one recorded
@@ -39,7 +39,7 @@ public:
     };
 
     // `links` may be null: the Fn warning's button then opens nothing.
-    HotkeyStepModel(OnboardingController *controller, AppSettings *settings, SystemSettingsLinks *links = nullptr,
+    HotkeyStepModel(StepHost *host, AppSettings *settings, SystemSettingsLinks *links = nullptr,
                     QObject *parent = nullptr);
     ~HotkeyStepModel() override;
 
@@ -73,7 +73,7 @@ signals:
 private:
     void followRecording();
 
-    OnboardingController *m_controller;
+    StepHost *m_host;
     AppSettings *m_settings;
     SystemSettingsLinks *m_links;
     QList<Preset> m_presets;

@@ -2,20 +2,18 @@
 
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/dictation/DictationTexts.h"
-#include "onboarding/OnboardingController.h"
+#include "onboarding/steps/StepHost.h"
 
-PermissionsModel::PermissionsModel(OnboardingController *controller, QObject *parent)
-    : QObject(parent), m_controller(controller)
+PermissionsModel::PermissionsModel(StepHost *host, QObject *parent) : QObject(parent), m_host(host)
 {
-    connect(m_controller, &OnboardingController::permissionsChanged, this, &PermissionsModel::changed);
-    connect(m_controller, &OnboardingController::micStatusChanged, this, &PermissionsModel::changed);
-    if (ReadinessMonitor *readiness = m_controller->readiness())
+    connect(m_host, &StepHost::permissionsChanged, this, &PermissionsModel::changed);
+    if (ReadinessMonitor *readiness = m_host->readiness())
         connect(readiness, &ReadinessMonitor::readinessChanged, this, &PermissionsModel::changed);
 }
 
 PermissionsModel::CardState PermissionsModel::micCardState() const
 {
-    switch (m_controller->micStatus()) {
+    switch (m_host->micStatus()) {
     case MicrophoneAccess::Status::Authorized: return Granted;
     case MicrophoneAccess::Status::Denied:
     case MicrophoneAccess::Status::Restricted: return Denied;
@@ -26,22 +24,22 @@ PermissionsModel::CardState PermissionsModel::micCardState() const
 
 PermissionsModel::CardState PermissionsModel::axCardState() const
 {
-    return m_controller->axTrusted() ? Granted : NotRequested;
+    return m_host->axTrusted() ? Granted : NotRequested;
 }
 
 bool PermissionsModel::anyMissing() const
 {
-    return !m_controller->permissionsGranted();
+    return !m_host->permissionsGranted();
 }
 
 bool PermissionsModel::micSettingsAvailable() const
 {
-    return m_controller->readiness() && m_controller->readiness()->hasMicrophoneSettings();
+    return m_host->readiness() && m_host->readiness()->hasMicrophoneSettings();
 }
 
 bool PermissionsModel::x11WindowsOnly() const
 {
-    return m_controller->readiness() && m_controller->readiness()->x11WindowsOnly();
+    return m_host->readiness() && m_host->readiness()->x11WindowsOnly();
 }
 
 QString PermissionsModel::sessionText() const
@@ -56,17 +54,17 @@ QString PermissionsModel::sessionHint() const
 
 void PermissionsModel::allowMicrophone()
 {
-    m_controller->requestMic();
+    m_host->requestMic();
 }
 
 void PermissionsModel::openMicrophoneSettings()
 {
-    if (ReadinessMonitor *readiness = m_controller->readiness())
+    if (ReadinessMonitor *readiness = m_host->readiness())
         readiness->openMicrophoneSettings();
 }
 
 void PermissionsModel::stepShown()
 {
-    if (m_controller->micStatus() == MicrophoneAccess::Status::NotDetermined)
-        m_controller->requestMic();
+    if (m_host->micStatus() == MicrophoneAccess::Status::NotDetermined)
+        m_host->requestMic();
 }

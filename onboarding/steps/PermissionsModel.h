@@ -2,10 +2,10 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-class OnboardingController;
+class StepHost;
 
 // The two permissions as the guide's cards show them: each card's state from
-// the controller's mirrors, and the actions behind the cards' buttons. On
+// the guide's mirrors, and the actions behind the cards' buttons. On
 // this desktop "Accessibility" is an X display that lets the app listen for
 // keys and type, which no desktop setting changes, so its card offers no
 // button; the microphone has no prompt of its own. A button whose settings
@@ -29,8 +29,8 @@ public:
     enum CardState { NotRequested, Granted, Denied };
     Q_ENUM(CardState)
 
-    // `controller` owns the model and supplies the mirrors and the request.
-    explicit PermissionsModel(OnboardingController *controller, QObject *parent = nullptr);
+    // `host` supplies the mirrors and the request.
+    explicit PermissionsModel(StepHost *host, QObject *parent = nullptr);
 
     CardState micCardState() const;
     // Never denied: the check has no answer the user could have refused.
@@ -52,5 +52,5 @@ signals:
     void changed();
 
 private:
-    OnboardingController *m_controller;
+    StepHost *m_host;
 };

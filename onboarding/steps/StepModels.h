@@ -8,10 +8,11 @@ class AppSettings;
 class DemoStepModel;
 class EverywhereStepModel;
 class HotkeyStepModel;
-class OnboardingController;
+class StepHost;
 
 // The models of the guide's steps that hold more than the controller does,
-// handed to every step next to the controller. The window makes one for each
+// handed to every step next to the controller, each told of the guide only
+// what `host` tells. The window makes one for each
 // view it builds.
 class StepModels : public QObject
 {
@@ -23,9 +24,9 @@ class StepModels : public QObject
     Q_PROPERTY(DemoStepModel *demo READ demo CONSTANT)
 
 public:
-    // `controller` and `settings` must outlive the models; `scheduler` times
-    // what the steps animate or wait for.
-    StepModels(OnboardingController *controller, AppSettings *settings, Scheduler scheduler, QObject *parent = nullptr);
+    // `host` and `settings` must outlive the models; `scheduler` times what
+    // the steps animate or wait for.
+    StepModels(StepHost *host, AppSettings *settings, Scheduler scheduler, QObject *parent = nullptr);
     ~StepModels() override;
 
     EverywhereStepModel *everywhere() const { return m_everywhere; }
@@ -33,7 +34,7 @@ public:
     DemoStepModel *demo() const { return m_demo; }
 
 private:
-    OnboardingController *m_controller;
+    StepHost *m_host;
     AppSettings *m_settings;
     Scheduler m_scheduler;
     EverywhereStepModel *m_everywhere;

@@ -117,10 +117,14 @@ private slots:
         QTest::newRow("resting, quiet") << 5 << 12.3 << 0.0 << false << 4.0;
         QTest::newRow("resting, loud") << 5 << 12.3 << 1.0 << false << 4.0;
         QTest::newRow("bar 0 at time 0") << 0 << 0.0 << 1.0 << true << 1.76;
-        // v = 0.5 sin(0.33) + 0.3 sin(0.77) + 0.2 sin(1.13) at time 0 for bar 1.
-        QTest::newRow("bar 1 at time 0, level 0.5")
-            << 1 << 0.0 << 0.5 << true
-            << 22 * 0.6 * (0.5 * std::sin(0.33) + 0.3 * std::sin(0.77) + 0.2 * std::sin(1.13));
+        // Worked out apart from the code, to the digits shown: each row moves
+        // one more of the ripple's terms (the bar's place, the time and its
+        // pace, a wave below zero counted by its size).
+        QTest::newRow("bar 1 at time 0, level 0.5") << 1 << 0.0 << 0.5 << true << 7.283027712330563;
+        QTest::newRow("bar 0 at time 0.1, level 0.5") << 0 << 0.1 << 0.5 << true << 4.914803760664203;
+        QTest::newRow("bar 2 at time 10, level 0.4") << 2 << 10.0 << 0.4 << true << 6.961646435529848;
+        QTest::newRow("bar 10 at time 3.3, level 0.6, wave below zero")
+            << 10 << 3.3 << 0.6 << true << 5.537900619976982;
         QTest::newRow("capped at 22") << 1 << 0.0 << 5.0 << true << 22.0;
     }
     void barHeights()

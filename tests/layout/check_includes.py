@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Holds the source tree to its layers: every library includes only what lies
-below it, and the engine's folders include each other without a cycle.
+below it, the engine's folders include each other without a cycle, and so do
+the folders inside one layer (a folder and its subfolders).
 
 Prints each offending include (file, line, what it reaches) and exits 1; with
 no argument it reads the tree this file lives in."""
@@ -43,7 +44,10 @@ def unit_of(path):
 
 
 def scan(root):
+    """The includes between units of one rank and between folders of one
+    unit, each with where it is first made, and the faults found."""
     edges = {}
+    folder_edges = {}
     faults = []
     for top in SOURCE_ROOTS:
         for folder, _, files in os.walk(os.path.join(root, top)):
@@ -74,16 +78,19 @@ def scan(root):
                                           '(include it by its path from the source root)')
                             continue
                         if target == source:
+                            here, there = os.path.dirname(path), os.path.dirname(included)
+                            if here != there:
+                                folder_edges.setdefault(here, {}).setdefault(there, f'{path}:{number}')
                             continue
                         if RANKS[target] > RANKS[source]:
                             faults.append(f'{path}:{number}: {source} includes {included} from above it ({target})')
                         elif RANKS[target] == RANKS[source]:
                             edges.setdefault(source, {}).setdefault(target, f'{path}:{number}')
-    return edges, faults
+    return edges, folder_edges, faults
 
 
 def cycles(edges):
-    """Each cycle among units of one rank, as a list of units."""
+    """Each cycle in a graph of units or folders, as a list of its nodes."""
     found = []
     state = {}
     stack = []
@@ -107,10 +114,11 @@ def cycles(edges):
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    edges, faults = scan(root)
-    for cycle in cycles(edges):
-        where = ', '.join(f'{a} -> {b} at {edges[a][b]}' for a, b in zip(cycle, cycle[1:]))
-        faults.append('include cycle: ' + where)
+    edges, folder_edges, faults = scan(root)
+    for graph in (edges, folder_edges):
+        for cycle in cycles(graph):
+            where = ', '.join(f'{a} -> {b} at {graph[a][b]}' for a, b in zip(cycle, cycle[1:]))
+            faults.append('include cycle: ' + where)
     for fault in faults:
         print('FAIL: ' + fault)
     if faults:

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The layer check on small trees: a clean one passes, an include from above
-and a cycle between engine folders each fail, naming the file and line."""
+"""The layer check on small trees: a clean one passes, an include from above,
+a cycle between engine folders and one between the folders of a layer each
+fail, naming the file and line."""
 import os
 import subprocess
 import sys
@@ -41,6 +42,19 @@ CASES = [
     }, 1, ['engine/dictation/AppDelegate.cpp:1', 'names no layer']),
     ('engine settings are not the window', {
         'engine/dictation/AppDelegate.cpp': '#include "engine/settings/AppSettings.h"\n#include <QObject>\n',
+    }, 0, ['layers hold']),
+    # Inside one layer: a folder and its subfolder, each through a source
+    # file, which the compiler never stops.
+    ('folder cycle in a layer', {
+        'onboarding/Guide.h': '#include "onboarding/steps/StepModel.h"\n',
+        'onboarding/steps/StepModel.cpp': '#include "onboarding/Guide.h"\n',
+        'onboarding/components/Glide.h': '#include "hud/foundation/FrameTicker.h"\n',
+        'onboarding/steps/Other.cpp': '#include "onboarding/components/Glide.h"\n',
+    }, 1, ['include cycle', 'onboarding -> onboarding/steps at onboarding/Guide.h:1',
+           'onboarding/steps -> onboarding at onboarding/steps/StepModel.cpp:1']),
+    ('folders of a layer one way', {
+        'onboarding/Guide.cpp': '#include "onboarding/steps/StepModel.h"\n',
+        'onboarding/steps/StepModel.cpp': '#include "onboarding/components/Glide.h"\n\n#include "onboarding/steps/StepModel.h"\n',
     }, 0, ['layers hold']),
     ('window into app', {
         'settings/SettingsWindow.cpp': '#include "app/AppServices.h"\n',

@@ -87,23 +87,29 @@ private slots:
         make(ModelStore::encoderFolderName, encoder);
         ModelStore store(support, needsEncoder ? withEncoder() : ModelSources::defaults());
         QCOMPARE(store.isReady(), ready);
-        QCOMPARE(store.isReady(), ready);
         QCOMPARE(store.readiness(), ready ? ModelStore::Readiness::Ready : ModelStore::Readiness::Missing);
     }
 
+    // The disk is asked at every look, so a model deleted while the app runs
+    // is noticed at once; a refresh then turns a ready store missing, once.
     void deletingTheModelIsSeenAtOnce()
     {
         QTemporaryDir root;
         ModelStore store(root.path(), withEncoder());
         QFile(store.modelMainPath()).open(QIODevice::WriteOnly);
         QDir().mkpath(store.modelEncoderPath());
-        QVERIFY(store.isReady());
-        QFile::remove(store.modelMainPath());
-        QVERIFY(!store.isReady());
-        QCOMPARE(store.readiness(), ModelStore::Readiness::Missing);
         QSignalSpy spy(&store, &ModelStore::readinessChanged);
         store.refreshReadiness();
-        QCOMPARE(spy.count(), 0);
+        QCOMPARE(store.readiness(), ModelStore::Readiness::Ready);
+
+        QFile::remove(store.modelMainPath());
+        QVERIFY(!store.isReady());
+        store.refreshReadiness();
+        QCOMPARE(store.readiness(), ModelStore::Readiness::Missing);
+        store.refreshReadiness();
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(0).at(0).value<ModelStore::Readiness>(), ModelStore::Readiness::Ready);
+        QCOMPARE(spy.at(1).at(0).value<ModelStore::Readiness>(), ModelStore::Readiness::Missing);
     }
 };
 

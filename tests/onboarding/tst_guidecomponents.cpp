@@ -351,8 +351,7 @@ private slots:
         QQuickWindow window;
         window.resize(50, 50);
         window.show();
-        QObject owner;
-        TickFollower unplaced(&owner, nullptr, [](qint64) { return FrameTicker::nextTick; });
+        BreathMotion unplaced;
         const qint64 before = steadyMs();
         const qint64 ticker = FrameTicker::of(&window)->now();
         const qint64 follower = unplaced.now();

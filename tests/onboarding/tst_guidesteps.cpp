@@ -147,7 +147,7 @@ private slots:
         QFETCH(QString, customText);
 
         KeyboardFn keyboard(true);
-        HotkeyStepModel step(m_controller, m_settings);
+        HotkeyStepModel step(m_controller->stepHost(), m_settings);
         m_settings->setHotkeyBinding(binding);
         QCOMPARE(step.selectedPresetId(), selected);
         QCOMPARE(step.fnWarningShown(), fnWarning);
@@ -167,7 +167,7 @@ private slots:
     {
         KeyboardFn keyboard(false);
         m_settings->setHotkeyBinding(ctrlAltSpace);
-        HotkeyStepModel step(m_controller, m_settings);
+        HotkeyStepModel step(m_controller->stepHost(), m_settings);
         QSignalSpy refusal(&step, &HotkeyStepModel::fnRefusalChanged);
         step.select(1);
         QCOMPARE(m_settings->hotkeyBinding(), ctrlAltSpace);
@@ -194,7 +194,7 @@ private slots:
         services.bindingTaken = [&taken] { return taken; };
         m_controller->setRecorderServices(services);
         m_settings->setHotkeyBinding(ctrlAltSpace);
-        HotkeyStepModel step(m_controller, m_settings);
+        HotkeyStepModel step(m_controller->stepHost(), m_settings);
         step.enter();
         step.recordCustom();
         step.setRecording(false); // as the recorder does before handing over
@@ -248,7 +248,7 @@ private slots:
 
         KeyboardFn keyboard(true);
         m_settings->setHotkeyBinding(ctrlAltSpace);
-        HotkeyStepModel step(m_controller, m_settings);
+        HotkeyStepModel step(m_controller->stepHost(), m_settings);
         QQuickWindow window;
         auto *field = new HotkeyRecorder(window.contentItem());
         field->setHost(&step);
@@ -271,7 +271,7 @@ private slots:
 
     void hotkeySuspension()
     {
-        auto step = std::make_unique<HotkeyStepModel>(m_controller, m_settings);
+        auto step = std::make_unique<HotkeyStepModel>(m_controller->stepHost(), m_settings);
         step->enter();
         QVERIFY(!m_controller->suspendHotkey());
 
@@ -307,7 +307,7 @@ private slots:
     void hotkeyKeyboardSettings()
     {
         FakeSystemSettingsLinks links;
-        HotkeyStepModel step(m_controller, m_settings, &links);
+        HotkeyStepModel step(m_controller->stepHost(), m_settings, &links);
         step.openKeyboardSettings();
         QCOMPARE(links.opened, QStringList{SystemSettingsLinks::keyboard});
     }
@@ -401,7 +401,7 @@ private slots:
         m_whisper->set(QStringLiteral("mode"), whisperMode);
         if (!whisperText.isNull())
             m_whisper->set(QStringLiteral("text"), whisperText);
-        DemoStepModel demo(m_controller, m_settings);
+        DemoStepModel demo(m_controller->stepHost(), m_settings);
         QCOMPARE(demo.output(), Output::Idle);
         QCOMPARE(demo.outputText(), QString());
 
@@ -430,7 +430,7 @@ private slots:
     {
         m_whisper->set(QStringLiteral("mode"), "hang");
         m_timeLimitMs = 400;
-        DemoStepModel demo(m_controller, m_settings);
+        DemoStepModel demo(m_controller->stepHost(), m_settings);
         demo.press();
         demo.press(); // the same press reported twice starts nothing more
         speak(0.5);
@@ -453,7 +453,7 @@ private slots:
 
     void demoStepLeftMidPress()
     {
-        DemoStepModel demo(m_controller, m_settings);
+        DemoStepModel demo(m_controller->stepHost(), m_settings);
         demo.press();
         QVERIFY(m_input->capturing());
         demo.leave();
@@ -467,7 +467,7 @@ private slots:
 
     void demoHotkeyLabel()
     {
-        DemoStepModel demo(m_controller, m_settings);
+        DemoStepModel demo(m_controller->stepHost(), m_settings);
         QSignalSpy changed(&demo, &DemoStepModel::changed);
         m_settings->setHotkeyBinding(ctrlAltSpace);
         QCOMPARE(demo.hotkeyLabel(), QStringLiteral("Ctrl+Alt+Space"));

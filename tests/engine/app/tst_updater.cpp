@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -114,7 +115,7 @@ private slots:
             "Orvinta 1.2.3 is built from source: to update, get the new source and run scripts/run.sh again.");
         QCOMPARE(desktop.notices, (QStringList{text, text}));
         QCOMPARE(desktop.programs->packageQueries(), 1);
-        QCOMPARE(Updater::runningVersion(), QStringLiteral("0.1.0"));
+        QCOMPARE(Updater::runningVersion(), QStringLiteral(ORVINTA_PROJECT_VERSION));
     }
 
     // The package managers may take seconds to answer: the check returns at
@@ -175,13 +176,15 @@ private slots:
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const QByteArray path = qgetenv("PATH");
+        // The later tests find their tools on the PATH as it was, also
+        // after a failure here.
+        const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
         QStringList notices;
         Updater updater(std::make_shared<PackagedCopy>());
         connect(&updater, &Updater::notice, [&](const QString &text) { notices << text; });
         updater.checkForUpdates();
         QTRY_VERIFY(QFile::exists(out));
-        qputenv("PATH", path);
         QFile args(out);
         QVERIFY(args.open(QIODevice::ReadOnly));
         QCOMPARE(args.readAll(), QByteArray("--mode=updates\n"));
