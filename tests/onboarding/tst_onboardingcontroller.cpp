@@ -136,6 +136,10 @@ private slots:
             << "" << 1;
         QTest::newRow("empty text is done") << 1.0 << "text" << QByteArray("") << Phase::Done << ""
                                             << "" << 1;
+        // Past the length dictation cuts into chunks, the demo's is cut too.
+        QTest::newRow("30 s in two chunks")
+            << 30.0 << "text" << QByteArray("Hello there.") << Phase::Done << "Hello there."
+            << "" << 2;
         QTest::newRow("transcriber fails") << 1.0 << "fail" << QByteArray() << Phase::Error << "" << failed << 1;
         QTest::newRow("no output file") << 1.0 << "empty" << QByteArray() << Phase::Error << "" << failed << 1;
     }
@@ -165,7 +169,7 @@ private slots:
         // Gone afterwards.
         QCOMPARE(demoFiles(), QStringList());
 
-        if (whisperCalls > 0) {
+        if (whisperCalls == 1) {
             // Plain transcription in the configured language, with the runner's own prompt.
             const QStringList args = m_whisper->arguments(1);
             // The recording, named in the private folder with an upper-case UUID.
