@@ -119,6 +119,9 @@ struct DictationRig : TestSupport::DictationParts {
     // installHotkeys() hands the hotkey, installed on first use.
     void press() { hotkeys().onPressStart(); }
     void release() { hotkeys().onPressEnd(); }
+    // What ends a recording in either mode: the next press of tap-to-toggle,
+    // a held key's release.
+    void endPress(bool tap) { tap ? press() : release(); }
 
     static LanguageModelConfig modelConfig()
     {

@@ -379,10 +379,7 @@ private slots:
         rig.speak(seconds);
         rig.now += qint64(seconds * 1000) + 100;
         QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
-        if (tap)
-            rig.press();
-        else
-            rig.release();
+        rig.endPress(tap);
         QVERIFY(!rig.mic->capturing());
         QCOMPARE(rig.mic->starts(), 1);
 
@@ -510,10 +507,7 @@ private slots:
         rig.speak(1.0);
         rig.now += 1100;
         QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
-        if (tap)
-            rig.press();
-        else
-            rig.release();
+        rig.endPress(tap);
         QVERIFY(!rig.mic->capturing());
         QVERIFY(rig.dictation.state() != State::Recording);
         QCOMPARE(rig.holder.starts, 0);
