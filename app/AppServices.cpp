@@ -113,23 +113,13 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     services.languageModel = m_languageModel.get();
     services.makeRunner = [this] { return makeRunner(); };
     services.usePlatform(m_platform);
-    // Asking for the guide's controller makes it, so the first press does at
-    // the latest. The delegate goes first at the end, so these never outlive
-    // what they call.
-    services.onboarding = AppDelegate::Onboarding{
-        [this] { return onboardingController()->suspendHotkey(); },
-        [this] { return onboardingController()->captureHotkey(); },
-        [this] { return onboardingController()->demoPhase() == OnboardingController::DemoPhase::Recording; },
-        [this] { onboardingController()->startDemoRecording(); },
-        [this] { onboardingController()->stopDemoRecording(); },
-        // Raised in answer to the hotkey, with its time, so the window
-        // manager lets the window have the focus.
-        [this] {
-            onboardingWindow()->show();
-            WindowActivation::activate(onboardingWindow()->window(), m_delegate->hotkey()->lastEventTime());
-        },
-    };
     m_delegate = std::make_unique<AppDelegate>(std::move(services));
+    // Without a model the guide shows the way to one, raised in answer to the
+    // hotkey, with its time, so the window manager lets it have the focus.
+    QObject::connect(m_delegate.get(), &AppDelegate::modelMissing, m_delegate.get(), [this] {
+        onboardingWindow()->show();
+        WindowActivation::activate(onboardingWindow()->window(), m_delegate->hotkey()->lastEventTime());
+    });
     m_menuBar = std::make_unique<MenuBarController>(dictation, settings);
 
     AppStartup::Services startup;
@@ -151,7 +141,9 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
 
 AppServices::~AppServices()
 {
-    // The guide records with the delegate's recorder: it goes first.
+    // The guide holds the delegate's hotkey and records through it: it goes
+    // first.
+    m_delegate->setHotkeyHolder(nullptr);
     m_onboardingWindow.reset();
     m_onboardingController.reset();
     KeyboardLayout::setCurrent(m_previousKeyboardLayout);
@@ -215,8 +207,9 @@ OnboardingController *AppServices::onboardingController()
 {
     if (!m_onboardingController) {
         m_onboardingController = std::make_unique<OnboardingController>(
-            m_settings.get(), m_delegate->recorder(), [this] { return makeRunner(); },
+            m_settings.get(), m_delegate->heldRecorder(), [this] { return makeRunner(); },
             std::make_unique<ModelDownloader>(m_models.get()), m_warmup.get(), m_readiness.get());
+        m_delegate->setHotkeyHolder(m_onboardingController.get());
         // The guide's recorder checks a chord as the settings page's does.
         RecorderHost::Services recorder;
         SoundPlayer *sounds = m_platform.sounds.get();

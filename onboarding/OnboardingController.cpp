@@ -2,11 +2,10 @@
 
 #include "engine/core/DomainError.h"
 #include "engine/app/ReadinessMonitor.h"
-#include "engine/core/OnBackground.h"
 #include "engine/core/StringCatalog.h"
 #include "engine/app/Warmup.h"
-#include "engine/audio/AudioRecorder.h"
-#include "engine/dictation/DictationRecording.h"
+#include "engine/dictation/RouteRunner.h"
+#include "engine/transcription/ChunkedTranscriber.h"
 #include "engine/settings/AppSettings.h"
 #include "models/ModelDownloader.h"
 #include "onboarding/steps/DownloadStepModel.h"
@@ -101,7 +100,7 @@ QString OnboardingController::recordingNotSavedText()
     return qtTrId("onboarding.demo.recordingNotSaved");
 }
 
-OnboardingController::OnboardingController(AppSettings *settings, AudioRecorder *recorder, RunnerFactory makeRunner,
+OnboardingController::OnboardingController(AppSettings *settings, HeldRecorder *recorder, RunnerFactory makeRunner,
                                            std::unique_ptr<ModelDownloader> downloader, Warmup *warmup,
                                            ReadinessMonitor *readiness, QObject *parent)
     : QObject(parent)
@@ -113,7 +112,7 @@ OnboardingController::OnboardingController(AppSettings *settings, AudioRecorder 
     , m_readiness(readiness)
 {
     if (!m_settings || !m_recorder || !m_makeRunner)
-        qFatal("OnboardingController: settings, recorder and transcriber are required");
+        qFatal("OnboardingController: settings, road and transcriber are required");
     m_stepHost = new ControllerStepHost(this);
     m_permissions = new PermissionsModel(m_stepHost, this);
     m_download = new DownloadStepModel(m_downloader.get(), this);
@@ -254,8 +253,7 @@ void OnboardingController::discardDemo()
 {
     if (m_demoPhase != DemoPhase::Recording)
         return;
-    m_recorder->discard();
-    QFile::remove(m_demoWav);
+    m_recorder->discardHeldRecording();
     setDemoPhase(DemoPhase::Idle);
 }
 
@@ -302,99 +300,97 @@ void OnboardingController::startDemoRecording()
 {
     if (m_demoPhase == DemoPhase::Recording || m_demoPhase == DemoPhase::Transcribing)
         return;
-    if (m_recorder->isRecording()) {
-        // A dictation started before the guide took the hotkey still has
-        // the microphone; the demo waits for the next press.
-        qCInfo(lcOnboarding) << "demo recording waits: the microphone is recording a dictation";
-        return;
-    }
-    m_demoWav = AppPaths::newTemporaryFile(QStringLiteral("orvinta-demo-"), QStringLiteral(".wav"));
-    if (m_demoWav.isEmpty()) {
-        // Without the private folder the recording would land somewhere others can read it.
-        qCWarning(lcOnboarding) << "demo recording refused: no private temporary folder";
-        setDemoPhase(DemoPhase::Error, recordingNotSavedText());
-        return;
-    }
-    // The demo's card shows no level meter.
-    m_recorder->setOnLevel(nullptr);
-    try {
-        m_recorder->start();
-    } catch (...) {
-        const QString text = failureText(std::current_exception());
-        qCWarning(lcOnboarding) << "demo recording failed to start:" << text;
-        setDemoPhase(DemoPhase::Error, text);
-        return;
-    }
-    setDemoPhase(DemoPhase::Recording);
-    setDemoTranscript(QString());
+    m_recorder->startHeldRecording();
 }
 
 void OnboardingController::stopDemoRecording()
 {
-    if (m_demoPhase != DemoPhase::Recording || m_demoWav.isEmpty())
-        return;
-    const QString wav = m_demoWav;
-    AudioRecorder::Recording recording = m_recorder->stop();
-    // The engine's rule: shorter audio is a slip of the key, not speech.
-    if (recording.seconds() < DictationRecording::minAudioSeconds) {
-        QFile::remove(wav);
-        setDemoPhase(DemoPhase::Idle);
+    if (m_demoPhase == DemoPhase::Recording)
+        m_recorder->stopHeldRecording();
+}
+
+HotkeyHolder::Hold OnboardingController::hotkeyHold() const
+{
+    if (m_suspendHotkey)
+        return Hold::Ignored;
+    if (!m_captureHotkey)
+        return Hold::None;
+    // A press while the demo transcribes starts nothing, and its release
+    // stops nothing.
+    return m_demoPhase == DemoPhase::Transcribing ? Hold::Ignored : Hold::Recordings;
+}
+
+void OnboardingController::heldRecordingStarted()
+{
+    setDemoPhase(DemoPhase::Recording);
+    setDemoTranscript(QString());
+}
+
+void OnboardingController::heldRecordingEnded(const HeldRecording &recording)
+{
+    switch (recording.end) {
+    case HeldRecording::End::Dropped:
+    case HeldRecording::End::TooShort: setDemoPhase(DemoPhase::Idle); return;
+    case HeldRecording::End::Failed: {
+        const QString text = recording.error ? failureText(recording.error) : recordingNotSavedText();
+        qCWarning(lcOnboarding) << "demo recording failed:" << text;
+        setDemoPhase(DemoPhase::Error, text);
         return;
     }
-
+    case HeldRecording::End::Kept: break;
+    }
     setDemoPhase(DemoPhase::Transcribing);
-    // Written on the worker pool; the transcription starts once the file is
-    // complete.
-    AudioRecorder::save(std::move(recording), wav)
-        .then(QCoreApplication::instance(), [self = QPointer<OnboardingController>(this), wav](QFuture<void> saved) {
-            if (!self) {
-                QFile::remove(wav);
+    QFuture<QString> file = recording.file;
+    file.then(QCoreApplication::instance(), [self = QPointer<OnboardingController>(this)](QFuture<QString> saved) {
+        QString wav;
+        try {
+            wav = saved.result();
+        } catch (...) {
+            if (!self)
                 return;
-            }
-            try {
-                saved.waitForFinished();
-            } catch (...) {
-                // A failed write must not leave a partial recording of the user's voice behind.
-                QFile::remove(wav);
-                const QString text = failureText(std::current_exception());
-                qCWarning(lcOnboarding) << "demo recording failed to save:" << text;
-                self->setDemoPhase(DemoPhase::Error, text);
-                return;
-            }
-            self->transcribeDemo(wav);
-        });
+            const QString text = failureText(std::current_exception());
+            qCWarning(lcOnboarding) << "demo recording failed to save:" << text;
+            self->setDemoPhase(DemoPhase::Error, text);
+            return;
+        }
+        if (!self) {
+            QFile::remove(wav);
+            return;
+        }
+        self->transcribeDemo(wav);
+    });
 }
 
 void OnboardingController::transcribeDemo(const QString &wav)
 {
-    const WhisperRunner runner = m_makeRunner();
-    const QString language = m_settings->sourceLanguageCode();
-    auto job = [runner, wav, language] {
-        struct RemoveWav {
-            QString path;
-            ~RemoveWav() { QFile::remove(path); }
-        } removeWav{wav};
-        return runner.transcribe(wav, WhisperMode::Transcribe, language);
-    };
-    // Published on the GUI thread; a controller gone meanwhile (tests only)
-    // gets nothing.
-    onBackground(std::move(job))
-        .then(QCoreApplication::instance(), [self = QPointer<OnboardingController>(this)](QFuture<QString> run) {
-            if (!self)
-                return;
-            try {
-                const QString text = run.result();
-                self->setDemoTranscript(text);
-                self->setDemoPhase(DemoPhase::Done);
-                // A demo that transcribed has warmed the transcriber as well.
-                if (self->m_warmup)
-                    self->m_warmup->markWhisperWarm();
-                else
-                    self->setDidWhisperWarmup(true);
-            } catch (...) {
-                const QString failure = failureText(std::current_exception());
-                qCWarning(lcOnboarding) << "demo transcription failed:" << failure;
-                self->setDemoPhase(DemoPhase::Error, failure);
-            }
+    // The same chunked path as a dictation's, whatever the length.
+    transcribeChunked(m_makeRunner(), wav, WhisperMode::Transcribe, m_settings->sourceLanguageCode(),
+                      RouteRunner::chunkSeconds, RouteRunner::overlapSeconds, RouteRunner::minChunkingSeconds)
+        .then(QCoreApplication::instance(),
+              [self = QPointer<OnboardingController>(this), wav](QFuture<QString> run) {
+                  QFile::remove(wav);
+                  // A controller gone meanwhile (tests only) gets nothing.
+                  if (!self)
+                      return;
+                  try {
+                      const QString text = run.result();
+                      self->setDemoTranscript(text);
+                      self->setDemoPhase(DemoPhase::Done);
+                      // A demo that transcribed has warmed the transcriber as well.
+                      if (self->m_warmup)
+                          self->m_warmup->markWhisperWarm();
+                      else
+                          self->setDidWhisperWarmup(true);
+                  } catch (...) {
+                      const QString failure = failureText(std::current_exception());
+                      qCWarning(lcOnboarding) << "demo transcription failed:" << failure;
+                      self->setDemoPhase(DemoPhase::Error, failure);
+                  }
+              })
+        .onCanceled(QCoreApplication::instance(), [self = QPointer<OnboardingController>(this), wav] {
+            // Quitting stopped it: nothing to show, nothing to keep.
+            QFile::remove(wav);
+            if (self)
+                self->setDemoPhase(DemoPhase::Idle);
         });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/dictation/HotkeyHolder.h"
 #include "engine/transcription/WhisperRunner.h"
 #include "hud/foundation/RecorderHost.h"
 #include "models/ModelDownloader.h"
@@ -14,20 +15,16 @@
 #include <memory>
 
 class AppSettings;
-class AudioRecorder;
 class ReadinessMonitor;
 class StepHost;
 class Warmup;
 
 // The model of the first-run guide: the step on screen, the two flags through
-// which the guide takes the dictation hotkey away from the engine, and the
-// live demo that records with the engine's recorder (while the guide holds
-// the hotkey, dictation does not use it) and transcribes with the engine's
-// transcriber. The
-// app makes one, at the latest on the first press of the hotkey, and keeps
-// it; everything happens on the GUI thread except the blocking transcriber
-// run.
-class OnboardingController : public QObject
+// which the guide holds the dictation hotkey (HotkeyHolder), and the live
+// demo, whose recordings the dictation road makes and hands over and which
+// transcribes them as dictation does. The app makes one and keeps it;
+// everything happens on the GUI thread except the transcriber runs.
+class OnboardingController : public QObject, public HotkeyHolder
 {
     Q_OBJECT
     QML_ELEMENT
@@ -70,14 +67,16 @@ public:
 
     // `settings` (which must outlive the controller): the demo's language and
     // where finishing the guide is remembered. `recorder` (which must outlive
-    // the controller): the engine's recorder, which the demo records with.
-    // `makeRunner`: the engine's transcriber, made for each demo. `downloader`: the model download, started
+    // the controller): the dictation road, which records for the demo's
+    // button; the road's answers come through HotkeyHolder, to which the app
+    // attaches the controller. `makeRunner`: the engine's transcriber, made
+    // for each demo. `downloader`: the model download, started
     // at once (null: none, as in tests of the other steps). `warmup` (which
     // must outlive the controller, may be null): warmed once the download is
     // done, and mirrored. `readiness` (which must outlive the controller, may
     // be null: both permissions count as granted): the permissions mirrored
     // for the steps, the microphone request and the settings pages.
-    OnboardingController(AppSettings *settings, AudioRecorder *recorder, RunnerFactory makeRunner,
+    OnboardingController(AppSettings *settings, HeldRecorder *recorder, RunnerFactory makeRunner,
                          std::unique_ptr<ModelDownloader> downloader = nullptr, Warmup *warmup = nullptr,
                          ReadinessMonitor *readiness = nullptr, QObject *parent = nullptr);
     ~OnboardingController() override;
@@ -122,8 +121,6 @@ public:
     // The failure's text while the phase is Error, otherwise empty.
     QString demoErrorMessage() const { return m_demoErrorMessage; }
     QString demoTranscript() const { return m_demoTranscript; }
-    // The WAV file of the current or last demo recording (it may be gone).
-    QString demoWav() const { return m_demoWav; }
 
     ModelDownloader *downloader() const { return m_downloader.get(); }
 
@@ -139,11 +136,16 @@ public:
     // dictation and a demo recording under way is dropped.
     void guideClosed();
 
-    // The dictation hotkey's press and release while the demo owns it. Both
-    // return at once; a press while busy and a release while not recording
-    // are ignored.
+    // The demo's own button. Both return at once; a press while busy and a
+    // release while not recording are ignored.
     Q_INVOKABLE void startDemoRecording();
     Q_INVOKABLE void stopDemoRecording();
+
+    // The hotkey: ignored while a shortcut is recorded or the demo
+    // transcribes, the demo's while its step holds it.
+    Hold hotkeyHold() const override;
+    void heldRecordingStarted() override;
+    void heldRecordingEnded(const HeldRecording &recording) override;
 
 signals:
     void stepChanged(int step);
@@ -164,7 +166,7 @@ private:
     void stepEntered();
     void setDemoPhase(DemoPhase phase, const QString &errorMessage = {});
     void setDemoTranscript(const QString &transcript);
-    // Transcribes the demo's saved recording on the worker pool, then removes it.
+    // Transcribes the demo's saved recording as dictation does, then removes it.
     void transcribeDemo(const QString &wav);
     void setMicStatus(MicrophoneAccess::Status status);
     void setAxTrusted(bool trusted);
@@ -173,7 +175,7 @@ private:
     void mirrorReadiness();
 
     AppSettings *m_settings;
-    AudioRecorder *m_recorder;
+    HeldRecorder *m_recorder;
     RunnerFactory m_makeRunner;
     std::unique_ptr<ModelDownloader> m_downloader;
     Warmup *m_warmup;
@@ -192,5 +194,4 @@ private:
     DemoPhase m_demoPhase = DemoPhase::Idle;
     QString m_demoErrorMessage;
     QString m_demoTranscript;
-    QString m_demoWav;
 };

@@ -31,6 +31,22 @@ struct FocusSnapshot {
     static void capture(FocusProbe &probe, const Scheduler &scheduler, Taken taken);
 };
 
+// Takes the snapshot for each recording that starts: FocusSnapshot::capture
+// over the desktop's `probe`, its second look timed by `scheduler`. Never
+// blocks; a test hands snapshots of its own by overriding capture().
+class FocusCapture
+{
+public:
+    FocusCapture(FocusProbe &probe, Scheduler scheduler) : m_probe(probe), m_scheduler(std::move(scheduler)) {}
+    virtual ~FocusCapture() = default;
+
+    virtual void capture(FocusSnapshot::Taken taken) { FocusSnapshot::capture(m_probe, m_scheduler, std::move(taken)); }
+
+private:
+    FocusProbe &m_probe;
+    Scheduler m_scheduler;
+};
+
 // Whether the element focused on the desktop takes text, handed to `answer`.
 // When the application in front answers that nothing has the focus, it is
 // asked once more 50 ms later. An application the accessibility bus cannot ask

@@ -36,20 +36,11 @@ AppDelegate::Services completed(AppDelegate::Services s, QObject *context)
         qFatal("AppDelegate: settings, dictation state, HUD, inserter, statistics, model store, settings opener, "
                "language model and transcriber are required");
     if (!s.microphone || !s.accessibility || !s.audioInput || !s.hotkeySource || !s.translateToggleSource
-        || !s.languageRecognizer || !s.sounds || (!s.focus && !s.captureFocus))
+        || !s.languageRecognizer || !s.sounds || (!s.focus && !s.focusCapture))
         qFatal("AppDelegate: microphone access, accessibility, audio input, both key sources, language recogniser, "
                "sounds and the focus probe are required");
-    if (!s.onboarding)
-        s.onboarding = AppDelegate::Onboarding{
-            [] { return false; }, [] { return false; }, [] { return false; }, [] {}, [] {}, [] {}};
     if (!s.scheduler)
         s.scheduler = timerScheduler(context);
-    // The desktop's focus, with its second look on a real timer as the
-    // inserter's decisions have theirs.
-    if (!s.captureFocus)
-        s.captureFocus = [probe = s.focus, scheduler = timerScheduler(context)](FocusSnapshot::Taken taken) {
-            FocusSnapshot::capture(*probe, scheduler, std::move(taken));
-        };
     if (!s.clockMs)
         s.clockMs = monotonicMs;
     return s;
@@ -79,6 +70,10 @@ AppDelegate::AppDelegate(Services services, QObject *parent)
     , m_end(new DictationEnd(m_services.state, this))
 {
     const Services &s = m_services;
+    // The desktop's focus, with its second look on a real timer as the
+    // inserter's decisions have theirs.
+    if (!s.focusCapture)
+        m_ownFocusCapture = std::make_unique<FocusCapture>(*s.focus, timerScheduler(this));
     connect(m_end, &DictationEnd::ended, this, &AppDelegate::dictationEnded);
 
     RouteRunner::Services route;
@@ -102,16 +97,26 @@ AppDelegate::AppDelegate(Services services, QObject *parent)
     recording.microphone = s.microphone;
     recording.accessibility = s.accessibility;
     recording.sounds = s.sounds;
-    recording.onboarding = *s.onboarding;
-    recording.captureFocus = s.captureFocus;
+    recording.focus = s.focusCapture ? s.focusCapture : m_ownFocusCapture.get();
     recording.clockMs = s.clockMs;
-    recording.showPermissionCard = [this](DictationHUDState::PermissionKind kind) { showPermissionCard(kind); };
-    recording.process = [this](const QString &wav, double audioSeconds) {
+    m_recording = new DictationRecording(std::move(recording), m_press, this);
+    connect(m_recording, &DictationRecording::recorded, this, [this](const QString &wav, double audioSeconds) {
         const RouteValues values =
             RouteValues::atStop(wav, audioSeconds, *m_services.settings, *m_services.languageModel);
         m_runner->run(values, m_press.focusSnapshot);
-    };
-    m_recording = new DictationRecording(std::move(recording), m_press, this);
+    });
+    connect(m_recording, &DictationRecording::permissionMissing, this, &AppDelegate::showPermissionCard);
+    connect(m_recording, &DictationRecording::modelMissing, this, &AppDelegate::modelMissing);
+}
+
+void AppDelegate::setHotkeyHolder(HotkeyHolder *holder)
+{
+    m_recording->setHolder(holder);
+}
+
+HeldRecorder *AppDelegate::heldRecorder() const
+{
+    return m_recording;
 }
 
 AppDelegate::~AppDelegate() = default;

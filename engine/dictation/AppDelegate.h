@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class AccessibilityTrust;
@@ -42,12 +43,10 @@ class AppDelegate : public QObject
     Q_OBJECT
 
 public:
-    using Onboarding = DictationRecording::Onboarding;
-
     // Everything the delegate works with. The objects in the first group and
     // the platform services are required (start-up or the test makes them,
     // and they outlive the delegate); the scheduler left empty is a real
-    // timer, and without a guide no press is held back for it.
+    // timer.
     struct Services {
         AppSettings *settings = nullptr;
         // Where the dictation stands and what the HUD shows; the road changes it.
@@ -68,7 +67,6 @@ public:
         // session.
         std::function<bool()> hasMicrophoneSettings;
 
-        std::optional<Onboarding> onboarding;
         MicrophoneAccess *microphone = nullptr;
         AccessibilityTrust *accessibility = nullptr;
         AudioInput *audioInput = nullptr;
@@ -77,10 +75,11 @@ public:
         LanguageRecognizer *languageRecognizer = nullptr;
         SoundPlayer *sounds = nullptr;
         // The desktop's focus, asked at recording start (FocusSnapshot);
-        // not needed when `captureFocus` is given.
+        // not needed when `focusCapture` is given.
         FocusProbe *focus = nullptr;
-        // The focus snapshot at recording start (DictationRecording::Services).
-        std::function<void(FocusSnapshot::Taken)> captureFocus;
+        // Takes the focus snapshot at recording start (null: one over `focus`
+        // on a real timer).
+        FocusCapture *focusCapture = nullptr;
         // Monotonic milliseconds, for the press length.
         std::function<qint64()> clockMs;
         // Times the hold delay.
@@ -108,6 +107,12 @@ public:
     // Created on first use, then kept.
     const WhisperRunner &whisper();
 
+    // Who else may hold the dictation hotkey (null: nobody); it must outlive
+    // the delegate or be replaced first.
+    void setHotkeyHolder(HotkeyHolder *holder);
+    // Where a holder starts and stops recordings of its own.
+    HeldRecorder *heldRecorder() const;
+
     // Hands the hotkeys their handlers and bindings (and keeps the bindings
     // in step with the settings) and starts watching the keyboard.
     void installHotkeys();
@@ -128,6 +133,8 @@ public:
 signals:
     // The dictation has ended, one way or another (tests wait for it).
     void dictationEnded();
+    // A press found no speech model to dictate with.
+    void modelMissing();
 
 private:
     Services m_services;
@@ -135,6 +142,7 @@ private:
     HotkeyManager *m_hotkey;
     TranslateToggleHotkey *m_translateToggle;
     std::optional<WhisperRunner> m_whisper;
+    std::unique_ptr<FocusCapture> m_ownFocusCapture;
 
     DictationRecording::Press m_press;
     bool m_proactivePermissionHUDDismissed = false;

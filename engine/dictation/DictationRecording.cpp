@@ -9,6 +9,7 @@
 #include "models/ModelStore.h"
 #include "platform/AccessibilityTrust.h"
 #include "platform/AppPaths.h"
+#include "platform/Logging.h"
 #include "platform/MicrophoneAccess.h"
 #include "platform/SoundPlayer.h"
 
@@ -22,14 +23,42 @@
 
 using State = DictationState::State;
 
+namespace {
+
+HeldRecording heldEnd(HeldRecording::End end, double audioSeconds = 0, std::exception_ptr error = nullptr)
+{
+    HeldRecording recording;
+    recording.end = end;
+    recording.audioSeconds = audioSeconds;
+    recording.error = std::move(error);
+    return recording;
+}
+
+} // namespace
+
 DictationRecording::DictationRecording(Services services, Press &press, QObject *parent)
     : QObject(parent), m_services(std::move(services)), m_press(press)
 {
-    // The guide's demo records with the same recorder, but never in this state.
+    // A held recording uses the same recorder, but never in this state.
     connect(m_services.recorder, &AudioRecorder::microphoneLost, this, [this] {
         if (m_services.state->state() == State::Recording)
             m_services.state->microphoneLost();
     });
+}
+
+DictationRecording::~DictationRecording()
+{
+    // The recorder may be gone already; the file is ours to remove.
+    if (!m_heldWav.isEmpty())
+        QFile::remove(m_heldWav);
+}
+
+void DictationRecording::setHolder(HotkeyHolder *holder)
+{
+    if (holder == m_holder)
+        return;
+    discardHeldRecording();
+    m_holder = holder;
 }
 
 void DictationRecording::handlePressStart()
@@ -38,18 +67,16 @@ void DictationRecording::handlePressStart()
         pressStartHold();
         return;
     }
-    // In tap-to-toggle mode no release ever comes: a press while the guide's
-    // demo records is the only thing that can stop it, so the microphone is
-    // never left open.
-    // The engine's own recording goes first: one started before the guide
-    // took the hotkey would otherwise run on unseen.
+    // In tap-to-toggle mode no release ever comes: the next press is the only
+    // thing that can stop a recording, whoever it is for, so the microphone
+    // is never left open. Dictation's own goes first: one started before the
+    // holder took the hotkey would otherwise run on unseen.
     if (m_services.state->state() == State::Recording) {
         stopAndProcess();
         return;
     }
-    const Onboarding &guide = m_services.onboarding;
-    if (!guide.suspendHotkey() && guide.captureHotkey() && guide.demoIsRecording()) {
-        guide.stopDemoRecording();
+    if (isHeldRecording()) {
+        stopHeldRecording();
         return;
     }
     startRecordingToggle();
@@ -59,10 +86,10 @@ void DictationRecording::handlePressEnd()
 {
     if (m_services.settings->hotkeyTapToToggle())
         return;
-    // A release ends what its press started, whatever the guide took over
-    // meanwhile: the press may have begun on another step of the guide.
-    if (std::exchange(m_press.guideTookPress, false)) {
-        m_services.onboarding.stopDemoRecording();
+    // A release ends what its press started, whatever the holder took over
+    // meanwhile.
+    if (std::exchange(m_press.holderTookPress, false)) {
+        stopHeldRecording();
         return;
     }
     stopAndProcess();
@@ -70,19 +97,19 @@ void DictationRecording::handlePressEnd()
 
 bool DictationRecording::admitPress()
 {
-    const Onboarding &guide = m_services.onboarding;
-    m_press.guideTookPress = false;
-    if (guide.suspendHotkey())
+    m_press.holderTookPress = false;
+    switch (m_holder ? m_holder->hotkeyHold() : HotkeyHolder::Hold::None) {
+    case HotkeyHolder::Hold::Ignored: return false;
+    case HotkeyHolder::Hold::Recordings:
+        m_press.holderTookPress = true;
+        startHeldRecording();
         return false;
-    if (guide.captureHotkey()) {
-        m_press.guideTookPress = true;
-        guide.startDemoRecording();
-        return false;
+    case HotkeyHolder::Hold::None: break;
     }
     if (m_services.state->state() != State::Idle)
         return false;
     if (!m_services.models->isReady()) {
-        guide.showWindow();
+        emit modelMissing();
         return false;
     }
     if (!ensureDictationPermissions())
@@ -122,7 +149,7 @@ bool DictationRecording::ensureDictationPermissions()
         missing = Kind::Accessibility;
     if (!missing)
         return true;
-    m_services.showPermissionCard(*missing);
+    emit permissionMissing(*missing);
     return false;
 }
 
@@ -141,6 +168,11 @@ void DictationRecording::beginRecording()
 {
     if (m_services.state->state() != State::Idle || m_press.currentWav.isEmpty())
         return;
+    if (isHeldRecording()) {
+        // The holder's button took the microphone during the hold delay.
+        dropPress();
+        return;
+    }
     DictationHud *hud = m_services.hud;
     AudioRecorder *recorder = m_services.recorder;
     recorder->setOnLevel([hud](float level) { hud->setLevel(level); });
@@ -167,16 +199,17 @@ void DictationRecording::captureFocus()
     m_press.focusPending = true;
     m_press.afterFocus = nullptr;
     QPointer<DictationRecording> self(this);
-    m_services.captureFocus([self, ticket = std::weak_ptr<char>(ticket)](const std::optional<FocusSnapshot> &snapshot) {
-        if (!self || !ticket.lock())
-            return;
-        Press &press = self->m_press;
-        press.focusTicket.reset();
-        press.focusSnapshot = snapshot;
-        press.focusPending = false;
-        if (const std::function<void()> then = std::exchange(press.afterFocus, nullptr))
-            then();
-    });
+    m_services.focus->capture(
+        [self, ticket = std::weak_ptr<char>(ticket)](const std::optional<FocusSnapshot> &snapshot) {
+            if (!self || !ticket.lock())
+                return;
+            Press &press = self->m_press;
+            press.focusTicket.reset();
+            press.focusSnapshot = snapshot;
+            press.focusPending = false;
+            if (const std::function<void()> then = std::exchange(press.afterFocus, nullptr))
+                then();
+        });
 }
 
 void DictationRecording::forgetFocus()
@@ -234,9 +267,83 @@ void DictationRecording::stopAndProcess()
                 // The delivery is for the application of the recording's
                 // start; its second look at the focused element is a moment
                 // away at most.
-                self->m_press.afterFocus = [self, wav, audioSeconds] { self->m_services.process(wav, audioSeconds); };
+                self->m_press.afterFocus = [self, wav, audioSeconds] { emit self->recorded(wav, audioSeconds); };
                 return;
             }
-            self->m_services.process(wav, audioSeconds);
+            emit self->recorded(wav, audioSeconds);
         });
+}
+
+void DictationRecording::startHeldRecording()
+{
+    if (!m_holder || isHeldRecording())
+        return;
+    AudioRecorder *recorder = m_services.recorder;
+    if (recorder->isRecording()) {
+        // A dictation started before the holder took the hotkey still has
+        // the microphone; the holder waits for the next press.
+        qCInfo(lcEngine) << "held recording waits: the microphone is recording a dictation";
+        return;
+    }
+    const QString wav = AppPaths::newTemporaryFile(QStringLiteral("orvinta-"), QStringLiteral(".wav"));
+    if (wav.isEmpty()) {
+        // Without the private folder the recording would land where others
+        // can read it.
+        qCWarning(lcEngine) << "held recording refused: no private temporary folder";
+        endHeld(heldEnd(HeldRecording::End::Failed));
+        return;
+    }
+    // A holder shows no level meter.
+    recorder->setOnLevel(nullptr);
+    try {
+        recorder->start();
+    } catch (...) {
+        qCWarning(lcEngine) << "held recording failed to start";
+        endHeld(heldEnd(HeldRecording::End::Failed, 0, std::current_exception()));
+        return;
+    }
+    m_heldWav = wav;
+    m_holder->heldRecordingStarted();
+}
+
+void DictationRecording::stopHeldRecording()
+{
+    if (!isHeldRecording())
+        return;
+    const QString wav = std::exchange(m_heldWav, QString());
+    AudioRecorder::Recording recording = m_services.recorder->stop();
+    const double seconds = recording.seconds();
+    // The same rule as a dictation's: shorter audio is a slip of the key.
+    if (seconds < minAudioSeconds) {
+        QFile::remove(wav);
+        endHeld(heldEnd(HeldRecording::End::TooShort, seconds));
+        return;
+    }
+    HeldRecording kept = heldEnd(HeldRecording::End::Kept, seconds);
+    kept.file = AudioRecorder::save(std::move(recording), wav).then([wav](QFuture<void> saved) {
+        try {
+            saved.waitForFinished();
+        } catch (...) {
+            // A failed write must not leave part of the user's voice behind.
+            QFile::remove(wav);
+            throw;
+        }
+        return wav;
+    });
+    endHeld(kept);
+}
+
+void DictationRecording::discardHeldRecording()
+{
+    if (!isHeldRecording())
+        return;
+    m_services.recorder->discard();
+    QFile::remove(std::exchange(m_heldWav, QString()));
+    endHeld(heldEnd(HeldRecording::End::Dropped));
+}
+
+void DictationRecording::endHeld(const HeldRecording &recording)
+{
+    if (m_holder)
+        m_holder->heldRecordingEnded(recording);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/dictation/DictationHUDState.h"
+#include "engine/dictation/HotkeyHolder.h"
 #include "engine/core/Scheduler.h"
 #include "engine/delivery/FocusSnapshot.h"
 
@@ -21,25 +22,16 @@ class ModelStore;
 class SoundPlayer;
 
 // The recording half of a dictation: which presses of the hotkey may start
-// one (the guide, the lock, the model, the permissions), the hold before a
-// held key records, the recording itself, and the stop with its length
-// gates. A stop worth processing is handed on; the rest end here.
-class DictationRecording : public QObject
+// one (the hotkey's holder, the lock, the model, the permissions), the hold
+// before a held key records, the recording itself, and the stop with its
+// length gates. A stop worth processing is handed on (recorded()); the rest
+// end here. While a HotkeyHolder takes the presses, the recordings are made
+// the same way but handed to it instead.
+class DictationRecording : public QObject, public HeldRecorder
 {
     Q_OBJECT
 
 public:
-    // What the onboarding guide decides about the hotkey, read on every press
-    // and release.
-    struct Onboarding {
-        std::function<bool()> suspendHotkey;
-        std::function<bool()> captureHotkey;
-        std::function<bool()> demoIsRecording;
-        std::function<void()> startDemoRecording;
-        std::function<void()> stopDemoRecording;
-        std::function<void()> showWindow;
-    };
-
     // The press under way, kept by the delegate that owns it.
     struct Press {
         explicit Press(Scheduler scheduler) : pendingRecordStart(std::move(scheduler)) {}
@@ -58,8 +50,8 @@ public:
         // Held while the capture of this press is wanted: a capture of a press
         // that ended meanwhile finds its ticket expired.
         std::shared_ptr<char> focusTicket;
-        // The guide's demo took this press, so its release is the demo's.
-        bool guideTookPress = false;
+        // The hotkey's holder took this press, so its release is the holder's.
+        bool holderTookPress = false;
     };
 
     // All required; the pointers must outlive this object.
@@ -74,16 +66,10 @@ public:
         MicrophoneAccess *microphone = nullptr;
         AccessibilityTrust *accessibility = nullptr;
         SoundPlayer *sounds = nullptr;
-        Onboarding onboarding;
-        // Takes the snapshot of the application in front, handing it over at
-        // once or after a pause; never blocks.
-        std::function<void(FocusSnapshot::Taken)> captureFocus;
-        // Monotonic milliseconds, for the press length.
+        FocusCapture *focus = nullptr;
+        // Monotonic milliseconds, for the press length. A plain function: the
+        // one thing asked of a clock is the time.
         std::function<qint64()> clockMs;
-        // Shows the permission card for what is missing.
-        std::function<void(DictationHUDState::PermissionKind)> showPermissionCard;
-        // A stopped recording worth processing; called once its file is complete.
-        std::function<void(const QString &wav, double audioSeconds)> process;
     };
 
     static constexpr double minPressDuration = 0.2;
@@ -91,6 +77,12 @@ public:
     static constexpr double minAudioSeconds = 0.3;
 
     DictationRecording(Services services, Press &press, QObject *parent = nullptr);
+    ~DictationRecording() override;
+
+    // Who else may hold the hotkey (null: nobody); it must outlive this
+    // object or be replaced first.
+    // A held recording under way is dropped when its holder goes.
+    void setHolder(HotkeyHolder *holder);
 
     // The hotkey's handlers.
     void handlePressStart();
@@ -102,6 +94,19 @@ public:
     void beginRecording();
     void stopAndProcess();
 
+    void startHeldRecording() override;
+    void stopHeldRecording() override;
+    void discardHeldRecording() override;
+    bool isHeldRecording() const { return !m_heldWav.isEmpty(); }
+
+signals:
+    // A stopped recording worth processing, once its file is complete.
+    void recorded(const QString &wav, double audioSeconds);
+    // A press found no speech model to dictate with.
+    void modelMissing();
+    // A press found a permission missing.
+    void permissionMissing(DictationHUDState::PermissionKind kind);
+
 private:
     // The admission both kinds of press share; names the recording when it
     // lets the press through.
@@ -112,7 +117,11 @@ private:
     void captureFocus();
     // The capture's answer is no longer wanted.
     void forgetFocus();
+    void endHeld(const HeldRecording &recording);
 
     Services m_services;
     Press &m_press;
+    HotkeyHolder *m_holder = nullptr;
+    // The file of the held recording under way; empty when none runs.
+    QString m_heldWav;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "FakePlatform.h"
+#include "HeldRoad.h"
 #include "LoopbackHttpServer.h"
 #include "ManualClock.h"
 #include "ModelPieces.h"
@@ -38,8 +39,8 @@ struct GuideRig {
     FakeAccessibilityTrust *ax = &fakes.accessibility;
     FakeSystemSettingsLinks *links = &fakes.settingsLinks;
     FakeAudioInput *input = &fakes.audioInput;
-    // The engine's recorder, which the demo records with.
-    AudioRecorder recorder{fakes.audioInput};
+    // The dictation road the demo records through.
+    std::unique_ptr<TestSupport::HeldRoad> road;
     std::unique_ptr<ReadinessMonitor> readiness;
     std::unique_ptr<OnboardingController> controller;
     ManualClock clock;
@@ -57,9 +58,11 @@ struct GuideRig {
         std::unique_ptr<ModelDownloader> downloader;
         if (download)
             downloader = std::make_unique<ModelDownloader>(models.get(), *download);
+        road = std::make_unique<TestSupport::HeldRoad>(fakes.audioInput, *settings, *models);
         controller = std::make_unique<OnboardingController>(
-            settings.get(), &recorder, [this] { return makeRunner(); }, std::move(downloader), nullptr,
+            settings.get(), &road->recording, [this] { return makeRunner(); }, std::move(downloader), nullptr,
             readiness.get());
+        road->recording.setHolder(controller.get());
         window = std::make_unique<OnboardingWindow>(controller.get(), settings.get(), clock.scheduler());
     }
 
@@ -68,6 +71,7 @@ struct GuideRig {
         if (QQuickWindow *open = window->window())
             open->close();
         window.reset();
+        road->recording.setHolder(nullptr);
         controller.reset();
     }
 

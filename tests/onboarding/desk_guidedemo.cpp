@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 
 using Phase = OnboardingController::DemoPhase;
 using TestSupport::DictationRoad;
@@ -69,21 +70,15 @@ private slots:
         TestSupport::FakeWhisper whisper;
         whisper.set(QStringLiteral("text"), transcript.toUtf8());
 
-        // The engine reads the guide's flags on every press, as start-up wires it.
-        std::unique_ptr<OnboardingController> guide;
-        DictationRoad road(whisper.binary(), m_fakeModel,
-                           AppDelegate::Onboarding{
-                               [&guide] { return guide->suspendHotkey(); },
-                               [&guide] { return guide->captureHotkey(); },
-                               [&guide] { return guide->demoPhase() == Phase::Recording; },
-                               [&guide] { guide->startDemoRecording(); },
-                               [&guide] { guide->stopDemoRecording(); },
-                               [] {},
-                           });
+        // The guide holds the engine's hotkey and records through its road,
+        // as start-up wires it.
+        DictationRoad road(whisper.binary(), m_fakeModel);
         road.settings.setHotkeyTapToToggle(input == QLatin1String("tap"));
-        guide = std::make_unique<OnboardingController>(
-            &road.settings, road.delegate->recorder(), [&] { return WhisperRunner(whisper.binary(), m_fakeModel); },
+        auto guide = std::make_unique<OnboardingController>(
+            &road.settings, road.delegate->heldRecorder(), [&] { return WhisperRunner(whisper.binary(), m_fakeModel); },
             nullptr, nullptr, road.readiness.get());
+        road.setHotkeyHolder(guide.get());
+        const auto detach = qScopeGuard([&] { road.setHotkeyHolder(nullptr); });
         OnboardingWindow window(guide.get(), &road.settings);
         guide->setStep(OnboardingController::demoStep - 1);
         guide->next();

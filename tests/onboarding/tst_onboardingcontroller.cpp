@@ -1,3 +1,4 @@
+#include "HeldRoad.h"
 #include "TestSupport.h"
 
 #include "engine/ai/LocalLanguageModel.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtEndian>
 
 using Phase = OnboardingController::DemoPhase;
@@ -32,8 +34,9 @@ class OnboardingControllerTest : public QObject
     std::unique_ptr<TestSupport::FakeWhisper> m_whisper;
     std::unique_ptr<FakeAudioInput> m_inputOwned;
     FakeAudioInput *m_input = nullptr;
-    // The engine's recorder, which the demo records with.
-    std::unique_ptr<AudioRecorder> m_recorder;
+    std::unique_ptr<ModelStore> m_models;
+    // The dictation road, which records for the demo.
+    std::unique_ptr<TestSupport::HeldRoad> m_road;
     std::unique_ptr<OnboardingController> m_controller;
     std::optional<int> m_timeLimitMs;
 
@@ -43,7 +46,7 @@ class OnboardingControllerTest : public QObject
 
     static QStringList demoFiles()
     {
-        return TestSupport::filesIn(AppPaths::temporaryDir()).filter(QStringLiteral("orvinta-demo-"));
+        return TestSupport::filesIn(AppPaths::temporaryDir()).filter(QStringLiteral("orvinta-"));
     }
 
     void recordAndStop(double seconds)
@@ -67,14 +70,16 @@ private slots:
         m_whisper = std::make_unique<TestSupport::FakeWhisper>();
         m_inputOwned = std::make_unique<FakeAudioInput>();
         m_input = m_inputOwned.get();
-        m_recorder = std::make_unique<AudioRecorder>(*m_input);
         m_timeLimitMs.reset();
         QFile::remove(QDir(m_work.path()).filePath(QStringLiteral("settings.json")));
         m_store = std::make_unique<SettingsStore>(QDir(m_work.path()).filePath(QStringLiteral("settings.json")));
         m_settings = std::make_unique<AppSettings>(m_store.get());
-        m_controller = std::make_unique<OnboardingController>(m_settings.get(), m_recorder.get(), [this] {
+        m_models = std::make_unique<ModelStore>(QDir(m_work.path()).filePath(QStringLiteral("support")));
+        m_road = std::make_unique<TestSupport::HeldRoad>(*m_input, *m_settings, *m_models);
+        m_controller = std::make_unique<OnboardingController>(&*m_settings, &m_road->recording, [this] {
             return WhisperRunner(m_whisper->binary(), m_model, m_timeLimitMs);
         });
+        m_road->recording.setHolder(m_controller.get());
         m_settings->setSourceLanguageCode(QStringLiteral("auto"));
         m_settings->setHasOnboarded(false);
     }
@@ -83,8 +88,10 @@ private slots:
     {
         // A transcription still running must not outlive its fake.
         QTRY_VERIFY(controller().demoPhase() != Phase::Transcribing);
+        m_road->recording.setHolder(nullptr);
         m_controller.reset();
-        m_recorder.reset();
+        m_road.reset();
+        m_models.reset();
         m_inputOwned.reset();
         m_settings.reset();
         m_store.reset();
@@ -129,6 +136,10 @@ private slots:
             << "" << 1;
         QTest::newRow("empty text is done") << 1.0 << "text" << QByteArray("") << Phase::Done << ""
                                             << "" << 1;
+        // Past the length dictation cuts into chunks, the demo's is cut too.
+        QTest::newRow("30 s in two chunks")
+            << 30.0 << "text" << QByteArray("Hello there.") << Phase::Done << "Hello there."
+            << "" << 2;
         QTest::newRow("transcriber fails") << 1.0 << "fail" << QByteArray() << Phase::Error << "" << failed << 1;
         QTest::newRow("no output file") << 1.0 << "empty" << QByteArray() << Phase::Error << "" << failed << 1;
     }
@@ -155,20 +166,22 @@ private slots:
         QCOMPARE(controller().demoErrorMessage(), error);
         QCOMPARE(m_whisper->calls(), whisperCalls);
 
-        // Named in the private folder, upper-case UUID, and gone afterwards.
-        const QFileInfo wav(controller().demoWav());
-        QCOMPARE(wav.absolutePath(), QDir(AppPaths::temporaryDir()).absolutePath());
-        QVERIFY2(QRegularExpression(QStringLiteral("^orvinta-demo-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-"
-                                                   "9A-F]{12}\\.wav$"))
-                     .match(wav.fileName())
-                     .hasMatch(),
-                 qPrintable(wav.fileName()));
+        // Gone afterwards.
         QCOMPARE(demoFiles(), QStringList());
 
-        if (whisperCalls > 0) {
+        if (whisperCalls == 1) {
             // Plain transcription in the configured language, with the runner's own prompt.
             const QStringList args = m_whisper->arguments(1);
-            QVERIFY(args.contains(controller().demoWav()));
+            // The recording, named in the private folder with an upper-case UUID.
+            const QStringList wavs = args.filter(QRegularExpression(QStringLiteral("\\.wav$")));
+            QCOMPARE(wavs.size(), 1);
+            const QFileInfo wav(wavs.first());
+            QCOMPARE(wav.absolutePath(), QDir(AppPaths::temporaryDir()).absolutePath());
+            QVERIFY2(QRegularExpression(QStringLiteral("^orvinta-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-"
+                                                       "9A-F]{12}\\.wav$"))
+                         .match(wav.fileName())
+                         .hasMatch(),
+                     qPrintable(wav.fileName()));
             const qsizetype l = args.indexOf(QStringLiteral("-l"));
             QVERIFY(l >= 0 && l + 1 < args.size());
             QCOMPARE(args.at(l + 1), QStringLiteral("de"));
@@ -199,13 +212,13 @@ private slots:
     void dictationHoldingTheRecorderKeepsIt()
     {
         int levels = 0;
-        m_recorder->setOnLevel([&levels](float) { ++levels; });
-        m_recorder->start();
+        m_road->recorder.setOnLevel([&levels](float) { ++levels; });
+        m_road->recorder.start();
         controller().startDemoRecording();
         QCOMPARE(controller().demoPhase(), Phase::Idle);
         QCOMPARE(m_input->starts(), 1);
-        QVERIFY(m_recorder->isRecording());
-        m_recorder->discard();
+        QVERIFY(m_road->recorder.isRecording());
+        m_road->recorder.discard();
 
         recordAndStop(0.5);
         QTRY_COMPARE(controller().demoPhase(), Phase::Done);
@@ -278,7 +291,7 @@ private slots:
         QTRY_COMPARE(controller().demoPhase(), Phase::Error);
         QVERIFY(!controller().demoErrorMessage().isEmpty());
         QCOMPARE(m_whisper->calls(), 0);
-        QVERIFY(!QFile::exists(controller().demoWav()));
+        QCOMPARE(demoFiles(), QStringList());
     }
 
     void captureHotkeyByStep_data()
@@ -358,7 +371,6 @@ private slots:
         controller().startDemoRecording();
         speak(0.8);
         QVERIFY(m_input->capturing());
-        const QString wav = controller().demoWav();
 
         if (how == QLatin1String("discard"))
             controller().discardDemo();
@@ -371,7 +383,7 @@ private slots:
 
         QCOMPARE(controller().demoPhase(), Phase::Idle);
         QVERIFY(!m_input->capturing());
-        QVERIFY(!QFile::exists(wav));
+        QCOMPARE(demoFiles(), QStringList());
         QCOMPARE(controller().step(), stepAfter);
         QCOMPARE(controller().captureHotkey(), captureAfter);
         QCOMPARE(controller().suspendHotkey(), suspendAfter);
@@ -428,10 +440,12 @@ private slots:
         Warmup warmup(&store, &languageModel, [](const QString &) {});
         FakeAudioInput input;
         FakeAudioInput *mic = &input;
-        AudioRecorder recorder{input};
+        TestSupport::HeldRoad road(input, *m_settings, store);
         OnboardingController guide(
-            m_settings.get(), &recorder, [this] { return WhisperRunner(m_whisper->binary(), m_model); }, nullptr,
+            m_settings.get(), &road.recording, [this] { return WhisperRunner(m_whisper->binary(), m_model); }, nullptr,
             &warmup);
+        road.recording.setHolder(&guide);
+        const auto detach = qScopeGuard([&] { road.recording.setHolder(nullptr); });
         QSignalSpy mirrored(&guide, &OnboardingController::didWhisperWarmupChanged);
         QVERIFY(!guide.didWhisperWarmup());
 

@@ -3,6 +3,7 @@
 
 #include "engine/dictation/DictationTexts.h"
 #include "models/ModelStore.h"
+#include "platform/AppPaths.h"
 #include "onboarding/steps/DownloadStepModel.h"
 #include "onboarding/steps/PermissionsModel.h"
 
@@ -507,7 +508,7 @@ private slots:
         QVERIFY(!rig.controller->suspendHotkey());
         QCOMPARE(rig.controller->demoPhase(), OnboardingController::DemoPhase::Idle);
         QVERIFY(!rig.input->capturing());
-        QVERIFY(!QFile::exists(rig.controller->demoWav()));
+        QCOMPARE(TestSupport::filesIn(AppPaths::temporaryDir()).filter(QStringLiteral("orvinta-")), QStringList());
         QVERIFY(!rig.settings->hasOnboarded());
 
         rig.window->show();

@@ -1,9 +1,11 @@
+#include "HeldRoad.h"
 #include "ManualClock.h"
 #include "TestSupport.h"
 
 #include "engine/audio/AudioRecorder.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
+#include "models/ModelStore.h"
 #include "onboarding/OnboardingController.h"
 #include "onboarding/OnboardingWindow.h"
 #include "platform/fake/FakeAudioInput.h"
@@ -24,8 +26,9 @@ class OnboardingWindowTest : public QObject
         SettingsStore store{dir.filePath(QStringLiteral("settings.json"))};
         AppSettings settings{&store};
         FakeAudioInput input;
-        AudioRecorder recorder{input};
-        OnboardingController controller{&settings, &recorder, [] { return WhisperRunner(QString(), QString()); }};
+        ModelStore models{dir.filePath(QStringLiteral("support"))};
+        TestSupport::HeldRoad road{input, settings, models};
+        OnboardingController controller{&settings, &road.recording, [] { return WhisperRunner(QString(), QString()); }};
         ManualClock clock;
         OnboardingWindow owner{&controller, &settings, clock.scheduler()};
 
@@ -132,8 +135,9 @@ private slots:
         SettingsStore store(dir.filePath(QStringLiteral("settings.json")));
         AppSettings settings(&store);
         FakeAudioInput input;
-        AudioRecorder recorder{input};
-        OnboardingController controller(&settings, &recorder, [] { return WhisperRunner(QString(), QString()); });
+        ModelStore models(dir.filePath(QStringLiteral("support")));
+        TestSupport::HeldRoad road(input, settings, models);
+        OnboardingController controller(&settings, &road.recording, [] { return WhisperRunner(QString(), QString()); });
         OnboardingWindow owner(&controller, &settings);
         owner.show();
         QSignalSpy fronts(&owner, &OnboardingWindow::orderedFront);

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "DictationParts.h"
+#include "FakeHotkeyHolder.h"
 #include "engine/dictation/AppDelegate.h"
 #include "engine/dictation/DictationState.h"
 #include "engine/settings/AppSettings.h"
@@ -70,8 +71,26 @@ struct DictationRig : TestSupport::DictationParts {
     // Every snapshot the capture handed the engine, in the order handed.
     QList<std::optional<FocusSnapshot>> handedSnapshots;
     qint64 now = 1'000'000;
-    int windowShows = 0, demoStarts = 0, demoStops = 0;
-    bool suspend = false, capture = false, demoRecording = false;
+    // Presses that found no model.
+    int modelMissing = 0;
+    // Another holder of the hotkey, as the guide is the app's.
+    TestSupport::FakeHotkeyHolder holder;
+    // The snapshots the engine asks for, as the rig says above.
+    struct Capture : FocusCapture {
+        explicit Capture(DictationRig &rig) : FocusCapture(rig.probe, rig.clock.scheduler()), rig(rig) {}
+        void capture(FocusSnapshot::Taken taken) override
+        {
+            FocusSnapshot::Taken hand = [this, taken = std::move(taken)](const std::optional<FocusSnapshot> &given) {
+                rig.handedSnapshots << given;
+                taken(given);
+            };
+            if (rig.captureFromProbe)
+                FocusCapture::capture(std::move(hand));
+            else
+                hand(rig.snapshot);
+        }
+        DictationRig &rig;
+    } focusCapture{*this};
     std::unique_ptr<AppDelegate> delegate;
     std::unique_ptr<MenuBarController> menuBar;
 
@@ -80,9 +99,6 @@ struct DictationRig : TestSupport::DictationParts {
         QFile(modelFile).open(QIODevice::WriteOnly);
 
         AppDelegate::Services s = services(inserter, whisper.binary(), modelFile);
-        s.onboarding = AppDelegate::Onboarding{[this] { return suspend; },       [this] { return capture; },
-                                               [this] { return demoRecording; }, [this] { ++demoStarts; },
-                                               [this] { ++demoStops; },          [this] { ++windowShows; }};
         s.microphone = micAccess;
         s.accessibility = axTrust;
         s.audioInput = mic;
@@ -91,18 +107,11 @@ struct DictationRig : TestSupport::DictationParts {
         s.languageRecognizer = recognizer;
         s.sounds = sounds;
         s.focus = &probe;
-        s.captureFocus = [this](FocusSnapshot::Taken taken) {
-            FocusSnapshot::Taken hand = [this, taken = std::move(taken)](const std::optional<FocusSnapshot> &given) {
-                handedSnapshots << given;
-                taken(given);
-            };
-            if (captureFromProbe)
-                FocusSnapshot::capture(probe, clock.scheduler(), std::move(hand));
-            else
-                hand(snapshot);
-        };
+        s.focusCapture = &focusCapture;
         s.clockMs = [this] { return now; };
         delegate = std::make_unique<AppDelegate>(std::move(s));
+        delegate->setHotkeyHolder(&holder);
+        QObject::connect(delegate.get(), &AppDelegate::modelMissing, [this] { ++modelMissing; });
         menuBar = std::make_unique<MenuBarController>(&dictation, &settings);
     }
 
@@ -110,6 +119,9 @@ struct DictationRig : TestSupport::DictationParts {
     // installHotkeys() hands the hotkey, installed on first use.
     void press() { hotkeys().onPressStart(); }
     void release() { hotkeys().onPressEnd(); }
+    // What ends a recording in either mode: the next press of tap-to-toggle,
+    // a held key's release.
+    void endPress(bool tap) { tap ? press() : release(); }
 
     static LanguageModelConfig modelConfig()
     {

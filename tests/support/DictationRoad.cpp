@@ -14,18 +14,13 @@
 
 namespace TestSupport {
 
-DictationRoad::DictationRoad(const QString &whisperCli, const QString &model, AppDelegate::Onboarding guide)
+DictationRoad::DictationRoad(const QString &whisperCli, const QString &model)
     : paster(*platform.typer, *platform.clipboard), inserter(paster, *platform.focus, settings, &dictation)
 {
     AppDelegate::Services s = services(inserter, whisperCli, model);
     s.usePlatform(platform);
-    if (!guide.suspendHotkey)
-        guide = AppDelegate::Onboarding{
-            [] { return false; }, [] { return false; }, [] { return false; }, [] {}, [] {}, [] {}};
-    // start()'s probe suspends the hotkey, so its taps reach nothing.
-    guide.suspendHotkey = [this, suspend = guide.suspendHotkey] { return m_probing || suspend(); };
-    s.onboarding = std::move(guide);
     delegate = std::make_unique<AppDelegate>(std::move(s));
+    delegate->setHotkeyHolder(&m_holder);
     menuBar = std::make_unique<MenuBarController>(&dictation, &settings);
 }
 
@@ -44,7 +39,7 @@ bool DictationRoad::start()
         return false;
     // The key source only flushes its selection to the X server, which
     // applies it a moment later: tap until a tap comes back.
-    m_probing = true;
+    m_holder.probing = true;
     bool seen = false;
     for (int attempt = 0; attempt < 50 && !seen; ++attempt) {
         if (!xtestKey("Super_R", true))
@@ -53,7 +48,7 @@ bool DictationRoad::start()
         xtestKey("Super_R", false);
     }
     const bool released = QTest::qWaitFor([&] { return !delegate->hotkey()->isPressed(); }, 5000);
-    m_probing = false;
+    m_holder.probing = false;
     return seen && released;
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/app/MenuBarController.h"
 #include "engine/dictation/AppDelegate.h"
+#include "engine/dictation/HotkeyHolder.h"
 #include "engine/delivery/Paster.h"
 #include "engine/delivery/TextInserter.h"
 #include "platform/PlatformServices.h"
@@ -27,10 +28,12 @@ struct DictationRoad : DictationParts {
     std::unique_ptr<AppDelegate> delegate;
     std::unique_ptr<MenuBarController> menuBar;
 
-    // `guide`: what the first-run guide decides about the hotkey (none: the
-    // guide never takes it).
-    DictationRoad(const QString &whisperCli, const QString &model, AppDelegate::Onboarding guide = {});
+    DictationRoad(const QString &whisperCli, const QString &model);
     ~DictationRoad();
+
+    // Another holder of the hotkey, as the guide is the app's (null: none);
+    // it must outlive the road or be replaced first.
+    void setHotkeyHolder(HotkeyHolder *holder) { m_holder.guest = holder; }
 
     // Installs the hotkeys and waits until a tap of the right Super key
     // reaches them (while the guide holds the hotkey, so the tap records
@@ -59,7 +62,23 @@ struct DictationRoad : DictationParts {
     QString noticeText() const;
 
 private:
-    bool m_probing = false;
+    // start()'s probe has the hotkey ignored, so its taps reach nothing; the
+    // rest is the guest's.
+    struct ProbeHolder : HotkeyHolder {
+        bool probing = false;
+        HotkeyHolder *guest = nullptr;
+        Hold hotkeyHold() const override { return probing ? Hold::Ignored : guest ? guest->hotkeyHold() : Hold::None; }
+        void heldRecordingStarted() override
+        {
+            if (guest)
+                guest->heldRecordingStarted();
+        }
+        void heldRecordingEnded(const HeldRecording &recording) override
+        {
+            if (guest)
+                guest->heldRecordingEnded(recording);
+        }
+    } m_holder;
     // The hold delays passHoldDelay() has let pass.
     int m_holdsPassed = 0;
 };

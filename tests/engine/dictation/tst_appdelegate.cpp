@@ -2,10 +2,13 @@
 
 #include "engine/audio/WavFile.h"
 #include "engine/dictation/DictationTexts.h"
+#include "platform/AppPaths.h"
 
 using State = DictationState::State;
 using HudKind = DictationHUDState::Kind;
 using Rig = DictationRig;
+
+Q_DECLARE_METATYPE(HotkeyHolder::Hold)
 
 namespace {
 const qint64 holdMs = qint64(AppDelegate::holdToRecordDelay * 1000);
@@ -88,11 +91,11 @@ private slots:
     {
         QTest::addColumn<QString>("situation");
         QTest::addColumn<int>("recorderStarts");
-        QTest::addColumn<int>("windowShows");
-        QTest::addColumn<int>("demoStarts");
+        QTest::addColumn<int>("modelMissing");
+        QTest::addColumn<int>("heldStarts");
         QTest::addColumn<int>("card"); // -1 none, else PermissionKind
-        QTest::newRow("guide records a shortcut") << "suspend" << 0 << 0 << 0 << -1;
-        QTest::newRow("guide's demo owns the hotkey") << "capture" << 0 << 0 << 1 << -1;
+        QTest::newRow("the holder has it ignored") << "suspend" << 0 << 0 << 0 << -1;
+        QTest::newRow("the holder takes the recordings") << "capture" << 1 << 0 << 1 << -1;
         QTest::newRow("model missing, permissions too") << "nomodel" << 0 << 1 << 0 << -1;
         QTest::newRow("both permissions missing")
             << "nomic+noax" << 0 << 0 << 0 << int(DictationHUDState::PermissionKind::Microphone);
@@ -106,13 +109,15 @@ private slots:
     {
         QFETCH(QString, situation);
         QFETCH(int, recorderStarts);
-        QFETCH(int, windowShows);
-        QFETCH(int, demoStarts);
+        QFETCH(int, modelMissing);
+        QFETCH(int, heldStarts);
         QFETCH(int, card);
         Rig rig;
         rig.settings.setHotkeyTapToToggle(true);
-        rig.suspend = situation == QLatin1String("suspend");
-        rig.capture = situation == QLatin1String("capture");
+        if (situation == QLatin1String("suspend"))
+            rig.holder.hold = HotkeyHolder::Hold::Ignored;
+        if (situation == QLatin1String("capture"))
+            rig.holder.hold = HotkeyHolder::Hold::Recordings;
         if (situation == QLatin1String("nomodel")) {
             QFile::remove(rig.models.modelMainPath());
             rig.micAccess->value = MicrophoneAccess::Status::Denied;
@@ -128,8 +133,8 @@ private slots:
 
         rig.press();
         QCOMPARE(rig.mic->starts(), recorderStarts);
-        QCOMPARE(rig.windowShows, windowShows);
-        QCOMPARE(rig.demoStarts, demoStarts);
+        QCOMPARE(rig.modelMissing, modelMissing);
+        QCOMPARE(rig.holder.starts, heldStarts);
         const DictationHUDState hud = rig.dictation.hud();
         if (card < 0) {
             QVERIFY(hud.kind() != HudKind::PermissionRequired);
@@ -327,28 +332,143 @@ private slots:
         QCOMPARE(rig.typer.typed().isEmpty(), !typed);
     }
 
-    void tapToToggleStopsTheGuidesDemo()
+    // Each recording goes where its press went: to dictation, or to the
+    // hotkey's holder when it took the press, even when it lets go of the
+    // hotkey before the recording ends. A holder's recording is made without
+    // the hold delay, the HUD, the sounds or the delivery, and is held to
+    // dictation's length rule.
+    void recordingsGoWhereTheirPressWent_data()
+    {
+        using Hold = HotkeyHolder::Hold;
+        QTest::addColumn<bool>("tap");
+        QTest::addColumn<Hold>("atPress");
+        QTest::addColumn<Hold>("atEnd");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("destination"); // "dictation", "kept" or "too short"
+        QTest::newRow("hold, nobody holds it") << false << Hold::None << Hold::None << 1.0 << "dictation";
+        QTest::newRow("tap, nobody holds it") << true << Hold::None << Hold::None << 1.0 << "dictation";
+        QTest::newRow("hold, held") << false << Hold::Recordings << Hold::Recordings << 1.0 << "kept";
+        QTest::newRow("tap, held") << true << Hold::Recordings << Hold::Recordings << 1.0 << "kept";
+        QTest::newRow("hold, held, at the minimum")
+            << false << Hold::Recordings << Hold::Recordings << AppDelegate::minAudioSeconds << "kept";
+        QTest::newRow("hold, held, too short")
+            << false << Hold::Recordings << Hold::Recordings << AppDelegate::minAudioSeconds - 0.05 << "too short";
+        QTest::newRow("tap, held, nothing heard") << true << Hold::Recordings << Hold::Recordings << 0.0 << "too short";
+        QTest::newRow("hold, holder lets go mid-press") << false << Hold::Recordings << Hold::None << 1.0 << "kept";
+        QTest::newRow("tap, holder lets go mid-recording") << true << Hold::Recordings << Hold::None << 1.0 << "kept";
+        QTest::newRow("tap, holder ignores presses mid-recording")
+            << true << Hold::Recordings << Hold::Ignored << 1.0 << "kept";
+    }
+    void recordingsGoWhereTheirPressWent()
+    {
+        QFETCH(bool, tap);
+        QFETCH(HotkeyHolder::Hold, atPress);
+        QFETCH(HotkeyHolder::Hold, atEnd);
+        QFETCH(double, seconds);
+        QFETCH(QString, destination);
+        Rig rig;
+        rig.settings.setHotkeyTapToToggle(tap);
+        rig.settings.setStartSoundName(QStringLiteral("Tink"));
+        const QStringList filesBefore = TestSupport::filesIn(AppPaths::temporaryDir());
+        rig.holder.hold = atPress;
+        rig.press();
+        if (!tap && atPress == HotkeyHolder::Hold::None)
+            rig.clock.advanceBy(holdMs);
+        QVERIFY(rig.mic->capturing());
+        rig.holder.hold = atEnd;
+        rig.speak(seconds);
+        rig.now += qint64(seconds * 1000) + 100;
+        QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
+        rig.endPress(tap);
+        QVERIFY(!rig.mic->capturing());
+        QCOMPARE(rig.mic->starts(), 1);
+
+        if (destination == QLatin1String("dictation")) {
+            QVERIFY(ended.count() > 0 || ended.wait(15000));
+            QCOMPARE(rig.delivered(), QStringLiteral("hello world"));
+            QCOMPARE(rig.holder.starts, 0);
+            QCOMPARE(rig.holder.ends.size(), 0);
+            return;
+        }
+        QCOMPARE(rig.holder.starts, 1);
+        QCOMPARE(rig.holder.ends.size(), 1);
+        const HeldRecording held = rig.holder.ends.first();
+        QCOMPARE(held.end,
+                 destination == QLatin1String("kept") ? HeldRecording::End::Kept : HeldRecording::End::TooShort);
+        QVERIFY(std::abs(held.audioSeconds - seconds) < 0.01);
+        // Dictation never knew.
+        QCOMPARE(rig.dictation.state(), State::Idle);
+        QCOMPARE(rig.dictation.hud().kind(), HudKind::Hidden);
+        QCOMPARE(rig.sounds->played, QStringList());
+        QCOMPARE(rig.hud.levels.size(), 0);
+        QCOMPARE(rig.clock.pauses, QList<qint64>());
+        QCOMPARE(ended.count(), 0);
+        QCOMPARE(rig.delivered(), QString());
+        QCOMPARE(rig.whisper.calls(), 0);
+        // A kept recording is the holder's file in the private folder; a
+        // short one leaves nothing behind.
+        const QStringList files = rig.holder.files();
+        QCOMPARE(files.size(), destination == QLatin1String("kept") ? 1 : 0);
+        QStringList left = TestSupport::filesIn(AppPaths::temporaryDir());
+        for (const QString &before : filesBefore)
+            left.removeAll(before);
+        QCOMPARE(left.size(), files.size());
+        if (!files.isEmpty()) {
+            QCOMPARE(QFileInfo(files.first()).absolutePath(), QDir(AppPaths::temporaryDir()).absolutePath());
+            QVERIFY(std::abs(WavFile::open(files.first()).durationSeconds() - seconds) < 0.01);
+        }
+    }
+
+    // A holder that takes the hotkey while the microphone records a
+    // dictation waits for the next press; one whose recording cannot start
+    // hears why.
+    void aHeldRecordingThatCannotStart()
     {
         Rig rig;
         rig.settings.setHotkeyTapToToggle(true);
-        rig.capture = true;
         rig.press();
-        QCOMPARE(rig.demoStarts, 1);
-        rig.demoRecording = true;
+        QCOMPARE(rig.dictation.state(), State::Recording);
+        rig.delegate->heldRecorder()->startHeldRecording();
+        QCOMPARE(rig.holder.starts, 0);
+        QCOMPARE(rig.holder.ends.size(), 0);
+        QCOMPARE(rig.mic->starts(), 1);
+        rig.delegate->heldRecorder()->discardHeldRecording();
+        QVERIFY(rig.mic->capturing());
         rig.press();
-        QCOMPARE(rig.demoStops, 1);
-        QCOMPARE(rig.demoStarts, 1);
+        QVERIFY(!rig.mic->capturing());
+
+        rig.mic->nextStatus = AudioInput::Status::NoDevice;
+        rig.delegate->heldRecorder()->startHeldRecording();
+        QCOMPARE(rig.holder.starts, 0);
+        QCOMPARE(rig.holder.ends.size(), 1);
+        QCOMPARE(rig.holder.ends.first().end, HeldRecording::End::Failed);
+        QVERIFY(rig.holder.ends.first().error);
     }
 
-    void holdModeReleaseStopsTheDemo()
+    // Thrown away on the holder's wish, or because the holder goes: the
+    // microphone closes and no file stays.
+    void aDroppedHeldRecordingLeavesNothing_data()
     {
+        QTest::addColumn<bool>("holderGoes");
+        QTest::newRow("discarded") << false;
+        QTest::newRow("the holder goes") << true;
+    }
+    void aDroppedHeldRecordingLeavesNothing()
+    {
+        QFETCH(bool, holderGoes);
         Rig rig;
-        rig.capture = true;
-        rig.press();
-        rig.release();
-        QCOMPARE(rig.demoStarts, 1);
-        QCOMPARE(rig.demoStops, 1);
-        QCOMPARE(rig.mic->starts(), 0);
+        const QStringList filesBefore = TestSupport::filesIn(AppPaths::temporaryDir());
+        rig.delegate->heldRecorder()->startHeldRecording();
+        QVERIFY(rig.mic->capturing());
+        rig.speak(1.0);
+        if (holderGoes)
+            rig.delegate->setHotkeyHolder(nullptr);
+        else
+            rig.delegate->heldRecorder()->discardHeldRecording();
+        QVERIFY(!rig.mic->capturing());
+        QCOMPARE(rig.holder.ends.size(), 1);
+        QCOMPARE(rig.holder.ends.first().end, HeldRecording::End::Dropped);
+        QCOMPARE(TestSupport::filesIn(AppPaths::temporaryDir()), filesBefore);
     }
 
     // The guide takes the hotkey while a dictation's press is under way (the
@@ -373,7 +493,10 @@ private slots:
         QFETCH(bool, duringTheHold);
         Rig rig;
         rig.settings.setHotkeyTapToToggle(tap);
-        auto guideTakesTheHotkey = [&] { (takenBy == QLatin1String("capture") ? rig.capture : rig.suspend) = true; };
+        auto guideTakesTheHotkey = [&] {
+            rig.holder.hold = takenBy == QLatin1String("capture") ? HotkeyHolder::Hold::Recordings
+                                                                  : HotkeyHolder::Hold::Ignored;
+        };
         rig.press();
         if (duringTheHold)
             guideTakesTheHotkey();
@@ -384,28 +507,24 @@ private slots:
         rig.speak(1.0);
         rig.now += 1100;
         QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
-        if (tap)
-            rig.press();
-        else
-            rig.release();
+        rig.endPress(tap);
         QVERIFY(!rig.mic->capturing());
         QVERIFY(rig.dictation.state() != State::Recording);
-        QCOMPARE(rig.demoStarts, 0);
-        QCOMPARE(rig.demoStops, 0);
+        QCOMPARE(rig.holder.starts, 0);
+        QCOMPARE(rig.holder.ends.size(), 0);
         QVERIFY(ended.count() > 0 || ended.wait(15000));
 
         // The next press is the guide's.
         rig.press();
-        if (takenBy == QLatin1String("capture")) {
-            QCOMPARE(rig.demoStarts, 1);
-            rig.demoRecording = true;
-        }
+        const bool held = takenBy == QLatin1String("capture");
+        QCOMPARE(rig.holder.starts, held ? 1 : 0);
         if (tap)
             rig.press();
         else
             rig.release();
-        QCOMPARE(rig.demoStops, takenBy == QLatin1String("capture") ? 1 : 0);
-        QCOMPARE(rig.mic->starts(), 1);
+        QCOMPARE(rig.holder.ends.size(), held ? 1 : 0);
+        QCOMPARE(rig.mic->starts(), held ? 2 : 1);
+        QVERIFY(!rig.mic->capturing());
     }
 
     // The microphone goes away mid-recording (the sound server stopped, the
