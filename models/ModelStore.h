@@ -29,6 +29,9 @@ public:
     // Recomputes `readiness` from the disk (the downloader calls this when it
     // has installed what it fetches).
     void refreshReadiness();
+    // The same, answering whether the model is there: a press asks before
+    // every dictation, so a model deleted meanwhile is noticed, and announced.
+    bool checkReady();
 
     bool needsEncoder() const { return m_needsEncoder; }
     QString applicationSupportDir() const { return m_applicationSupportDir; }

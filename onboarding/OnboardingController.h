@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/transcription/WhisperRunner.h"
 #include "hud/foundation/RecorderHost.h"
-#include "models/ModelDownloader.h"
 #include "onboarding/steps/DownloadStepModel.h"
 #include "onboarding/steps/PermissionsModel.h"
 #include "platform/MicrophoneAccess.h"
@@ -15,6 +14,7 @@
 
 class AppSettings;
 class AudioRecorder;
+class ModelProvisioning;
 class ReadinessMonitor;
 class Warmup;
 
@@ -70,14 +70,15 @@ public:
     // `settings` (which must outlive the controller): the demo's language and
     // where finishing the guide is remembered. `recorder` (which must outlive
     // the controller): the engine's recorder, which the demo records with.
-    // `makeRunner`: the engine's transcriber, made for each demo. `downloader`: the model download, started
-    // at once (null: none, as in tests of the other steps). `warmup` (which
-    // must outlive the controller, may be null): warmed once the download is
-    // done, and mirrored. `readiness` (which must outlive the controller, may
+    // `makeRunner`: the engine's transcriber, made for each demo. `models`
+    // (which must outlive the controller; null: no download, as in tests of
+    // the other steps): the engine's model download, which the download step
+    // shows and starts again. `warmup` (which must outlive the controller,
+    // may be null): mirrored. `readiness` (which must outlive the controller, may
     // be null: both permissions count as granted): the permissions mirrored
     // for the steps, the microphone request and the settings pages.
     OnboardingController(AppSettings *settings, AudioRecorder *recorder, RunnerFactory makeRunner,
-                         std::unique_ptr<ModelDownloader> downloader = nullptr, Warmup *warmup = nullptr,
+                         ModelProvisioning *models = nullptr, Warmup *warmup = nullptr,
                          ReadinessMonitor *readiness = nullptr, QObject *parent = nullptr);
     ~OnboardingController() override;
 
@@ -122,7 +123,7 @@ public:
     // The WAV file of the current or last demo recording (it may be gone).
     QString demoWav() const { return m_demoWav; }
 
-    ModelDownloader *downloader() const { return m_downloader.get(); }
+    ModelProvisioning *models() const { return m_models; }
 
     // Forward one step and enter it; on the last step, finish the guide:
     // drop a demo recording under way, release the hotkey, remember that the
@@ -172,7 +173,7 @@ private:
     AppSettings *m_settings;
     AudioRecorder *m_recorder;
     RunnerFactory m_makeRunner;
-    std::unique_ptr<ModelDownloader> m_downloader;
+    ModelProvisioning *m_models;
     Warmup *m_warmup;
     ReadinessMonitor *m_readiness;
     PermissionsModel *m_permissions = nullptr;
