@@ -7,6 +7,7 @@
 #include "engine/dictation/DictationState.h"
 #include "engine/app/AppStartup.h"
 #include "engine/app/MenuBarController.h"
+#include "engine/app/ModelProvisioning.h"
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/app/Updater.h"
 #include "engine/app/Warmup.h"
@@ -18,7 +19,6 @@
 #include "engine/settings/SettingsStore.h"
 #include "engine/stats/StatsStore.h"
 #include "hud/DictationHUDController.h"
-#include "models/ModelDownloader.h"
 #include "models/ModelSource.h"
 #include "hud/panel/MenuPanelController.h"
 #include "models/ModelStore.h"
@@ -88,18 +88,10 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     // shows its notices on the HUD through the dictation's state.
     m_inserter = std::make_unique<TextInserter>(*m_paster, *m_platform.focus, *settings, dictation);
     m_warmup = std::make_unique<Warmup>(m_models.get(), m_languageModel.get());
+    m_provisioning =
+        std::make_unique<ModelProvisioning>(m_models.get(), m_warmup.get(), [this] { return makeRunner(); });
 
-    // The HUD's route badge follows the languages as they change.
-    auto syncBadge = [settings, hud] {
-        hud->setTargetLanguageCode(settings->targetLanguageCode());
-        hud->setSourceLanguageCode(settings->sourceLanguageCode());
-    };
-    QObject::connect(settings, &AppSettings::targetLanguageCodeChanged, hud, syncBadge);
-    QObject::connect(settings, &AppSettings::sourceLanguageCodeChanged, hud, syncBadge);
-    syncBadge();
-    // So does its listening hint with the hotkey's mode.
-    QObject::connect(settings, &AppSettings::hotkeyTapToToggleChanged, hud, &DictationHUDController::setTapToToggle);
-    hud->setTapToToggle(settings->hotkeyTapToToggle());
+    hud->followSettings(settings);
 
     AppDelegate::Services services;
     services.settings = settings;
@@ -129,7 +121,7 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     startup.dictation = dictation;
     startup.policy = m_policy.get();
     startup.loginItem = m_platform.loginItem.get();
-    startup.modelReady = [models = m_models.get()] { return models->isReady(); };
+    startup.modelReady = [models = m_provisioning.get()] { return models->isReady(); };
     // Relative paths a child process might resolve land in our private folder.
     startup.enterWorkingDirectory = [] { QDir::setCurrent(AppPaths::temporaryDir()); };
     startup.makeTray = [this] { makeTray(); };
@@ -199,16 +191,15 @@ void AppServices::makeUpdater()
 void AppServices::startBackgroundWork()
 {
     m_warmup->primeAll(makeRunner());
-    if (!m_models->isReady())
-        onboardingController();
+    m_provisioning->start();
 }
 
 OnboardingController *AppServices::onboardingController()
 {
     if (!m_onboardingController) {
         m_onboardingController = std::make_unique<OnboardingController>(
-            m_settings.get(), m_delegate->heldRecorder(), [this] { return makeRunner(); },
-            std::make_unique<ModelDownloader>(m_models.get()), m_warmup.get(), m_readiness.get());
+            m_settings.get(), m_delegate->heldRecorder(), [this] { return makeRunner(); }, m_provisioning.get(),
+            m_warmup.get(), m_readiness.get());
         m_delegate->setHotkeyHolder(m_onboardingController.get());
         // The guide's recorder checks a chord as the settings page's does.
         RecorderHost::Services recorder;
@@ -216,9 +207,7 @@ OnboardingController *AppServices::onboardingController()
         const QString refusal = SettingsWindow::Services().refusalSound;
         recorder.beep = [sounds, refusal] { sounds->play(refusal); };
         AppDelegate *delegate = m_delegate.get();
-        recorder.bindingTaken = [delegate] {
-            return !delegate->hotkey()->hasTap() || delegate->hotkey()->isWatching();
-        };
+        recorder.bindingTaken = [hotkey = delegate->hotkey()] { return hotkey->takesBinding(); };
         m_onboardingController->setRecorderServices(std::move(recorder));
     }
     return m_onboardingController.get();
@@ -244,21 +233,14 @@ SettingsWindow *AppServices::settingsWindow()
         services.languageModel = model;
         services.aiSupports = [model](const QString &code) { return model->isLanguageSupported(code); };
         AppDelegate *delegate = m_delegate.get();
-        services.hotkeyTaken = [delegate] { return !delegate->hotkey()->hasTap() || delegate->hotkey()->isWatching(); };
-        services.translateTaken = [delegate] {
-            return !delegate->translateToggle()->hasTap() || delegate->translateToggle()->isWatching();
-        };
+        services.hotkeyTaken = [hotkey = delegate->hotkey()] { return hotkey->takesBinding(); };
+        services.translateTaken = [toggle = delegate->translateToggle()] { return toggle->takesBinding(); };
         services.holdHotkeys = [delegate](bool letGo) {
             delegate->hotkey()->setLetGo(letGo);
             delegate->translateToggle()->setLetGo(letGo);
         };
         const AppInstance::Start start = m_start;
-        services.relaunch = [start]() -> std::optional<QString> {
-            if (AppInstance::relaunch(start, [] { QCoreApplication::quit(); }))
-                return std::nullopt;
-            //% "Orvinta could not start again. Quit and reopen it to apply the language."
-            return qtTrId("settings.general.language.relaunchFailed");
-        };
+        services.relaunch = [start] { return AppInstance::relaunch(start, [] { QCoreApplication::quit(); }); };
         m_settingsWindow = std::make_unique<SettingsWindow>(std::move(services));
     }
     return m_settingsWindow.get();

@@ -14,6 +14,7 @@ class DictationState;
 class LocalLanguageModel;
 class MenuPanelController;
 class MenuBarController;
+class ModelProvisioning;
 class ModelStore;
 class OnboardingController;
 class OnboardingWindow;
@@ -52,6 +53,7 @@ public:
     AppDelegate *delegate() const { return m_delegate.get(); }
     MenuBarController *menuBar() const { return m_menuBar.get(); }
     Warmup *warmup() const { return m_warmup.get(); }
+    ModelProvisioning *provisioning() const { return m_provisioning.get(); }
 
     // Runs the start-up (AppStartup) over these objects: the tray, the
     // updater, the guide when it is needed, the hotkeys, the warm-up.
@@ -59,7 +61,7 @@ public:
     AppStartup *startup() const { return m_startup.get(); }
 
     // The background work of start-up: the warm-up, and the model download
-    // when the model is missing (making the guide's controller starts it).
+    // when the model is missing.
     void startBackgroundWork();
 
     // The tray icon and its panel, made by start-up.
@@ -102,6 +104,9 @@ private:
     std::unique_ptr<DictationHUDController> m_hud;
     std::unique_ptr<TextInserter> m_inserter;
     std::unique_ptr<Warmup> m_warmup;
+    // Fetches and warms the speech model; the guide shows it, so it goes
+    // after the guide.
+    std::unique_ptr<ModelProvisioning> m_provisioning;
     std::unique_ptr<OnboardingController> m_onboardingController;
     std::unique_ptr<OnboardingWindow> m_onboardingWindow;
     // How this process was started, for a relaunch.

@@ -1,5 +1,6 @@
 #include "hud/DictationHUDController.h"
 
+#include "engine/settings/AppSettings.h"
 #include "hud/foundation/QmlFoundation.h"
 #include "platform/DesktopCompositor.h"
 #include "platform/Logging.h"
@@ -312,6 +313,19 @@ void DictationHUDController::setSourceLanguageCode(const QString &code)
         return;
     m_sourceLanguageCode = code;
     emit sourceLanguageCodeChanged();
+}
+
+void DictationHUDController::followSettings(AppSettings *settings)
+{
+    auto syncBadge = [this, settings] {
+        setTargetLanguageCode(settings->targetLanguageCode());
+        setSourceLanguageCode(settings->sourceLanguageCode());
+    };
+    connect(settings, &AppSettings::targetLanguageCodeChanged, this, syncBadge);
+    connect(settings, &AppSettings::sourceLanguageCodeChanged, this, syncBadge);
+    connect(settings, &AppSettings::hotkeyTapToToggleChanged, this, &DictationHUDController::setTapToToggle);
+    syncBadge();
+    setTapToToggle(settings->hotkeyTapToToggle());
 }
 
 void DictationHUDController::setTapToToggle(bool tapToToggle)

@@ -15,6 +15,8 @@
 #include <functional>
 #include <optional>
 
+class AppSettings;
+
 class QQmlEngine;
 class QQuickView;
 class QVariantAnimation;
@@ -86,6 +88,9 @@ public:
     void setSourceLanguageCode(const QString &code);
     bool tapToToggle() const { return m_tapToToggle; }
     void setTapToToggle(bool tapToToggle);
+    // The route badge follows the languages of `settings` (which must
+    // outlive the HUD), and the listening hint the hotkey's mode, from now on.
+    void followSettings(AppSettings *settings);
 
     // The window (created on first need) and what it looks like now, for tests
     // and the render tool.

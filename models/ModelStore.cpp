@@ -40,3 +40,9 @@ void ModelStore::refreshReadiness()
     m_readiness = next;
     emit readinessChanged(next);
 }
+
+bool ModelStore::checkReady()
+{
+    refreshReadiness();
+    return m_readiness == Readiness::Ready;
+}

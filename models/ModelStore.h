@@ -35,6 +35,9 @@ public:
     // Recomputes `readiness` from the disk (the downloader calls this when it
     // has installed what it fetches).
     void refreshReadiness();
+    // The same, answering whether the model is there: a press asks before
+    // every dictation, so a model deleted meanwhile is noticed, and announced.
+    bool checkReady();
 
     const ModelSources &sources() const { return m_sources; }
     bool needsEncoder() const { return m_sources.hasEncoder(); }

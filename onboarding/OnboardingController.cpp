@@ -1,13 +1,13 @@
 #include "onboarding/OnboardingController.h"
 
 #include "engine/core/DomainError.h"
+#include "engine/app/ModelProvisioning.h"
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/core/StringCatalog.h"
 #include "engine/app/Warmup.h"
 #include "engine/dictation/RouteRunner.h"
 #include "engine/transcription/ChunkedTranscriber.h"
 #include "engine/settings/AppSettings.h"
-#include "models/ModelDownloader.h"
 #include "onboarding/steps/DownloadStepModel.h"
 #include "onboarding/steps/PermissionsModel.h"
 #include "onboarding/steps/StepHost.h"
@@ -101,13 +101,13 @@ QString OnboardingController::recordingNotSavedText()
 }
 
 OnboardingController::OnboardingController(AppSettings *settings, HeldRecorder *recorder, RunnerFactory makeRunner,
-                                           std::unique_ptr<ModelDownloader> downloader, Warmup *warmup,
-                                           ReadinessMonitor *readiness, QObject *parent)
+                                           ModelProvisioning *models, Warmup *warmup, ReadinessMonitor *readiness,
+                                           QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_recorder(recorder)
     , m_makeRunner(std::move(makeRunner))
-    , m_downloader(std::move(downloader))
+    , m_models(models)
     , m_warmup(warmup)
     , m_readiness(readiness)
 {
@@ -115,22 +115,12 @@ OnboardingController::OnboardingController(AppSettings *settings, HeldRecorder *
         qFatal("OnboardingController: settings, road and transcriber are required");
     m_stepHost = new ControllerStepHost(this);
     m_permissions = new PermissionsModel(m_stepHost, this);
-    m_download = new DownloadStepModel(m_downloader.get(), this);
+    m_download = new DownloadStepModel(m_models, this);
 
     if (m_warmup) {
         m_didWhisperWarmup = m_warmup->didWhisperWarmup();
         connect(m_warmup, &Warmup::didWhisperWarmupChanged, this,
                 [this] { setDidWhisperWarmup(m_warmup->didWhisperWarmup()); });
-    }
-    if (m_downloader) {
-        ModelDownloader *models = m_downloader.get();
-        // A first-run user still gets the warm-up once the model exists.
-        connect(models, &ModelDownloader::phaseChanged, this, [this, models] {
-            if (models->phase() == ModelDownloader::Phase::Done && m_warmup)
-                m_warmup->kickWhisperOnce(m_makeRunner());
-        });
-        // The download starts with the controller, shown or not.
-        models->start();
     }
     if (m_readiness) {
         mirrorReadiness();
@@ -271,8 +261,8 @@ void OnboardingController::stepEntered()
     case downloadStep:
         // The hotkey keeps whatever the user left it with; a download that
         // stopped starts again.
-        if (m_downloader)
-            m_downloader->start();
+        if (m_models)
+            m_models->download();
         break;
     default: setCaptureHotkey(false); break;
     }

@@ -2,7 +2,6 @@
 #include "engine/dictation/HotkeyHolder.h"
 #include "engine/transcription/WhisperRunner.h"
 #include "hud/foundation/RecorderHost.h"
-#include "models/ModelDownloader.h"
 #include "onboarding/steps/DownloadStepModel.h"
 #include "onboarding/steps/PermissionsModel.h"
 #include "platform/MicrophoneAccess.h"
@@ -15,6 +14,7 @@
 #include <memory>
 
 class AppSettings;
+class ModelProvisioning;
 class ReadinessMonitor;
 class StepHost;
 class Warmup;
@@ -70,14 +70,15 @@ public:
     // the controller): the dictation road, which records for the demo's
     // button; the road's answers come through HotkeyHolder, to which the app
     // attaches the controller. `makeRunner`: the engine's transcriber, made
-    // for each demo. `downloader`: the model download, started
-    // at once (null: none, as in tests of the other steps). `warmup` (which
-    // must outlive the controller, may be null): warmed once the download is
-    // done, and mirrored. `readiness` (which must outlive the controller, may
-    // be null: both permissions count as granted): the permissions mirrored
-    // for the steps, the microphone request and the settings pages.
+    // for each demo. `models` (which must outlive the controller; null: no
+    // download, as in tests of the other steps): the engine's model download,
+    // which the download step shows and starts again. `warmup` (which must
+    // outlive the controller, may be null): mirrored. `readiness` (which must
+    // outlive the controller, may be null: both permissions count as granted):
+    // the permissions mirrored for the steps, the microphone request and the
+    // settings pages.
     OnboardingController(AppSettings *settings, HeldRecorder *recorder, RunnerFactory makeRunner,
-                         std::unique_ptr<ModelDownloader> downloader = nullptr, Warmup *warmup = nullptr,
+                         ModelProvisioning *models = nullptr, Warmup *warmup = nullptr,
                          ReadinessMonitor *readiness = nullptr, QObject *parent = nullptr);
     ~OnboardingController() override;
 
@@ -122,7 +123,7 @@ public:
     QString demoErrorMessage() const { return m_demoErrorMessage; }
     QString demoTranscript() const { return m_demoTranscript; }
 
-    ModelDownloader *downloader() const { return m_downloader.get(); }
+    ModelProvisioning *models() const { return m_models; }
 
     // Forward one step and enter it; on the last step, finish the guide:
     // drop a demo recording under way, release the hotkey, remember that the
@@ -177,7 +178,7 @@ private:
     AppSettings *m_settings;
     HeldRecorder *m_recorder;
     RunnerFactory m_makeRunner;
-    std::unique_ptr<ModelDownloader> m_downloader;
+    ModelProvisioning *m_models;
     Warmup *m_warmup;
     ReadinessMonitor *m_readiness;
     StepHost *m_stepHost = nullptr;

@@ -95,8 +95,8 @@ void GeneralSectionModel::relaunch()
 {
     // Only a started copy lets this one quit; otherwise the app stays and
     // says why.
-    const std::optional<QString> error = m_relaunch ? m_relaunch() : std::nullopt;
-    m_relaunchError = error.value_or(QString());
+    const bool started = !m_relaunch || m_relaunch();
+    m_relaunchError = started ? QString() : relaunchFailedText();
     emit changed();
 }
 
@@ -193,4 +193,11 @@ void GeneralSectionModel::setFocusModeIndex(int index)
 {
     m_settings->setFocusProtectionMode(index == 1 ? FocusProtectionMode::ClipboardOnly
                                                   : FocusProtectionMode::Reactivate);
+}
+
+QString GeneralSectionModel::relaunchFailedText()
+{
+    StringCatalog::ensureInstalled();
+    //% "Orvinta could not start again. Quit and reopen it to apply the language."
+    return qtTrId("settings.general.language.relaunchFailed");
 }

@@ -40,8 +40,8 @@ public:
         QStringList available;
         static LanguageContext current();
     };
-    // Starts our executable again; a message for the user when it could not.
-    using Relaunch = std::function<std::optional<QString>()>;
+    // Starts our executable again; false when it could not.
+    using Relaunch = std::function<bool()>;
 
     GeneralSectionModel(AppSettings *settings, LoginItem *loginItem, SoundPlayer *sounds, Relaunch relaunch,
                         LanguageContext languages = LanguageContext::current(), QObject *parent = nullptr);
@@ -56,6 +56,8 @@ public:
     bool needsRelaunch() const;
     QString relaunchError() const { return m_relaunchError; }
     Q_INVOKABLE void relaunch();
+    // What the banner says when the new copy could not start.
+    static QString relaunchFailedText();
 
     bool launchAtLogin() const { return m_launchAtLogin; }
     QString launchError() const { return m_launchError; }

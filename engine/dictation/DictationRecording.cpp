@@ -108,7 +108,7 @@ bool DictationRecording::admitPress()
     }
     if (m_services.state->state() != State::Idle)
         return false;
-    if (!m_services.models->isReady()) {
+    if (!m_services.models->checkReady()) {
         emit modelMissing();
         return false;
     }

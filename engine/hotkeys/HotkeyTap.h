@@ -24,6 +24,9 @@ public:
     bool hasTap() const { return m_installed; }
     // Whether the current binding is being watched.
     bool isWatching() const { return m_watching; }
+    // Whether a recorder may keep a chord for this shortcut: the tap watches
+    // its binding, or no tap runs to say the desktop has the keys taken.
+    bool takesBinding() const { return !m_installed || m_watching; }
     // While a shortcut recorder wants the keyboard, the tap lets go of its
     // keys (a chord's grab included) so they reach the recorder; false takes
     // them again. Binding changes meanwhile are kept for then.

@@ -2,7 +2,7 @@ import QtQuick
 import Orvinta.Foundation
 import Orvinta.Onboarding
 
-// The speech model's download as the guide's own downloader reports it: the
+// The speech model's download as the engine reports it: the
 // ring, the status line, the byte counter, the file card and, after a
 // failure, its message with Retry. Showing the step starts a download that
 // stopped.

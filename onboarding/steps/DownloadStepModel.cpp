@@ -1,7 +1,7 @@
 #include "onboarding/steps/DownloadStepModel.h"
 
 #include "engine/core/StringCatalog.h"
-#include "models/ModelDownloader.h"
+#include "engine/app/ModelProvisioning.h"
 
 #include <cmath>
 
@@ -11,19 +11,18 @@ constexpr double mebibyte = 1048576.0;
 
 } // namespace
 
-DownloadStepModel::DownloadStepModel(ModelDownloader *downloader, QObject *parent)
-    : QObject(parent), m_downloader(downloader)
+DownloadStepModel::DownloadStepModel(ModelProvisioning *models, QObject *parent) : QObject(parent), m_models(models)
 {
-    if (!m_downloader)
+    if (!m_models)
         return;
-    connect(m_downloader, &ModelDownloader::phaseChanged, this, &DownloadStepModel::changed);
-    connect(m_downloader, &ModelDownloader::progressChanged, this, &DownloadStepModel::changed);
+    connect(m_models, &ModelProvisioning::phaseChanged, this, &DownloadStepModel::changed);
+    connect(m_models, &ModelProvisioning::progressChanged, this, &DownloadStepModel::changed);
 }
 
 QString DownloadStepModel::statusText() const
 {
     StringCatalog::ensureInstalled();
-    switch (m_downloader ? m_downloader->phase() : ModelDownloader::Phase::Idle) {
+    switch (m_models ? m_models->phase() : ModelDownloader::Phase::Idle) {
     case ModelDownloader::Phase::Idle:
         //% "Preparing…"
         return qtTrId("onboarding.download.status.idle");
@@ -57,47 +56,47 @@ QString DownloadStepModel::percentText() const
 
 QString DownloadStepModel::progressLabel() const
 {
-    const double total = m_downloader ? double(m_downloader->bytesTotal()) / mebibyte : 0.0;
+    const double total = m_models ? double(m_models->bytesTotal()) / mebibyte : 0.0;
     if (total <= 0.0)
         return percentText();
-    const double written = double(m_downloader->bytesWritten()) / mebibyte;
+    const double written = double(m_models->bytesWritten()) / mebibyte;
     return QString::asprintf("%.0f / %.0f MB  \u00b7  %d%%", written, total, percent());
 }
 
 double DownloadStepModel::progress() const
 {
-    return m_downloader ? m_downloader->progress() : 0.0;
+    return m_models ? m_models->progress() : 0.0;
 }
 
 bool DownloadStepModel::done() const
 {
-    return m_downloader && m_downloader->phase() == ModelDownloader::Phase::Done;
+    return m_models && m_models->phase() == ModelDownloader::Phase::Done;
 }
 
 bool DownloadStepModel::failed() const
 {
-    return m_downloader && m_downloader->phase() == ModelDownloader::Phase::Failed;
+    return m_models && m_models->phase() == ModelDownloader::Phase::Failed;
 }
 
 QString DownloadStepModel::failureMessage() const
 {
-    return failed() ? m_downloader->failureMessage() : QString();
+    return failed() ? m_models->failureMessage() : QString();
 }
 
 QString DownloadStepModel::sizeLabel() const
 {
-    const qint64 bytes = (m_downloader ? m_downloader->sources() : ModelSources::defaults()).totalSize();
+    const qint64 bytes = (m_models ? m_models->sources() : ModelSources::defaults()).totalSize();
     return QString::asprintf("%.0f MB", double(bytes) / mebibyte);
 }
 
 void DownloadStepModel::shown()
 {
-    if (m_downloader)
-        m_downloader->start();
+    if (m_models)
+        m_models->download();
 }
 
 void DownloadStepModel::retry()
 {
-    if (m_downloader)
-        m_downloader->retry();
+    if (m_models)
+        m_models->retry();
 }

@@ -3,12 +3,12 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-class ModelDownloader;
+class ModelProvisioning;
 
-// What the download step shows of the guide's model download: the status
+// What the download step shows of the engine's model download: the status
 // line by phase, the byte counter, the ring's fraction and percentage, the
 // file card and the failure with its Retry. Everything follows the
-// downloader's own announcements.
+// download's own announcements.
 class DownloadStepModel : public QObject
 {
     Q_OBJECT
@@ -24,9 +24,9 @@ class DownloadStepModel : public QObject
     Q_PROPERTY(QString sizeLabel READ sizeLabel CONSTANT)
 
 public:
-    // `downloader` (null: no download, as in tests of the other steps) must
+    // `models` (null: no download, as in tests of the other steps) must
     // outlive the model.
-    explicit DownloadStepModel(ModelDownloader *downloader, QObject *parent = nullptr);
+    explicit DownloadStepModel(ModelProvisioning *models, QObject *parent = nullptr);
 
     QString statusText() const;
     // "12 / 1056 MB  ·  1%", or the percentage alone before a total is known.
@@ -50,5 +50,5 @@ signals:
     void changed();
 
 private:
-    ModelDownloader *m_downloader;
+    ModelProvisioning *m_models;
 };

@@ -4,10 +4,13 @@
 
 #include "ManualClock.h"
 
+#include "engine/settings/AppSettings.h"
+#include "engine/settings/SettingsStore.h"
 #include "hud/DictationHUDController.h"
 
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <limits>
@@ -220,6 +223,30 @@ private slots:
 
     // The HUD follows the dictation's state: what it shows at once, every
     // change with the window operation of its kind, and a notice's end.
+    // The route badge and the listening hint take the settings as they are
+    // when the HUD starts following, and each change after.
+    void followsTheLanguagesAndTheHotkeyModeInTheSettings()
+    {
+        QTemporaryDir dir;
+        SettingsStore store(dir.filePath(QStringLiteral("settings.json")));
+        AppSettings settings(&store);
+        settings.setTargetLanguageCode(QStringLiteral("de"));
+        settings.setSourceLanguageCode(QStringLiteral("fr"));
+        settings.setHotkeyTapToToggle(true);
+        DictationHUDController hud;
+        hud.followSettings(&settings);
+        QCOMPARE(hud.targetLanguageCode(), QStringLiteral("de"));
+        QCOMPARE(hud.sourceLanguageCode(), QStringLiteral("fr"));
+        QVERIFY(hud.tapToToggle());
+
+        settings.setTargetLanguageCode(QStringLiteral("es"));
+        QCOMPARE(hud.targetLanguageCode(), QStringLiteral("es"));
+        settings.setSourceLanguageCode(QStringLiteral("en"));
+        QCOMPARE(hud.sourceLanguageCode(), QStringLiteral("en"));
+        settings.setHotkeyTapToToggle(false);
+        QVERIFY(!hud.tapToToggle());
+    }
+
     void followsTheDictationsState()
     {
         AnimationClock animation;

@@ -5,11 +5,11 @@
 #include "ManualClock.h"
 #include "ModelPieces.h"
 
+#include "engine/app/ModelProvisioning.h"
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
-#include "models/ModelDownloader.h"
 #include "models/ModelStore.h"
 #include "onboarding/OnboardingController.h"
 #include "onboarding/OnboardingNavigation.h"
@@ -27,8 +27,8 @@
 
 // The guide over fakes: its own settings file and model folder, permissions
 // the test sets, a microphone it feeds, settings pages it records, and a
-// clock for the window's second raise. With `download` the controller owns a
-// downloader over `options`, which starts at once.
+// clock for the window's second raise. With `download` the guide shows the
+// engine's model download over `options`, which starts at once.
 struct GuideRig {
     QTemporaryDir dir;
     std::unique_ptr<SettingsStore> store;
@@ -42,6 +42,7 @@ struct GuideRig {
     // The dictation road the demo records through.
     std::unique_ptr<TestSupport::HeldRoad> road;
     std::unique_ptr<ReadinessMonitor> readiness;
+    std::unique_ptr<ModelProvisioning> provisioning;
     std::unique_ptr<OnboardingController> controller;
     ManualClock clock;
     std::unique_ptr<OnboardingWindow> window;
@@ -55,12 +56,14 @@ struct GuideRig {
         models = std::make_unique<ModelStore>(dir.filePath(QStringLiteral("support")));
         readiness =
             std::make_unique<ReadinessMonitor>(fakes.readinessSources([] { return AIAvailabilityState::Available; }));
-        std::unique_ptr<ModelDownloader> downloader;
-        if (download)
-            downloader = std::make_unique<ModelDownloader>(models.get(), *download);
+        if (download) {
+            provisioning = std::make_unique<ModelProvisioning>(
+                models.get(), nullptr, [this] { return makeRunner(); }, *download);
+            provisioning->download();
+        }
         road = std::make_unique<TestSupport::HeldRoad>(fakes.audioInput, *settings, *models);
         controller = std::make_unique<OnboardingController>(
-            settings.get(), &road->recording, [this] { return makeRunner(); }, std::move(downloader), nullptr,
+            settings.get(), &road->recording, [this] { return makeRunner(); }, provisioning.get(), nullptr,
             readiness.get());
         road->recording.setHolder(controller.get());
         window = std::make_unique<OnboardingWindow>(controller.get(), settings.get(), clock.scheduler());

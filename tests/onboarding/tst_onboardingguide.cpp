@@ -385,12 +385,12 @@ private slots:
         };
         QList<Seen> seen;
         QObject watching;
-        connect(rig.controller->downloader(), &ModelDownloader::phaseChanged, &watching, [&] {
-            seen << Seen{rig.controller->downloader()->phase(), rig.shownText("status"), rig.shownText("bytes"),
+        connect(rig.controller->models(), &ModelProvisioning::phaseChanged, &watching, [&] {
+            seen << Seen{rig.controller->models()->phase(), rig.shownText("status"), rig.shownText("bytes"),
                          rig.shownText("hint"), rig.shown("retry")};
         });
-        QTRY_VERIFY_WITH_TIMEOUT(rig.controller->downloader()->phase() == Phase::Done
-                                     || rig.controller->downloader()->phase() == Phase::Failed,
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controller->models()->phase() == Phase::Done
+                                     || rig.controller->models()->phase() == Phase::Failed,
                                  20000);
 
         const QHash<Phase, QString> texts{{Phase::Idle, "Preparing…"},
@@ -429,7 +429,7 @@ private slots:
         if (wrongDigest) {
             // The digest is the downloader's configuration: this attempt fails again.
             click(rig, "retry");
-            QTRY_COMPARE_WITH_TIMEOUT(rig.controller->downloader()->phase(), Phase::Failed, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(rig.controller->models()->phase(), Phase::Failed, 20000);
             return;
         }
         click(rig, "retry");
@@ -448,8 +448,8 @@ private slots:
         ModelSources sources = ModelSources::defaults();
         sources.encoder = ModelSources::publishedEncoder();
         ModelStore store(dir.path(), sources);
-        ModelDownloader downloader(&store);
-        QCOMPARE(DownloadStepModel(&downloader).sizeLabel(), QStringLiteral("1056 MB"));
+        ModelProvisioning models(&store, nullptr, [] { return WhisperRunner(QString(), QString()); });
+        QCOMPARE(DownloadStepModel(&models).sizeLabel(), QStringLiteral("1056 MB"));
     }
 
     // The byte counter and ring while one piece is half in and the next held.

@@ -33,7 +33,7 @@ struct SettingsRig {
     FakeSystemSettingsLinks links;
     AIAvailabilityState ai = AIAvailabilityState::Available;
     std::unique_ptr<LocalLanguageModel> languageModel;
-    std::optional<QString> relaunchFailure;
+    bool relaunchFails = false;
     int relaunches = 0;
     QList<bool> hotkeysLetGo;
     // Also told when the live hotkeys are let go and taken back.
@@ -63,9 +63,9 @@ struct SettingsRig {
         services.loginItem = &loginItem;
         services.sounds = &sounds;
         services.links = &links;
-        services.relaunch = [this]() -> std::optional<QString> {
+        services.relaunch = [this] {
             ++relaunches;
-            return relaunchFailure;
+            return !relaunchFails;
         };
         services.holdHotkeys = [this](bool letGo) {
             hotkeysLetGo << letGo;

@@ -151,11 +151,12 @@ private slots:
     {
         SettingsRig rig;
         GeneralSectionModel &general = *rig.window->general();
-        rig.relaunchFailure = QStringLiteral("cannot start");
+        rig.relaunchFails = true;
         general.relaunch();
         QCOMPARE(rig.relaunches, 1);
-        QCOMPARE(general.relaunchError(), QStringLiteral("cannot start"));
-        rig.relaunchFailure.reset();
+        QCOMPARE(general.relaunchError(), GeneralSectionModel::relaunchFailedText());
+        QVERIFY(!general.relaunchError().isEmpty());
+        rig.relaunchFails = false;
         general.relaunch();
         QVERIFY(general.relaunchError().isEmpty());
     }

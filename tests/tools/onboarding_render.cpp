@@ -222,14 +222,14 @@ bool stage(const Scene &scene, const ModelPieces &pieces, const std::function<vo
         capture(window);
         return true;
     }
-    ModelDownloader *downloader = rig.controller->downloader();
+    ModelProvisioning *downloader = rig.provisioning.get();
     const Phase wanted = *scene.at;
     // The passing phases are taken as they are announced; the others
     // once the views have settled.
     bool reached = false;
     bool captured = false;
     QObject watching; // the watch ends with this block
-    QObject::connect(downloader, &ModelDownloader::phaseChanged, &watching, [&] {
+    QObject::connect(downloader, &ModelProvisioning::phaseChanged, &watching, [&] {
         if (!reached && downloader->phase() == wanted) {
             reached = true;
             if (wanted == Phase::Verifying || wanted == Phase::Extracting) {
@@ -238,7 +238,7 @@ bool stage(const Scene &scene, const ModelPieces &pieces, const std::function<vo
             }
         }
     });
-    QObject::connect(downloader, &ModelDownloader::progressChanged, &watching, [&] {
+    QObject::connect(downloader, &ModelProvisioning::progressChanged, &watching, [&] {
         if (wanted == Phase::Downloading && downloader->progress() > 0.2)
             reached = true;
     });

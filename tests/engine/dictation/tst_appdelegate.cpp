@@ -144,6 +144,25 @@ private slots:
         }
     }
 
+    // The model was there when the app started and went while it ran: the
+    // press looks again, records nothing, opens the guide and announces the
+    // loss, so the engine fetches the model again.
+    void aModelDeletedWhileRunningIsNoticedAtThePress()
+    {
+        Rig rig;
+        rig.settings.setHotkeyTapToToggle(true);
+        rig.models.refreshReadiness();
+        QCOMPARE(rig.models.readiness(), ModelStore::Readiness::Ready);
+        QSignalSpy announced(&rig.models, &ModelStore::readinessChanged);
+        QVERIFY(QFile::remove(rig.models.modelMainPath()));
+
+        rig.press();
+        QCOMPARE(rig.mic->starts(), 0);
+        QCOMPARE(rig.windowShows, 1);
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(rig.models.readiness(), ModelStore::Readiness::Missing);
+    }
+
     // The error's four seconds keep the next dictation out; then it may start.
     void errorHoldsTheLockUntilItClears()
     {
