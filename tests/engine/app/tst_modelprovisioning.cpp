@@ -54,7 +54,7 @@ class ModelProvisioningTest : public QObject
                 if (main.open(QIODevice::WriteOnly))
                     main.write(pieces.main);
             }
-            store = std::make_unique<ModelStore>(support, true);
+            store = std::make_unique<ModelStore>(support, *pieces.options(server).sources);
             warmup = std::make_unique<Warmup>(store.get(), &languageModel, [](const QString &) {});
             provisioning = std::make_unique<ModelProvisioning>(
                 store.get(), warmup.get(), [this] { return WhisperRunner(whisper.binary(), store->modelMainPath()); },
