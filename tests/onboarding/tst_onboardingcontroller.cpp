@@ -294,6 +294,46 @@ private slots:
         QCOMPARE(demoFiles(), QStringList());
     }
 
+    // The dictation hotkey while the guide holds it: a shortcut being
+    // recorded wins over the demo, and a press while the demo transcribes
+    // starts nothing, nor does its release stop anything.
+    void hotkeyWhileTheGuideHoldsIt_data()
+    {
+        QTest::addColumn<bool>("suspend");
+        QTest::addColumn<bool>("capture");
+        QTest::addColumn<bool>("transcribing");
+        QTest::addColumn<Phase>("phase"); // after the press
+        QTest::newRow("neither flag: dictation's") << false << false << false << Phase::Idle;
+        QTest::newRow("the demo's") << false << true << false << Phase::Recording;
+        QTest::newRow("a shortcut being recorded") << true << false << false << Phase::Idle;
+        QTest::newRow("both: the shortcut wins") << true << true << false << Phase::Idle;
+        QTest::newRow("the demo's, while transcribing") << false << true << true << Phase::Transcribing;
+    }
+    void hotkeyWhileTheGuideHoldsIt()
+    {
+        QFETCH(bool, suspend);
+        QFETCH(bool, capture);
+        QFETCH(bool, transcribing);
+        QFETCH(Phase, phase);
+        if (transcribing) {
+            m_whisper->set(QStringLiteral("mode"), "hang");
+            m_timeLimitMs = 400;
+            recordAndStop(0.5);
+            QCOMPARE(controller().demoPhase(), Phase::Transcribing);
+        }
+        const int starts = m_input->starts();
+        controller().setSuspendHotkey(suspend);
+        controller().setCaptureHotkey(capture);
+        m_road->recording.handlePressStart();
+        QCOMPARE(controller().demoPhase(), phase);
+        QCOMPARE(m_input->starts() - starts, phase == Phase::Recording ? 1 : 0);
+        if (m_input->capturing())
+            speak(0.5);
+        m_road->recording.handlePressEnd();
+        QVERIFY(!m_input->capturing());
+        QCOMPARE(controller().demoPhase() == Phase::Transcribing, phase != Phase::Idle);
+    }
+
     void captureHotkeyByStep_data()
     {
         QTest::addColumn<int>("from");
