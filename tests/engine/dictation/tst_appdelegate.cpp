@@ -158,7 +158,7 @@ private slots:
 
         rig.press();
         QCOMPARE(rig.mic->starts(), 0);
-        QCOMPARE(rig.windowShows, 1);
+        QCOMPARE(rig.modelMissing, 1);
         QCOMPARE(announced.size(), 1);
         QCOMPARE(rig.models.readiness(), ModelStore::Readiness::Missing);
     }
