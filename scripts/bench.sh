@@ -117,7 +117,7 @@ case "${1:-}" in
     # BENCH_BUSY=N keeps N cores busy beside it, as a build or a browser tab would.
     busy_pids=()
     for ((b = 0; b < ${BENCH_BUSY:-0}; b++)); do sh -c 'while :; do :; done' & busy_pids+=($!); done
-    trap 'kill "${busy_pids[@]}" 2>/dev/null; desktop_stop; rm -rf "$WORK"' EXIT
+    trap 'for p in "${busy_pids[@]}"; do kill "$p" 2>/dev/null || true; done; desktop_stop; rm -rf "$WORK"' EXIT
     "$BUILD/bench/bench_dictation" "$BUILD/resources/whisper-cli" "$model" "${2:-5}"
     ;;
   app)
