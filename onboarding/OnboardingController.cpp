@@ -11,7 +11,6 @@
 #include "onboarding/steps/DownloadStepModel.h"
 #include "onboarding/steps/PermissionsModel.h"
 #include "onboarding/steps/StepHost.h"
-#include "platform/AppPaths.h"
 #include "platform/Logging.h"
 
 #include <QCoreApplication>
