@@ -1,7 +1,6 @@
 #include "onboarding/components/TypewriterModel.h"
 
-
-#include <QTextBoundaryFinder>
+#include "engine/core/Graphemes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,10 +12,9 @@ void TypewriterModel::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
-    m_ends.clear();
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, m_text);
-    while (graphemes.toNextBoundary() > 0)
-        m_ends << graphemes.position();
+    m_ends = graphemeBoundaries(m_text);
+    // The boundary at 0 ends no character.
+    m_ends.removeFirst();
     emit textChanged();
     if (m_active)
         restart();
