@@ -89,6 +89,21 @@ class PulseAudioInputTest : public QObject
         return f;
     }
 
+    // Starts capturing in format(); what it hears is added to `captured`
+    // when one is given.
+    static AudioInput::Status startCapture(PulseAudioInput &input, std::atomic<qint64> *captured = nullptr)
+    {
+        QAudioFormat actual;
+        QString error;
+        return input.start(
+            format(), 100'000,
+            [captured](const char *, qint64 bytes, const QAudioFormat &) {
+                if (captured)
+                    *captured += bytes;
+            },
+            &actual, &error);
+    }
+
 private slots:
     void init() { ORVINTA_REQUIRE_DESKTOP(); }
 
@@ -98,17 +113,11 @@ private slots:
         QTRY_COMPARE(input.defaultSourceName(), QStringLiteral("virtmic"));
         QTRY_COMPARE(ourWatchers().size(), 1);
         // Qt makes its own connections on first use.
-        QAudioFormat actual;
-        QString error;
-        QCOMPARE(input.start(
-                     format(), 100'000, [](const char *, qint64, const QAudioFormat &) {}, &actual, &error),
-                 AudioInput::Status::Started);
+        QCOMPARE(startCapture(input), AudioInput::Status::Started);
         input.stop();
         const int before = newestClient(); // this listing's own client
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(input.start(
-                         format(), 100'000, [](const char *, qint64, const QAudioFormat &) {}, &actual, &error),
-                     AudioInput::Status::Started);
+            QCOMPARE(startCapture(input), AudioInput::Status::Started);
             input.stop();
         }
         // The next client made is the next listing.
@@ -165,12 +174,7 @@ private slots:
         auto resume = qScopeGuard([] {
             TestSupport::pactl({QStringLiteral("suspend-source"), QStringLiteral("virtmic"), QStringLiteral("0")});
         });
-        QAudioFormat actual;
-        QString error;
-        QCOMPARE(input.start(
-                     format(), 100'000, [&](const char *, qint64 bytes, const QAudioFormat &) { captured += bytes; },
-                     &actual, &error),
-                 AudioInput::Status::Started);
+        QCOMPARE(startCapture(input, &captured), AudioInput::Status::Started);
         QTRY_VERIFY_WITH_TIMEOUT(captured > 0, 10000);
         QCOMPARE(lost.load(), 0);
         if (how == QLatin1String("suspend"))
@@ -186,10 +190,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(input.defaultSourceName(), QStringLiteral("virtmic"),
                                   PulseDefaultSource::reconnectMs + 10000);
         captured = 0;
-        QCOMPARE(input.start(
-                     format(), 100'000, [&](const char *, qint64 bytes, const QAudioFormat &) { captured += bytes; },
-                     &actual, &error),
-                 AudioInput::Status::Started);
+        QCOMPARE(startCapture(input, &captured), AudioInput::Status::Started);
         QTRY_VERIFY_WITH_TIMEOUT(captured > 0, 10000);
         input.stop();
         QCOMPARE(lost.load(), 1);
@@ -206,12 +207,7 @@ private slots:
         QVERIFY(TestSupport::restartSoundServer());
         QTRY_COMPARE(input.defaultSourceName(), QString());
         std::atomic<qint64> captured = 0;
-        QAudioFormat actual;
-        QString error;
-        QCOMPARE(input.start(
-                     format(), 100'000, [&](const char *, qint64 bytes, const QAudioFormat &) { captured += bytes; },
-                     &actual, &error),
-                 AudioInput::Status::Started);
+        QCOMPARE(startCapture(input, &captured), AudioInput::Status::Started);
         QTRY_VERIFY_WITH_TIMEOUT(captured > 0, 10000);
         input.stop();
         // That connection watches the server's default again.
