@@ -121,7 +121,7 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     startup.dictation = dictation;
     startup.policy = m_policy.get();
     startup.loginItem = m_platform.loginItem.get();
-    startup.modelReady = [models = m_provisioning.get()] { return models->isReady(); };
+    startup.modelReady = [provisioning = m_provisioning.get()] { return provisioning->isReady(); };
     // Relative paths a child process might resolve land in our private folder.
     startup.enterWorkingDirectory = [] { QDir::setCurrent(AppPaths::temporaryDir()); };
     startup.makeTray = [this] { makeTray(); };

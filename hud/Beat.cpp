@@ -2,7 +2,6 @@
 
 #include "hud/HUDFormulas.h"
 
-
 Beat::Beat(QQuickItem *parent) : QQuickItem(parent), TickFollower(this, this, true) {}
 
 void Beat::setPeriod(int period)

@@ -44,7 +44,6 @@ QPair<QPoint, bool> xGeometry(WId window)
             out.contains(QLatin1String("IsViewable"))};
 }
 
-
 // A window that counts the clicks that reach it.
 class ClickCounter : public QWidget
 {

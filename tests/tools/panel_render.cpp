@@ -114,7 +114,6 @@ int main(int argc, char **argv)
                             [key](PanelRig &r) { r.dictation.showError(qtTrId(key.toUtf8().constData()), 4.0); }});
     }
 
-
     if (fit) {
         LayoutFit::SettleClock clock;
         return LayoutFit::checkEveryLanguage(
