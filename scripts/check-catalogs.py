@@ -11,8 +11,8 @@ keeps its language's typography: one kind of apostrophe throughout; in
 French a no-break space before ":", ";", "!", "?" and "»" and after "«";
 in Japanese and Chinese no ASCII space after a full-width stop or between
 two CJK characters (where two sentences meet), nor between CJK text and a
-placeholder, which may stand for a word of the same script; in Japanese
-none between Latin and Japanese words either. Prints one line
+placeholder, which may stand for a word of the same script, and no single
+em dash; in Japanese no space between Latin and Japanese words either. Prints one line
 per problem, as "FILE: KEY: problem", and exits 1 when there is any.
 """
 import collections
@@ -36,6 +36,8 @@ CJK_SPACES = [
     (re.compile("[%s%s] (?=%s)" % (_CJK, _CJK_STOPS, _PH)), "a space between CJK text and a placeholder"),
     (re.compile("(?:^|(?<=[%s%s]))%s (?=[%s])" % (_CJK, _CJK_STOPS, _PH, _CJK)),
      "a space between a placeholder and CJK text"),
+    # A dash is two em dashes long here ("——"); Japanese uses none.
+    (re.compile("(?<!\u2014)\u2014(?!\u2014)"), "a single em dash"),
 ]
 # Japanese sets Latin words into its text without spaces ("Orvintaを"), as
 # Chinese, by its own custom, does not.

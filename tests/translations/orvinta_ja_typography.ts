@@ -3,7 +3,7 @@
 <!-- A complete Japanese catalog with ASCII spaces where Japanese has none:
      after a full stop, between a Latin word and kana, between kana and a
      placeholder, and after a placeholder that stands between Japanese
-     words. -->
+     words; and a dash set the Western way. -->
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
     <name></name>
@@ -26,7 +26,7 @@
     <message id="fixture.count" numerus="yes">
         <source>%n dictation(s)</source>
         <translation>
-            <numerusform>%n回の音声入力</numerusform>
+            <numerusform>%n回の音声入力 — 今週</numerusform>
         </translation>
     </message>
 </context>

@@ -51,6 +51,7 @@ class CatalogCheck(unittest.TestCase):
             'orvinta_ja_typography.ts: fixture.two: a space between a placeholder and CJK text '
             'in "%1 が終了しました。%2で貼り付けます。"',
             'orvinta_ja_typography.ts: fixture.number: a space between CJK text and a placeholder in "今週の単語数 %L1"',
+            'orvinta_ja_typography.ts: fixture.count: a single em dash in "%n回の音声入力 — 今週"',
         ])
 
     def test_unreadable_catalog_fails(self):
