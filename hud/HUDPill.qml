@@ -37,6 +37,9 @@ Item {
         interval: HUDStyle.stateChangeMs
         onTriggered: pill.entered = true
     }
+    // While the width grows towards a longer text the pill is narrower than
+    // what it holds: its texts wait until there is room, so none shows cut.
+    readonly property bool squeezed: pill.width + 0.5 < pill.contentWidth
     Behavior on width {
         enabled: pill.entered
         NumberAnimation {
@@ -108,6 +111,7 @@ Item {
         Item { width: 20 + 10; height: 1; visible: pill.listening }
         Item {
             visible: pill.listening
+            opacity: pill.squeezed ? 0 : 1
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(52, timer.implicitWidth)
             height: timer.implicitHeight
@@ -137,6 +141,7 @@ Item {
 
         Column {
             visible: pill.listening
+            opacity: pill.squeezed ? 0 : 1
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
             Text {
@@ -164,6 +169,7 @@ Item {
         Text {
             id: status
             visible: !pill.listening
+            opacity: pill.squeezed ? 0 : 1
             anchors.verticalCenter: parent.verticalCenter
             width: pill.notice ? Math.min(status.implicitWidth, 380) : status.implicitWidth
             // Notices carry error messages and the like: shown as they are.

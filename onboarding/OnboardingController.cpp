@@ -88,14 +88,14 @@ private:
 QString OnboardingController::transcriptionFailedText()
 {
     StringCatalog::ensureInstalled();
-    //% "The transcription couldn’t be completed."
+    //% "The transcription couldn't be completed."
     return qtTrId("onboarding.demo.transcriptionFailed");
 }
 
 QString OnboardingController::recordingNotSavedText()
 {
     StringCatalog::ensureInstalled();
-    //% "The recording couldn’t be saved."
+    //% "The recording couldn't be saved."
     return qtTrId("onboarding.demo.recordingNotSaved");
 }
 

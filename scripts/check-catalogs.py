@@ -6,8 +6,14 @@ Usage: check-catalogs.py ENGLISH.ts CATALOG.ts...
 Every key of the English catalog (its text: <source>, or <translation> where
 <source> is empty) must appear in every other catalog with a finished,
 non-empty translation that carries the same placeholders (%1, %L2, %n) as
-the English text, each as often. Prints one line per problem, as
-"FILE: KEY: problem", and exits 1 when there is any.
+the English text, each as often. Each catalog, the English one too, also
+keeps its language's typography: one kind of apostrophe throughout; in
+French a no-break space before ":", ";", "!", "?" and "»" and after "«";
+in Japanese and Chinese no ASCII space after a full-width stop or between
+two CJK characters (where two sentences meet), nor between CJK text and a
+placeholder, which may stand for a word of the same script, and no single
+em dash; in Japanese no space between Latin and Japanese words either. Prints one line
+per problem, as "FILE: KEY: problem", and exits 1 when there is any.
 """
 import collections
 import os
@@ -17,6 +23,25 @@ import xml.etree.ElementTree as ET
 
 PLACEHOLDER = re.compile(r"%(?:L?[1-9][0-9]?|n)")
 GONE = {"vanished", "obsolete"}
+
+APOSTROPHE = re.compile(r"(?<=\w)['\u2019](?=\w)")
+# French puts a no-break space (U+00A0) before these and after the opening
+# guillemet; any other space there breaks the line before the sign.
+FRENCH_SPACE = re.compile(r"(?:[^\S\u00a0](?=[:;!?\u00bb])|(?<=\u00ab)[^\S\u00a0])")
+_CJK = "\u3040-\u30ff\u3400-\u4dbf\u4e00-\u9fff\uf900-\ufaff"
+_CJK_STOPS = "\u3000-\u303f\uff01-\uff0f\uff1a-\uff20\uff3b-\uff40\uff5b-\uff65"
+_PH = PLACEHOLDER.pattern
+CJK_SPACES = [
+    (re.compile("[%s%s]\u2026? (?=[%s%s])" % (_CJK, _CJK_STOPS, _CJK, _CJK_STOPS)), "a space between CJK characters"),
+    (re.compile("[%s%s] (?=%s)" % (_CJK, _CJK_STOPS, _PH)), "a space between CJK text and a placeholder"),
+    (re.compile("(?:^|(?<=[%s%s]))%s (?=[%s])" % (_CJK, _CJK_STOPS, _PH, _CJK)),
+     "a space between a placeholder and CJK text"),
+    # A dash is two em dashes long here ("——"); Japanese uses none.
+    (re.compile("(?<!\u2014)\u2014(?!\u2014)"), "a single em dash"),
+]
+# Japanese sets Latin words into its text without spaces ("Orvintaを"), as
+# Chinese, by its own custom, does not.
+JAPANESE_SPACE = re.compile("(?:[A-Za-z)]|(?<!%%)(?<!%%L)[0-9]) (?=[%s])|[%s] (?=[A-Za-z0-9(])" % (_CJK, _CJK))
 
 
 def placeholders(text):
@@ -61,9 +86,37 @@ def english_texts(path, problems):
     return english
 
 
+def language(path):
+    return ET.parse(path).getroot().get("language", "")
+
+
+def typography(path, texts_by_key, problems):
+    """The language's typography in every text of one catalog."""
+    name = os.path.basename(path)
+    lang = language(path)
+    marks = collections.Counter()
+    for key, forms in texts_by_key.items():
+        for form in forms:
+            marks.update(APOSTROPHE.findall(form))
+    usual = marks.most_common(1)[0][0] if marks else None
+    for key, forms in texts_by_key.items():
+        for form in forms:
+            if usual and any(mark != usual for mark in APOSTROPHE.findall(form)):
+                problems.append(f"{name}: {key}: an apostrophe unlike the catalog's {usual} in \"{form}\"")
+            if lang.startswith("fr") and FRENCH_SPACE.search(form):
+                problems.append(f"{name}: {key}: a breaking space where French keeps a no-break one in \"{form}\"")
+            if lang.startswith(("ja", "zh")):
+                for pattern, what in CJK_SPACES:
+                    if pattern.search(form):
+                        problems.append(f"{name}: {key}: {what} in \"{form}\"")
+            if lang.startswith("ja") and JAPANESE_SPACE.search(form):
+                problems.append(f"{name}: {key}: a space between Latin and Japanese text in \"{form}\"")
+
+
 def check(path, english, problems):
     name = os.path.basename(path)
     entries = messages(path)
+    shown = {}
     for key, text in english.items():
         message = entries.get(key)
         if message is None:
@@ -74,6 +127,7 @@ def check(path, english, problems):
             problems.append(f"{name}: {key}: unfinished translation")
             continue
         forms = texts(message)
+        shown[key] = forms
         if not forms or any(not form.strip() for form in forms):
             problems.append(f"{name}: {key}: empty translation")
             continue
@@ -86,6 +140,7 @@ def check(path, english, problems):
             if found != wanted:
                 problems.append(f"{name}: {key}: placeholders {describe(found)} differ from the English "
                                 f"{describe(wanted)} in \"{form}\"")
+    typography(path, shown, problems)
 
 
 def main(argv):
@@ -95,6 +150,7 @@ def main(argv):
     problems = []
     try:
         english = english_texts(argv[1], problems)
+        typography(argv[1], {key: [text] for key, text in english.items()}, problems)
         for path in argv[2:]:
             check(path, english, problems)
     except (OSError, ET.ParseError) as error:

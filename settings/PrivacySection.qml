@@ -15,9 +15,9 @@ SettingsSectionBody {
         spacing: 10
         Repeater {
             model: [
-                //% "Audio is never uploaded. It’s processed on-device."
+                //% "Audio is never uploaded. It's processed on-device."
                 qsTrId("settings.privacy.claim.audio"),
-                //% "Transcripts stay on your computer. We don’t see them."
+                //% "Transcripts stay on your computer. We don't see them."
                 qsTrId("settings.privacy.claim.transcripts"),
                 //% "No analytics, no accounts required."
                 qsTrId("settings.privacy.claim.analytics")

@@ -104,6 +104,24 @@ QString StringCatalog::installedLanguage()
     return installed().language;
 }
 
+QLocale StringCatalog::locale()
+{
+    const QLocale language(installed().language);
+    const QLocale system = QLocale::system();
+    return system.language() == language.language() ? system : language;
+}
+
+QString StringCatalog::joinSentences(const QString &first, const QString &second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return first + second;
+    // CJK symbols and punctuation, and the full-width forms: a stop there
+    // takes up the room a space would.
+    const char16_t last = first.back().unicode();
+    const bool fullWidth = (last >= 0x3000 && last <= 0x303f) || (last >= 0xff01 && last <= 0xff65);
+    return fullWidth ? first + second : first + QLatin1Char(' ') + second;
+}
+
 bool StringCatalog::install(const QString &languageCode)
 {
     Installed &state = installed();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QLocale>
 #include <QString>
 
 // The app's texts by their dotted keys ("hud.release"). English is always
@@ -19,6 +20,14 @@ public:
     static void ensureInstalled();
     // The interface language whose catalog is loaded; "en" before any.
     static QString installedLanguage();
+    // How the interface language writes numbers and units: the desktop's own
+    // conventions where it speaks that language (a region's, such as de_CH),
+    // else the language's.
+    static QLocale locale();
+    // Two sentences one after the other as the interface language sets
+    // them: a space between them, none after a full-width stop (Japanese,
+    // Chinese).
+    static QString joinSentences(const QString &first, const QString &second);
     // `translated` as qtTrId(id) answered it, or `englishDefault` when no
     // catalog knew the key (qtTrId then answers the key itself).
     static QString orDefault(const QString &translated, const char *id, const QString &englishDefault)

@@ -158,8 +158,7 @@ void AppDelegate::showPermissionCard(DictationHUDState::PermissionKind kind)
     using Kind = DictationHUDState::PermissionKind;
     QString detail;
     if (kind == Kind::Accessibility)
-        detail = DictationTexts::displayLacks(m_services.accessibility->missing()) + QLatin1Char(' ')
-                 + DictationTexts::displayHelps();
+        detail = DictationTexts::displayLacksAndHelps(m_services.accessibility->missing());
     else if (kind == Kind::X11WindowsOnly)
         detail = DictationTexts::x11SessionHelps();
     const bool canOpen = kind == Kind::Microphone

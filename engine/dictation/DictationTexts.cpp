@@ -149,6 +149,11 @@ QString displayHelps()
     return qtTrId("readiness.display.helps");
 }
 
+QString displayLacksAndHelps(const AccessibilityTrust::Missing &missing)
+{
+    return StringCatalog::joinSentences(displayLacks(missing), displayHelps());
+}
+
 QString x11WindowsOnly()
 {
     StringCatalog::ensureInstalled();

@@ -36,6 +36,8 @@ QString hudAIEmptyAnswer();
 // what helps (no setting grants an X extension).
 QString displayLacks(const AccessibilityTrust::Missing &missing);
 QString displayHelps();
+// Both, one after the other.
+QString displayLacksAndHelps(const AccessibilityTrust::Missing &missing);
 // On a Wayland session the hotkey and typing reach X11 windows only.
 QString x11WindowsOnly();
 QString x11SessionHelps();

@@ -164,8 +164,7 @@ bool MenuPanelModel::micRowFixable() const
 
 QString MenuPanelModel::axRowText() const
 {
-    return DictationTexts::displayLacks(m_sources.readiness->axMissing()) + QLatin1Char(' ')
-           + DictationTexts::displayHelps();
+    return DictationTexts::displayLacksAndHelps(m_sources.readiness->axMissing());
 }
 
 bool MenuPanelModel::sessionRowVisible() const

@@ -26,7 +26,14 @@ Rectangle {
     readonly property bool denied: cardState === PermissionsModel.Denied
     readonly property color tileInk: granted ? Color.accent : denied ? Color.warn : Color.secondaryText
 
-    implicitHeight: Math.max(tile.height, column.implicitHeight, trailing.height) + 28
+    // The texts keep room for their words beside the button; a label too
+    // long for that (a translation) puts the button under them instead.
+    readonly property real minimumTextWidth: 220
+    readonly property bool stacked: trailing.width > 0
+                                    && card.width - 14 - trailing.width - 8 - column.x < card.minimumTextWidth
+
+    implicitHeight: card.stacked ? column.implicitHeight + 10 + trailing.height + 28
+                                 : Math.max(tile.height, column.implicitHeight, trailing.height) + 28
     radius: 12
     color: denied ? Color.tinted(Color.warn, 0.06) : Color.surface
     border.width: 1
@@ -59,7 +66,7 @@ Rectangle {
         id: column
         x: tile.x + tile.width + 12
         y: 14
-        width: trailing.x - 8 - x
+        width: card.stacked ? card.width - 14 - x : trailing.x - 8 - x
         spacing: 4
         Text {
             objectName: "benefit"
@@ -87,8 +94,8 @@ Rectangle {
 
     Item {
         id: trailing
-        x: card.width - 14 - width
-        y: 14
+        x: card.stacked ? column.x : card.width - 14 - width
+        y: card.stacked ? column.y + column.implicitHeight + 10 : 14
         width: allowButton.visible ? allowButton.width : settingsButton.visible ? settingsButton.width : 0
         height: 32
 

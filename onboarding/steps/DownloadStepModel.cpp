@@ -9,6 +9,19 @@ namespace {
 
 constexpr double mebibyte = 1048576.0;
 
+// Whole megabytes as the interface language writes them ("514 MB",
+// "514 МБ", "514 Mo"); the unit is the one Qt's locale data names.
+QString megabytes(double bytes, bool withUnit = true)
+{
+    QLocale locale = StringCatalog::locale();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString number = locale.toString(std::round(bytes / mebibyte), 'f', 0);
+    if (!withUnit)
+        return number;
+    const QString oneMegabyte = locale.formattedDataSize(qint64(mebibyte), 0, QLocale::DataSizeTraditionalFormat);
+    return number + oneMegabyte.mid(oneMegabyte.lastIndexOf(QLatin1Char(' ')));
+}
+
 } // namespace
 
 DownloadStepModel::DownloadStepModel(ModelProvisioning *models, QObject *parent) : QObject(parent), m_models(models)
@@ -56,11 +69,11 @@ QString DownloadStepModel::percentText() const
 
 QString DownloadStepModel::progressLabel() const
 {
-    const double total = m_models ? double(m_models->bytesTotal()) / mebibyte : 0.0;
+    const double total = m_models ? double(m_models->bytesTotal()) : 0.0;
     if (total <= 0.0)
         return percentText();
-    const double written = double(m_models->bytesWritten()) / mebibyte;
-    return QString::asprintf("%.0f / %.0f MB  \u00b7  %d%%", written, total, percent());
+    return QStringLiteral("%1 / %2  \u00b7  %3")
+        .arg(megabytes(double(m_models->bytesWritten()), false), megabytes(total), percentText());
 }
 
 double DownloadStepModel::progress() const
@@ -86,7 +99,7 @@ QString DownloadStepModel::failureMessage() const
 QString DownloadStepModel::sizeLabel() const
 {
     const qint64 bytes = (m_models ? m_models->sources() : ModelSources::defaults()).totalSize();
-    return QString::asprintf("%.0f MB", double(bytes) / mebibyte);
+    return megabytes(double(bytes));
 }
 
 void DownloadStepModel::shown()

@@ -50,7 +50,7 @@ QList<HotkeyStepModel::Preset> HotkeyStepModel::makePresets()
         } else if (preset.id == QLatin1String("caps")) {
             //% "Caps Lock"
             preset.label = qtTrId("onboarding.hotkey.preset.caps.label");
-            //% "Repurposes caps lock."
+            //% "Repurposes Caps Lock."
             preset.description = qtTrId("onboarding.hotkey.preset.caps.desc");
         }
     }

@@ -21,7 +21,7 @@
     </message>
     <message id="hud.permission.ax.title">
         <source>Accessibility access needed</source>
-        <translation>Barrierefreiheit erforderlich</translation>
+        <translation>Zugriff auf Bedienungshilfen erforderlich</translation>
     </message>
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
@@ -37,11 +37,11 @@
     </message>
     <message id="hud.permission.display.title">
         <source>Typing and hotkeys can&apos;t work on this display</source>
-        <translation>Tippen und Kürzel funktionieren auf diesem Bildschirm nicht</translation>
+        <translation>Tippen und Tastenkürzel funktionieren auf diesem Bildschirm nicht</translation>
     </message>
     <message id="hud.permission.x11Only.title">
         <source>Hotkeys and typing work only in X11 windows here</source>
-        <translation>Kürzel und Tippen funktionieren hier nur in X11-Fenstern</translation>
+        <translation>Tastenkürzel und Tippen funktionieren hier nur in X11-Fenstern</translation>
     </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
@@ -109,7 +109,7 @@
     </message>
     <message id="settings.aiCleanup.server.state.ready">
         <source>Ready: the server answers with the model.</source>
-        <translation>Bereit: Der Server antwortet mit dem Modell.</translation>
+        <translation>Bereit: Der Server antwortet, das Modell ist verfügbar.</translation>
     </message>
     <message id="settings.aiCleanup.server.state.modelMissing">
         <source>The server answers, but the model is missing or still loading.</source>
@@ -189,7 +189,7 @@
     </message>
     <message id="settings.aiCleanup.infoCard.title">
         <source></source>
-        <translation>Bereinigung auf dem Gerät</translation>
+        <translation>Lokale Bereinigung</translation>
     </message>
     <message id="settings.sidebar.general">
         <source>General</source>
@@ -360,11 +360,11 @@
         <translation>Was Ihren Computer verlässt (kleiner Spoiler: nichts).</translation>
     </message>
     <message id="settings.privacy.claim.audio">
-        <source>Audio is never uploaded. It’s processed on-device.</source>
-        <translation>Audio wird nie hochgeladen. Es wird auf dem Gerät verarbeitet.</translation>
+        <source>Audio is never uploaded. It&apos;s processed on-device.</source>
+        <translation>Audio wird nie hochgeladen. Es wird lokal verarbeitet.</translation>
     </message>
     <message id="settings.privacy.claim.transcripts">
-        <source>Transcripts stay on your computer. We don’t see them.</source>
+        <source>Transcripts stay on your computer. We don&apos;t see them.</source>
         <translation>Transkripte bleiben auf Ihrem Computer. Wir sehen sie nicht.</translation>
     </message>
     <message id="settings.privacy.claim.analytics">
@@ -636,11 +636,11 @@
         <translation>Der Server hat mehr gesendet, als die Datei groß sein sollte</translation>
     </message>
     <message id="onboarding.demo.transcriptionFailed">
-        <source>The transcription couldn’t be completed.</source>
+        <source>The transcription couldn&apos;t be completed.</source>
         <translation>Die Transkription konnte nicht abgeschlossen werden.</translation>
     </message>
     <message id="onboarding.demo.recordingNotSaved">
-        <source>The recording couldn’t be saved.</source>
+        <source>The recording couldn&apos;t be saved.</source>
         <translation>Die Aufnahme konnte nicht gespeichert werden.</translation>
     </message>
     <message id="onboarding.download.status.idle">
@@ -669,7 +669,7 @@
     </message>
     <message id="settings.aiCleanup.infoCard.available">
         <source>Cleanup runs on-device via the local model. Nothing leaves your computer.</source>
-        <translation>Die Bereinigung läuft auf dem Gerät über das lokale Modell. Nichts verlässt Ihren Computer.</translation>
+        <translation>Das lokale Modell übernimmt die Bereinigung. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.deviceNotEligible">
         <source>The local model isn&apos;t available on this computer.</source>
@@ -1067,7 +1067,7 @@
     </message>
     <message id="onboarding.demo.missing.ax.title">
         <source>Accessibility access</source>
-        <translation>Barrierefreiheit</translation>
+        <translation>Zugriff auf Bedienungshilfen</translation>
     </message>
     <message id="onboarding.demo.missing.ax.subtitle">
         <source>Needed so the hotkey works anywhere and your text lands at the cursor.</source>
@@ -1128,7 +1128,7 @@
     </message>
     <message id="onboarding.welcome.feature.onDevice">
         <source>100% on-device</source>
-        <translation>100&#xa0;% auf dem Gerät</translation>
+        <translation>100 % lokal</translation>
     </message>
     <message id="onboarding.welcome.feature.languages">
         <source>99+ languages</source>
@@ -1140,7 +1140,7 @@
     </message>
     <message id="onboarding.demo.body.after">
         <source> anywhere on your keyboard, or hold the button below. Speak, release, and your words land right here.</source>
-        <translation> auf der Tastatur gedrückt oder halten Sie die Schaltfläche unten. Sprechen, loslassen – und Ihre Worte landen genau hier.</translation>
+        <translation> auf der Tastatur oder die Schaltfläche unten gedrückt. Sprechen, loslassen – und Ihre Worte landen genau hier.</translation>
     </message>
     <message id="onboarding.demo.output.empty">
         <source>(nothing recognized — try again)</source>
@@ -1180,7 +1180,7 @@
         <translation>Feststelltaste</translation>
     </message>
     <message id="onboarding.hotkey.preset.caps.desc">
-        <source>Repurposes caps lock.</source>
+        <source>Repurposes Caps Lock.</source>
         <translation>Belegt die Feststelltaste neu.</translation>
     </message>
     <message id="onboarding.hotkey.custom.current">

@@ -136,11 +136,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.demo.transcriptionFailed">
-        <source>The transcription couldn’t be completed.</source>
+        <source>The transcription couldn&apos;t be completed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.demo.recordingNotSaved">
-        <source>The recording couldn’t be saved.</source>
+        <source>The recording couldn&apos;t be saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="settings.sidebar.aiCleanup">
@@ -404,11 +404,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="settings.privacy.claim.audio">
-        <source>Audio is never uploaded. It’s processed on-device.</source>
+        <source>Audio is never uploaded. It&apos;s processed on-device.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="settings.privacy.claim.transcripts">
-        <source>Transcripts stay on your computer. We don’t see them.</source>
+        <source>Transcripts stay on your computer. We don&apos;t see them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="settings.privacy.claim.analytics">
@@ -1184,7 +1184,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.hotkey.preset.caps.desc">
-        <source>Repurposes caps lock.</source>
+        <source>Repurposes Caps Lock.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.hotkey.custom.current">

@@ -13,7 +13,7 @@
     </message>
     <message id="hud.translating">
         <source>Translating to %1…</source>
-        <translation>Traduciendo a %1…</translation>
+        <translation>Traducción: %1…</translation>
     </message>
     <message id="hud.permission.mic.title">
         <source>Microphone access needed</source>
@@ -37,7 +37,7 @@
     </message>
     <message id="hud.permission.display.title">
         <source>Typing and hotkeys can&apos;t work on this display</source>
-        <translation>Escritura y atajos no funcionan en esta pantalla</translation>
+        <translation>La escritura y los atajos no funcionan en esta pantalla</translation>
     </message>
     <message id="hud.permission.x11Only.title">
         <source>Hotkeys and typing work only in X11 windows here</source>
@@ -360,11 +360,11 @@
         <translation>Qué sale de tu equipo (spoiler: nada).</translation>
     </message>
     <message id="settings.privacy.claim.audio">
-        <source>Audio is never uploaded. It’s processed on-device.</source>
+        <source>Audio is never uploaded. It&apos;s processed on-device.</source>
         <translation>El audio nunca se sube. Se procesa en tu equipo.</translation>
     </message>
     <message id="settings.privacy.claim.transcripts">
-        <source>Transcripts stay on your computer. We don’t see them.</source>
+        <source>Transcripts stay on your computer. We don&apos;t see them.</source>
         <translation>Las transcripciones se quedan en tu equipo. Nosotros no las vemos.</translation>
     </message>
     <message id="settings.privacy.claim.analytics">
@@ -636,11 +636,11 @@
         <translation>El servidor envió más datos que el tamaño esperado del archivo</translation>
     </message>
     <message id="onboarding.demo.transcriptionFailed">
-        <source>The transcription couldn’t be completed.</source>
+        <source>The transcription couldn&apos;t be completed.</source>
         <translation>No se pudo completar la transcripción.</translation>
     </message>
     <message id="onboarding.demo.recordingNotSaved">
-        <source>The recording couldn’t be saved.</source>
+        <source>The recording couldn&apos;t be saved.</source>
         <translation>No se pudo guardar la grabación.</translation>
     </message>
     <message id="onboarding.download.status.idle">
@@ -741,7 +741,7 @@
     </message>
     <message id="settings.hotkey.fnNotReported">
         <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
-        <translation>Este teclado no comunica Fn al escritorio, así que %1 sigue siendo el atajo.</translation>
+        <translation>Este teclado no comunica Fn al escritorio, así que %1 sigue siendo la tecla rápida.</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
@@ -1180,7 +1180,7 @@
         <translation>Caps Lock</translation>
     </message>
     <message id="onboarding.hotkey.preset.caps.desc">
-        <source>Repurposes caps lock.</source>
+        <source>Repurposes Caps Lock.</source>
         <translation>Da otro uso a Caps Lock.</translation>
     </message>
     <message id="onboarding.hotkey.custom.current">

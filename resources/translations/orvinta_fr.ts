@@ -109,7 +109,7 @@
     </message>
     <message id="settings.aiCleanup.server.state.ready">
         <source>Ready: the server answers with the model.</source>
-        <translation>Prêt : le serveur répond avec le modèle.</translation>
+        <translation>Prêt : le serveur répond et le modèle est disponible.</translation>
     </message>
     <message id="settings.aiCleanup.server.state.modelMissing">
         <source>The server answers, but the model is missing or still loading.</source>
@@ -125,23 +125,23 @@
     </message>
     <message id="settings.aiCleanup.server.state.refused">
         <source>Refused: this address is not on this computer, so nothing is sent to it.</source>
-        <translation>Refusée : cette adresse n’est pas sur cet ordinateur, rien ne lui est donc envoyé.</translation>
+        <translation>Refusée : cette adresse n’est pas sur cet ordinateur, rien ne lui est donc envoyé.</translation>
     </message>
     <message id="settings.aiCleanup.server.notAFile">
         <source>The address could not be saved: %1 is not a regular file.</source>
-        <translation>Impossible d’enregistrer l’adresse : %1 n’est pas un fichier ordinaire.</translation>
+        <translation>Impossible d’enregistrer l’adresse : %1 n’est pas un fichier ordinaire.</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
-        <translation>Impossible d’enregistrer l’adresse : %1 est illisible et n’a pas pu être renommé pour être conservé.</translation>
+        <translation>Impossible d’enregistrer l’adresse : %1 est illisible et n’a pas pu être renommé pour être conservé.</translation>
     </message>
     <message id="settings.aiCleanup.server.keptUnreadable">
         <source>%1 could not be read, so it was kept as %2 and a new one was written.</source>
-        <translation>%1 était illisible : il a été conservé sous le nom %2 et un nouveau fichier a été écrit.</translation>
+        <translation>%1 était illisible : il a été conservé sous le nom %2 et un nouveau fichier a été écrit.</translation>
     </message>
     <message id="settings.aiCleanup.server.saveFailed">
         <source>The address could not be saved: %1</source>
-        <translation>Impossible d’enregistrer l’adresse : %1</translation>
+        <translation>Impossible d’enregistrer l’adresse : %1</translation>
     </message>
     <message id="settings.aiCleanup.server.notLoopback">
         <source>Only an address on this computer can be used, like http://127.0.0.1:8080.</source>
@@ -165,11 +165,11 @@
     </message>
     <message id="settings.aiCleanup.server.model.subtitle">
         <source>Empty: whatever the server serves.</source>
-        <translation>Vide : celui que sert le serveur.</translation>
+        <translation>Vide : celui que sert le serveur.</translation>
     </message>
     <message id="settings.aiCleanup.server.howTo">
         <source>To start one: llama-server -m model.gguf --port 8080, or Ollama.</source>
-        <translation>Pour en lancer un : llama-server -m model.gguf --port 8080, ou Ollama.</translation>
+        <translation>Pour en lancer un : llama-server -m model.gguf --port 8080, ou Ollama.</translation>
     </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
@@ -360,11 +360,11 @@
         <translation>Ce qui quitte votre ordinateur (divulgâchis&#xa0;: rien).</translation>
     </message>
     <message id="settings.privacy.claim.audio">
-        <source>Audio is never uploaded. It’s processed on-device.</source>
+        <source>Audio is never uploaded. It&apos;s processed on-device.</source>
         <translation>L’audio n’est jamais envoyé. Il est traité sur l’appareil.</translation>
     </message>
     <message id="settings.privacy.claim.transcripts">
-        <source>Transcripts stay on your computer. We don’t see them.</source>
+        <source>Transcripts stay on your computer. We don&apos;t see them.</source>
         <translation>Les transcriptions restent sur votre ordinateur. Nous ne les voyons pas.</translation>
     </message>
     <message id="settings.privacy.claim.analytics">
@@ -373,7 +373,7 @@
     </message>
     <message id="settings.recorder.armed">
         <source>Press a shortcut…</source>
-        <translation>Saisie…</translation>
+        <translation>Appuyez sur un raccourci…</translation>
     </message>
     <message id="settings.recorder.idle">
         <source>Click to record</source>
@@ -493,7 +493,7 @@
     </message>
     <message id="hud.focus.clipboard.byPreference">
         <source>Focus changed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>Focus changé — texte copié dans le presse-papiers. Appuyez sur Ctrl+V pour coller.</translation>
+        <translation>La fenêtre active a changé — texte copié dans le presse-papiers. Appuyez sur Ctrl+V pour coller.</translation>
     </message>
     <message id="hud.focus.clipboard.noTextField">
         <source>No text field focused — text copied to clipboard. Press Ctrl+V to paste.</source>
@@ -636,11 +636,11 @@
         <translation>Le serveur a envoyé plus que la taille attendue du fichier</translation>
     </message>
     <message id="onboarding.demo.transcriptionFailed">
-        <source>The transcription couldn’t be completed.</source>
+        <source>The transcription couldn&apos;t be completed.</source>
         <translation>La transcription n’a pas pu aboutir.</translation>
     </message>
     <message id="onboarding.demo.recordingNotSaved">
-        <source>The recording couldn’t be saved.</source>
+        <source>The recording couldn&apos;t be saved.</source>
         <translation>L’enregistrement n’a pas pu être sauvegardé.</translation>
     </message>
     <message id="onboarding.download.status.idle">
@@ -741,7 +741,7 @@
     </message>
     <message id="settings.hotkey.fnNotReported">
         <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
-        <translation>Ce clavier ne signale pas Fn au bureau : %1 reste le raccourci.</translation>
+        <translation>Ce clavier ne signale pas Fn au bureau : %1 reste le raccourci.</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
@@ -1180,7 +1180,7 @@
         <translation>Verr. Maj.</translation>
     </message>
     <message id="onboarding.hotkey.preset.caps.desc">
-        <source>Repurposes caps lock.</source>
+        <source>Repurposes Caps Lock.</source>
         <translation>Réaffecte la touche Verr. Maj.</translation>
     </message>
     <message id="onboarding.hotkey.custom.current">
@@ -1221,15 +1221,15 @@
     </message>
     <message id="settings.general.launchAtLogin.error.write">
         <source>Could not write %1: %2</source>
-        <translation>Impossible d’écrire %1 : %2</translation>
+        <translation>Impossible d’écrire %1 : %2</translation>
     </message>
     <message id="menu.updates.fromSource">
         <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>
-        <translation>Orvinta %1 est compilé depuis les sources : pour le mettre à jour, récupérez les nouvelles sources et relancez scripts/run.sh.</translation>
+        <translation>Orvinta %1 est compilé depuis les sources : pour le mettre à jour, récupérez les nouvelles sources et relancez scripts/run.sh.</translation>
     </message>
     <message id="menu.updates.packaged">
         <source>Orvinta %1 came from a package: update it with your package manager.</source>
-        <translation>Orvinta %1 vient d’un paquet : mettez-le à jour avec votre gestionnaire de paquets.</translation>
+        <translation>Orvinta %1 vient d’un paquet : mettez-le à jour avec votre gestionnaire de paquets.</translation>
     </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>
@@ -1253,7 +1253,7 @@
     </message>
     <message id="readiness.session.helps">
         <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
-        <translation>Dans une session X11 (« GNOME on Xorg » à la connexion), tout fonctionne partout.</translation>
+        <translation>Dans une session X11 (« GNOME on Xorg » à la connexion), tout fonctionne partout.</translation>
     </message>
     <message id="hud.focus.clipboard.reactivateFailed.unnamed">
         <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>

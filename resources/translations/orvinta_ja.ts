@@ -57,7 +57,7 @@
     </message>
     <message id="menu.aiOff.openSettings">
         <source>Local model is off — open Settings</source>
-        <translation>ローカルモデルがオフです — 設定を開く</translation>
+        <translation>ローカルモデルがオフです。設定を開く</translation>
     </message>
     <message id="menu.settings">
         <source>Settings…</source>
@@ -109,7 +109,7 @@
     </message>
     <message id="settings.aiCleanup.server.state.ready">
         <source>Ready: the server answers with the model.</source>
-        <translation>準備完了：サーバーがモデルとともに応答しています。</translation>
+        <translation>準備完了：サーバーが応答し、モデルを利用できます。</translation>
     </message>
     <message id="settings.aiCleanup.server.state.modelMissing">
         <source>The server answers, but the model is missing or still loading.</source>
@@ -121,7 +121,7 @@
     </message>
     <message id="settings.window.cannotSave">
         <source>Settings can&apos;t be saved to %1. Changes last only until Orvinta quits.</source>
-        <translation>設定を %1 に保存できません。変更は Orvinta を終了するまでしか保持されません。</translation>
+        <translation>設定を%1に保存できません。変更はOrvintaを終了するまでしか保持されません。</translation>
     </message>
     <message id="settings.aiCleanup.server.state.refused">
         <source>Refused: this address is not on this computer, so nothing is sent to it.</source>
@@ -129,15 +129,15 @@
     </message>
     <message id="settings.aiCleanup.server.notAFile">
         <source>The address could not be saved: %1 is not a regular file.</source>
-        <translation>アドレスを保存できませんでした：%1 は通常のファイルではありません。</translation>
+        <translation>アドレスを保存できませんでした：%1は通常のファイルではありません。</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
-        <translation>アドレスを保存できませんでした：%1 を読み込めず、保管のために名前を変更することもできませんでした。</translation>
+        <translation>アドレスを保存できませんでした：%1を読み込めず、保管のために名前を変更することもできませんでした。</translation>
     </message>
     <message id="settings.aiCleanup.server.keptUnreadable">
         <source>%1 could not be read, so it was kept as %2 and a new one was written.</source>
-        <translation>%1 を読み込めなかったため、%2 として保管し、新しいファイルを書き込みました。</translation>
+        <translation>%1を読み込めなかったため、%2として保管し、新しいファイルを書き込みました。</translation>
     </message>
     <message id="settings.aiCleanup.server.saveFailed">
         <source>The address could not be saved: %1</source>
@@ -360,11 +360,11 @@
         <translation>コンピューターの外に出るもの（ネタバレ：何もありません）。</translation>
     </message>
     <message id="settings.privacy.claim.audio">
-        <source>Audio is never uploaded. It’s processed on-device.</source>
+        <source>Audio is never uploaded. It&apos;s processed on-device.</source>
         <translation>音声がアップロードされることはありません。コンピューター上で処理されます。</translation>
     </message>
     <message id="settings.privacy.claim.transcripts">
-        <source>Transcripts stay on your computer. We don’t see them.</source>
+        <source>Transcripts stay on your computer. We don&apos;t see them.</source>
         <translation>文字起こしはコンピューター内に残ります。私たちが見ることはありません。</translation>
     </message>
     <message id="settings.privacy.claim.analytics">
@@ -636,11 +636,11 @@
         <translation>サーバーがファイルの想定サイズを超えるデータを送信しました</translation>
     </message>
     <message id="onboarding.demo.transcriptionFailed">
-        <source>The transcription couldn’t be completed.</source>
+        <source>The transcription couldn&apos;t be completed.</source>
         <translation>文字起こしを完了できませんでした。</translation>
     </message>
     <message id="onboarding.demo.recordingNotSaved">
-        <source>The recording couldn’t be saved.</source>
+        <source>The recording couldn&apos;t be saved.</source>
         <translation>録音を保存できませんでした。</translation>
     </message>
     <message id="onboarding.download.status.idle">
@@ -979,7 +979,7 @@
     </message>
     <message id="onboarding.permissions.pill.v2">
         <source>Required — two quick grants</source>
-        <translation>必須 — 2つの簡単な許可</translation>
+        <translation>必須：2つの簡単な許可</translation>
     </message>
     <message id="onboarding.permissions.title.v2">
         <source>Give Orvinta a few powers</source>
@@ -1015,7 +1015,7 @@
     </message>
     <message id="onboarding.nav.stepOf">
         <source>Step %1 of %2</source>
-        <translation>ステップ %1 / %2</translation>
+        <translation>ステップ%1/%2</translation>
     </message>
     <message id="onboarding.nav.getStarted">
         <source>Get started</source>
@@ -1031,7 +1031,7 @@
     </message>
     <message id="onboarding.nav.hint.downloadFailed">
         <source>Download failed — retry to continue</source>
-        <translation>ダウンロードに失敗しました — 再試行してください</translation>
+        <translation>ダウンロードに失敗しました。再試行してください</translation>
     </message>
     <message id="onboarding.nav.hint.waitingDownload">
         <source>Waiting for model download…</source>
@@ -1079,7 +1079,7 @@
     </message>
     <message id="onboarding.demo.output.recording">
         <source>Listening… release to transcribe.</source>
-        <translation>聞き取り中… 離すと文字起こしします。</translation>
+        <translation>聞き取り中…離すと文字起こしします。</translation>
     </message>
     <message id="onboarding.demo.output.transcribing">
         <source>Transcribing…</source>
@@ -1136,15 +1136,15 @@
     </message>
     <message id="onboarding.demo.body.before">
         <source>Press and hold </source>
-        <translation>どこでも </translation>
+        <translation>どこでも</translation>
     </message>
     <message id="onboarding.demo.body.after">
         <source> anywhere on your keyboard, or hold the button below. Speak, release, and your words land right here.</source>
-        <translation> を長押しするか、下のボタンを押し続けてください。話して離すと、言葉がここに入力されます。</translation>
+        <translation>を長押しするか、下のボタンを押し続けてください。話して離すと、言葉がここに入力されます。</translation>
     </message>
     <message id="onboarding.demo.output.empty">
         <source>(nothing recognized — try again)</source>
-        <translation>（何も認識されませんでした — もう一度お試しください）</translation>
+        <translation>（何も認識されませんでした。もう一度お試しください）</translation>
     </message>
     <message id="onboarding.demo.output.error">
         <source>Error: %1</source>
@@ -1180,7 +1180,7 @@
         <translation>Caps Lock</translation>
     </message>
     <message id="onboarding.hotkey.preset.caps.desc">
-        <source>Repurposes caps lock.</source>
+        <source>Repurposes Caps Lock.</source>
         <translation>Caps Lockを別の用途に使います。</translation>
     </message>
     <message id="onboarding.hotkey.custom.current">

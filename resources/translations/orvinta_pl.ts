@@ -69,7 +69,7 @@
     </message>
     <message id="menu.quit">
         <source>Quit Orvinta</source>
-        <translation>Zakończ Orvinta</translation>
+        <translation>Zakończ Orvintę</translation>
     </message>
     <message id="menu.readiness.fix">
         <source>Fix</source>
@@ -81,7 +81,7 @@
     </message>
     <message id="menu.stats.thisWeek">
         <source>THIS WEEK</source>
-        <translation>TEN TYDZIEŃ</translation>
+        <translation>W TYM TYGODNIU</translation>
     </message>
     <message id="menu.stats.dictations">
         <source>DICTATIONS</source>
@@ -89,7 +89,7 @@
     </message>
     <message id="onboarding.window.title">
         <source>Welcome to Orvinta</source>
-        <translation>Witamy w Orvinta</translation>
+        <translation>Witamy w aplikacji Orvinta</translation>
     </message>
     <message id="onboarding.download.fileRow.name">
         <source>Speech model</source>
@@ -109,7 +109,7 @@
     </message>
     <message id="settings.aiCleanup.server.state.ready">
         <source>Ready: the server answers with the model.</source>
-        <translation>Gotowe: serwer odpowiada z modelem.</translation>
+        <translation>Gotowe: serwer odpowiada, model jest dostępny.</translation>
     </message>
     <message id="settings.aiCleanup.server.state.modelMissing">
         <source>The server answers, but the model is missing or still loading.</source>
@@ -213,11 +213,11 @@
     </message>
     <message id="settings.general.displayLanguage.subtitle">
         <source>Language of the Orvinta interface. Restart required to apply.</source>
-        <translation>Język interfejsu Orvinta. Zmiana wymaga ponownego uruchomienia.</translation>
+        <translation>Język interfejsu Orvinty. Zmiana wymaga ponownego uruchomienia.</translation>
     </message>
     <message id="settings.general.language.restartBanner">
         <source>Restart Orvinta to apply the new language.</source>
-        <translation>Uruchom ponownie Orvinta, aby zastosować nowy język.</translation>
+        <translation>Uruchom ponownie Orvintę, aby zastosować nowy język.</translation>
     </message>
     <message id="settings.general.language.relaunchNow">
         <source>Relaunch now</source>
@@ -229,7 +229,7 @@
     </message>
     <message id="settings.general.launchAtLogin.subtitle">
         <source>Start Orvinta automatically when you log in.</source>
-        <translation>Automatycznie uruchamiaj Orvinta po zalogowaniu.</translation>
+        <translation>Automatycznie uruchamiaj Orvintę po zalogowaniu.</translation>
     </message>
     <message id="settings.general.showMenuBarIcon.title">
         <source>Show in tray</source>
@@ -237,7 +237,7 @@
     </message>
     <message id="settings.general.showMenuBarIcon.subtitle">
         <source>Keep the Orvinta icon visible. Turn off for a cleaner tray — the hotkey still works.</source>
-        <translation>Ikona Orvinta pozostaje widoczna. Wyłącz, aby odciążyć zasobnik — klawisz skrótu nadal działa.</translation>
+        <translation>Ikona Orvinty pozostaje widoczna. Wyłącz, aby odciążyć zasobnik — klawisz skrótu nadal działa.</translation>
     </message>
     <message id="settings.general.soundOnStart.title">
         <source>Sound on start</source>
@@ -360,11 +360,11 @@
         <translation>Co opuszcza komputer (spoiler: nic).</translation>
     </message>
     <message id="settings.privacy.claim.audio">
-        <source>Audio is never uploaded. It’s processed on-device.</source>
+        <source>Audio is never uploaded. It&apos;s processed on-device.</source>
         <translation>Dźwięk nigdy nie jest wysyłany. Jest przetwarzany na komputerze.</translation>
     </message>
     <message id="settings.privacy.claim.transcripts">
-        <source>Transcripts stay on your computer. We don’t see them.</source>
+        <source>Transcripts stay on your computer. We don&apos;t see them.</source>
         <translation>Transkrypcje zostają na komputerze. Nie widzimy ich.</translation>
     </message>
     <message id="settings.privacy.claim.analytics">
@@ -425,11 +425,11 @@
     </message>
     <message id="hud.notice.microphoneLost">
         <source>Microphone lost</source>
-        <translation>Utracono mikrofon</translation>
+        <translation>Odłączono mikrofon</translation>
     </message>
     <message id="hud.notice.cutShort">
         <source>Text stops where the microphone was lost</source>
-        <translation>Tekst urywa się w miejscu utraty mikrofonu</translation>
+        <translation>Tekst urywa się w miejscu odłączenia mikrofonu</translation>
     </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
@@ -505,7 +505,7 @@
     </message>
     <message id="menu.readiness.title.single">
         <source>Orvinta isn&apos;t fully set up</source>
-        <translation>Nie ukończono konfiguracji Orvinta</translation>
+        <translation>Nie ukończono konfiguracji Orvinty</translation>
     </message>
     <message id="menu.accessibility.orb.recording">
         <source>Recording</source>
@@ -636,11 +636,11 @@
         <translation>Serwer wysłał więcej danych, niż wynosi oczekiwany rozmiar pliku</translation>
     </message>
     <message id="onboarding.demo.transcriptionFailed">
-        <source>The transcription couldn’t be completed.</source>
+        <source>The transcription couldn&apos;t be completed.</source>
         <translation>Nie udało się ukończyć transkrypcji.</translation>
     </message>
     <message id="onboarding.demo.recordingNotSaved">
-        <source>The recording couldn’t be saved.</source>
+        <source>The recording couldn&apos;t be saved.</source>
         <translation>Nie udało się zapisać nagrania.</translation>
     </message>
     <message id="onboarding.download.status.idle">
@@ -741,7 +741,7 @@
     </message>
     <message id="settings.hotkey.fnNotReported">
         <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
-        <translation>Ta klawiatura nie zgłasza Fn pulpitowi, więc skrótem zostaje %1.</translation>
+        <translation>Ta klawiatura nie zgłasza systemowi klawisza Fn, więc klawiszem skrótu zostaje %1.</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
@@ -757,7 +757,7 @@
     </message>
     <message id="settings.window.title">
         <source>Orvinta Settings</source>
-        <translation>Ustawienia Orvinta</translation>
+        <translation>Ustawienia Orvinty</translation>
     </message>
     <message id="language.off">
         <source>Off (keep source language)</source>
@@ -1180,7 +1180,7 @@
         <translation>Caps Lock</translation>
     </message>
     <message id="onboarding.hotkey.preset.caps.desc">
-        <source>Repurposes caps lock.</source>
+        <source>Repurposes Caps Lock.</source>
         <translation>Zmienia rolę klawisza Caps Lock.</translation>
     </message>
     <message id="onboarding.hotkey.custom.current">

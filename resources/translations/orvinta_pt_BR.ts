@@ -13,7 +13,7 @@
     </message>
     <message id="hud.translating">
         <source>Translating to %1…</source>
-        <translation>Traduzindo para %1…</translation>
+        <translation>Tradução: %1…</translation>
     </message>
     <message id="hud.permission.mic.title">
         <source>Microphone access needed</source>
@@ -109,7 +109,7 @@
     </message>
     <message id="settings.aiCleanup.server.state.ready">
         <source>Ready: the server answers with the model.</source>
-        <translation>Pronto: o servidor responde com o modelo.</translation>
+        <translation>Pronto: o servidor responde e o modelo está disponível.</translation>
     </message>
     <message id="settings.aiCleanup.server.state.modelMissing">
         <source>The server answers, but the model is missing or still loading.</source>
@@ -173,7 +173,7 @@
     </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
-        <translation>Remover palavras de preenchimento</translation>
+        <translation>Remover vícios de linguagem</translation>
     </message>
     <message id="settings.aiCleanup.fillerWords.subtitle">
         <source>Drop “um”, “uh”, “like”, and false starts.</source>
@@ -360,11 +360,11 @@
         <translation>O que sai do seu computador (spoiler: nada).</translation>
     </message>
     <message id="settings.privacy.claim.audio">
-        <source>Audio is never uploaded. It’s processed on-device.</source>
+        <source>Audio is never uploaded. It&apos;s processed on-device.</source>
         <translation>O áudio nunca é enviado. Ele é processado no seu computador.</translation>
     </message>
     <message id="settings.privacy.claim.transcripts">
-        <source>Transcripts stay on your computer. We don’t see them.</source>
+        <source>Transcripts stay on your computer. We don&apos;t see them.</source>
         <translation>As transcrições ficam no seu computador. Nós não as vemos.</translation>
     </message>
     <message id="settings.privacy.claim.analytics">
@@ -636,11 +636,11 @@
         <translation>O servidor enviou mais do que o tamanho esperado do arquivo</translation>
     </message>
     <message id="onboarding.demo.transcriptionFailed">
-        <source>The transcription couldn’t be completed.</source>
+        <source>The transcription couldn&apos;t be completed.</source>
         <translation>Não foi possível concluir a transcrição.</translation>
     </message>
     <message id="onboarding.demo.recordingNotSaved">
-        <source>The recording couldn’t be saved.</source>
+        <source>The recording couldn&apos;t be saved.</source>
         <translation>Não foi possível salvar a gravação.</translation>
     </message>
     <message id="onboarding.download.status.idle">
@@ -741,7 +741,7 @@
     </message>
     <message id="settings.hotkey.fnNotReported">
         <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
-        <translation>Este teclado não informa o Fn à área de trabalho, então %1 continua sendo o atalho.</translation>
+        <translation>Este teclado não informa a tecla Fn ao desktop, então %1 continua sendo a tecla de atalho.</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
@@ -983,7 +983,7 @@
     </message>
     <message id="onboarding.permissions.title.v2">
         <source>Give Orvinta a few powers</source>
-        <translation>Dê alguns poderes ao Orvinta</translation>
+        <translation>Algumas permissões para o Orvinta</translation>
     </message>
     <message id="onboarding.permissions.body.v2">
         <source>Two quick grants unlock everything. All processing stays on your computer.</source>
@@ -1180,7 +1180,7 @@
         <translation>Caps Lock</translation>
     </message>
     <message id="onboarding.hotkey.preset.caps.desc">
-        <source>Repurposes caps lock.</source>
+        <source>Repurposes Caps Lock.</source>
         <translation>Dá outra função ao Caps Lock.</translation>
     </message>
     <message id="onboarding.hotkey.custom.current">

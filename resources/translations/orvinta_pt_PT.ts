@@ -13,7 +13,7 @@
     </message>
     <message id="hud.translating">
         <source>Translating to %1…</source>
-        <translation>A traduzir para %1…</translation>
+        <translation>Tradução: %1…</translation>
     </message>
     <message id="hud.permission.mic.title">
         <source>Microphone access needed</source>
@@ -109,7 +109,7 @@
     </message>
     <message id="settings.aiCleanup.server.state.ready">
         <source>Ready: the server answers with the model.</source>
-        <translation>Pronto: o servidor responde com o modelo.</translation>
+        <translation>Pronto: o servidor responde e o modelo está disponível.</translation>
     </message>
     <message id="settings.aiCleanup.server.state.modelMissing">
         <source>The server answers, but the model is missing or still loading.</source>
@@ -360,11 +360,11 @@
         <translation>O que sai do seu computador (spoiler: nada).</translation>
     </message>
     <message id="settings.privacy.claim.audio">
-        <source>Audio is never uploaded. It’s processed on-device.</source>
+        <source>Audio is never uploaded. It&apos;s processed on-device.</source>
         <translation>O áudio nunca é enviado. É processado no seu computador.</translation>
     </message>
     <message id="settings.privacy.claim.transcripts">
-        <source>Transcripts stay on your computer. We don’t see them.</source>
+        <source>Transcripts stay on your computer. We don&apos;t see them.</source>
         <translation>As transcrições ficam no seu computador. Nós não as vemos.</translation>
     </message>
     <message id="settings.privacy.claim.analytics">
@@ -636,11 +636,11 @@
         <translation>O servidor enviou mais do que o tamanho esperado do ficheiro</translation>
     </message>
     <message id="onboarding.demo.transcriptionFailed">
-        <source>The transcription couldn’t be completed.</source>
+        <source>The transcription couldn&apos;t be completed.</source>
         <translation>Não foi possível concluir a transcrição.</translation>
     </message>
     <message id="onboarding.demo.recordingNotSaved">
-        <source>The recording couldn’t be saved.</source>
+        <source>The recording couldn&apos;t be saved.</source>
         <translation>Não foi possível guardar a gravação.</translation>
     </message>
     <message id="onboarding.download.status.idle">
@@ -741,7 +741,7 @@
     </message>
     <message id="settings.hotkey.fnNotReported">
         <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
-        <translation>Este teclado não comunica o Fn ao ambiente de trabalho, por isso %1 continua a ser o atalho.</translation>
+        <translation>Este teclado não comunica o Fn ao ambiente de trabalho, por isso %1 continua a ser a tecla de atalho.</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
@@ -983,7 +983,7 @@
     </message>
     <message id="onboarding.permissions.title.v2">
         <source>Give Orvinta a few powers</source>
-        <translation>Dê alguns poderes ao Orvinta</translation>
+        <translation>Algumas permissões para o Orvinta</translation>
     </message>
     <message id="onboarding.permissions.body.v2">
         <source>Two quick grants unlock everything. All processing stays on your computer.</source>
@@ -995,7 +995,7 @@
     </message>
     <message id="onboarding.permissions.mic.why">
         <source>Orvinta listens only when you hold your hotkey. Audio stays on your computer and is deleted the moment transcription finishes.</source>
-        <translation>O Orvinta só ouve enquanto mantém premida a tecla de atalho. O áudio fica no seu computador e é apagado assim que a transcrição termina.</translation>
+        <translation>O Orvinta só ouve enquanto a tecla de atalho estiver premida. O áudio fica no seu computador e é apagado assim que a transcrição termina.</translation>
     </message>
     <message id="onboarding.permissions.ax.benefit">
         <source>Type into any app and listen for your hotkey</source>
@@ -1136,7 +1136,7 @@
     </message>
     <message id="onboarding.demo.body.before">
         <source>Press and hold </source>
-        <translation>Mantenha premido </translation>
+        <translation>Mantenha premida </translation>
     </message>
     <message id="onboarding.demo.body.after">
         <source> anywhere on your keyboard, or hold the button below. Speak, release, and your words land right here.</source>
@@ -1180,7 +1180,7 @@
         <translation>Caps Lock</translation>
     </message>
     <message id="onboarding.hotkey.preset.caps.desc">
-        <source>Repurposes caps lock.</source>
+        <source>Repurposes Caps Lock.</source>
         <translation>Dá outra função ao Caps Lock.</translation>
     </message>
     <message id="onboarding.hotkey.custom.current">

@@ -37,7 +37,7 @@
     </message>
     <message id="hud.permission.display.title">
         <source>Typing and hotkeys can&apos;t work on this display</source>
-        <translation>Ввод и клавиши не работают на этом дисплее</translation>
+        <translation>Ввод текста и горячие клавиши не работают на этом дисплее</translation>
     </message>
     <message id="hud.permission.x11Only.title">
         <source>Hotkeys and typing work only in X11 windows here</source>
@@ -49,7 +49,7 @@
     </message>
     <message id="menu.aiCleanup.title">
         <source>AI Cleanup</source>
-        <translation>ИИ-очистка</translation>
+        <translation>ИИ-правка</translation>
     </message>
     <message id="menu.aiCleanup.subtitle">
         <source>For stutter-heavy speech — leave off if Whisper output already looks clean</source>
@@ -81,7 +81,7 @@
     </message>
     <message id="menu.stats.thisWeek">
         <source>THIS WEEK</source>
-        <translation>ЭТА НЕДЕЛЯ</translation>
+        <translation>НА ЭТОЙ НЕДЕЛЕ</translation>
     </message>
     <message id="menu.stats.dictations">
         <source>DICTATIONS</source>
@@ -101,7 +101,7 @@
     </message>
     <message id="settings.sidebar.aiCleanup">
         <source>AI cleanup</source>
-        <translation>ИИ-очистка</translation>
+        <translation>ИИ-правка</translation>
     </message>
     <message id="settings.aiCleanup.subtitle">
         <source>Make transcripts send-ready automatically.</source>
@@ -185,11 +185,11 @@
     </message>
     <message id="settings.aiCleanup.tone.subtitle">
         <source>How much to polish. “Off” disables cleanup entirely.</source>
-        <translation>Насколько шлифовать текст. «Выкл.» полностью отключает очистку.</translation>
+        <translation>Насколько шлифовать текст. «Выкл.» полностью отключает правку.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.title">
         <source></source>
-        <translation>Локальная очистка</translation>
+        <translation>Локальная правка</translation>
     </message>
     <message id="settings.sidebar.general">
         <source>General</source>
@@ -360,11 +360,11 @@
         <translation>Что покидает ваш компьютер (спойлер: ничего).</translation>
     </message>
     <message id="settings.privacy.claim.audio">
-        <source>Audio is never uploaded. It’s processed on-device.</source>
-        <translation>Звук никогда не выгружается. Он обрабатывается на компьютере.</translation>
+        <source>Audio is never uploaded. It&apos;s processed on-device.</source>
+        <translation>Звук никуда не отправляется. Он обрабатывается на компьютере.</translation>
     </message>
     <message id="settings.privacy.claim.transcripts">
-        <source>Transcripts stay on your computer. We don’t see them.</source>
+        <source>Transcripts stay on your computer. We don&apos;t see them.</source>
         <translation>Распознанный текст остаётся на вашем компьютере. Мы его не видим.</translation>
     </message>
     <message id="settings.privacy.claim.analytics">
@@ -636,11 +636,11 @@
         <translation>Сервер отправил больше данных, чем ожидаемый размер файла</translation>
     </message>
     <message id="onboarding.demo.transcriptionFailed">
-        <source>The transcription couldn’t be completed.</source>
+        <source>The transcription couldn&apos;t be completed.</source>
         <translation>Не удалось завершить распознавание.</translation>
     </message>
     <message id="onboarding.demo.recordingNotSaved">
-        <source>The recording couldn’t be saved.</source>
+        <source>The recording couldn&apos;t be saved.</source>
         <translation>Не удалось сохранить запись.</translation>
     </message>
     <message id="onboarding.download.status.idle">
@@ -669,7 +669,7 @@
     </message>
     <message id="settings.aiCleanup.infoCard.available">
         <source>Cleanup runs on-device via the local model. Nothing leaves your computer.</source>
-        <translation>Очистку выполняет локальная модель прямо на компьютере. Ничто не покидает ваш компьютер.</translation>
+        <translation>Правку выполняет локальная модель прямо на компьютере. Ничто не покидает ваш компьютер.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.deviceNotEligible">
         <source>The local model isn&apos;t available on this computer.</source>
@@ -681,11 +681,11 @@
     </message>
     <message id="settings.aiCleanup.infoCard.unsupportedOS">
         <source>Cleanup requires a newer version of Linux.</source>
-        <translation>Для очистки нужна более новая версия Linux.</translation>
+        <translation>Для правки нужна более новая версия Linux.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.serverOff">
         <source>The local model is off — start its server (below) to use cleanup.</source>
-        <translation>Локальная модель выключена — запустите её сервер (ниже), чтобы использовать очистку.</translation>
+        <translation>Локальная модель выключена — запустите её сервер (ниже), чтобы использовать правку.</translation>
     </message>
     <message id="settings.aiCleanup.tone.off">
         <source>Off</source>
@@ -741,7 +741,7 @@
     </message>
     <message id="settings.hotkey.fnNotReported">
         <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
-        <translation>Эта клавиатура не сообщает о Fn рабочему столу, поэтому клавишей остаётся %1.</translation>
+        <translation>Эта клавиатура не сообщает системе о нажатии Fn, поэтому горячей клавишей остаётся %1.</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
@@ -1180,7 +1180,7 @@
         <translation>Caps Lock</translation>
     </message>
     <message id="onboarding.hotkey.preset.caps.desc">
-        <source>Repurposes caps lock.</source>
+        <source>Repurposes Caps Lock.</source>
         <translation>Заменяет обычную функцию Caps Lock.</translation>
     </message>
     <message id="onboarding.hotkey.custom.current">
@@ -1225,7 +1225,7 @@
     </message>
     <message id="menu.updates.fromSource">
         <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>
-        <translation>Orvinta %1 собрана из исходников: для обновления возьмите новые исходники и снова запустите scripts/run.sh.</translation>
+        <translation>Orvinta %1 собрана из исходного кода: для обновления получите новый исходный код и снова запустите scripts/run.sh.</translation>
     </message>
     <message id="menu.updates.packaged">
         <source>Orvinta %1 came from a package: update it with your package manager.</source>

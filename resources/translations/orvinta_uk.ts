@@ -37,7 +37,7 @@
     </message>
     <message id="hud.permission.display.title">
         <source>Typing and hotkeys can&apos;t work on this display</source>
-        <translation>Введення й клавіші не працюють на цьому дисплеї</translation>
+        <translation>Введення тексту й гарячі клавіші не працюють на цьому дисплеї</translation>
     </message>
     <message id="hud.permission.x11Only.title">
         <source>Hotkeys and typing work only in X11 windows here</source>
@@ -49,7 +49,7 @@
     </message>
     <message id="menu.aiCleanup.title">
         <source>AI Cleanup</source>
-        <translation>ШІ-очищення</translation>
+        <translation>ШІ-редагування</translation>
     </message>
     <message id="menu.aiCleanup.subtitle">
         <source>For stutter-heavy speech — leave off if Whisper output already looks clean</source>
@@ -81,7 +81,7 @@
     </message>
     <message id="menu.stats.thisWeek">
         <source>THIS WEEK</source>
-        <translation>ЦЕЙ ТИЖДЕНЬ</translation>
+        <translation>ЦЬОГО ТИЖНЯ</translation>
     </message>
     <message id="menu.stats.dictations">
         <source>DICTATIONS</source>
@@ -101,7 +101,7 @@
     </message>
     <message id="settings.sidebar.aiCleanup">
         <source>AI cleanup</source>
-        <translation>ШІ-очищення</translation>
+        <translation>ШІ-редагування</translation>
     </message>
     <message id="settings.aiCleanup.subtitle">
         <source>Make transcripts send-ready automatically.</source>
@@ -185,11 +185,11 @@
     </message>
     <message id="settings.aiCleanup.tone.subtitle">
         <source>How much to polish. “Off” disables cleanup entirely.</source>
-        <translation>Наскільки шліфувати текст. «Вимк.» повністю вимикає очищення.</translation>
+        <translation>Наскільки шліфувати текст. «Вимк.» повністю вимикає редагування.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.title">
         <source></source>
-        <translation>Локальне очищення</translation>
+        <translation>Локальне редагування</translation>
     </message>
     <message id="settings.sidebar.general">
         <source>General</source>
@@ -360,11 +360,11 @@
         <translation>Що залишає ваш комп’ютер (спойлер: нічого).</translation>
     </message>
     <message id="settings.privacy.claim.audio">
-        <source>Audio is never uploaded. It’s processed on-device.</source>
-        <translation>Звук ніколи не вивантажується. Він обробляється на комп’ютері.</translation>
+        <source>Audio is never uploaded. It&apos;s processed on-device.</source>
+        <translation>Звук нікуди не надсилається. Він обробляється на комп’ютері.</translation>
     </message>
     <message id="settings.privacy.claim.transcripts">
-        <source>Transcripts stay on your computer. We don’t see them.</source>
+        <source>Transcripts stay on your computer. We don&apos;t see them.</source>
         <translation>Розпізнаний текст залишається на вашому комп’ютері. Ми його не бачимо.</translation>
     </message>
     <message id="settings.privacy.claim.analytics">
@@ -636,11 +636,11 @@
         <translation>Сервер надіслав більше даних, ніж очікуваний розмір файлу</translation>
     </message>
     <message id="onboarding.demo.transcriptionFailed">
-        <source>The transcription couldn’t be completed.</source>
+        <source>The transcription couldn&apos;t be completed.</source>
         <translation>Не вдалося завершити розпізнавання.</translation>
     </message>
     <message id="onboarding.demo.recordingNotSaved">
-        <source>The recording couldn’t be saved.</source>
+        <source>The recording couldn&apos;t be saved.</source>
         <translation>Не вдалося зберегти запис.</translation>
     </message>
     <message id="onboarding.download.status.idle">
@@ -669,7 +669,7 @@
     </message>
     <message id="settings.aiCleanup.infoCard.available">
         <source>Cleanup runs on-device via the local model. Nothing leaves your computer.</source>
-        <translation>Очищення виконує локальна модель просто на комп’ютері. Ніщо не залишає ваш комп’ютер.</translation>
+        <translation>Редагування виконує локальна модель просто на комп’ютері. Ніщо не залишає ваш комп’ютер.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.deviceNotEligible">
         <source>The local model isn&apos;t available on this computer.</source>
@@ -681,11 +681,11 @@
     </message>
     <message id="settings.aiCleanup.infoCard.unsupportedOS">
         <source>Cleanup requires a newer version of Linux.</source>
-        <translation>Для очищення потрібна новіша версія Linux.</translation>
+        <translation>Для редагування потрібна новіша версія Linux.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.serverOff">
         <source>The local model is off — start its server (below) to use cleanup.</source>
-        <translation>Локальна модель вимкнена — запустіть її сервер (нижче), щоб використовувати очищення.</translation>
+        <translation>Локальна модель вимкнена — запустіть її сервер (нижче), щоб використовувати редагування.</translation>
     </message>
     <message id="settings.aiCleanup.tone.off">
         <source>Off</source>
@@ -741,7 +741,7 @@
     </message>
     <message id="settings.hotkey.fnNotReported">
         <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
-        <translation>Ця клавіатура не повідомляє про Fn робочому столу, тож клавішею лишається %1.</translation>
+        <translation>Ця клавіатура не повідомляє системі про натискання Fn, тож гарячою клавішею лишається %1.</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
@@ -1180,7 +1180,7 @@
         <translation>Caps Lock</translation>
     </message>
     <message id="onboarding.hotkey.preset.caps.desc">
-        <source>Repurposes caps lock.</source>
+        <source>Repurposes Caps Lock.</source>
         <translation>Замінює звичайну функцію Caps Lock.</translation>
     </message>
     <message id="onboarding.hotkey.custom.current">
@@ -1225,11 +1225,11 @@
     </message>
     <message id="menu.updates.fromSource">
         <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>
-        <translation>Orvinta %1 зібрана з сирців: щоб оновити, візьміть нові сирці й знову запустіть scripts/run.sh.</translation>
+        <translation>Orvinta %1 зібрано з вихідного коду: щоб оновити, візьміть новий вихідний код і знову запустіть scripts/run.sh.</translation>
     </message>
     <message id="menu.updates.packaged">
         <source>Orvinta %1 came from a package: update it with your package manager.</source>
-        <translation>Orvinta %1 встановлена з пакета: оновлюйте її менеджером пакетів.</translation>
+        <translation>Orvinta %1 встановлено з пакета: оновлюйте її менеджером пакетів.</translation>
     </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>

@@ -13,7 +13,7 @@
     </message>
     <message id="hud.translating">
         <source>Translating to %1…</source>
-        <translation>正在翻译为 %1…</translation>
+        <translation>正在翻译为%1…</translation>
     </message>
     <message id="hud.permission.mic.title">
         <source>Microphone access needed</source>
@@ -121,7 +121,7 @@
     </message>
     <message id="settings.window.cannotSave">
         <source>Settings can&apos;t be saved to %1. Changes last only until Orvinta quits.</source>
-        <translation>无法将设置保存到 %1。更改仅在退出 Orvinta 之前有效。</translation>
+        <translation>无法将设置保存到“%1”。更改仅在退出 Orvinta 之前有效。</translation>
     </message>
     <message id="settings.aiCleanup.server.state.refused">
         <source>Refused: this address is not on this computer, so nothing is sent to it.</source>
@@ -129,15 +129,15 @@
     </message>
     <message id="settings.aiCleanup.server.notAFile">
         <source>The address could not be saved: %1 is not a regular file.</source>
-        <translation>无法保存地址：%1 不是普通文件。</translation>
+        <translation>无法保存地址：“%1”不是普通文件。</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
-        <translation>无法保存地址：无法读取 %1，也无法将其重命名以便保留。</translation>
+        <translation>无法保存地址：无法读取“%1”，也无法将其重命名以便保留。</translation>
     </message>
     <message id="settings.aiCleanup.server.keptUnreadable">
         <source>%1 could not be read, so it was kept as %2 and a new one was written.</source>
-        <translation>无法读取 %1，因此已将其保留为 %2，并写入了一个新文件。</translation>
+        <translation>无法读取“%1”，因此已将其保留为“%2”，并写入了一个新文件。</translation>
     </message>
     <message id="settings.aiCleanup.server.saveFailed">
         <source>The address could not be saved: %1</source>
@@ -360,11 +360,11 @@
         <translation>哪些数据会离开您的电脑（剧透：没有）。</translation>
     </message>
     <message id="settings.privacy.claim.audio">
-        <source>Audio is never uploaded. It’s processed on-device.</source>
+        <source>Audio is never uploaded. It&apos;s processed on-device.</source>
         <translation>音频从不上传，全部在本机处理。</translation>
     </message>
     <message id="settings.privacy.claim.transcripts">
-        <source>Transcripts stay on your computer. We don’t see them.</source>
+        <source>Transcripts stay on your computer. We don&apos;t see them.</source>
         <translation>转写文本保留在您的电脑上，我们看不到。</translation>
     </message>
     <message id="settings.privacy.claim.analytics">
@@ -477,7 +477,7 @@
     </message>
     <message id="hud.focus.reactivated">
         <source>Pasted in %1</source>
-        <translation>已粘贴到 %1</translation>
+        <translation>已粘贴到%1</translation>
     </message>
     <message id="hud.focus.clipboard.originalApp">
         <source>The app</source>
@@ -485,11 +485,11 @@
     </message>
     <message id="hud.focus.clipboard.originalGone">
         <source>%1 closed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>%1 已关闭，文本已复制到剪贴板。按 Ctrl+V 粘贴。</translation>
+        <translation>%1已关闭，文本已复制到剪贴板。按 Ctrl+V 粘贴。</translation>
     </message>
     <message id="hud.focus.clipboard.reactivateFailed">
         <source>Couldn&apos;t switch back to %1 — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>无法切回 %1，文本已复制到剪贴板。按 Ctrl+V 粘贴。</translation>
+        <translation>无法切回%1，文本已复制到剪贴板。按 Ctrl+V 粘贴。</translation>
     </message>
     <message id="hud.focus.clipboard.byPreference">
         <source>Focus changed — text copied to clipboard. Press Ctrl+V to paste.</source>
@@ -501,7 +501,7 @@
     </message>
     <message id="menu.readiness.title.multi">
         <source>%1 things need your attention</source>
-        <translation>有 %1 项需要您处理</translation>
+        <translation>有%1项需要您处理</translation>
     </message>
     <message id="menu.readiness.title.single">
         <source>Orvinta isn&apos;t fully set up</source>
@@ -573,7 +573,7 @@
     </message>
     <message id="menu.aiCleanup.using">
         <source>Using %1</source>
-        <translation>使用 %1</translation>
+        <translation>使用%1</translation>
     </message>
     <message id="models.download.mainChecksumMismatch">
         <source>Main model checksum mismatch</source>
@@ -593,7 +593,7 @@
     </message>
     <message id="models.download.folderMissing">
         <source>the archive holds no folder %1</source>
-        <translation>归档中没有文件夹 %1</translation>
+        <translation>归档中没有文件夹“%1”</translation>
     </message>
     <message id="models.download.couldNotSave">
         <source>Could not save download: %1</source>
@@ -609,11 +609,11 @@
     </message>
     <message id="models.download.httpStatus">
         <source>The server answered with HTTP status %1</source>
-        <translation>服务器返回了 HTTP 状态码 %1</translation>
+        <translation>服务器返回了 HTTP 状态码：%1</translation>
     </message>
     <message id="models.download.addressRefused">
         <source>Refused to download from %1: only HTTPS, or HTTP to this computer</source>
-        <translation>拒绝从 %1 下载：仅允许 HTTPS，或指向本机的 HTTP</translation>
+        <translation>拒绝从“%1”下载：仅允许 HTTPS，或指向本机的 HTTP</translation>
     </message>
     <message id="models.download.timedOut">
         <source>The request timed out.</source>
@@ -636,11 +636,11 @@
         <translation>服务器发送的数据超过了文件的预期大小</translation>
     </message>
     <message id="onboarding.demo.transcriptionFailed">
-        <source>The transcription couldn’t be completed.</source>
+        <source>The transcription couldn&apos;t be completed.</source>
         <translation>无法完成转写。</translation>
     </message>
     <message id="onboarding.demo.recordingNotSaved">
-        <source>The recording couldn’t be saved.</source>
+        <source>The recording couldn&apos;t be saved.</source>
         <translation>无法保存录音。</translation>
     </message>
     <message id="onboarding.download.status.idle">
@@ -709,7 +709,7 @@
     </message>
     <message id="settings.general.typewriterThreshold.value">
         <source>%1s</source>
-        <translation>%1 秒</translation>
+        <translation>%1秒</translation>
     </message>
     <message id="settings.hotkey.preset.rcmd">
         <source>Right Super hold</source>
@@ -741,7 +741,7 @@
     </message>
     <message id="settings.hotkey.fnNotReported">
         <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
-        <translation>此键盘不会向桌面报告 Fn 键，因此快捷键仍为 %1。</translation>
+        <translation>此键盘不会向桌面报告 Fn 键，因此快捷键仍为“%1”。</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
@@ -753,7 +753,7 @@
     </message>
     <message id="settings.recorder.chordTaken">
         <source>%1 is already used by another application. Pick another shortcut.</source>
-        <translation>%1 已被其他应用程序占用。请选择其他快捷键。</translation>
+        <translation>“%1”已被其他应用程序占用。请选择其他快捷键。</translation>
     </message>
     <message id="settings.window.title">
         <source>Orvinta Settings</source>
@@ -913,15 +913,15 @@
     </message>
     <message id="menu.stats.duration.seconds">
         <source>%1s</source>
-        <translation>%1 秒</translation>
+        <translation>%1秒</translation>
     </message>
     <message id="menu.stats.duration.minutes">
         <source>%1m</source>
-        <translation>%1 分</translation>
+        <translation>%1分</translation>
     </message>
     <message id="menu.stats.duration.hours">
         <source>%1h %2m</source>
-        <translation>%1 小时 %2 分</translation>
+        <translation>%1小时%2分</translation>
     </message>
     <message id="onboarding.nav.back">
         <source>Back</source>
@@ -979,7 +979,7 @@
     </message>
     <message id="onboarding.permissions.pill.v2">
         <source>Required — two quick grants</source>
-        <translation>必需 — 只需两项授权</translation>
+        <translation>必需——只需两项授权</translation>
     </message>
     <message id="onboarding.permissions.title.v2">
         <source>Give Orvinta a few powers</source>
@@ -1015,7 +1015,7 @@
     </message>
     <message id="onboarding.nav.stepOf">
         <source>Step %1 of %2</source>
-        <translation>第 %1 步，共 %2 步</translation>
+        <translation>第%1步，共%2步</translation>
     </message>
     <message id="onboarding.nav.getStarted">
         <source>Get started</source>
@@ -1180,7 +1180,7 @@
         <translation>Caps Lock</translation>
     </message>
     <message id="onboarding.hotkey.preset.caps.desc">
-        <source>Repurposes caps lock.</source>
+        <source>Repurposes Caps Lock.</source>
         <translation>将 Caps Lock 键挪作他用。</translation>
     </message>
     <message id="onboarding.hotkey.custom.current">
@@ -1217,11 +1217,11 @@
     </message>
     <message id="settings.general.launchAtLogin.error.folder">
         <source>Could not create the folder %1.</source>
-        <translation>无法创建文件夹 %1。</translation>
+        <translation>无法创建文件夹“%1”。</translation>
     </message>
     <message id="settings.general.launchAtLogin.error.write">
         <source>Could not write %1: %2</source>
-        <translation>无法写入 %1：%2</translation>
+        <translation>无法写入“%1”：%2</translation>
     </message>
     <message id="menu.updates.fromSource">
         <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>
@@ -1277,7 +1277,7 @@
     </message>
     <message id="hotkey.key.code">
         <source>Key %1</source>
-        <translation>按键 %1</translation>
+        <translation>按键%1</translation>
     </message>
 </context>
 </TS>

@@ -89,9 +89,8 @@ State appState(Shown shown)
                                  .text,
                              State::NoticeTone::Warn);
     case Shown::DisplayLacksBoth:
-        return State::permissionRequired(
-            State::PermissionKind::Accessibility,
-            DictationTexts::displayLacks({true, true}) + QLatin1Char(' ') + DictationTexts::displayHelps(), false);
+        return State::permissionRequired(State::PermissionKind::Accessibility,
+                                         DictationTexts::displayLacksAndHelps({true, true}), false);
     }
     return {};
 }

@@ -187,21 +187,34 @@ private slots:
         QTest::addColumn<bool>("lacksKeys");
         QTest::addColumn<bool>("micPage");
         QTest::addColumn<QString>("axText");
+        QTest::addColumn<QString>("language");
         const QString helps = QStringLiteral(" A standard Xorg session offers what is missing.");
         QTest::newRow("no XTEST, a sound page")
-            << true << false << true << QStringLiteral("This X server offers no synthetic typing (XTEST).") + helps;
+            << true << false << true << QStringLiteral("This X server offers no synthetic typing (XTEST).") + helps
+            << "en";
         QTest::newRow("no XInput 2, no sound page")
-            << false << true << false << QStringLiteral("This X server offers no raw key events (XInput 2).") + helps;
+            << false << true << false << QStringLiteral("This X server offers no raw key events (XInput 2).") + helps
+            << "en";
         QTest::newRow("neither") << true << true << false
                                  << QStringLiteral("This X server offers no synthetic typing (XTEST) or raw keys "
                                                    "(XInput 2).")
-                                        + helps;
+                                        + helps
+                                 << "en";
+        // Japanese sets sentences one after the other without a space.
+        QTest::newRow("neither, in Japanese")
+            << true << true << false
+            << QStringLiteral("このXサーバーは合成入力（XTEST）にも生のキーイベント（XInput 2）にも対応していません。"
+                              "標準のXorgセッションなら、足りない機能がそろっています。")
+            << "ja";
     }
     void bannerRowsOfferOnlyFixesThatHelp()
     {
         QFETCH(bool, lacksTyping);
         QFETCH(bool, lacksKeys);
         QFETCH(bool, micPage);
+        QFETCH(QString, language);
+        QVERIFY(StringCatalog::install(language));
+        const auto english = qScopeGuard([] { StringCatalog::install(); });
         PanelRig rig;
         rig.mic->value = Mic::Denied;
         rig.ax->value = false;

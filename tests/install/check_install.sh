@@ -2,7 +2,8 @@
 # `cmake --install` into a temporary DESTDIR gives a runnable app: the
 # command on PATH leads to the executable, whisper-cli sits in the resources
 # folder beside it, the desktop entry starts the command and names an
-# installed icon. With "run" (on the headless desktop), the installed app
+# installed icon, and it names and describes the app in every language the
+# app speaks. With "run" (on the headless desktop), the installed app
 # starts and writes its login item for the installed executable.
 # Usage: check_install.sh BUILD_DIR [run]
 set -u
@@ -28,6 +29,15 @@ exec_cmd="$(sed -n 's/^Exec=//p' "$entry" | cut -d' ' -f1)"
 [ -e "$ROOT/usr/bin/$exec_cmd" ] || fail "the desktop entry's Exec ($exec_cmd) is not an installed command"
 icon="$(sed -n 's/^Icon=//p' "$entry")"
 ls "$ROOT"/usr/share/icons/hicolor/*/apps/"$icon".* >/dev/null 2>&1 || fail "the desktop entry's icon ($icon) is not installed"
+# Each interface catalog's language, as desktop entries name locales:
+# European Portuguese is "pt" (pt_BR is the other), Simplified Chinese zh_CN.
+for catalog in "$(dirname "$0")"/../../resources/translations/orvinta_*.ts; do
+  lang="$(basename "$catalog" .ts)"; lang="${lang#orvinta_}"
+  case "$lang" in en) continue;; pt_PT) lang=pt;; zh_Hans) lang=zh_CN;; esac
+  for field in GenericName Comment; do
+    grep -q "^$field\[$lang\]=." "$entry" || fail "the desktop entry has no $field[$lang]"
+  done
+done
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$entry" || fail "desktop-file-validate"; fi
 echo "installed layout: ok"
 

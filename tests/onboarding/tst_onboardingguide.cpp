@@ -1,6 +1,7 @@
 #include "GuideRig.h"
 #include "TestSupport.h"
 
+#include "engine/core/StringCatalog.h"
 #include "engine/dictation/DictationTexts.h"
 #include "models/ModelStore.h"
 #include "platform/AppPaths.h"
@@ -8,6 +9,7 @@
 #include "onboarding/steps/PermissionsModel.h"
 
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -452,6 +454,31 @@ private slots:
         QCOMPARE(DownloadStepModel(&models).sizeLabel(), QStringLiteral("1056 MB"));
     }
 
+    // Sizes are written as the interface language writes them.
+    void downloadSizeInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("German") << "de"
+                                << "514 MB";
+        QTest::newRow("French") << "fr"
+                                << "514 Mo";
+        QTest::newRow("Russian") << "ru"
+                                 << "514 МБ";
+        QTest::newRow("Ukrainian") << "uk"
+                                   << "514 МБ";
+        QTest::newRow("Japanese") << "ja"
+                                  << "514 MB";
+    }
+    void downloadSizeInTheInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QVERIFY(StringCatalog::install(language));
+        const auto english = qScopeGuard([] { StringCatalog::install(); });
+        QFETCH(QString, size);
+        QCOMPARE(DownloadStepModel(nullptr).sizeLabel(), size);
+    }
+
     // The byte counter and ring while one piece is half in and the next held.
     void downloadInFlight()
     {
@@ -467,6 +494,14 @@ private slots:
         QTRY_VERIFY(download->progress() > 0.1);
         QCOMPARE(rig.shownText("status"), QStringLiteral("Downloading model"));
         QCOMPARE(download->percentText(), QStringLiteral("%1%").arg(int(download->progress() * 100)));
+        QVERIFY2(download->progressLabel().contains(QStringLiteral(" MB  \u00b7  ")),
+                 qPrintable(download->progressLabel()));
+        {
+            QVERIFY(StringCatalog::install(QStringLiteral("ru")));
+            const auto english = qScopeGuard([] { StringCatalog::install(); });
+            QVERIFY2(download->progressLabel().contains(QStringLiteral(" МБ  \u00b7  ")),
+                     qPrintable(download->progressLabel()));
+        }
         QVERIFY(!rig.navigation()->canContinue());
         QVERIFY(!rig.shown("retry"));
         // Showing the step again while the download runs starts nothing new.

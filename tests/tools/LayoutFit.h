@@ -2,6 +2,9 @@
 #include <QColor>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QTextBoundaryFinder>
+#include <QTextDocumentFragment>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -114,6 +117,41 @@ inline QRectF paintedRect(const QQuickItem *text)
     else if (vAlign & Qt::AlignVCenter)
         y = (text->height() - h) / 2;
     return QRectF(x, y, w, h);
+}
+
+// What a wrapping text shows, without its markup.
+inline QString plainText(const QQuickItem *text)
+{
+    const QString shown = text->property("text").toString();
+    const int format = text->property("textFormat").toInt();
+    const bool marked = format == Qt::RichText || format == 4 /* StyledText */
+                        || (format == Qt::AutoText && Qt::mightBeRichText(shown));
+    return marked ? QTextDocumentFragment::fromHtml(shown).toPlainText() : shown;
+}
+
+// The widest run of a text that its language lets no line break into (a
+// word, a word with its no-break space and colon, one CJK character), and
+// how wide it is in the text's font; a wrapping text narrower than that
+// breaks inside it. Empty for a text that does not wrap at words.
+inline std::pair<QString, qreal> widestWord(const QQuickItem *text)
+{
+    // Text.WordWrap and Text.Wrap; NoWrap never breaks, WrapAnywhere may.
+    const int wrap = text->property("wrapMode").toInt();
+    if (wrap != 1 && wrap != 4)
+        return {};
+    const QString shown = plainText(text);
+    const QFontMetricsF metrics(text->property("font").value<QFont>());
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, shown);
+    std::pair<QString, qreal> widest;
+    qsizetype start = 0;
+    for (qsizetype end = lines.toNextBoundary(); end > 0; end = lines.toNextBoundary()) {
+        const QString word = shown.mid(start, end - start).trimmed();
+        start = end;
+        const qreal width = metrics.horizontalAdvance(word);
+        if (width > widest.second)
+            widest = {word, width};
+    }
+    return widest;
 }
 
 // A rectangle that draws something: a fill or an outline that shows.
@@ -346,6 +384,17 @@ inline QStringList check(QQuickWindow *window, const QList<Elides> &elides)
                               .arg(item->width())
                               .arg(item->implicitWidth());
             continue;
+        }
+        // A neighbour that grew may squeeze a wrapping text below its widest
+        // word, which then breaks inside the word (or runs past its column).
+        if (const auto [word, needs] = widestWord(item); !mayElide(item) && needs > 0) {
+            const qreal room =
+                item->width() - item->property("leftPadding").toReal() - item->property("rightPadding").toReal();
+            if (needs > room + slack)
+                faults << QStringLiteral("%1 is narrower than its word \"%2\" (%3 px for %4 px): it breaks inside it")
+                              .arg(name, word)
+                              .arg(room)
+                              .arg(needs);
         }
         if (isTextField(item)) {
             const qreal needs = item->property("contentWidth").toReal();

@@ -145,11 +145,33 @@ int renderScheme(const Scheme &scheme, const QString &dir, const QList<Scene> &s
 // The HUD's texts that are designed to elide: none the app writes.
 const QList<LayoutFit::Elides> elides{};
 
-// Every scene in every interface language and both schemes, past its fade-in.
-int checkFit(const QList<Scene> &scenes, AnimationClock &clock, const QString &pictures)
+// A change of state that animates the pill's width, each state made in the
+// language loaded at the time.
+struct Transition {
+    const char *name;
+    std::function<DictationHUDState()> from;
+    std::function<DictationHUDState()> to;
+};
+
+// How long the pill animates a change of state (HUDStyle.stateChangeMs),
+// with a frame to spare.
+constexpr int widthChangeMs = 180 + AnimationClock::frameMs;
+
+// Every scene in every interface language and both schemes, past its
+// fade-in; and every frame of each transition, while the pill's width moves.
+int checkFit(const QList<Scene> &scenes, const QList<Transition> &transitions, AnimationClock &clock,
+             const QString &pictures)
 {
+    // Where a transition's frame is caught, when one is looked at.
+    std::function<void()> moment;
     return LayoutFit::checkEveryLanguage(
-        "hud", elides, [&clock] { clock.advanceBy(600); },
+        "hud", elides,
+        [&] {
+            if (moment)
+                moment();
+            else
+                clock.advanceBy(600);
+        },
         [&](const LayoutFit::Look &look) {
             for (const Scene &scene : scenes) {
                 if (scene.foreign)
@@ -160,6 +182,28 @@ int checkFit(const QList<Scene> &scenes, AnimationClock &clock, const QString &p
                     look(scene.name, panel);
                 else
                     qCritical("%s: the HUD view did not load", scene.name);
+            }
+            for (const Transition &transition : transitions) {
+                DictationHUDController controller;
+                controller.show(transition.from());
+                clock.advanceBy(600);
+                // The pill animates its width only once it has come in, on a
+                // timer that runs on wall time.
+                QEventLoop entered;
+                QTimer::singleShot(widthChangeMs + 50, &entered, &QEventLoop::quit);
+                entered.exec();
+                for (int ms = AnimationClock::frameMs; ms <= widthChangeMs; ms += AnimationClock::frameMs) {
+                    moment = [&, ms] {
+                        controller.update(transition.from());
+                        clock.advanceBy(600);
+                        controller.update(transition.to());
+                        clock.advanceBy(ms);
+                    };
+                    look(LayoutFit::keepSceneName(
+                             QStringLiteral("%1-at-%2ms").arg(QLatin1String(transition.name)).arg(ms)),
+                         controller.panel());
+                }
+                moment = nullptr;
             }
         },
         desktopPalette(false), desktopPalette(true), pictures);
@@ -230,11 +274,7 @@ QList<Scene> cardScenes()
                 DictationHUDState::permissionRequired(kind, detail ? detail() : QString(), canOpen), [] {}, [] {});
         };
     };
-    auto lacks = [](Missing missing) {
-        return [missing] {
-            return DictationTexts::displayLacks(missing) + QLatin1Char(' ') + DictationTexts::displayHelps();
-        };
-    };
+    auto lacks = [](Missing missing) { return [missing] { return DictationTexts::displayLacksAndHelps(missing); }; };
     return {
         {"card-microphone-no-settings", card(Kind::Microphone, {}, false)},
         {"card-display-no-typing", card(Kind::Accessibility, lacks(Missing{true, false}), false)},
@@ -344,8 +384,18 @@ int main(int argc, char **argv)
     // Animations move only as the renderer steps this clock, so every run
     // catches the badges at the same moment.
     AnimationClock clock;
+    const auto german = [] { return TargetLanguage::lookup(QStringLiteral("de")).localizedName(); };
+    const QList<Transition> transitions{
+        {"transcribing-to-translating", [] { return DictationHUDState::transcribing(); },
+         [german] { return DictationHUDState::translating(german()); }},
+        {"translating-to-notice", [german] { return DictationHUDState::translating(german()); },
+         [] { return DictationHUDState::notice(DictationTexts::hudWhisperTranslation(), Tone::Info); }},
+        {"notice-to-listening",
+         [] { return DictationHUDState::notice(DictationTexts::hudNothingRecognized(), Tone::Info); },
+         [&] { return DictationHUDState::listening(now); }},
+    };
     if (parser.isSet(fitOption))
-        return checkFit(scenes, clock, parser.positionalArguments().value(0));
+        return checkFit(scenes, transitions, clock, parser.positionalArguments().value(0));
     int failures = 0;
     for (const Scheme &scheme : schemes) {
         if (only.isEmpty() || only == QLatin1String(scheme.name))

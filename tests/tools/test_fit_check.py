@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The fit checks find texts that do not fit: German with a few texts three
 times as long (fixtures/longer_de.ts, laid over the German catalog) fails the
-settings, guide and HUD checks, each naming the text and what is wrong with
-it, and nothing else."""
+settings, guide, HUD and tray panel checks, each naming the text and what is
+wrong with it, and nothing else."""
 import argparse
 import os
 import re
@@ -36,6 +36,11 @@ class FitCheckFindsFaults(unittest.TestCase):
         ],
         "hud": [
             (r"notice-hud\.ai\.failedTextCopied", r"Gesprochene Sprache", r"is cut \(elided to 380 px"),
+            (r"notice-hud\.notice\.nothingRecognized", r"Spracherkennungsergebnis",
+             r"is narrower than its word \"Spracherkennungsergebnis\w+\" \(380 px for \d+(\.\d+)? px\): it breaks inside it"),
+        ],
+        "panel": [
+            (r"ready-idle", r"Orvinta beenden Orvinta beenden", r"is cut \(elided to \d+(\.\d+)? px"),
         ],
     }
 
@@ -60,10 +65,13 @@ class FitCheckFindsFaults(unittest.TestCase):
     def test_hud(self):
         self.run_case("hud", ARGS.hud)
 
+    def test_panel(self):
+        self.run_case("panel", ARGS.panel)
+
 
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
-    for name in ("catalog", "settings", "guide", "hud"):
+    for name in ("catalog", "settings", "guide", "hud", "panel"):
         parser.add_argument("--" + name, required=True)
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0]] + rest)

@@ -38,6 +38,22 @@ class CatalogCheck(unittest.TestCase):
         ])
         self.assertEqual(errors[-1], "catalog check: 5 problem(s) in 2 catalog(s)")
 
+    def test_typography_of_each_language(self):
+        code, errors = run("orvinta_fr_typography.ts", "orvinta_ja_typography.ts")
+        self.assertEqual(code, 1)
+        self.assertEqual(errors[:-1], [
+            'orvinta_fr_typography.ts: fixture.two: a breaking space where French keeps a no-break one '
+            'in "%1 fermé : appuyez sur %2 pour coller."',
+            "orvinta_fr_typography.ts: fixture.number: an apostrophe unlike the catalog's \u2019 "
+            "in \"%L1 mots aujourd'hui et cette semaine\"",
+            'orvinta_ja_typography.ts: fixture.plain: a space between CJK characters in "離してください。 文字起こしします"',
+            'orvinta_ja_typography.ts: fixture.catalogOnly: a space between Latin and Japanese text in "Orvinta の設定を開く"',
+            'orvinta_ja_typography.ts: fixture.two: a space between a placeholder and CJK text '
+            'in "%1 が終了しました。%2で貼り付けます。"',
+            'orvinta_ja_typography.ts: fixture.number: a space between CJK text and a placeholder in "今週の単語数 %L1"',
+            'orvinta_ja_typography.ts: fixture.count: a single em dash in "%n回の音声入力 — 今週"',
+        ])
+
     def test_unreadable_catalog_fails(self):
         code, errors = run("no-such-catalog.ts")
         self.assertEqual(code, 1)

@@ -115,6 +115,36 @@ private slots:
         }
     }
 
+    // Two sentences meet as their language sets them: after a full-width
+    // stop no space follows.
+    void sentencesJoinAsTheirLanguageSetsThem_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("joined");
+        QTest::newRow("English") << "It broke."
+                                 << "Try again."
+                                 << "It broke. Try again.";
+        QTest::newRow("French, with a question") << "Continuer ?"
+                                                 << "Oui."
+                                                 << "Continuer ? Oui.";
+        QTest::newRow("Japanese") << "失敗しました。"
+                                  << "再試行してください。"
+                                  << "失敗しました。再試行してください。";
+        QTest::newRow("Chinese, exclaiming") << "失败了！"
+                                             << "请重试。"
+                                             << "失败了！请重试。";
+        QTest::newRow("nothing first") << ""
+                                       << "Try again."
+                                       << "Try again.";
+    }
+    void sentencesJoinAsTheirLanguageSetsThem()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QTEST(StringCatalog::joinSentences(first, second), "joined");
+    }
+
     void qtTextsFollowTheInterfaceLanguage()
     {
         QCOMPARE(cancelButtonText(), QStringLiteral("Cancel"));
