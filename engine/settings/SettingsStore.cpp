@@ -4,7 +4,6 @@
 #include "platform/Logging.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,9 +15,6 @@ namespace {
 
 const QString dataTag = QStringLiteral("data");
 constexpr int formatVersion = 1;
-// What we write stays at a few kilobytes. A file far beyond that is not ours
-// (or is damaged), and reading it would hold up every start.
-constexpr qint64 largestReadable = 1024 * 1024;
 // An unreadable value is named in the log up to this many times; a foreign
 // file may hold thousands of them.
 constexpr int unreadableNamed = 5;
@@ -94,30 +90,26 @@ SettingsStore::SettingsStore(QString filePath, QObject *parent) : QObject(parent
 
 void SettingsStore::load()
 {
-    QFile file(m_filePath);
-    if (!file.exists())
-        return;
-    // Opening a FIFO would wait for a writer, and hold up the start for good.
-    if (!UserFile::isRegularFile(m_filePath)) {
+    const UserFile::Contents contents = UserFile::read(m_filePath);
+    switch (contents.status) {
+    case UserFile::Contents::Status::Missing: return;
+    case UserFile::Contents::Status::NotAFile:
         qCWarning(lcSettings) << "settings path is not a regular file, using defaults:" << m_filePath;
         return;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcSettings) << "cannot read settings" << m_filePath << file.errorString();
+    case UserFile::Contents::Status::Failed:
+        qCWarning(lcSettings) << "cannot read settings" << m_filePath << contents.error;
         return;
-    }
-    if (file.size() > largestReadable) {
-        file.close();
-        qCWarning(lcSettings) << "settings file is unreadable, using defaults:" << m_filePath << "holds" << file.size()
-                              << "bytes";
+    case UserFile::Contents::Status::TooLarge:
+        qCWarning(lcSettings) << "settings file is unreadable, using defaults:" << m_filePath << "holds more than"
+                              << UserFile::largestReadable << "bytes";
         keepBrokenFile();
         return;
+    case UserFile::Contents::Status::Read: break;
     }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(contents.bytes, &error);
     const QJsonValue values = document.object().value(QStringLiteral("values"));
     if (error.error != QJsonParseError::NoError || !values.isObject()) {
-        file.close();
         qCWarning(lcSettings) << "settings file is unreadable, using defaults:" << m_filePath << error.errorString();
         keepBrokenFile();
         return;
