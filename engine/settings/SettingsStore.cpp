@@ -114,17 +114,20 @@ void SettingsStore::load()
         keepBrokenFile();
         return;
     }
-    const QJsonObject object = values.toObject();
+    // Written back as they were: what a newer version or the user put in the
+    // file is theirs.
+    m_file = document.object();
+    m_stored = values.toObject();
     int unreadable = 0;
-    for (auto it = object.begin(); it != object.end(); ++it) {
+    for (auto it = m_stored.begin(); it != m_stored.end(); ++it) {
         const QVariant value = decode(it.value());
         if (value.isValid())
             m_values.insert(it.key(), value);
         else if (++unreadable <= unreadableNamed)
-            qCWarning(lcSettings) << "ignoring unreadable setting" << it.key();
+            qCWarning(lcSettings) << "not using unreadable setting" << it.key();
     }
     if (unreadable > unreadableNamed)
-        qCWarning(lcSettings) << "ignoring" << unreadable - unreadableNamed << "more unreadable settings";
+        qCWarning(lcSettings) << "not using" << unreadable - unreadableNamed << "more unreadable settings";
 }
 
 // The next change would overwrite the file with defaults: set it aside first, so settings the
@@ -149,15 +152,9 @@ void SettingsStore::save()
 
 bool SettingsStore::write()
 {
-    // A JSON object keeps its keys sorted, so each key out of order moves
-    // every key after it: in sorted order each one goes on at the end, and a
-    // file with many keys is written in linear time.
-    QStringList keys = m_values.keys();
-    keys.sort();
-    QJsonObject values;
-    for (const QString &key : std::as_const(keys))
-        values.insert(key, encode(m_values.value(key)));
-    const QJsonObject root{{QStringLiteral("version"), formatVersion}, {QStringLiteral("values"), values}};
+    QJsonObject root = m_file;
+    root.insert(QStringLiteral("version"), formatVersion);
+    root.insert(QStringLiteral("values"), m_stored);
 
     const QFileInfo info(m_filePath);
     if (!QDir().mkpath(info.absolutePath())) {
@@ -214,11 +211,16 @@ void SettingsStore::setValue(const QString &key, const QVariant &value)
     // Store what a restart would read back, so the running app and the next
     // start agree (an int comes back as a double).
     m_values.insert(key, decode(encoded));
+    m_stored.insert(key, encoded);
     save();
 }
 
 void SettingsStore::remove(const QString &key)
 {
-    if (m_values.remove(key) > 0)
-        save();
+    // A value this version cannot read goes too: the key is the app's.
+    m_values.remove(key);
+    if (!m_stored.contains(key))
+        return;
+    m_stored.remove(key);
+    save();
 }
