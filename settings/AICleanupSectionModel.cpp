@@ -148,7 +148,7 @@ QString AICleanupSectionModel::fileTooLargeText() const
 {
     if (!m_fileTooLarge)
         return {};
-    //% "%1 is larger than 1 MB, so it was not read and the defaults are in use."
+    //% "%1 is larger than 1 MB, so it was not read and the defaults are in use."
     return qtTrId("settings.aiCleanup.server.fileTooLarge").arg(LanguageModelConfig::configFilePath());
 }
 

@@ -634,7 +634,7 @@ private slots:
         QCOMPARE(
             ai.fileTooLargeText(),
             read ? QString()
-                 : QStringLiteral("%1 is larger than 1 MB, so it was not read and the defaults are in use.").arg(path));
+                 : QStringLiteral("%1 is larger than 1 MB, so it was not read and the defaults are in use.").arg(path));
         QSignalSpy changed(&ai, &AICleanupSectionModel::changed);
         if (!read)
             QTest::ignoreMessage(QtWarningMsg,
