@@ -24,18 +24,22 @@ public:
     // Read, and it has a [Desktop Entry] group: a desktop would read it.
     bool usable = false;
 
-    static EntryFile read(const QString &path)
+    // Why the entry cannot be read is logged when it differs from `told`,
+    // the last reason logged, so that each look does not repeat it.
+    static EntryFile read(const QString &path, UserFile::Contents::Status &told)
     {
         EntryFile entry;
         entry.exists = QFileInfo(path).isSymLink() || QFileInfo::exists(path);
         const UserFile::Contents contents = UserFile::read(path);
-        switch (contents.status) {
+        const bool tell = contents.status != told;
+        told = contents.status;
+        entry.notAFile = contents.status == UserFile::Contents::Status::NotAFile;
+        switch (tell ? contents.status : UserFile::Contents::Status::Read) {
         case UserFile::Contents::Status::Missing:
         case UserFile::Contents::Status::Read: break;
         case UserFile::Contents::Status::NotAFile:
             // Opening a FIFO would wait for a writer, and hold up the start for good.
             qCWarning(lcPlatform) << "the autostart entry" << path << "is not a regular file, so it is not read";
-            entry.notAFile = true;
             break;
         case UserFile::Contents::Status::TooLarge:
             qCWarning(lcPlatform) << "the autostart entry" << path << "holds more than" << UserFile::largestReadable
@@ -246,19 +250,19 @@ QList<XdgAutostartLoginItem::ExecArgument> XdgAutostartLoginItem::execArguments(
 
 bool XdgAutostartLoginItem::isEnabled() const
 {
-    return enabledIn(EntryFile::read(entryPath()));
+    return enabledIn(EntryFile::read(entryPath(), m_told));
 }
 
 bool XdgAutostartLoginItem::isSwitchedOff() const
 {
-    const EntryFile entry = EntryFile::read(entryPath());
+    const EntryFile entry = EntryFile::read(entryPath(), m_told);
     return entry.usable && !enabledIn(entry);
 }
 
 std::optional<QString> XdgAutostartLoginItem::setEnabled(bool enabled)
 {
     const QString path = entryPath();
-    EntryFile entry = EntryFile::read(path);
+    EntryFile entry = EntryFile::read(path, m_told);
     if (!enabled) {
         if (!enabledIn(entry))
             return std::nullopt;

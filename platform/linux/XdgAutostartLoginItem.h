@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/LoginItem.h"
+#include "platform/UserFile.h"
 
 #include <QList>
 
@@ -48,4 +49,6 @@ private:
     std::optional<QString> write(const QByteArray &text) const;
 
     QString m_executable;
+    // Why the entry could not be read when last looked at.
+    mutable UserFile::Contents::Status m_told = UserFile::Contents::Status::Read;
 };

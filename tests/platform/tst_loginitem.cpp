@@ -253,14 +253,13 @@ private slots:
         const QRegularExpression reason(QStringLiteral("autostart entry .* is not a regular file, so it is not read"));
 
         XdgAutostartLoginItem item(QStringLiteral("/usr/bin/orvinta"));
+        // Told once, not at every look.
         QTest::ignoreMessage(QtWarningMsg, reason);
+        QTest::failOnWarning(reason);
         QVERIFY(!item.isEnabled());
-        QTest::ignoreMessage(QtWarningMsg, reason);
         QVERIFY(!item.isSwitchedOff());
-        QTest::ignoreMessage(QtWarningMsg, reason);
         const std::optional<QString> error = item.setEnabled(true);
         QCOMPARE(error, QStringLiteral("Could not change %1: it is not a regular file.").arg(entry()));
-        QTest::ignoreMessage(QtWarningMsg, reason);
         QCOMPARE(item.setEnabled(false), std::nullopt);
         QVERIFY(unchanged());
         if (fifo)
@@ -284,7 +283,6 @@ private slots:
         XdgAutostartLoginItem item(QStringLiteral("/usr/bin/orvinta"));
         QTest::ignoreMessage(QtWarningMsg, reason);
         QVERIFY(!item.isSwitchedOff());
-        QTest::ignoreMessage(QtWarningMsg, reason);
         QCOMPARE(item.setEnabled(true), std::nullopt);
         QVERIFY(item.isEnabled());
         const QDir folder = QFileInfo(entry()).absoluteDir();
