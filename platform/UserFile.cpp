@@ -4,11 +4,79 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace UserFile {
 
-bool isRegularFile(const QString &path)
+Contents read(const QString &path, qint64 largest)
 {
-    return QFileInfo(path).isFile();
+    Contents out;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        if (errno != ENOENT) {
+            out.status = Contents::Status::Failed;
+            out.error = qt_error_string(errno);
+        }
+        return out;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        out.status = Contents::Status::NotAFile;
+        return out;
+    }
+    if (st.st_size > largest) {
+        out.status = Contents::Status::TooLarge;
+        return out;
+    }
+    // Without waiting, and looked at again once open: a FIFO put in the
+    // file's place since the look above must not block the open.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        out.status = Contents::Status::Failed;
+        out.error = qt_error_string(errno);
+        return out;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        out.status = Contents::Status::NotAFile;
+        return out;
+    }
+    // Read to its end, or to one byte past the limit for a file that grew
+    // since the look.
+    const qint64 most = largest + 1;
+    QByteArray bytes(qMin<qint64>(st.st_size + 1, most), Qt::Uninitialized);
+    qint64 have = 0;
+    for (;;) {
+        if (have == bytes.size()) {
+            if (have == most)
+                break;
+            bytes.resize(qMin<qint64>(2 * have, most));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + have, size_t(bytes.size() - have));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            out.status = Contents::Status::Failed;
+            out.error = qt_error_string(errno);
+            ::close(fd);
+            return out;
+        }
+        if (got == 0)
+            break;
+        have += got;
+    }
+    ::close(fd);
+    if (have > largest) {
+        out.status = Contents::Status::TooLarge;
+        return out;
+    }
+    bytes.truncate(have);
+    out.bytes = std::move(bytes);
+    out.status = Contents::Status::Read;
+    return out;
 }
 
 bool isOtherThanAFile(const QString &path)

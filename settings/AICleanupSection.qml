@@ -161,6 +161,18 @@ SettingsSectionBody {
                 onClicked: page.applyServer()
             }
         }
+        Item { width: 1; height: 6; visible: fileTooLarge.visible }
+        Text {
+            id: fileTooLarge
+            objectName: "serverFileTooLarge"
+            visible: page.model.fileTooLargeText.length > 0
+            width: page.width
+            text: page.model.fileTooLargeText
+            textFormat: Text.PlainText
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            font.pixelSize: 12
+            color: Color.warn
+        }
         Item { width: 1; height: 6; visible: serverError.visible }
         Text {
             id: serverError

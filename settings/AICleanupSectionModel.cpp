@@ -19,6 +19,7 @@ AICleanupSectionModel::AICleanupSectionModel(AppSettings *settings, ReadinessMon
     , m_settings(settings)
     , m_readiness(readiness)
     , m_languageModel(languageModel)
+    , m_fileTooLarge(languageModel && languageModel->config().fileTooLarge)
     , m_refresh(scheduler ? std::move(scheduler) : timerScheduler(this))
 {
     // Texts are made here, with or without a window.
@@ -143,6 +144,14 @@ QString AICleanupSectionModel::serverModel() const
     return m_languageModel ? m_languageModel->config().model : QString();
 }
 
+QString AICleanupSectionModel::fileTooLargeText() const
+{
+    if (!m_fileTooLarge)
+        return {};
+    //% "%1 is larger than 1 MB, so it was not read and the defaults are in use."
+    return qtTrId("settings.aiCleanup.server.fileTooLarge").arg(LanguageModelConfig::configFilePath());
+}
+
 bool AICleanupSectionModel::applyServer(const QString &address, const QString &model)
 {
     if (!m_languageModel)
@@ -173,6 +182,7 @@ bool AICleanupSectionModel::applyServer(const QString &address, const QString &m
             notice =
                 qtTrId("settings.aiCleanup.server.keptUnreadable").arg(fileName, QFileInfo(save.keptAs).fileName());
         if (save.saved) {
+            m_fileTooLarge = false;
             qCInfo(lcSettings) << "local model server changed";
             m_languageModel->setServer(url, model.trimmed());
         }

@@ -36,6 +36,7 @@ class AICleanupSectionModel : public QObject
     Q_PROPERTY(bool serverReady READ serverReady NOTIFY changed)
     Q_PROPERTY(QString serverError READ serverError NOTIFY changed)
     Q_PROPERTY(QString serverNotice READ serverNotice NOTIFY changed)
+    Q_PROPERTY(QString fileTooLargeText READ fileTooLargeText NOTIFY changed)
 public:
     // The card for one availability state.
     struct Card {
@@ -80,6 +81,9 @@ public:
     // What the last saving did beyond the address: an unreadable
     // language-model.json set aside, and under which name; empty otherwise.
     QString serverNotice() const { return m_serverNotice; }
+    // language-model.json was too large to be read at the start, so the
+    // defaults are in use; empty once an Apply wrote a new one.
+    QString fileTooLargeText() const;
     // Uses and stores `address` and `model` when the address is on this
     // computer; otherwise keeps the server in use and says why in
     // serverError, each time alike. Returns whether they were taken.
@@ -103,6 +107,7 @@ private:
     LocalLanguageModel *m_languageModel;
     QString m_serverError;
     QString m_serverNotice;
+    bool m_fileTooLarge = false;
     bool m_pageShown = false;
     PendingCall m_refresh;
 };

@@ -43,33 +43,43 @@ LanguageModelConfig LanguageModelConfig::load()
 {
     LanguageModelConfig config;
 
-    QFile file(configFilePath());
-    // Opening a FIFO would wait for a writer and hold up the start.
-    if (file.exists() && !UserFile::isRegularFile(file.fileName())) {
-        qCWarning(lcEngine) << "ignoring" << file.fileName() << "as it is not a regular file";
-    } else if (file.exists()) {
-        QJsonParseError error{};
-        const QJsonDocument doc = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error)
-                                                                 : QJsonDocument();
-        if (!doc.isObject()) {
-            qCWarning(lcEngine) << "ignoring unreadable" << file.fileName() << error.errorString();
-        } else {
-            const QJsonObject o = doc.object();
-            if (o.value(QLatin1String("url")).isString())
-                config.url = QUrl(o.value(QLatin1String("url")).toString());
-            if (o.value(QLatin1String("model")).isString())
-                config.model = o.value(QLatin1String("model")).toString();
-            if (o.value(QLatin1String("languages")).isArray()) {
-                QStringList codes;
-                for (const QJsonValue &v : o.value(QLatin1String("languages")).toArray())
-                    codes << v.toString();
-                config.languages = languageSet(codes);
-            }
-            if (o.value(QLatin1String("maxTokens")).toInt() > 0)
-                config.maxTokens = o.value(QLatin1String("maxTokens")).toInt();
-            if (o.value(QLatin1String("idleTimeoutSeconds")).toDouble() > 0)
-                config.idleTimeoutMs = int(o.value(QLatin1String("idleTimeoutSeconds")).toDouble() * 1000);
+    const QString path = configFilePath();
+    const UserFile::Contents contents = UserFile::read(path);
+    QJsonParseError error{};
+    const QJsonDocument doc = contents.read() ? QJsonDocument::fromJson(contents.bytes, &error) : QJsonDocument();
+    switch (contents.status) {
+    case UserFile::Contents::Status::Missing: break;
+    case UserFile::Contents::Status::NotAFile:
+        qCWarning(lcEngine) << "ignoring" << path << "as it is not a regular file";
+        break;
+    case UserFile::Contents::Status::TooLarge:
+        qCWarning(lcEngine) << "ignoring" << path << "as it holds more than" << UserFile::largestReadable << "bytes";
+        config.fileTooLarge = true;
+        break;
+    case UserFile::Contents::Status::Failed:
+        qCWarning(lcEngine) << "ignoring unreadable" << path << contents.error;
+        break;
+    case UserFile::Contents::Status::Read:
+        if (!doc.isObject())
+            qCWarning(lcEngine) << "ignoring unreadable" << path << error.errorString();
+        break;
+    }
+    if (doc.isObject()) {
+        const QJsonObject o = doc.object();
+        if (o.value(QLatin1String("url")).isString())
+            config.url = QUrl(o.value(QLatin1String("url")).toString());
+        if (o.value(QLatin1String("model")).isString())
+            config.model = o.value(QLatin1String("model")).toString();
+        if (o.value(QLatin1String("languages")).isArray()) {
+            QStringList codes;
+            for (const QJsonValue &v : o.value(QLatin1String("languages")).toArray())
+                codes << v.toString();
+            config.languages = languageSet(codes);
         }
+        if (o.value(QLatin1String("maxTokens")).toInt() > 0)
+            config.maxTokens = o.value(QLatin1String("maxTokens")).toInt();
+        if (o.value(QLatin1String("idleTimeoutSeconds")).toDouble() > 0)
+            config.idleTimeoutMs = int(o.value(QLatin1String("idleTimeoutSeconds")).toDouble() * 1000);
     }
 
     if (qEnvironmentVariableIsSet("ORVINTA_LLM_URL"))
@@ -102,12 +112,9 @@ LanguageModelConfig::ServerSave LanguageModelConfig::saveServer(const QUrl &url,
         return result;
     }
     QJsonObject o;
-    QFile existing(path);
-    if (existing.exists()) {
-        QJsonParseError parse{};
-        const QJsonDocument doc =
-            existing.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(existing.readAll(), &parse) : QJsonDocument();
-        existing.close();
+    const UserFile::Contents existing = UserFile::read(path);
+    if (existing.status != UserFile::Contents::Status::Missing) {
+        const QJsonDocument doc = existing.read() ? QJsonDocument::fromJson(existing.bytes) : QJsonDocument();
         if (doc.isObject()) {
             o = doc.object();
         } else {

@@ -18,6 +18,9 @@ struct LanguageModelConfig {
     QSet<QString> languages = defaultLanguages();
     int maxTokens = 8192;
     int idleTimeoutMs = 60000;
+    // The file was larger than any the app would write, so it was not read
+    // and the entries above are the defaults (or the environment's).
+    bool fileTooLarge = false;
 
     static QSet<QString> defaultLanguages();
     static QString configFilePath();
@@ -38,9 +41,10 @@ struct LanguageModelConfig {
         QString keptAs;
     };
     // Writes the server's address and model name into the file, keeping
-    // whatever else it holds. A file that cannot be read as a JSON object is
-    // the user's and holds more than these two: it is renamed to
-    // "language-model.json.broken-<UTC time>" before a new one is written.
+    // whatever else it holds. A file that cannot be read as a JSON object, or
+    // is too large to be read, is the user's and holds more than these two:
+    // it is renamed to "language-model.json.broken-<UTC time>" before a new
+    // one is written.
     // The caller has checked the address.
     static ServerSave saveServer(const QUrl &url, const QString &model);
 

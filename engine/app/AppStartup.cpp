@@ -45,10 +45,11 @@ void AppStartup::run()
     s.policy->setPolicy(ActivationPolicy::Policy::Accessory);
 
     // Launch at login is on by default, switched on once per user and never
-    // again on its own: a user who turned it off keeps it off.
+    // again on its own: a user who turned it off keeps it off, and so does
+    // one who wrote an entry that is off before the first start.
     SettingsStore *store = settings->store();
     if (!store->boolValue(launchAtLoginDefaultAppliedKey)) {
-        if (!s.loginItem->isEnabled()) {
+        if (!s.loginItem->isEnabled() && !s.loginItem->isSwitchedOff()) {
             if (const std::optional<QString> error = s.loginItem->setEnabled(true))
                 qCWarning(lcEngine).noquote() << "launch at login could not be switched on:" << *error;
         }

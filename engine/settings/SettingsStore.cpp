@@ -4,7 +4,6 @@
 #include "platform/Logging.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,9 +15,6 @@ namespace {
 
 const QString dataTag = QStringLiteral("data");
 constexpr int formatVersion = 1;
-// What we write stays at a few kilobytes. A file far beyond that is not ours
-// (or is damaged), and reading it would hold up every start.
-constexpr qint64 largestReadable = 1024 * 1024;
 // An unreadable value is named in the log up to this many times; a foreign
 // file may hold thousands of them.
 constexpr int unreadableNamed = 5;
@@ -94,45 +90,44 @@ SettingsStore::SettingsStore(QString filePath, QObject *parent) : QObject(parent
 
 void SettingsStore::load()
 {
-    QFile file(m_filePath);
-    if (!file.exists())
-        return;
-    // Opening a FIFO would wait for a writer, and hold up the start for good.
-    if (!UserFile::isRegularFile(m_filePath)) {
+    const UserFile::Contents contents = UserFile::read(m_filePath);
+    switch (contents.status) {
+    case UserFile::Contents::Status::Missing: return;
+    case UserFile::Contents::Status::NotAFile:
         qCWarning(lcSettings) << "settings path is not a regular file, using defaults:" << m_filePath;
         return;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcSettings) << "cannot read settings" << m_filePath << file.errorString();
+    case UserFile::Contents::Status::Failed:
+        qCWarning(lcSettings) << "cannot read settings" << m_filePath << contents.error;
         return;
-    }
-    if (file.size() > largestReadable) {
-        file.close();
-        qCWarning(lcSettings) << "settings file is unreadable, using defaults:" << m_filePath << "holds" << file.size()
-                              << "bytes";
+    case UserFile::Contents::Status::TooLarge:
+        qCWarning(lcSettings) << "settings file is unreadable, using defaults:" << m_filePath << "holds more than"
+                              << UserFile::largestReadable << "bytes";
         keepBrokenFile();
         return;
+    case UserFile::Contents::Status::Read: break;
     }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(contents.bytes, &error);
     const QJsonValue values = document.object().value(QStringLiteral("values"));
     if (error.error != QJsonParseError::NoError || !values.isObject()) {
-        file.close();
         qCWarning(lcSettings) << "settings file is unreadable, using defaults:" << m_filePath << error.errorString();
         keepBrokenFile();
         return;
     }
-    const QJsonObject object = values.toObject();
+    // Written back as they were: what a newer version or the user put in the
+    // file is theirs.
+    m_file = document.object();
+    m_stored = values.toObject();
     int unreadable = 0;
-    for (auto it = object.begin(); it != object.end(); ++it) {
+    for (auto it = m_stored.begin(); it != m_stored.end(); ++it) {
         const QVariant value = decode(it.value());
         if (value.isValid())
             m_values.insert(it.key(), value);
         else if (++unreadable <= unreadableNamed)
-            qCWarning(lcSettings) << "ignoring unreadable setting" << it.key();
+            qCWarning(lcSettings) << "not using unreadable setting" << it.key();
     }
     if (unreadable > unreadableNamed)
-        qCWarning(lcSettings) << "ignoring" << unreadable - unreadableNamed << "more unreadable settings";
+        qCWarning(lcSettings) << "not using" << unreadable - unreadableNamed << "more unreadable settings";
 }
 
 // The next change would overwrite the file with defaults: set it aside first, so settings the
@@ -157,15 +152,9 @@ void SettingsStore::save()
 
 bool SettingsStore::write()
 {
-    // A JSON object keeps its keys sorted, so each key out of order moves
-    // every key after it: in sorted order each one goes on at the end, and a
-    // file with many keys is written in linear time.
-    QStringList keys = m_values.keys();
-    keys.sort();
-    QJsonObject values;
-    for (const QString &key : std::as_const(keys))
-        values.insert(key, encode(m_values.value(key)));
-    const QJsonObject root{{QStringLiteral("version"), formatVersion}, {QStringLiteral("values"), values}};
+    QJsonObject root = m_file;
+    root.insert(QStringLiteral("version"), formatVersion);
+    root.insert(QStringLiteral("values"), m_stored);
 
     const QFileInfo info(m_filePath);
     if (!QDir().mkpath(info.absolutePath())) {
@@ -222,11 +211,16 @@ void SettingsStore::setValue(const QString &key, const QVariant &value)
     // Store what a restart would read back, so the running app and the next
     // start agree (an int comes back as a double).
     m_values.insert(key, decode(encoded));
+    m_stored.insert(key, encoded);
     save();
 }
 
 void SettingsStore::remove(const QString &key)
 {
-    if (m_values.remove(key) > 0)
-        save();
+    // A value this version cannot read goes too: the key is the app's.
+    m_values.remove(key);
+    if (!m_stored.contains(key))
+        return;
+    m_stored.remove(key);
+    save();
 }

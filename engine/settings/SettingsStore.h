@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -9,6 +10,8 @@
 // lists and raw data keep their types across restarts:
 //   {"version":1,"values":{"hasOnboarded":true,"typewriterThresholdSeconds":15,
 //    "hotkeyBinding":{"data":"<base64>"},"AppleLanguages":["de"]}}
+// Every key the app does not own, at the top level or among the values, and
+// every value it cannot read, is written back as it was found.
 // An unreadable file counts as empty: it is renamed to
 // "settings.json.broken-<UTC time>" (a warning names it) so the defaults the
 // next change writes never destroy it. Something at the path that is not a
@@ -58,5 +61,8 @@ private:
 
     QString m_filePath;
     QHash<QString, QVariant> m_values;
+    // The file as read, and its values as the next write puts them.
+    QJsonObject m_file;
+    QJsonObject m_stored;
     bool m_lastWriteOk = true;
 };

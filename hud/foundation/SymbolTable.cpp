@@ -29,6 +29,8 @@ const QHash<QString, QString> &table()
         {QStringLiteral("info.circle"), QStringLiteral("info")},
         {QStringLiteral("arrow.down.circle"), QStringLiteral("arrow_circle_down")},
         {QStringLiteral("keyboard"), QStringLiteral("keyboard")},
+        // A key cap's symbol the fonts draw too small to read.
+        {QStringLiteral("capslock"), QStringLiteral("keyboard_capslock")},
         {QStringLiteral("sparkles"), QStringLiteral("stars")},
         {QStringLiteral("lock.shield"), QStringLiteral("shield_lock")},
         {QStringLiteral("chevron.down"), QStringLiteral("keyboard_arrow_down")},

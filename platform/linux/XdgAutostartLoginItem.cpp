@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -19,17 +19,39 @@ class EntryFile
 {
 public:
     bool exists = false;
-    // Opened, and it has a [Desktop Entry] group: a desktop would read it.
+    // A folder, a FIFO or a device: never opened, nor replaced.
+    bool notAFile = false;
+    // Read, and it has a [Desktop Entry] group: a desktop would read it.
     bool usable = false;
 
-    static EntryFile read(const QString &path)
+    // Why the entry cannot be read is logged when it differs from `told`,
+    // the last reason logged, so that each look does not repeat it.
+    static EntryFile read(const QString &path, UserFile::Contents::Status &told)
     {
         EntryFile entry;
-        QFile file(path);
-        entry.exists = QFileInfo(path).isSymLink() || file.exists();
-        if (!entry.exists || !file.open(QIODevice::ReadOnly))
+        entry.exists = QFileInfo(path).isSymLink() || QFileInfo::exists(path);
+        const UserFile::Contents contents = UserFile::read(path);
+        const bool tell = contents.status != told;
+        told = contents.status;
+        entry.notAFile = contents.status == UserFile::Contents::Status::NotAFile;
+        switch (tell ? contents.status : UserFile::Contents::Status::Read) {
+        case UserFile::Contents::Status::Missing:
+        case UserFile::Contents::Status::Read: break;
+        case UserFile::Contents::Status::NotAFile:
+            // Opening a FIFO would wait for a writer, and hold up the start for good.
+            qCWarning(lcPlatform) << "the autostart entry" << path << "is not a regular file, so it is not read";
+            break;
+        case UserFile::Contents::Status::TooLarge:
+            qCWarning(lcPlatform) << "the autostart entry" << path << "holds more than" << UserFile::largestReadable
+                                  << "bytes, so it is not read";
+            break;
+        case UserFile::Contents::Status::Failed:
+            qCWarning(lcPlatform) << "cannot read the autostart entry" << path << contents.error;
+            break;
+        }
+        if (!contents.read())
             return entry;
-        const QByteArray bytes = file.readAll();
+        const QByteArray &bytes = contents.bytes;
         for (qsizetype at = 0; at < bytes.size();) {
             const qsizetype newline = bytes.indexOf('\n', at);
             const qsizetype end = newline < 0 ? bytes.size() : newline + 1;
@@ -228,13 +250,19 @@ QList<XdgAutostartLoginItem::ExecArgument> XdgAutostartLoginItem::execArguments(
 
 bool XdgAutostartLoginItem::isEnabled() const
 {
-    return enabledIn(EntryFile::read(entryPath()));
+    return enabledIn(EntryFile::read(entryPath(), m_told));
+}
+
+bool XdgAutostartLoginItem::isSwitchedOff() const
+{
+    const EntryFile entry = EntryFile::read(entryPath(), m_told);
+    return entry.usable && !enabledIn(entry);
 }
 
 std::optional<QString> XdgAutostartLoginItem::setEnabled(bool enabled)
 {
     const QString path = entryPath();
-    EntryFile entry = EntryFile::read(path);
+    EntryFile entry = EntryFile::read(path, m_told);
     if (!enabled) {
         if (!enabledIn(entry))
             return std::nullopt;
@@ -244,6 +272,10 @@ std::optional<QString> XdgAutostartLoginItem::setEnabled(bool enabled)
         if (entry.has(gnomeEnabledKey))
             entry.set(gnomeEnabledKey, QStringLiteral("false"));
         return write(entry.text());
+    }
+    if (entry.notAFile) {
+        //% "Could not change %1: it is not a regular file."
+        return qtTrId("settings.general.launchAtLogin.error.notAFile").arg(path);
     }
     if (!entry.exists)
         return write(freshEntry());

@@ -1,18 +1,22 @@
 #pragma once
 #include "platform/LoginItem.h"
+#include "platform/UserFile.h"
 
 #include <QList>
 
 // The login item as an XDG autostart entry: "orvinta.desktop" in
 // $XDG_CONFIG_HOME/autostart (else ~/.config/autostart). Enabled means the
 // entry exists with a [Desktop Entry] group and is neither Hidden nor
-// X-GNOME-Autostart-enabled=false.
+// X-GNOME-Autostart-enabled=false; switched off when it is one of these. A
+// path that is not a regular file (a FIFO, a folder) is neither read nor
+// replaced, and a file too large to be ours counts as unreadable.
 class XdgAutostartLoginItem : public LoginItem
 {
 public:
     explicit XdgAutostartLoginItem(QString executable);
 
     bool isEnabled() const override;
+    bool isSwitchedOff() const override;
     // The entry is the user's file once written: a change touches only what
     // it must and keeps every other line, key, argument and wrapper as it
     // was. Enabling writes a fresh entry when there is none (one no desktop
@@ -45,4 +49,6 @@ private:
     std::optional<QString> write(const QByteArray &text) const;
 
     QString m_executable;
+    // Why the entry could not be read when last looked at.
+    mutable UserFile::Contents::Status m_told = UserFile::Contents::Status::Read;
 };

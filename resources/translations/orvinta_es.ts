@@ -131,6 +131,10 @@
         <source>The address could not be saved: %1 is not a regular file.</source>
         <translation>No se pudo guardar la dirección: %1 no es un archivo normal.</translation>
     </message>
+    <message id="settings.aiCleanup.server.fileTooLarge">
+        <source>%1 is larger than 1 MB, so it was not read and the defaults are in use.</source>
+        <translation>%1 ocupa más de 1 MB, así que no se ha leído y se usan los valores predeterminados.</translation>
+    </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
         <translation>No se pudo guardar la dirección: %1 no se pudo leer ni renombrar para conservarlo.</translation>
@@ -1222,6 +1226,10 @@
     <message id="settings.general.launchAtLogin.error.write">
         <source>Could not write %1: %2</source>
         <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.notAFile">
+        <source>Could not change %1: it is not a regular file.</source>
+        <translation>No se pudo cambiar %1: no es un archivo normal.</translation>
     </message>
     <message id="menu.updates.fromSource">
         <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>

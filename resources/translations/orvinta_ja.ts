@@ -131,6 +131,10 @@
         <source>The address could not be saved: %1 is not a regular file.</source>
         <translation>アドレスを保存できませんでした：%1は通常のファイルではありません。</translation>
     </message>
+    <message id="settings.aiCleanup.server.fileTooLarge">
+        <source>%1 is larger than 1 MB, so it was not read and the defaults are in use.</source>
+        <translation>%1 は 1 MB を超えているため読み込まれず、既定値が使われています。</translation>
+    </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
         <translation>アドレスを保存できませんでした：%1を読み込めず、保管のために名前を変更することもできませんでした。</translation>
@@ -1222,6 +1226,10 @@
     <message id="settings.general.launchAtLogin.error.write">
         <source>Could not write %1: %2</source>
         <translation>%1を書き込めませんでした：%2</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.notAFile">
+        <source>Could not change %1: it is not a regular file.</source>
+        <translation>%1を変更できませんでした：通常のファイルではありません。</translation>
     </message>
     <message id="menu.updates.fromSource">
         <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>

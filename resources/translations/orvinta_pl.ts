@@ -131,6 +131,10 @@
         <source>The address could not be saved: %1 is not a regular file.</source>
         <translation>Nie udało się zapisać adresu: %1 nie jest zwykłym plikiem.</translation>
     </message>
+    <message id="settings.aiCleanup.server.fileTooLarge">
+        <source>%1 is larger than 1 MB, so it was not read and the defaults are in use.</source>
+        <translation>%1 jest większy niż 1 MB, więc nie został wczytany i używane są wartości domyślne.</translation>
+    </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
         <translation>Nie udało się zapisać adresu: nie można odczytać pliku %1 ani zmienić jego nazwy, aby go zachować.</translation>
@@ -1222,6 +1226,10 @@
     <message id="settings.general.launchAtLogin.error.write">
         <source>Could not write %1: %2</source>
         <translation>Nie udało się zapisać %1: %2</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.notAFile">
+        <source>Could not change %1: it is not a regular file.</source>
+        <translation>Nie udało się zmienić %1: to nie jest zwykły plik.</translation>
     </message>
     <message id="menu.updates.fromSource">
         <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>

@@ -131,6 +131,10 @@
         <source>The address could not be saved: %1 is not a regular file.</source>
         <translation>Não foi possível guardar o endereço: %1 não é um ficheiro normal.</translation>
     </message>
+    <message id="settings.aiCleanup.server.fileTooLarge">
+        <source>%1 is larger than 1 MB, so it was not read and the defaults are in use.</source>
+        <translation>%1 tem mais de 1 MB, por isso não foi lido e estão a ser usados os valores predefinidos.</translation>
+    </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
         <translation>Não foi possível guardar o endereço: não foi possível ler %1 nem mudar-lhe o nome para o preservar.</translation>
@@ -1222,6 +1226,10 @@
     <message id="settings.general.launchAtLogin.error.write">
         <source>Could not write %1: %2</source>
         <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.notAFile">
+        <source>Could not change %1: it is not a regular file.</source>
+        <translation>Não foi possível alterar %1: não é um ficheiro normal.</translation>
     </message>
     <message id="menu.updates.fromSource">
         <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>

@@ -131,6 +131,10 @@
         <source>The address could not be saved: %1 is not a regular file.</source>
         <translation>Не удалось сохранить адрес: %1 не является обычным файлом.</translation>
     </message>
+    <message id="settings.aiCleanup.server.fileTooLarge">
+        <source>%1 is larger than 1 MB, so it was not read and the defaults are in use.</source>
+        <translation>%1 больше 1 МБ, поэтому он не был прочитан и используются значения по умолчанию.</translation>
+    </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
         <translation>Не удалось сохранить адрес: файл %1 не читается, и его не удалось переименовать, чтобы сохранить.</translation>
@@ -1222,6 +1226,10 @@
     <message id="settings.general.launchAtLogin.error.write">
         <source>Could not write %1: %2</source>
         <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.notAFile">
+        <source>Could not change %1: it is not a regular file.</source>
+        <translation>Не удалось изменить %1: это не обычный файл.</translation>
     </message>
     <message id="menu.updates.fromSource">
         <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>

@@ -1,6 +1,8 @@
+#include "WatchedFifo.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
 
 #include "engine/core/StringCatalog.h"
+#include "platform/UserFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +43,7 @@ class LoginItemTest : public QObject
 private slots:
     void initTestCase()
     {
+        StringCatalog::install();
         for (const QString &path : {runningExecutable(), anotherCopy()}) {
             QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
             QFile program(path);
@@ -202,6 +205,90 @@ private slots:
         QFile old(QFileInfo(entry()).absoluteDir().filePath(kept.first()));
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("not an entry at all\n"));
+    }
+
+    // Whether the entry is switched off: an entry a desktop reads that says
+    // not to start. No entry, or one no desktop could read, is not.
+    void whatCountsAsSwitchedOff_data()
+    {
+        QTest::addColumn<QString>("text"); // empty: no entry
+        QTest::addColumn<bool>("switchedOff");
+        const QString head = QStringLiteral("[Desktop Entry]\nType=Application\nExec=/usr/bin/orvinta\n");
+        QTest::newRow("no entry") << QString() << false;
+        QTest::newRow("on") << head << false;
+        QTest::newRow("hidden") << head + "Hidden=true\n" << true;
+        QTest::newRow("GNOME off") << head + "X-GNOME-Autostart-enabled=false\n" << true;
+        QTest::newRow("not an entry") << QStringLiteral("Hidden=true\n") << false;
+    }
+    void whatCountsAsSwitchedOff()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, switchedOff);
+        if (!text.isEmpty())
+            write(text);
+        QCOMPARE(XdgAutostartLoginItem(QStringLiteral("/usr/bin/orvinta")).isSwitchedOff(), switchedOff);
+    }
+
+    // Something at the entry's path that is not a regular file is never
+    // opened (a FIFO would hold up the start for good) nor replaced: the
+    // reason is logged, and switching on says why it cannot.
+    void anEntryThatIsNoFileIsLeftAlone_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("FIFO") << true;
+        QTest::newRow("folder") << false;
+    }
+    void anEntryThatIsNoFileIsLeftAlone()
+    {
+        QFETCH(bool, fifo);
+        QVERIFY(QDir().mkpath(QFileInfo(entry()).absolutePath()));
+        std::optional<TestSupport::WatchedFifo> pipe;
+        if (fifo) {
+            pipe.emplace(entry());
+            QVERIFY(pipe->made());
+        } else {
+            QVERIFY(QDir().mkpath(entry()));
+        }
+        const auto unchanged = [&] { return fifo ? pipe->intact() : QFileInfo(entry()).isDir(); };
+        const QRegularExpression reason(QStringLiteral("autostart entry .* is not a regular file, so it is not read"));
+
+        XdgAutostartLoginItem item(QStringLiteral("/usr/bin/orvinta"));
+        // Told once, not at every look.
+        QTest::ignoreMessage(QtWarningMsg, reason);
+        QTest::failOnWarning(reason);
+        QVERIFY(!item.isEnabled());
+        QVERIFY(!item.isSwitchedOff());
+        const std::optional<QString> error = item.setEnabled(true);
+        QCOMPARE(error, QStringLiteral("Could not change %1: it is not a regular file.").arg(entry()));
+        QCOMPARE(item.setEnabled(false), std::nullopt);
+        QVERIFY(unchanged());
+        if (fifo)
+            QVERIFY(!pipe->wasOpened());
+        QCOMPARE(QDir(QFileInfo(entry()).absolutePath()).entryList({QStringLiteral("*.broken-*")}, QDir::AllEntries),
+                 QStringList());
+    }
+
+    // An entry larger than any we write is not read, only its size looked
+    // at: switching on keeps it aside and writes a fresh one.
+    void aHugeEntryIsKeptAsideUnread()
+    {
+        const QByteArray huge = "[Desktop Entry]\nHidden=true\n#" + QByteArray(UserFile::largestReadable, 'x');
+        QVERIFY(QDir().mkpath(QFileInfo(entry()).absolutePath()));
+        QFile file(entry());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(huge), huge.size());
+        file.close();
+        const QRegularExpression reason(QStringLiteral("autostart entry .* holds more than 1048576 bytes"));
+
+        XdgAutostartLoginItem item(QStringLiteral("/usr/bin/orvinta"));
+        QTest::ignoreMessage(QtWarningMsg, reason);
+        QVERIFY(!item.isSwitchedOff());
+        QCOMPARE(item.setEnabled(true), std::nullopt);
+        QVERIFY(item.isEnabled());
+        const QDir folder = QFileInfo(entry()).absoluteDir();
+        const QStringList kept = folder.entryList({QStringLiteral("orvinta.desktop.broken-*")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(QFileInfo(folder.filePath(kept.first())).size(), huge.size());
     }
 
     void writeFailureIsReported()

@@ -45,15 +45,16 @@ struct SettingsRig {
     std::unique_ptr<SettingsWindow> window;
 
     // `prepare` readies what lies at the settings file's path before the
-    // settings are read.
-    explicit SettingsRig(const std::function<void(const QString &settingsPath)> &prepare = {})
+    // settings are read; `config` is what the start read of the local
+    // model's settings (its address always the port nothing listens on).
+    explicit SettingsRig(const std::function<void(const QString &settingsPath)> &prepare = {},
+                         LanguageModelConfig config = {})
     {
         if (prepare)
             prepare(settingsPath());
         store = std::make_unique<SettingsStore>(settingsPath());
         settings = std::make_unique<AppSettings>(store.get());
         readiness = std::make_unique<ReadinessMonitor>(readinessFakes.readinessSources([this] { return ai; }));
-        LanguageModelConfig config;
         config.url = QUrl(QStringLiteral("http://127.0.0.1:9"));
         languageModel = std::make_unique<LocalLanguageModel>(config);
         SettingsWindow::Services services;

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "engine/ai/LanguageModelConfig.h"
+#include "platform/UserFile.h"
 #include "settings/AICleanupSectionModel.h"
 #include "settings/GeneralSectionModel.h"
 #include "settings/HotkeySectionModel.h"
@@ -591,6 +592,63 @@ private slots:
         QVERIFY(ai.applyServer(QStringLiteral("http://127.0.0.1:8092"), QStringLiteral("qwen")));
         QCOMPARE(ai.serverNotice(), QString());
         QCOMPARE(folder.entryList({"language-model.json.broken-*"}, QDir::Files), kept);
+        freshServerFolder();
+    }
+
+    // A language-model.json larger than any the app writes is refused
+    // unread: the defaults are in use, the page says why until Apply writes
+    // a new file, and Apply sets the large one aside as it does an
+    // unreadable one. A file at the limit is read.
+    void serverFileTooLargeIsNotRead_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the limit") << UserFile::largestReadable << true;
+        QTest::newRow("one byte past it") << UserFile::largestReadable + 1 << false;
+    }
+    void serverFileTooLargeIsNotRead()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        const QDir folder = freshServerFolder();
+        const QString path = LanguageModelConfig::configFilePath();
+        // A file that reads well, but for its size.
+        QByteArray contents("{\"url\": \"http://127.0.0.1:8099\", \"model\": \"big\"}");
+        contents += QByteArray(size - contents.size(), ' ');
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(contents), size);
+        }
+        if (!read)
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression("ignoring .*language-model\\.json.* holds more than 1048576 bytes"));
+        const LanguageModelConfig config = LanguageModelConfig::load();
+        QCOMPARE(config.url,
+                 QUrl(read ? QStringLiteral("http://127.0.0.1:8099") : QStringLiteral("http://127.0.0.1:8080")));
+        QCOMPARE(config.model, read ? QStringLiteral("big") : QString());
+        QCOMPARE(config.fileTooLarge, !read);
+
+        SettingsRig rig({}, config);
+        AICleanupSectionModel &ai = *rig.window->ai();
+        QCOMPARE(
+            ai.fileTooLargeText(),
+            read ? QString()
+                 : QStringLiteral("%1 is larger than 1 MB, so it was not read and the defaults are in use.").arg(path));
+        QSignalSpy changed(&ai, &AICleanupSectionModel::changed);
+        if (!read)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("kept the unreadable .*language-model\\.json\\.broken-"));
+        QVERIFY(ai.applyServer(QStringLiteral("http://127.0.0.1:8091"), QStringLiteral("qwen")));
+        QCOMPARE(ai.fileTooLargeText(), QString());
+        QVERIFY(changed.count() >= 1);
+        const QStringList kept = folder.entryList({"language-model.json.broken-*"}, QDir::Files);
+        QCOMPARE(kept.size(), read ? 0 : 1);
+        if (!read)
+            QCOMPARE(QFileInfo(folder.filePath(kept.first())).size(), size);
+        const LanguageModelConfig stored = LanguageModelConfig::load();
+        QCOMPARE(stored.url, QUrl(QStringLiteral("http://127.0.0.1:8091")));
+        QVERIFY(!stored.fileTooLarge);
         freshServerFolder();
     }
 

@@ -66,7 +66,17 @@ struct Scene {
     bool bottom = false;
     // Readies the settings file's path before the settings are read.
     std::function<void(const QString &)> prepare = {};
+    // What the start read of language-model.json.
+    LanguageModelConfig serverConfig = {};
 };
+
+// The start found language-model.json too large to read.
+LanguageModelConfig serverFileTooLarge()
+{
+    LanguageModelConfig config;
+    config.fileTooLarge = true;
+    return config;
+}
 
 // language-model.json as a scene wants it; the tool works in a folder of
 // its own (main() points the config folder there).
@@ -136,6 +146,7 @@ const QList<Scene> &scenes()
              rig.window->ai()->applyServer(QStringLiteral("http://127.0.0.1:11434"), QString());
          },
          true},
+        {"ai-file-too-large", S::Ai, [](SettingsRig &) {}, true, {}, serverFileTooLarge()},
         {"general-cannot-save", S::General, [](SettingsRig &) {}, false,
          [](const QString &path) { QDir().mkpath(path); }},
         {"ai-cannot-save", S::Ai, [](SettingsRig &) {}, true, [](const QString &path) { QDir().mkpath(path); }},
@@ -262,7 +273,7 @@ int checkFit(const QString &pictures)
         "settings", elides, [&clock] { clock.settle(); },
         [](const LayoutFit::Look &look) {
             for (const Scene &scene : scenes()) {
-                SettingsRig rig(scene.prepare);
+                SettingsRig rig(scene.prepare, scene.serverConfig);
                 rig.window->showSection(scene.section);
                 scene.enter(rig);
                 QQuickWindow *window = rig.window->window();
@@ -286,7 +297,7 @@ int render(const QString &dir, bool dark)
     QCoreApplication::processEvents();
     int failures = 0;
     for (const Scene &scene : scenes()) {
-        SettingsRig rig(scene.prepare);
+        SettingsRig rig(scene.prepare, scene.serverConfig);
         rig.window->showSection(scene.section);
         scene.enter(rig);
         QQuickWindow *window = rig.window->window();

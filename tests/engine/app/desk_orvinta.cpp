@@ -1,6 +1,7 @@
 #include "ClipboardManager.h"
 #include "TestSupport.h"
 #include "TextTarget.h"
+#include "WatchedFifo.h"
 
 #include "platform/AppInstance.h"
 #include "platform/AppPaths.h"
@@ -227,6 +228,60 @@ private slots:
         // The transcriber ran for the warm-up and once per press, no more.
         QCOMPARE(m_whisper->calls() - callsBefore, 3);
         QCOMPARE(target.text().count(transcript), 2);
+    }
+
+    // The autostart entry is the user's before the first start too: one
+    // that is off stays off, the first start's default giving way, and a
+    // FIFO in its place is never opened: the start goes on, says why, and
+    // ends on SIGTERM. A start held up by it fails the wait, not the suite.
+    void theUsersAutostartEntryWinsAtTheFirstStart_data()
+    {
+        QTest::addColumn<QByteArray>("entry"); // empty: a FIFO
+        const QByteArray head = "# mine\n[Desktop Entry]\nType=Application\nName=Dictation\nExec=orvinta\n";
+        QTest::newRow("a FIFO") << QByteArray();
+        QTest::newRow("hidden") << head + "Hidden=true\n";
+        QTest::newRow("GNOME off") << head + "X-GNOME-Autostart-enabled=false\n";
+    }
+    void theUsersAutostartEntryWinsAtTheFirstStart()
+    {
+        QFETCH(QByteArray, entry);
+        writeSettings({{"hasOnboarded", true}});
+        installModel(true);
+        QDir folder(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("autostart"));
+        QVERIFY(folder.removeRecursively() && QDir().mkpath(folder.path()));
+        auto tidy = qScopeGuard([&folder] { folder.removeRecursively(); });
+        const QString path = folder.filePath("orvinta.desktop");
+        std::optional<TestSupport::WatchedFifo> fifo;
+        if (entry.isEmpty()) {
+            fifo.emplace(path);
+            QVERIFY(fifo->made());
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(entry);
+        }
+
+        App app;
+        QVERIFY2(app.waitUntilArmed(), app.log().constData());
+        // The first start's step ran: it is never taken again.
+        QFile settings(settingsFile());
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(settings.readAll().contains("\"launchAtLoginDefaultApplied\": true"));
+        if (fifo) {
+            QVERIFY(!fifo->wasOpened());
+            QVERIFY(fifo->intact());
+            QVERIFY2(app.log().contains("is not a regular file, so it is not read"), app.log().constData());
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), entry);
+        }
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"orvinta.desktop"});
+        app.process().terminate();
+        QVERIFY(app.waitForEnd());
+        QCOMPARE(app.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.process().exitCode(), 0);
     }
 
     // The user's speech in the private folder: recordings, chunks, texts.

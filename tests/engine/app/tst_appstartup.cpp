@@ -99,28 +99,31 @@ private slots:
         QCOMPARE(rig.steps.size(), expected.size());
     }
 
-    // Launch at login is switched on once per user, whatever came of it; at
-    // every later start an entry that is on is written again where it names
-    // another executable (the login item decides), and one switched off or
-    // hidden is left alone.
+    // Launch at login is switched on once per user, whatever came of it,
+    // unless the user's own entry already says off; at every later start an
+    // entry that is on is written again where it names another executable
+    // (the login item decides), and one switched off or hidden is left alone.
     void launchAtLoginDefault_data()
     {
         QTest::addColumn<bool>("applied");
         QTest::addColumn<bool>("registered");
+        QTest::addColumn<bool>("switchedOff");
         QTest::addColumn<bool>("fails");
         QTest::addColumn<int>("changes");
         QTest::addColumn<bool>("enabledAfter");
-        QTest::newRow("first start") << false << false << false << 1 << true;
-        QTest::newRow("first start, registering fails") << false << false << true << 1 << false;
-        QTest::newRow("first start, already registered") << false << true << false << 0 << true;
-        QTest::newRow("later start, user switched it off") << true << false << false << 0 << false;
-        QTest::newRow("later start, still on: refreshed") << true << true << false << 1 << true;
-        QTest::newRow("later start, refreshing fails") << true << true << true << 1 << true;
+        QTest::newRow("first start") << false << false << false << false << 1 << true;
+        QTest::newRow("first start, registering fails") << false << false << false << true << 1 << false;
+        QTest::newRow("first start, already registered") << false << true << false << false << 0 << true;
+        QTest::newRow("first start, the user's entry is off") << false << false << true << false << 0 << false;
+        QTest::newRow("later start, user switched it off") << true << false << true << false << 0 << false;
+        QTest::newRow("later start, still on: refreshed") << true << true << false << false << 1 << true;
+        QTest::newRow("later start, refreshing fails") << true << true << false << true << 1 << true;
     }
     void launchAtLoginDefault()
     {
         QFETCH(bool, applied);
         QFETCH(bool, registered);
+        QFETCH(bool, switchedOff);
         QFETCH(bool, fails);
         QFETCH(int, changes);
         QFETCH(bool, enabledAfter);
@@ -128,6 +131,7 @@ private slots:
         if (applied)
             rig.store.setValue(AppStartup::launchAtLoginDefaultAppliedKey, true);
         rig.login.enabled = registered;
+        rig.login.switchedOff = switchedOff;
         if (fails)
             rig.login.failure = QStringLiteral("no autostart folder");
         QVERIFY(rig.start());

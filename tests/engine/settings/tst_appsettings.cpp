@@ -4,6 +4,7 @@
 #include "engine/settings/SettingsStore.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -165,6 +166,55 @@ private slots:
         QVERIFY(!store.value("gone").isValid());
         // No stray temporary files beside the settings.
         QCOMPARE(TestSupport::filesIn(QFileInfo(path()).absolutePath()), QStringList{"settings.json"});
+    }
+
+    // What the app does not own survives a write as it was found: unknown
+    // keys of every JSON type among the values and beside them, and the parts
+    // of a value the app does not use. A key the app sets or removes is its own.
+    void unknownKeysSurviveAWrite()
+    {
+        const QJsonObject values{
+            {"futureNull", QJsonValue::Null},
+            {"futureObject", QJsonObject{{"nested", QJsonArray{1, "two", QJsonObject{{"deep", QJsonValue::Null}}}}}},
+            {"futureNumbers", QJsonArray{1, 2.5}},
+            {"futureFlag", false},
+            {"futureText", "x"},
+            {"futureData", QJsonObject{{"data", "AAE="}, {"kind", "raw"}}},
+            {"hasOnboarded", true},
+            {"removedByTheApp", QJsonObject{{"what", "it cannot read"}}},
+        };
+        const QJsonObject file{
+            {"version", 1},
+            {"values", values},
+            {"comment", "edited by hand"},
+            {"sync", QJsonObject{{"device", 3}, {"off", QJsonValue::Null}}},
+            {"nothing", QJsonValue::Null},
+        };
+        QVERIFY(QDir().mkpath(QFileInfo(path()).absolutePath()));
+        QFile f(path());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(file).toJson());
+        f.close();
+        {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not using unreadable setting"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not using unreadable setting"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not using unreadable setting"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not using unreadable setting"));
+            SettingsStore store(path());
+            QCOMPARE(store.value("futureData"), QVariant(QByteArray("\x00\x01", 2)));
+            store.setValue("typewriterThresholdSeconds", 20);
+            store.remove("removedByTheApp");
+            QVERIFY(store.lastWriteSucceeded());
+        }
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QJsonObject written = QJsonDocument::fromJson(f.readAll()).object();
+        QJsonObject expected = values;
+        expected.insert("typewriterThresholdSeconds", 20);
+        expected.remove("removedByTheApp");
+        QCOMPARE(written.take("values").toObject(), expected);
+        QJsonObject rest = file;
+        rest.remove("values");
+        QCOMPARE(written, rest);
     }
 
     void unreadableFileCountsAsEmpty_data()

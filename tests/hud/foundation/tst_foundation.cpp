@@ -8,12 +8,16 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 
 #include <cmath>
+#include <memory>
 
 // The QML foundation every window draws with: its palette and its symbols.
 class FoundationTest : public QObject
@@ -154,6 +158,67 @@ private slots:
             const QByteArray name = pair.left(pair.indexOf('='));
             QCOMPARE(qgetenv(name.constData()), pair.mid(pair.indexOf('=') + 1));
         }
+    }
+
+    // A key cap's symbol reads as well as its letters: in every size of
+    // cap, the Caps Lock arrow stands at least as tall as a capital letter.
+    void keyCapSymbolsStandAsTallAsLetters_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::newRow("small") << "sm";
+        QTest::newRow("medium") << "md";
+        QTest::newRow("large") << "lg";
+    }
+    void keyCapSymbolsStandAsTallAsLetters()
+    {
+        QFETCH(QString, size);
+        QQmlEngine engine;
+        QmlFoundation::configureEngine(engine);
+        // How many pixel rows inside the cap the label's ink covers.
+        const auto inkRows = [&](const QString &label) {
+            QQmlComponent component(&engine);
+            component.setData(QStringLiteral("import Orvinta.Foundation\nKbdCap { text: \"%1\"; size: \"%2\" }")
+                                  .arg(label, size)
+                                  .toUtf8(),
+                              QUrl());
+            std::unique_ptr<QObject> object(component.create());
+            auto *cap = qobject_cast<QQuickItem *>(object.get());
+            if (!cap) {
+                qWarning() << component.errorString();
+                return -1;
+            }
+            QQuickWindow window;
+            window.resize(120, 60);
+            cap->setParentItem(window.contentItem());
+            cap->setPosition(QPointF(10, 10));
+            cap->setSize(QSizeF(cap->implicitWidth(), cap->implicitHeight()));
+            window.show();
+            if (!QTest::qWaitForWindowExposed(&window))
+                return -1;
+            const QImage shot = window.grabWindow();
+            const QRect inside = QRect(10, 10, int(cap->width()), int(cap->height())).adjusted(3, 2, -3, -2);
+            // The cap's fill, beside the label.
+            const QColor fill = shot.pixelColor(inside.left(), inside.center().y());
+            int first = -1;
+            int last = -1;
+            for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                for (int x = inside.left(); x <= inside.right(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    const int away = std::abs(c.red() - fill.red()) + std::abs(c.green() - fill.green())
+                                     + std::abs(c.blue() - fill.blue());
+                    if (away > 120) {
+                        first = first < 0 ? y : first;
+                        last = y;
+                        break;
+                    }
+                }
+            }
+            return first < 0 ? 0 : last - first + 1;
+        };
+        const int letter = inkRows(QStringLiteral("T"));
+        const int capsLock = inkRows(QStringLiteral("⇪"));
+        QVERIFY(letter > 0);
+        QVERIFY2(capsLock >= letter, qPrintable(QStringLiteral("⇪ %1 px, T %2 px").arg(capsLock).arg(letter)));
     }
 };
 
