@@ -133,7 +133,7 @@
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
         <source>%1 is larger than 1 MB, so it was not read and the defaults are in use.</source>
-        <translation>%1 dépasse 1 Mo : il n’a pas été lu et les valeurs par défaut sont utilisées.</translation>
+        <translation>%1 dépasse 1 Mo : il n’a pas été lu et les valeurs par défaut sont utilisées.</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
@@ -1229,7 +1229,7 @@
     </message>
     <message id="settings.general.launchAtLogin.error.notAFile">
         <source>Could not change %1: it is not a regular file.</source>
-        <translation>Impossible de modifier %1 : ce n’est pas un fichier ordinaire.</translation>
+        <translation>Impossible de modifier %1 : ce n’est pas un fichier ordinaire.</translation>
     </message>
     <message id="menu.updates.fromSource">
         <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>

@@ -133,7 +133,7 @@
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
         <source>%1 is larger than 1 MB, so it was not read and the defaults are in use.</source>
-        <translation>%1 は 1 MB を超えているため読み込まれず、既定値が使われています。</translation>
+        <translation>%1は1 MBを超えているため読み込まれず、既定値が使われています。</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>

@@ -133,7 +133,7 @@
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
         <source>%1 is larger than 1 MB, so it was not read and the defaults are in use.</source>
-        <translation>%1 大于 1 MB，因此未被读取，正在使用默认值。</translation>
+        <translation>“%1”大于 1 MB，因此未被读取，正在使用默认值。</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
@@ -1229,7 +1229,7 @@
     </message>
     <message id="settings.general.launchAtLogin.error.notAFile">
         <source>Could not change %1: it is not a regular file.</source>
-        <translation>无法更改 %1：它不是普通文件。</translation>
+        <translation>无法更改“%1”：它不是普通文件。</translation>
     </message>
     <message id="menu.updates.fromSource">
         <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>
