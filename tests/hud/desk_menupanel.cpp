@@ -7,16 +7,19 @@
 #include "TextTarget.h"
 
 #include "engine/core/StringCatalog.h"
+#include "engine/settings/Languages.h"
 #include "platform/PopupDismissal.h"
 #include "platform/linux/testing/X11Testing.h"
 #include "platform/linux/LinuxPlatform.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -46,9 +49,14 @@ class KeyRecorder : public QWidget
 {
 public:
     QStringList keys;
+    QList<int> pressed;
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override { keys << QStringLiteral("press ") + name(event); }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        keys << QStringLiteral("press ") + name(event);
+        pressed << event->key();
+    }
     void keyReleaseEvent(QKeyEvent *event) override
     {
         if (!event->isAutoRepeat())
@@ -58,7 +66,9 @@ protected:
 private:
     static QString name(QKeyEvent *event)
     {
-        return event->key() == Qt::Key_Escape ? QStringLiteral("Escape") : event->text();
+        if (event->key() == Qt::Key_Escape)
+            return QStringLiteral("Escape");
+        return event->text().trimmed().isEmpty() ? QKeySequence(event->key()).toString() : event->text();
     }
 };
 
@@ -184,6 +194,115 @@ private slots:
         QVERIFY(X11Testing::tap(QStringLiteral("Escape")));
         QTRY_COMPARE(front.keys.size(), 4);
         QCOMPARE(front.keys.mid(2), (QStringList{"press Escape", "release Escape"}));
+    }
+
+    // While the panel is open its keys are its own: Tab and the arrows move
+    // through its rows with a ring, Space and Enter act, the picker takes
+    // them while it is open, and the shortcuts it shows do what they say.
+    // None of them reaches the application in front, which keeps the
+    // keyboard; closed, the panel takes none of them.
+    void drivenByItsKeysWhileOpen()
+    {
+        PanelRig rig;
+        MenuPanelController::Services services;
+        services.model = rig.sources();
+        services.dismissal = LinuxPlatform::makePopupDismissal();
+        MenuPanelController tray(std::move(services));
+        int settingsOpened = 0;
+        tray.setSettingsAction([&settingsOpened] { ++settingsOpened; });
+        QSignalSpy quits(tray.model(), &MenuPanelModel::quitRequested);
+        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+        QTRY_VERIFY(tray.trayIcon()->isVisible());
+        QCOMPARE(rig.settings.targetLanguageCode(), TargetLanguage::offCode);
+
+        KeyRecorder front;
+        front.setWindowTitle(QStringLiteral("Front application"));
+        front.setGeometry(100, 300, 300, 100);
+        front.setFocusPolicy(Qt::StrongFocus);
+        front.show();
+        front.activateWindow();
+        front.setFocus();
+        QTRY_VERIFY(front.hasFocus());
+
+        // The stop of a popup that draws its ring: the one its keys are on
+        // (a list's entries are items of the list, but not its children).
+        const auto ringed = [](QQuickWindow *popup) -> QQuickItem * {
+            QList<QQuickItem *> shown;
+            QList<QQuickItem *> todo{popup->contentItem()};
+            while (!todo.isEmpty()) {
+                QQuickItem *item = todo.takeFirst();
+                if (!item->isVisible())
+                    continue;
+                if (item->objectName() == QLatin1String("focusRing"))
+                    shown << item->parentItem();
+                todo << item->childItems();
+            }
+            return shown.size() == 1 ? shown.first() : nullptr;
+        };
+        const auto tap = [](const char *key) { QVERIFY(TestSupport::xtestTap(key)); };
+
+        tray.openPanel();
+        QQuickView *panel = tray.panelWindow();
+        QTRY_VERIFY(panel->isExposed());
+        QVERIFY(!ringed(panel));
+        auto *targetRow = panel->rootObject()->findChild<QQuickItem *>(QStringLiteral("targetRow"));
+        QVERIFY(targetRow);
+        // Tab reaches the translation row, each stop with its ring.
+        for (int i = 0; i < 6 && !(ringed(panel) && targetRow->isAncestorOf(ringed(panel))); ++i) {
+            QQuickItem *before = ringed(panel);
+            tap("Tab");
+            QTRY_VERIFY(ringed(panel) && ringed(panel) != before);
+        }
+        QVERIFY(targetRow->isAncestorOf(ringed(panel)));
+        // Enter opens the picker, which takes the keys: the arrows start at
+        // the current choice, Enter chooses and closes it.
+        tap("Return");
+        QTRY_VERIFY(tray.isPickerOpen());
+        QQuickView *picker = tray.pickerWindow();
+        QTRY_VERIFY(picker->isExposed());
+        tap("Down");
+        QTRY_VERIFY(ringed(picker));
+        tap("Down");
+        tap("Return");
+        QTRY_COMPARE(rig.settings.targetLanguageCode(), QStringLiteral("en"));
+        QTRY_VERIFY(!tray.isPickerOpen());
+        QVERIFY(tray.isPanelOpen());
+        // Back in the panel, Down moves to the next row and Space acts on it.
+        QVERIFY(targetRow->isAncestorOf(ringed(panel)));
+        const bool cleanup = rig.settings.aiCleanupEnabled();
+        tap("Down");
+        QTRY_VERIFY(ringed(panel) && !targetRow->isAncestorOf(ringed(panel)));
+        tap("space");
+        QTRY_COMPARE(rig.settings.aiCleanupEnabled(), !cleanup);
+        // Ctrl+, opens the settings as the row beside it says.
+        QVERIFY(TestSupport::xtestChord({"Control_L"}, "comma"));
+        QTRY_COMPARE(settingsOpened, 1);
+        QTRY_VERIFY(!tray.isPanelOpen());
+        QVERIFY(front.isActiveWindow());
+        // Only Ctrl itself, which the panel does not take, reached it.
+        QVERIFY2(front.pressed.count(Qt::Key_Control) == front.pressed.size(),
+                 qPrintable(front.keys.join(QLatin1String(", "))));
+
+        // Closed, the panel lets every one of them through.
+        for (const char *key : {"Tab", "Down", "space", "Return"})
+            tap(key);
+        QVERIFY(TestSupport::xtestChord({"Control_L"}, "comma"));
+        QTRY_VERIFY(front.pressed.contains(Qt::Key_Comma));
+        for (const int key : {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Space, Qt::Key_Return})
+            QVERIFY2(front.pressed.contains(key), qPrintable(front.keys.join(QLatin1String(", "))));
+        QCOMPARE(settingsOpened, 1);
+
+        // Ctrl+Q quits as the last row says, while the panel is open only.
+        tray.openPanel();
+        QTRY_VERIFY(panel->isExposed());
+        QVERIFY(TestSupport::xtestChord({"Control_L"}, "q"));
+        QTRY_COMPARE(quits.size(), 1);
+        tray.closePanel();
+        QTRY_VERIFY(!tray.isPanelOpen());
+        front.pressed.clear();
+        QVERIFY(TestSupport::xtestChord({"Control_L"}, "q"));
+        QTRY_VERIFY(front.pressed.contains(Qt::Key_Q));
+        QCOMPARE(quits.size(), 1);
     }
 };
 
