@@ -18,12 +18,18 @@ void FocusKeeper::follow(QQuickItem *item)
 {
     disconnect(m_visible);
     disconnect(m_enabled);
-    disconnect(m_destroyed);
+    m_changed = false;
     if (!item)
         return;
-    m_visible = connect(item, &QQuickItem::visibleChanged, this, &FocusKeeper::checkLater);
-    m_enabled = connect(item, &QQuickItem::enabledChanged, this, &FocusKeeper::checkLater);
-    m_destroyed = connect(item, &QObject::destroyed, this, &FocusKeeper::checkLater);
+    // Only a control that goes while it has the focus is left: one given
+    // the focus while hidden (a recorder armed before its block shows) is
+    // on its way in.
+    const auto changed = [this] {
+        m_changed = true;
+        checkLater();
+    };
+    m_visible = connect(item, &QQuickItem::visibleChanged, this, changed);
+    m_enabled = connect(item, &QQuickItem::enabledChanged, this, changed);
 }
 
 void FocusKeeper::checkLater()
@@ -37,6 +43,26 @@ void FocusKeeper::checkLater()
     QMetaObject::invokeMethod(this, &FocusKeeper::check, Qt::QueuedConnection);
 }
 
+namespace {
+
+bool usable(const QQuickItem *item)
+{
+    return item && item->isVisible() && item->isEnabled();
+}
+
+} // namespace
+
+void FocusKeeper::waitFor(QQuickItem *handOn)
+{
+    disconnect(m_waitVisible);
+    disconnect(m_waitEnabled);
+    m_waitingFor = handOn;
+    if (!handOn)
+        return;
+    m_waitVisible = connect(handOn, &QQuickItem::visibleChanged, this, &FocusKeeper::checkLater);
+    m_waitEnabled = connect(handOn, &QQuickItem::enabledChanged, this, &FocusKeeper::checkLater);
+}
+
 void FocusKeeper::check()
 {
     m_checkPending = false;
@@ -45,11 +71,25 @@ void FocusKeeper::check()
     if (!m_root || !m_window || !m_window->isActive())
         return;
     QQuickItem *item = m_window->activeFocusItem();
-    const bool lost = !item || item == m_window->contentItem() || !item->isVisible() || !item->isEnabled();
-    if (!lost)
+    if (item == m_root && m_waitingFor) {
+        if (usable(m_waitingFor)) {
+            QQuickItem *handOn = m_waitingFor;
+            waitFor(nullptr);
+            handOn->forceActiveFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    // The user moved on; the root no longer holds the focus for anyone.
+    waitFor(nullptr);
+    const bool gone = m_changed && !usable(item);
+    m_changed = false;
+    if (item && item != m_window->contentItem() && !gone)
         return;
     auto *handOn = m_root->property("focusHandOn").value<QQuickItem *>();
-    if (!handOn || !handOn->isVisible() || !handOn->isEnabled())
-        handOn = m_root;
-    handOn->forceActiveFocus(Qt::OtherFocusReason);
+    if (usable(handOn)) {
+        handOn->forceActiveFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_root->forceActiveFocus(Qt::OtherFocusReason);
+    waitFor(handOn);
 }

@@ -98,7 +98,7 @@ private slots:
     }
 
     // Retry pressed from the keyboard goes once the download runs again: the
-    // keys are handed on, and Enter goes on once the model is in.
+    // keys are handed to the window, then to Continue once the model is in.
     void enterGoesOnAfterAKeyboardRetry()
     {
         LoopbackHttpServer server;
@@ -116,6 +116,8 @@ private slots:
         QTRY_VERIFY(!rig.shown("retry"));
         QTRY_VERIFY(focusUsable(rig));
         QTRY_VERIFY_WITH_TIMEOUT(rig.navigation()->canContinue(), 20000);
+        // Continue, enabled once the model is in, takes the keys with its ring.
+        QTRY_VERIFY(ringShown(rig.item("primaryButton")));
         tap("Return");
         QTRY_COMPARE(rig.controller->step(), 4);
     }
