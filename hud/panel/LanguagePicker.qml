@@ -33,6 +33,9 @@ Rectangle {
             required property var modelData
             required property int index
             readonly property bool choosable: entry.modelData.enabled
+            // The keys pass over a language that cannot be chosen: Enter
+            // on it would do nothing.
+            keyStop: entry.choosable
             width: ListView.view.width
             // A name too long beside its detail takes a second line.
             implicitHeight: Math.max(26, name.height + 8)

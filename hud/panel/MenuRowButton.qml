@@ -8,6 +8,8 @@ Item {
     id: row
     default property alias content: holder.data
     readonly property bool keysOn: ring.lit
+    // Whether the keys stop here; a click still reaches a row they pass over.
+    property bool keyStop: true
     signal clicked()
 
     implicitWidth: holder.childrenRect.width
@@ -44,6 +46,7 @@ Item {
         anchors.bottomMargin: 3
         FocusRing {
             id: ring
+            enabled: row.keyStop
             group: "menu"
             onActivated: row.clicked()
         }

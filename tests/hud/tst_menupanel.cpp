@@ -601,6 +601,18 @@ private slots:
             press(Qt::Key_Down);
         const QString spanish = itemFor(*tray->model(), QStringLiteral("es")).value(QStringLiteral("name")).toString();
         QCOMPARE(keyedRow(tray->pickerWindow()), spanish);
+        // The languages it does not read are passed over, down and up.
+        const auto name = [&tray](const char *code) {
+            return itemFor(*tray->model(), QLatin1String(code)).value(QStringLiteral("name")).toString();
+        };
+        for (int i = 0; i < 3; ++i)
+            press(Qt::Key_Down);
+        QCOMPARE(keyedRow(tray->pickerWindow()), name("zh"));
+        press(Qt::Key_Up);
+        QCOMPARE(keyedRow(tray->pickerWindow()), name("de"));
+        press(Qt::Key_Up);
+        press(Qt::Key_Up);
+        QCOMPARE(keyedRow(tray->pickerWindow()), spanish);
         QCOMPARE(keyedRow(tray->panelWindow()), qtTrId("menu.translateTo"));
         press(Qt::Key_Enter);
         QCOMPARE(rig.settings.targetLanguageCode(), QStringLiteral("es"));
