@@ -16,20 +16,23 @@ FocusKeeper::FocusKeeper(QQuickItem *root) : QObject(root), m_root(root), m_wind
 
 void FocusKeeper::follow(QQuickItem *item)
 {
-    disconnect(m_visible);
-    disconnect(m_enabled);
     m_changed = false;
-    if (!item)
-        return;
     // Only a control that goes while it has the focus is left: one given
     // the focus while hidden (a recorder armed before its block shows) is
     // on its way in.
-    const auto changed = [this] {
+    watch(item, m_focused, [this] {
         m_changed = true;
         checkLater();
-    };
-    m_visible = connect(item, &QQuickItem::visibleChanged, this, changed);
-    m_enabled = connect(item, &QQuickItem::enabledChanged, this, changed);
+    });
+}
+
+void FocusKeeper::watch(QQuickItem *item, Watch &watch, const std::function<void()> &changed)
+{
+    for (const QMetaObject::Connection &connection : watch)
+        disconnect(connection);
+    if (item)
+        watch = {connect(item, &QQuickItem::visibleChanged, this, changed),
+                 connect(item, &QQuickItem::enabledChanged, this, changed)};
 }
 
 void FocusKeeper::checkLater()
@@ -54,13 +57,8 @@ bool usable(const QQuickItem *item)
 
 void FocusKeeper::waitFor(QQuickItem *handOn)
 {
-    disconnect(m_waitVisible);
-    disconnect(m_waitEnabled);
     m_waitingFor = handOn;
-    if (!handOn)
-        return;
-    m_waitVisible = connect(handOn, &QQuickItem::visibleChanged, this, &FocusKeeper::checkLater);
-    m_waitEnabled = connect(handOn, &QQuickItem::enabledChanged, this, &FocusKeeper::checkLater);
+    watch(handOn, m_handOn, [this] { checkLater(); });
 }
 
 void FocusKeeper::check()

@@ -51,6 +51,17 @@ public:
     QStringList keys;
     QList<int> pressed;
 
+    // Shown as the application in front, asking for the keyboard.
+    KeyRecorder()
+    {
+        setWindowTitle(QStringLiteral("Front application"));
+        setGeometry(100, 300, 300, 100);
+        setFocusPolicy(Qt::StrongFocus);
+        show();
+        activateWindow();
+        setFocus();
+    }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
@@ -78,6 +89,15 @@ class DeskMenuPanelTest : public QObject
 {
     Q_OBJECT
 
+    // The rig's tray as the app makes it, watching the real desktop.
+    static MenuPanelController::Services realTray(PanelRig &rig)
+    {
+        MenuPanelController::Services services;
+        services.model = rig.sources();
+        services.dismissal = LinuxPlatform::makePopupDismissal();
+        return services;
+    }
+
 private slots:
     void initTestCase() { StringCatalog::ensureInstalled(); }
 
@@ -86,11 +106,7 @@ private slots:
         PanelRig rig;
         TestSupport::TextTarget target;
         QVERIFY(target.start());
-
-        MenuPanelController::Services services;
-        services.model = rig.sources();
-        services.dismissal = LinuxPlatform::makePopupDismissal();
-        MenuPanelController tray(std::move(services));
+        MenuPanelController tray(realTray(rig));
 
         // The icon appears in the tray and changes with the state.
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
@@ -164,20 +180,11 @@ private slots:
     void escapeReachesNoOtherApplication()
     {
         PanelRig rig;
-        MenuPanelController::Services services;
-        services.model = rig.sources();
-        services.dismissal = LinuxPlatform::makePopupDismissal();
-        MenuPanelController tray(std::move(services));
+        MenuPanelController tray(realTray(rig));
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
         QTRY_VERIFY(tray.trayIcon()->isVisible());
 
         KeyRecorder front;
-        front.setWindowTitle(QStringLiteral("Front application"));
-        front.setGeometry(100, 300, 300, 100);
-        front.setFocusPolicy(Qt::StrongFocus);
-        front.show();
-        front.activateWindow();
-        front.setFocus();
         QTRY_VERIFY(front.hasFocus());
 
         tray.openPanel();
@@ -204,10 +211,7 @@ private slots:
     void drivenByItsKeysWhileOpen()
     {
         PanelRig rig;
-        MenuPanelController::Services services;
-        services.model = rig.sources();
-        services.dismissal = LinuxPlatform::makePopupDismissal();
-        MenuPanelController tray(std::move(services));
+        MenuPanelController tray(realTray(rig));
         int settingsOpened = 0;
         tray.setSettingsAction([&settingsOpened] { ++settingsOpened; });
         QSignalSpy quits(tray.model(), &MenuPanelModel::quitRequested);
@@ -216,29 +220,9 @@ private slots:
         QCOMPARE(rig.settings.targetLanguageCode(), TargetLanguage::offCode);
 
         KeyRecorder front;
-        front.setWindowTitle(QStringLiteral("Front application"));
-        front.setGeometry(100, 300, 300, 100);
-        front.setFocusPolicy(Qt::StrongFocus);
-        front.show();
-        front.activateWindow();
-        front.setFocus();
         QTRY_VERIFY(front.hasFocus());
 
-        // The stop of a popup that draws its ring: the one its keys are on
-        // (a list's entries are items of the list, but not its children).
-        const auto ringed = [](QQuickWindow *popup) -> QQuickItem * {
-            QList<QQuickItem *> shown;
-            QList<QQuickItem *> todo{popup->contentItem()};
-            while (!todo.isEmpty()) {
-                QQuickItem *item = todo.takeFirst();
-                if (!item->isVisible())
-                    continue;
-                if (item->objectName() == QLatin1String("focusRing"))
-                    shown << item->parentItem();
-                todo << item->childItems();
-            }
-            return shown.size() == 1 ? shown.first() : nullptr;
-        };
+        const auto ringed = &PanelRig::keyedStop;
         const auto tap = [](const char *key) { QVERIFY(TestSupport::xtestTap(key)); };
 
         tray.openPanel();

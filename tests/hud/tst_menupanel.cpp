@@ -26,24 +26,11 @@ QVariantMap itemFor(const MenuPanelModel &model, const QString &code)
     return {};
 }
 
-// The row the keys are on in a popup: the one whose ring is drawn, named by
-// its label, title or text (a picker's entry by its name); empty when no ring
-// or more than one is drawn.
+// The row the keys are on in a popup, named by its label, title or text (a
+// picker's entry by its name); empty when there is none.
 QString keyedRow(QQuickWindow *popup)
 {
-    QList<QQuickItem *> shown;
-    QList<QQuickItem *> todo{popup->contentItem()};
-    while (!todo.isEmpty()) {
-        QQuickItem *item = todo.takeFirst();
-        if (!item->isVisible())
-            continue;
-        if (item->objectName() == QLatin1String("focusRing"))
-            shown << item;
-        todo << item->childItems();
-    }
-    if (shown.size() != 1)
-        return {};
-    for (QQuickItem *item = shown.first(); item; item = item->parentItem()) {
+    for (QQuickItem *item = PanelRig::keyedStop(popup); item; item = item->parentItem()) {
         for (const char *name : {"label", "title", "text"})
             if (const QString text = item->property(name).toString(); !text.isEmpty())
                 return text;
