@@ -263,15 +263,18 @@ private slots:
         QTRY_COMPARE(settingsOpened, 1);
         QTRY_VERIFY(!tray.isPanelOpen());
         QVERIFY(front.isActiveWindow());
-        // Only Ctrl itself, which the panel does not take, reached it.
-        QVERIFY2(front.pressed.count(Qt::Key_Control) == front.pressed.size(),
-                 qPrintable(front.keys.join(QLatin1String(", "))));
+        // Only Ctrl itself, which the panel does not take, reached it: not a
+        // press or release of the others, nor the comma's release after the
+        // panel closed on its press.
+        QTRY_COMPARE(front.keys, (QStringList{"press Control", "release Control"}));
 
         // Closed, the panel lets every one of them through.
         for (const char *key : {"Tab", "Down", "space", "Return"})
             tap(key);
         QVERIFY(TestSupport::xtestChord({"Control_L"}, "comma"));
         QTRY_VERIFY(front.pressed.contains(Qt::Key_Comma));
+        // Keys arrive in order: a stray release would have come before Tab.
+        QCOMPARE(front.keys.mid(2, 2), (QStringList{"press Tab", "release Tab"}));
         for (const int key : {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Space, Qt::Key_Return})
             QVERIFY2(front.pressed.contains(key), qPrintable(front.keys.join(QLatin1String(", "))));
         QCOMPARE(settingsOpened, 1);
