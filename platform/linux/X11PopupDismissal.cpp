@@ -189,12 +189,16 @@ void X11PopupDismissal::processEvents()
                 continue;
             }
             // Every key pressed while a grab is active comes here; only the
-            // popup keys with their own modifiers mean something.
-            m_keysDown.insert(keycode);
+            // popup keys with their own modifiers mean something. Only the
+            // popup keys' presses start a grab that lasts until their release.
             const unsigned modifiers = event.xkey.state & (ShiftMask | ControlMask | Mod1Mask | Mod4Mask);
-            for (const Grab &key : std::as_const(m_grabs))
-                if (key.keycode == keycode && key.modifiers == modifiers && !m_stopping)
+            for (const Grab &key : std::as_const(m_grabs)) {
+                if (key.keycode != keycode)
+                    continue;
+                m_keysDown.insert(keycode);
+                if (key.modifiers == modifiers && !m_stopping)
                     keys << key.key;
+            }
             continue;
         }
         XGenericEventCookie *cookie = &event.xcookie;
