@@ -20,6 +20,10 @@ Rectangle {
     // Enter that no focused control took goes to the primary button; Ctrl+W
     // closes the window as its title bar's close button does.
     focus: true
+    // A control that goes while it has the keys (Retry once the download
+    // runs again, the recorder once it has its chord) hands them to the
+    // primary button while it can go on, otherwise to the window.
+    readonly property Item focusHandOn: primaryRing
     Keys.onPressed: (event) => {
         const mods = event.modifiers & ~Qt.KeypadModifier
         if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && mods === Qt.NoModifier) {
@@ -192,6 +196,7 @@ Rectangle {
                     onTapped: root.navigation.primary()
                 }
                 FocusRing {
+                    id: primaryRing
                     enabled: primary.enabled
                     radius: primary.radius
                     onActivated: root.navigation.primary()

@@ -7,7 +7,9 @@ import Orvinta.Foundation
 // a list of choices) also pass the focus along with the arrow keys.
 //
 // A control that takes the keys itself (a slider) sets `takesKeys` false and
-// hands its own keyboard focus to `shownFocus`: the ring then only draws.
+// hands its own keyboard focus to `shownFocus`: the ring then only draws. A
+// popup that never has the keyboard (the tray panel) sets `shownFocus` on the
+// ring its keys are on, and activates it itself.
 Item {
     id: ring
 
@@ -19,7 +21,7 @@ Item {
     // Whether arriving by an arrow key also activates (a sidebar follows the
     // focus; a list of choices waits for Space or Enter).
     property bool activateOnArrival: false
-    readonly property bool lit: ring.takesKeys ? ring.activeFocus : ring.shownFocus
+    readonly property bool lit: ring.shownFocus || (ring.takesKeys && ring.activeFocus)
 
     signal activated()
 

@@ -1,9 +1,11 @@
 #include "hud/foundation/QmlFoundation.h"
 
 #include "engine/core/StringCatalog.h"
+#include "hud/foundation/FocusKeeper.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QSGRendererInterface>
 #include <QScreen>
@@ -55,6 +57,9 @@ QQuickView *QmlFoundation::fixedSizeView(QQmlEngine *engine, QSize size, const Q
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->setInitialProperties(properties);
     view->setSource(source);
+    // Its keys keep working when the control that has them goes.
+    if (QQuickItem *root = view->rootObject())
+        new FocusKeeper(root);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size);
         frame.moveCenter(screen->availableGeometry().center());

@@ -31,13 +31,19 @@ Rectangle {
         delegate: MenuRowButton {
             id: entry
             required property var modelData
+            required property int index
             readonly property bool choosable: entry.modelData.enabled
+            // The keys pass over a language that cannot be chosen: Enter
+            // on it would do nothing.
+            keyStop: entry.choosable
             width: ListView.view.width
             // A name too long beside its detail takes a second line.
             implicitHeight: Math.max(26, name.height + 8)
             // Each entry carries the model it came from: a delegate may not
             // reach the picker's own properties.
             onClicked: entry.modelData.chooser.chooseTarget(entry.modelData.code)
+            // The entry the keys reach scrolls into view.
+            onKeysOnChanged: if (entry.keysOn) entry.ListView.view.positionViewAtIndex(entry.index, ListView.Contain)
 
             Item {
                 anchors.fill: parent
@@ -131,6 +137,14 @@ Rectangle {
                 name: "info.circle"
                 pointSize: 10
                 color: Color.tertiaryText
+            }
+        }
+        Item {
+            anchors.fill: parent
+            anchors.margins: 4
+            FocusRing {
+                group: "menu"
+                onActivated: root.controller.footerClicked()
             }
         }
         MouseArea {

@@ -92,6 +92,7 @@ MenuPanelController::MenuPanelController(Services services, QObject *parent)
     if (m_dismissal) {
         connect(m_dismissal.get(), &PopupDismissal::escapePressed, this, &MenuPanelController::onEscape);
         connect(m_dismissal.get(), &PopupDismissal::buttonPressed, this, &MenuPanelController::onButtonPressed);
+        connect(m_dismissal.get(), &PopupDismissal::keyPressed, this, &MenuPanelController::onKey);
     }
 
     m_fade.setEasingCurve(QEasingCurve::InOutQuad);
@@ -193,6 +194,8 @@ void MenuPanelController::ensureWindows()
     QmlFoundation::configureEngine(*m_engine);
     m_panel = makePopup(QStringLiteral("Orvinta"), QStringLiteral("MenuPanelView.qml"));
     m_picker = makePopup(QStringLiteral("Orvinta languages"), QStringLiteral("LanguagePicker.qml"));
+    m_panelKeys.setRoot(m_panel->rootObject());
+    m_pickerKeys.setRoot(m_picker->rootObject());
 }
 
 bool MenuPanelController::isPanelOpen() const
@@ -248,6 +251,8 @@ void MenuPanelController::openPanel()
     m_panel->setOpacity(m_composited ? 0.0 : 1.0);
     m_panel->show();
     m_panel->raise();
+    // Each opening starts with no row chosen by the keys, as a menu does.
+    m_panelKeys.reset();
     if (m_composited)
         fade(1.0, fadeInMs);
     updateWatching();
@@ -304,6 +309,7 @@ void MenuPanelController::togglePicker(QQuickItem *row)
     m_picker->setPosition(pickerPosition(panelRect, rowRect, size, availableAround(panelRect.center())));
     m_picker->show();
     m_picker->raise();
+    m_pickerKeys.reset();
     updateWatching();
     emit pickerOpenChanged();
 }
@@ -337,6 +343,34 @@ void MenuPanelController::onEscape()
         closePicker();
     else
         closePanel();
+}
+
+void MenuPanelController::onKey(QKeyCombination key)
+{
+    if (!isPanelOpen())
+        return;
+    // The shortcuts the panel shows beside its commands.
+    if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Comma)) {
+        m_model->openSettings();
+        return;
+    }
+    if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Q)) {
+        m_model->quit();
+        return;
+    }
+    // The rest moves through the rows of the innermost popup and acts on
+    // them, as in a window that had the keyboard.
+    PopupKeyCursor &keys = isPickerOpen() ? m_pickerKeys : m_panelKeys;
+    switch (key.key()) {
+    case Qt::Key_Tab: keys.move(PopupKeyCursor::Forward, PopupKeyCursor::Wrap); break;
+    case Qt::Key_Backtab: keys.move(PopupKeyCursor::Backward, PopupKeyCursor::Wrap); break;
+    case Qt::Key_Down: keys.move(PopupKeyCursor::Forward, PopupKeyCursor::StopAtEnd); break;
+    case Qt::Key_Up: keys.move(PopupKeyCursor::Backward, PopupKeyCursor::StopAtEnd); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: keys.activate(); break;
+    default: break;
+    }
 }
 
 void MenuPanelController::onButtonPressed(const QPoint &globalPos)

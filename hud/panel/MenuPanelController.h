@@ -1,5 +1,6 @@
 #pragma once
 #include "hud/panel/MenuPanelModel.h"
+#include "hud/panel/PopupKeyCursor.h"
 
 #include <QObject>
 #include <QQuickItem>
@@ -24,7 +25,8 @@ class QSystemTrayIcon;
 // panel and its language picker are popups that never take the keyboard from
 // the application in front: they close on Escape and on a click outside them,
 // which the platform layer reports, on the start of a dictation, and through
-// their own commands.
+// their own commands. The platform layer also reports their own keys, which
+// the open one is driven with as a focused window would be.
 class MenuPanelController : public QObject
 {
     Q_OBJECT
@@ -101,6 +103,7 @@ private:
     QRect availableAround(const QPoint &point) const;
     void onButtonPressed(const QPoint &globalPos);
     void onEscape();
+    void onKey(QKeyCombination key);
     void fade(qreal to, int ms);
     void updateWatching();
 
@@ -114,6 +117,9 @@ private:
     QQmlEngine *m_engine = nullptr;
     QQuickView *m_panel = nullptr;
     QQuickView *m_picker = nullptr;
+    // Where each popup's keys are.
+    PopupKeyCursor m_panelKeys;
+    PopupKeyCursor m_pickerKeys;
     // Where the row that opened the picker is, on the screen.
     QRect m_pickerRow;
     QVariantAnimation m_fade;

@@ -180,6 +180,11 @@ Rectangle {
                         font.pixelSize: 11
                         font.underline: true
                         color: Color.warn
+                        FocusRing {
+                            group: "menu"
+                            radius: 3
+                            onActivated: root.model.openLocalModelSettings()
+                        }
                         MouseArea {
                             anchors.fill: parent
                             hoverEnabled: true

@@ -68,6 +68,11 @@ Rectangle {
                 anchors.fill: parent
                 onClicked: fixRow.fix()
             }
+            FocusRing {
+                group: "menu"
+                radius: fixButton.radius
+                onActivated: fixRow.fix()
+            }
         }
     }
 

@@ -4,6 +4,7 @@
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/X11Connection.h"
 
+#include <QSet>
 #include <QSocketNotifier>
 
 #include <X11/XKBlib.h>
@@ -13,8 +14,28 @@
 
 namespace {
 
+// The keys an open popup takes: the keysym, the modifiers it is taken with
+// and what it is reported as. Escape is told apart (escapePressed).
+struct PopupKey {
+    KeySym keysym;
+    unsigned modifiers;
+    QKeyCombination key;
+};
+const PopupKey popupKeys[] = {
+    {XK_Escape, 0, Qt::Key_Escape},
+    {XK_Tab, 0, Qt::Key_Tab},
+    {XK_Tab, ShiftMask, QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab)},
+    {XK_Up, 0, Qt::Key_Up},
+    {XK_Down, 0, Qt::Key_Down},
+    {XK_space, 0, Qt::Key_Space},
+    {XK_Return, 0, Qt::Key_Return},
+    {XK_KP_Enter, 0, Qt::Key_Enter},
+    {XK_comma, ControlMask, QKeyCombination(Qt::ControlModifier, Qt::Key_Comma)},
+    {XK_q, ControlMask, QKeyCombination(Qt::ControlModifier, Qt::Key_Q)},
+};
+
 // Watches on a connection of its own: Qt's connection is left alone, and the
-// grab goes when the connection closes even if stop() is never reached.
+// grabs go when the connection closes even if stop() is never reached.
 class X11PopupDismissal final : public PopupDismissal
 {
 public:
@@ -26,20 +47,27 @@ public:
     bool isWatching() const override { return m_connection && !m_stopping; }
 
 private:
+    struct Grab {
+        int keycode;
+        unsigned modifiers;
+        QKeyCombination key;
+    };
+
     void close();
-    void grabEscape(bool grab);
+    void grabKeys(bool grab);
     void processEvents();
     QList<unsigned> lockVariants() const;
 
     std::unique_ptr<X11Connection> m_connection;
     QSocketNotifier *m_notifier = nullptr;
     int m_xiOpcode = 0;
-    int m_escapeKeycode = 0;
-    // Escape's press came to us: its release must too, or the application
-    // in front sees a release without a press. The grab that Escape's press
-    // started lasts until that release, as long as the connection does.
-    bool m_escapeDown = false;
-    // Stopped while Escape is down: the connection stays until its release.
+    // The popup keys this keymap has.
+    QList<Grab> m_grabs;
+    // Keys whose press came to us: their releases must too, or the
+    // application in front sees a release without a press. The grab that a
+    // press started lasts until the release, as long as the connection does.
+    QSet<int> m_keysDown;
+    // Stopped while a key is down: the connection stays until its release.
     bool m_stopping = false;
 };
 
@@ -47,7 +75,7 @@ bool X11PopupDismissal::start()
 {
     if (m_connection && m_stopping) {
         m_stopping = false;
-        grabEscape(true);
+        grabKeys(true);
         return true;
     }
     if (m_connection)
@@ -61,13 +89,16 @@ bool X11PopupDismissal::start()
     m_connection = std::move(connection);
     m_xiOpcode = opcode;
     Display *display = m_connection->get();
-    m_escapeKeycode = XKeysymToKeycode(display, XK_Escape);
+    m_grabs.clear();
+    for (const PopupKey &key : popupKeys)
+        if (const KeyCode keycode = XKeysymToKeycode(display, key.keysym))
+            m_grabs.append({keycode, key.modifiers, key.key});
 
     // Raw presses come from every client's windows, ours included, and take
     // nothing from anyone.
     if (!m_connection->selectRootEvents({XI_RawButtonPress}))
         qCWarning(lcPlatform) << "the X11 display refused raw button events";
-    grabEscape(true);
+    grabKeys(true);
 
     m_notifier = new QSocketNotifier(ConnectionNumber(display), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &X11PopupDismissal::processEvents);
@@ -80,9 +111,9 @@ void X11PopupDismissal::stop()
 {
     if (!m_connection || m_stopping)
         return;
-    if (m_escapeDown) {
+    if (!m_keysDown.isEmpty()) {
         // No new grab; the active one ends with the release.
-        grabEscape(false);
+        grabKeys(false);
         m_stopping = true;
         return;
     }
@@ -94,9 +125,9 @@ void X11PopupDismissal::close()
     if (!m_connection)
         return;
     if (!m_stopping)
-        grabEscape(false);
+        grabKeys(false);
     m_stopping = false;
-    m_escapeDown = false;
+    m_keysDown.clear();
     delete m_notifier;
     m_notifier = nullptr;
     m_connection.reset();
@@ -104,7 +135,7 @@ void X11PopupDismissal::close()
 
 QList<unsigned> X11PopupDismissal::lockVariants() const
 {
-    // Escape counts whatever Caps Lock and Num Lock say.
+    // A key counts whatever Caps Lock and Num Lock say.
     unsigned numLock = 0;
     Display *display = m_connection->get();
     const KeyCode numLockCode = XKeysymToKeycode(display, XK_Num_Lock);
@@ -121,22 +152,24 @@ QList<unsigned> X11PopupDismissal::lockVariants() const
     return variants;
 }
 
-void X11PopupDismissal::grabEscape(bool grab)
+void X11PopupDismissal::grabKeys(bool grab)
 {
-    if (!m_escapeKeycode)
-        return;
     Display *display = m_connection->get();
     const Window root = DefaultRootWindow(display);
     X11ErrorTrap trap(display);
-    for (const unsigned state : lockVariants()) {
-        if (grab)
-            XGrabKey(display, m_escapeKeycode, state, root, False, GrabModeAsync, GrabModeAsync);
-        else
-            XUngrabKey(display, m_escapeKeycode, state, root);
+    const QList<unsigned> locks = lockVariants();
+    for (const Grab &key : std::as_const(m_grabs)) {
+        for (const unsigned lock : locks) {
+            if (grab)
+                XGrabKey(display, key.keycode, key.modifiers | lock, root, False, GrabModeAsync, GrabModeAsync);
+            else
+                XUngrabKey(display, key.keycode, key.modifiers | lock, root);
+        }
     }
-    // Another client may hold Escape (a full-screen game); the clicks still close.
+    // Another client may hold a key (a full-screen game holds Escape); the
+    // clicks still close, and the other keys still work.
     if (!trap.sync())
-        qCInfo(lcPlatform) << "Escape could not be taken while a popup is open";
+        qCInfo(lcPlatform) << "some keys could not be taken while a popup is open";
 }
 
 void X11PopupDismissal::processEvents()
@@ -144,17 +177,28 @@ void X11PopupDismissal::processEvents()
     if (!m_connection)
         return;
     Display *display = m_connection->get();
-    bool escape = false, pressed = false;
+    QList<QKeyCombination> keys;
+    bool pressed = false;
     while (m_connection && XPending(display) > 0) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type == KeyPress && int(event.xkey.keycode) == m_escapeKeycode) {
-            m_escapeDown = true;
-            escape = !m_stopping;
-            continue;
-        }
-        if (event.type == KeyRelease && int(event.xkey.keycode) == m_escapeKeycode) {
-            m_escapeDown = false;
+        if (event.type == KeyPress || event.type == KeyRelease) {
+            const int keycode = int(event.xkey.keycode);
+            if (event.type == KeyRelease) {
+                m_keysDown.remove(keycode);
+                continue;
+            }
+            // Every key pressed while a grab is active comes here; only the
+            // popup keys with their own modifiers mean something. Only the
+            // popup keys' presses start a grab that lasts until their release.
+            const unsigned modifiers = event.xkey.state & (ShiftMask | ControlMask | Mod1Mask | Mod4Mask);
+            for (const Grab &key : std::as_const(m_grabs)) {
+                if (key.keycode != keycode)
+                    continue;
+                m_keysDown.insert(keycode);
+                if (key.modifiers == modifiers && !m_stopping)
+                    keys << key.key;
+            }
             continue;
         }
         XGenericEventCookie *cookie = &event.xcookie;
@@ -177,12 +221,19 @@ void X11PopupDismissal::processEvents()
                       &maskReturn);
         emit buttonPressed(QPoint(rootX, rootY));
     }
-    if (m_stopping && !m_escapeDown) {
+    if (m_stopping && m_keysDown.isEmpty()) {
         close();
         return;
     }
-    if (escape && m_connection)
-        emit escapePressed();
+    // A key that closed the popups ends the turn of those after it.
+    for (const QKeyCombination key : std::as_const(keys)) {
+        if (!isWatching())
+            break;
+        if (key == QKeyCombination(Qt::Key_Escape))
+            emit escapePressed();
+        else
+            emit keyPressed(key);
+    }
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 #include "platform/fake/FakeSystemSettingsLinks.h"
 
 #include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -52,6 +54,24 @@ struct PanelRig {
         case DictationState::State::Error: dictation.showError(QString(), 4.0); break;
         case DictationState::State::Idle: dictation.end(DictationOutcome::done()); break;
         }
+    }
+
+    // The stop of a popup whose ring is drawn: the one its keys are on; null
+    // when no ring or more than one is drawn. A list's entries are items of
+    // the list, not its children, so the items are walked.
+    static QQuickItem *keyedStop(QQuickWindow *popup)
+    {
+        QList<QQuickItem *> shown;
+        QList<QQuickItem *> todo{popup->contentItem()};
+        while (!todo.isEmpty()) {
+            QQuickItem *item = todo.takeFirst();
+            if (!item->isVisible())
+                continue;
+            if (item->objectName() == QLatin1String("focusRing"))
+                shown << item->parentItem();
+            todo << item->childItems();
+        }
+        return shown.size() == 1 ? shown.first() : nullptr;
     }
 
     MenuPanelModel::Sources sources()

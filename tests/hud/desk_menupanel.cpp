@@ -7,16 +7,19 @@
 #include "TextTarget.h"
 
 #include "engine/core/StringCatalog.h"
+#include "engine/settings/Languages.h"
 #include "platform/PopupDismissal.h"
 #include "platform/linux/testing/X11Testing.h"
 #include "platform/linux/LinuxPlatform.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -46,9 +49,25 @@ class KeyRecorder : public QWidget
 {
 public:
     QStringList keys;
+    QList<int> pressed;
+
+    // Shown as the application in front, asking for the keyboard.
+    KeyRecorder()
+    {
+        setWindowTitle(QStringLiteral("Front application"));
+        setGeometry(100, 300, 300, 100);
+        setFocusPolicy(Qt::StrongFocus);
+        show();
+        activateWindow();
+        setFocus();
+    }
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override { keys << QStringLiteral("press ") + name(event); }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        keys << QStringLiteral("press ") + name(event);
+        pressed << event->key();
+    }
     void keyReleaseEvent(QKeyEvent *event) override
     {
         if (!event->isAutoRepeat())
@@ -58,7 +77,9 @@ protected:
 private:
     static QString name(QKeyEvent *event)
     {
-        return event->key() == Qt::Key_Escape ? QStringLiteral("Escape") : event->text();
+        if (event->key() == Qt::Key_Escape)
+            return QStringLiteral("Escape");
+        return event->text().trimmed().isEmpty() ? QKeySequence(event->key()).toString() : event->text();
     }
 };
 
@@ -68,6 +89,15 @@ class DeskMenuPanelTest : public QObject
 {
     Q_OBJECT
 
+    // The rig's tray as the app makes it, watching the real desktop.
+    static MenuPanelController::Services realTray(PanelRig &rig)
+    {
+        MenuPanelController::Services services;
+        services.model = rig.sources();
+        services.dismissal = LinuxPlatform::makePopupDismissal();
+        return services;
+    }
+
 private slots:
     void initTestCase() { StringCatalog::ensureInstalled(); }
 
@@ -76,11 +106,7 @@ private slots:
         PanelRig rig;
         TestSupport::TextTarget target;
         QVERIFY(target.start());
-
-        MenuPanelController::Services services;
-        services.model = rig.sources();
-        services.dismissal = LinuxPlatform::makePopupDismissal();
-        MenuPanelController tray(std::move(services));
+        MenuPanelController tray(realTray(rig));
 
         // The icon appears in the tray and changes with the state.
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
@@ -154,20 +180,11 @@ private slots:
     void escapeReachesNoOtherApplication()
     {
         PanelRig rig;
-        MenuPanelController::Services services;
-        services.model = rig.sources();
-        services.dismissal = LinuxPlatform::makePopupDismissal();
-        MenuPanelController tray(std::move(services));
+        MenuPanelController tray(realTray(rig));
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
         QTRY_VERIFY(tray.trayIcon()->isVisible());
 
         KeyRecorder front;
-        front.setWindowTitle(QStringLiteral("Front application"));
-        front.setGeometry(100, 300, 300, 100);
-        front.setFocusPolicy(Qt::StrongFocus);
-        front.show();
-        front.activateWindow();
-        front.setFocus();
         QTRY_VERIFY(front.hasFocus());
 
         tray.openPanel();
@@ -184,6 +201,95 @@ private slots:
         QVERIFY(X11Testing::tap(QStringLiteral("Escape")));
         QTRY_COMPARE(front.keys.size(), 4);
         QCOMPARE(front.keys.mid(2), (QStringList{"press Escape", "release Escape"}));
+    }
+
+    // While the panel is open its keys are its own: Tab and the arrows move
+    // through its rows with a ring, Space and Enter act, the picker takes
+    // them while it is open, and the shortcuts it shows do what they say.
+    // None of them reaches the application in front, which keeps the
+    // keyboard; closed, the panel takes none of them.
+    void drivenByItsKeysWhileOpen()
+    {
+        PanelRig rig;
+        MenuPanelController tray(realTray(rig));
+        int settingsOpened = 0;
+        tray.setSettingsAction([&settingsOpened] { ++settingsOpened; });
+        QSignalSpy quits(tray.model(), &MenuPanelModel::quitRequested);
+        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+        QTRY_VERIFY(tray.trayIcon()->isVisible());
+        QCOMPARE(rig.settings.targetLanguageCode(), TargetLanguage::offCode);
+
+        KeyRecorder front;
+        QTRY_VERIFY(front.hasFocus());
+
+        const auto ringed = &PanelRig::keyedStop;
+        const auto tap = [](const char *key) { QVERIFY(TestSupport::xtestTap(key)); };
+
+        tray.openPanel();
+        QQuickView *panel = tray.panelWindow();
+        QTRY_VERIFY(panel->isExposed());
+        QVERIFY(!ringed(panel));
+        auto *targetRow = panel->rootObject()->findChild<QQuickItem *>(QStringLiteral("targetRow"));
+        QVERIFY(targetRow);
+        // Tab reaches the translation row, each stop with its ring.
+        for (int i = 0; i < 6 && !(ringed(panel) && targetRow->isAncestorOf(ringed(panel))); ++i) {
+            QQuickItem *before = ringed(panel);
+            tap("Tab");
+            QTRY_VERIFY(ringed(panel) && ringed(panel) != before);
+        }
+        QVERIFY(targetRow->isAncestorOf(ringed(panel)));
+        // Enter opens the picker, which takes the keys: the arrows start at
+        // the current choice, Enter chooses and closes it.
+        tap("Return");
+        QTRY_VERIFY(tray.isPickerOpen());
+        QQuickView *picker = tray.pickerWindow();
+        QTRY_VERIFY(picker->isExposed());
+        tap("Down");
+        QTRY_VERIFY(ringed(picker));
+        tap("Down");
+        tap("Return");
+        QTRY_COMPARE(rig.settings.targetLanguageCode(), QStringLiteral("en"));
+        QTRY_VERIFY(!tray.isPickerOpen());
+        QVERIFY(tray.isPanelOpen());
+        // Back in the panel, Down moves to the next row and Space acts on it.
+        QVERIFY(targetRow->isAncestorOf(ringed(panel)));
+        const bool cleanup = rig.settings.aiCleanupEnabled();
+        tap("Down");
+        QTRY_VERIFY(ringed(panel) && !targetRow->isAncestorOf(ringed(panel)));
+        tap("space");
+        QTRY_COMPARE(rig.settings.aiCleanupEnabled(), !cleanup);
+        // Ctrl+, opens the settings as the row beside it says.
+        QVERIFY(TestSupport::xtestChord({"Control_L"}, "comma"));
+        QTRY_COMPARE(settingsOpened, 1);
+        QTRY_VERIFY(!tray.isPanelOpen());
+        QVERIFY(front.isActiveWindow());
+        // Only Ctrl itself, which the panel does not take, reached it: not a
+        // press or release of the others, nor the comma's release after the
+        // panel closed on its press.
+        QTRY_COMPARE(front.keys, (QStringList{"press Control", "release Control"}));
+
+        // Closed, the panel lets every one of them through.
+        for (const char *key : {"Tab", "Down", "space", "Return"})
+            tap(key);
+        QVERIFY(TestSupport::xtestChord({"Control_L"}, "comma"));
+        QTRY_VERIFY(front.pressed.contains(Qt::Key_Comma));
+        // Keys arrive in order: a stray release would have come before Tab.
+        QCOMPARE(front.keys.mid(2, 2), (QStringList{"press Tab", "release Tab"}));
+        for (const int key : {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Space, Qt::Key_Return})
+            QVERIFY2(front.pressed.contains(key), qPrintable(front.keys.join(QLatin1String(", "))));
+        QCOMPARE(settingsOpened, 1);
+
+        // Ctrl+Q quits as the last row says, while the panel is open only.
+        tray.openPanel();
+        QTRY_VERIFY(panel->isExposed());
+        QVERIFY(TestSupport::xtestChord({"Control_L"}, "q"));
+        QTRY_COMPARE(quits.size(), 1);
+        tray.closePanel();
+        QTRY_VERIFY(!tray.isPanelOpen());
+        front.pressed.clear();
+        QVERIFY(TestSupport::xtestChord({"Control_L"}, "q"));
+        QTRY_VERIFY(front.pressed.contains(Qt::Key_Q));
+        QCOMPARE(quits.size(), 1);
     }
 };
 

@@ -26,6 +26,21 @@ QVariantMap itemFor(const MenuPanelModel &model, const QString &code)
     return {};
 }
 
+// The row the keys are on in a popup, named by its label, title or text (a
+// picker's entry by its name); empty when there is none.
+QString keyedRow(QQuickWindow *popup)
+{
+    for (QQuickItem *item = PanelRig::keyedStop(popup); item; item = item->parentItem()) {
+        for (const char *name : {"label", "title", "text"})
+            if (const QString text = item->property(name).toString(); !text.isEmpty())
+                return text;
+        // A picker's entry.
+        if (const QVariant entry = item->property("modelData"); entry.isValid())
+            return entry.toMap().value(QStringLiteral("name")).toString();
+    }
+    return {};
+}
+
 } // namespace
 
 class MenuPanelTest : public QObject
@@ -504,6 +519,106 @@ private slots:
         QCOMPARE(localModelOpened, 1);
         QVERIFY(!tray->isPickerOpen());
         QVERIFY(!tray->isPanelOpen());
+    }
+
+    // The panel's keys walk its rows in reading order, each ringed in turn:
+    // Tab and Shift+Tab go round, the arrows stop at either end; Enter acts
+    // on the row, and the shortcuts the rows show act from anywhere. Each
+    // opening starts with no row; a closed panel ignores them.
+    void keysWalkThePanelsRows()
+    {
+        PanelRig rig;
+        FakePopupDismissal *dismissal = nullptr;
+        auto tray = rig.makeTray(&dismissal);
+        int settingsOpened = 0, updateChecks = 0;
+        tray->setSettingsAction([&settingsOpened] { ++settingsOpened; });
+        tray->setUpdateAction([&updateChecks] { ++updateChecks; });
+        QSignalSpy quits(tray->model(), &MenuPanelModel::quitRequested);
+        const auto press = [dismissal](QKeyCombination key) { emit dismissal->keyPressed(key); };
+        const QKeyCombination backtab(Qt::ShiftModifier, Qt::Key_Backtab);
+
+        tray->openPanel();
+        QQuickWindow *panel = tray->panelWindow();
+        QCOMPARE(keyedRow(panel), QString());
+        const QStringList rows{qtTrId("menu.translateTo"), qtTrId("menu.aiCleanup.title"), qtTrId("menu.settings"),
+                               qtTrId("menu.checkForUpdates"), qtTrId("menu.quit")};
+        QStringList seen;
+        for (int i = 0; i < rows.size() + 1; ++i) {
+            press(Qt::Key_Down);
+            seen << keyedRow(panel);
+        }
+        QCOMPARE(seen, rows + QStringList{rows.last()});
+        for (int i = 0; i < rows.size(); ++i)
+            press(Qt::Key_Up);
+        QCOMPARE(keyedRow(panel), rows.first());
+        press(backtab);
+        QCOMPARE(keyedRow(panel), rows.last());
+        press(Qt::Key_Tab);
+        QCOMPARE(keyedRow(panel), rows.first());
+        press(backtab);
+        press(backtab);
+        QCOMPARE(keyedRow(panel), qtTrId("menu.checkForUpdates"));
+        press(Qt::Key_Return);
+        QCOMPARE(updateChecks, 1);
+        QVERIFY(tray->isPanelOpen());
+
+        tray->closePanel();
+        for (const QKeyCombination key :
+             {QKeyCombination(Qt::Key_Down), QKeyCombination(Qt::Key_Return),
+              QKeyCombination(Qt::ControlModifier, Qt::Key_Comma), QKeyCombination(Qt::ControlModifier, Qt::Key_Q)})
+            press(key);
+        QCOMPARE(updateChecks, 1);
+        QCOMPARE(settingsOpened, 0);
+        QCOMPARE(quits.size(), 0);
+
+        tray->openPanel();
+        QCOMPARE(keyedRow(panel), QString());
+        press(Qt::Key_Up);
+        QCOMPARE(keyedRow(panel), rows.last());
+        press(QKeyCombination(Qt::ControlModifier, Qt::Key_Q));
+        QCOMPARE(quits.size(), 1);
+        press(QKeyCombination(Qt::ControlModifier, Qt::Key_Comma));
+        QCOMPARE(settingsOpened, 1);
+        QVERIFY(!tray->isPanelOpen());
+    }
+
+    // While the picker is open the keys are its own; once it closes they
+    // are the panel's again, on the row that opened it.
+    void pickerTakesTheKeysWhileOpen()
+    {
+        PanelRig rig;
+        FakePopupDismissal *dismissal = nullptr;
+        auto tray = rig.makeTray(&dismissal);
+        const auto press = [dismissal](QKeyCombination key) { emit dismissal->keyPressed(key); };
+        tray->openPanel();
+        press(Qt::Key_Down);
+        QCOMPARE(keyedRow(tray->panelWindow()), qtTrId("menu.translateTo"));
+        press(Qt::Key_Space);
+        QVERIFY(tray->isPickerOpen());
+        QCOMPARE(keyedRow(tray->pickerWindow()), QString());
+        // Off, English, then the first language the local model reads.
+        for (int i = 0; i < 3; ++i)
+            press(Qt::Key_Down);
+        const QString spanish = itemFor(*tray->model(), QStringLiteral("es")).value(QStringLiteral("name")).toString();
+        QCOMPARE(keyedRow(tray->pickerWindow()), spanish);
+        // The languages it does not read are passed over, down and up.
+        const auto name = [&tray](const char *code) {
+            return itemFor(*tray->model(), QLatin1String(code)).value(QStringLiteral("name")).toString();
+        };
+        for (int i = 0; i < 3; ++i)
+            press(Qt::Key_Down);
+        QCOMPARE(keyedRow(tray->pickerWindow()), name("zh"));
+        press(Qt::Key_Up);
+        QCOMPARE(keyedRow(tray->pickerWindow()), name("de"));
+        press(Qt::Key_Up);
+        press(Qt::Key_Up);
+        QCOMPARE(keyedRow(tray->pickerWindow()), spanish);
+        QCOMPARE(keyedRow(tray->panelWindow()), qtTrId("menu.translateTo"));
+        press(Qt::Key_Enter);
+        QCOMPARE(rig.settings.targetLanguageCode(), QStringLiteral("es"));
+        QVERIFY(!tray->isPickerOpen());
+        press(Qt::Key_Down);
+        QCOMPARE(keyedRow(tray->panelWindow()), qtTrId("menu.aiCleanup.title"));
     }
 
     void pickerChoosesAndCloses()

@@ -1,4 +1,5 @@
 #include "GuideRig.h"
+#include "ModelPieces.h"
 #include "TestSupport.h"
 
 #include <QtTest>
@@ -42,8 +43,21 @@ class GuideKeysTest : public QObject
         QVERIFY(QTest::qWaitForWindowActive(rig.window->window()));
     }
 
+    // The focus is on a control the user can see and use.
+    static bool focusUsable(GuideRig &rig)
+    {
+        QQuickItem *item = focused(rig);
+        return item && item->isVisible() && item->isEnabled() && item != rig.window->window()->contentItem();
+    }
+
+    ModelPieces m_pieces;
+
 private slots:
-    void initTestCase() { ORVINTA_REQUIRE_DESKTOP(); }
+    void initTestCase()
+    {
+        ORVINTA_REQUIRE_DESKTOP();
+        QVERIFY(m_pieces.make(QByteArray(300000, 'm')));
+    }
 
     // Enter goes on when nothing has the focus; Tab reaches the navigation
     // buttons, each with its ring, and Enter acts on the focused one.
@@ -81,6 +95,51 @@ private slots:
         tabTo(rig, "skipContinue");
         tap("Return");
         QTRY_COMPARE(rig.controller->step(), 3);
+    }
+
+    // Retry pressed from the keyboard goes once the download runs again: the
+    // keys are handed to the window, then to Continue once the model is in.
+    void enterGoesOnAfterAKeyboardRetry()
+    {
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        m_pieces.serve(server);
+        server.routes.remove("/main.bin");
+        GuideRig rig(m_pieces.options(server));
+        rig.setPermissions(Status::Authorized, true);
+        open(rig);
+        rig.controller->setStep(3);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.shown("retry"), 20000);
+        m_pieces.serve(server);
+        tabTo(rig, "retry");
+        tap("Return");
+        QTRY_VERIFY(!rig.shown("retry"));
+        QTRY_VERIFY(focusUsable(rig));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.navigation()->canContinue(), 20000);
+        // Continue, enabled once the model is in, takes the keys with its ring.
+        QTRY_VERIFY(ringShown(rig.item("primaryButton")));
+        tap("Return");
+        QTRY_COMPARE(rig.controller->step(), 4);
+    }
+
+    // The recorder closes with the chord it captured: the keys go to
+    // Continue, with its ring, so Enter goes on.
+    void continueTakesTheKeysAfterACapture()
+    {
+        GuideRig rig;
+        rig.setPermissions(Status::Authorized, true);
+        open(rig);
+        rig.controller->setStep(4);
+        tabTo(rig, "customRow");
+        tap("Return");
+        QTRY_VERIFY(rig.shown("recorderBox"));
+        QVERIFY(TestSupport::xtestChord({"Control_L", "Shift_L"}, "d"));
+        QTRY_VERIFY(!rig.shown("recorderBox"));
+        QTRY_VERIFY(focusUsable(rig));
+        QCOMPARE(focused(rig)->parentItem(), rig.item("primaryButton"));
+        QVERIFY(ringShown(rig.item("primaryButton")));
+        tap("Return");
+        QTRY_COMPARE(rig.controller->step(), 5);
     }
 
     // Ctrl+W closes the guide as its title bar does, on a step with nothing

@@ -383,6 +383,71 @@ private slots:
         QTRY_VERIFY(!window());
     }
 
+    // However a select's menu was opened (by a click or by Space) and
+    // closed (by Escape, a clicked entry, or Down and Return), the window's
+    // own keys still work after it: Escape and Ctrl+W close the window, on
+    // every page with a select. A popup opened by the mouse gives the focus
+    // back to the window, one opened by the keys to its select.
+    void windowKeysWorkAfterAMenu_data()
+    {
+        QTest::addColumn<SettingsSectionID>("section");
+        QTest::addColumn<int>("select"); // which of the page's selects, top to bottom
+        QTest::addColumn<bool>("byClick");
+        QTest::addColumn<QString>("closing"); // "Escape", "click" (the current entry), "Down Return"
+        QTest::addColumn<bool>("ctrlW");      // Ctrl+W rather than Escape closes the window
+        const auto General = SettingsSectionID::General;
+        QTest::newRow("sound, clicked entry, Escape") << General << 1 << true << "click" << false;
+        QTest::newRow("sound, clicked entry, Ctrl+W") << General << 1 << true << "click" << true;
+        QTest::newRow("sound, Escape, Escape") << General << 1 << true << "Escape" << false;
+        QTest::newRow("sound, Down Return, Ctrl+W") << General << 1 << true << "Down Return" << true;
+        QTest::newRow("sound by keys, Down Return, Escape") << General << 1 << false << "Down Return" << false;
+        QTest::newRow("display language, clicked entry, Escape") << General << 0 << true << "click" << false;
+        QTest::newRow("display language, Escape, Ctrl+W") << General << 0 << true << "Escape" << true;
+        QTest::newRow("source language, clicked entry, Escape")
+            << SettingsSectionID::Language << 0 << true << "click" << false;
+        QTest::newRow("tone, Escape, Escape") << SettingsSectionID::Ai << 0 << true << "Escape" << false;
+        QTest::newRow("tone, clicked entry, Ctrl+W") << SettingsSectionID::Ai << 0 << true << "click" << true;
+    }
+    void windowKeysWorkAfterAMenu()
+    {
+        QFETCH(SettingsSectionID, section);
+        QFETCH(int, select);
+        QFETCH(bool, byClick);
+        QFETCH(QString, closing);
+        QFETCH(bool, ctrlW);
+        show(section);
+        QList<QQuickItem *> selects;
+        for (QQuickItem *item : window()->contentItem()->findChildren<QQuickItem *>())
+            if (QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("SettingsSelect"))
+                && item->isVisible())
+                selects << item;
+        std::sort(selects.begin(), selects.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+        });
+        QVERIFY(select < selects.size());
+        if (byClick) {
+            click(selects[select]);
+        } else {
+            tabTo(QStringLiteral("SettingsSelect"), select);
+            tap("space");
+        }
+        QTRY_VERIFY(!openMenuItems().isEmpty());
+        if (closing == QLatin1String("click")) {
+            const int current = selects[select]->property("currentIndex").toInt();
+            click(openMenuItems().at(current));
+        } else {
+            for (const QString &key : closing.split(QLatin1Char(' ')))
+                tap(qPrintable(key));
+        }
+        QTRY_VERIFY(openMenuItems().isEmpty());
+        QVERIFY(window() && window()->isVisible());
+        if (ctrlW)
+            tap("w", {"Control_L"});
+        else
+            tap("Escape");
+        QTRY_VERIFY(!window());
+    }
+
     // In a text entry Escape first drops the user's edit (which stays
     // through the page's other changes), and only then closes the window.
     void escapeDropsAnEditBeforeClosing()
