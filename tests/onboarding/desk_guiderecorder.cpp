@@ -53,10 +53,15 @@ class GuideRecorderTest : public QObject
     {
         QQuickItem *item = this->item(QLatin1String(name));
         QVERIFY2(item && item->isVisible(), name);
-        const QPoint at = m_rig->window->window()
-                              ->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)))
-                              .toPoint();
-        QVERIFY(TestSupport::xtestClick(at.x(), at.y()));
+        // Where the item is once the list has stopped moving: an opened
+        // recorder is scrolled into sight.
+        QPointF at(-1, -1);
+        QTRY_VERIFY([&] {
+            const QPointF now = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            return std::exchange(at, now) == now;
+        }());
+        const QPoint global = m_rig->window->window()->mapToGlobal(at).toPoint();
+        QVERIFY(TestSupport::xtestClick(global.x(), global.y()));
     }
     static void keys(const QList<const char *> &held, const char *key) { QVERIFY(TestSupport::xtestChord(held, key)); }
 
