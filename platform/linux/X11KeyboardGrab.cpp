@@ -50,9 +50,12 @@ KeyboardGrab::Result X11KeyboardGrab::take(QWindow *window)
                                 nullptr);
     const int status = reply ? reply->status : -1;
     free(reply);
-    m_held = status == XCB_GRAB_STATUS_SUCCESS;
-    if (m_held)
+    // A refused request leaves a grab we held for another window in place,
+    // for release() to end.
+    if (status == XCB_GRAB_STATUS_SUCCESS) {
+        m_held = true;
         return Result::Taken;
+    }
     if (status == XCB_GRAB_STATUS_ALREADY_GRABBED || status == XCB_GRAB_STATUS_FROZEN) {
         qCWarning(lcPlatform) << "keyboard grab refused: another application has the keyboard";
         return Result::HeldElsewhere;

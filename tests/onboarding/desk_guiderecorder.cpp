@@ -51,17 +51,20 @@ class GuideRecorderTest : public QObject
 
     void click(const char *name)
     {
+        // Two fresh frames: the window has laid out whatever changed (a row's
+        // refusal, an opened recorder scrolled into sight) before the click
+        // aims.
+        QQuickWindow *window = m_rig->window->window();
+        for (int i = 0; i < 2; ++i) {
+            QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+            window->update();
+            QVERIFY(frame.wait());
+        }
         QQuickItem *item = this->item(QLatin1String(name));
         QVERIFY2(item && item->isVisible(), name);
-        // Where the item is once the list has stopped moving: an opened
-        // recorder is scrolled into sight.
-        QPointF at(-1, -1);
-        QTRY_VERIFY([&] {
-            const QPointF now = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-            return std::exchange(at, now) == now;
-        }());
-        const QPoint global = m_rig->window->window()->mapToGlobal(at).toPoint();
-        QVERIFY(TestSupport::xtestClick(global.x(), global.y()));
+        const QPoint at =
+            window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))).toPoint();
+        QVERIFY(TestSupport::xtestClick(at.x(), at.y()));
     }
     static void keys(const QList<const char *> &held, const char *key) { QVERIFY(TestSupport::xtestChord(held, key)); }
 
@@ -70,6 +73,12 @@ class GuideRecorderTest : public QObject
     {
         click("customRow");
         QTRY_VERIFY(m_rig->shown("recorderBox"));
+        // Laid out below the custom row and scrolled into sight.
+        QQuickItem *scroller = item(QStringLiteral("hotkeyScroller"));
+        QQuickItem *box = item(QStringLiteral("recorderBox"));
+        QQuickItem *row = item(QStringLiteral("customRow"));
+        QTRY_VERIFY(box->mapToItem(scroller, QPointF()).y() > row->mapToItem(scroller, QPointF()).y()
+                    && box->mapToItem(scroller, QPointF(0, box->height())).y() <= scroller->height() + 0.5);
         QTRY_VERIFY(field() && field()->isArmed() && field()->hasActiveFocus());
         QTRY_VERIFY(m_rig->shortcuts->hotkey.isLetGo() && m_rig->shortcuts->translate.isLetGo());
     }
