@@ -19,6 +19,7 @@
 #include "engine/settings/SettingsStore.h"
 #include "engine/stats/StatsStore.h"
 #include "hud/DictationHUDController.h"
+#include "hud/foundation/RecorderServices.h"
 #include "models/ModelSource.h"
 #include "hud/panel/MenuPanelController.h"
 #include "models/ModelStore.h"
@@ -40,7 +41,7 @@ PlatformServices complete(PlatformServices p)
 {
     if (!p.microphone || !p.accessibility || !p.inputMonitoring || !p.audioInput || !p.hotkeyKeys
         || !p.translateToggleKeys || !p.languageRecognizer || !p.sounds || !p.focus || !p.typer || !p.clipboard
-        || !p.settingsLinks || !p.loginItem || !p.popupDismissal || !p.keyboardLayout || !p.programs)
+        || !p.settingsLinks || !p.loginItem || !p.popupDismissal || !p.keyboardGrab || !p.keyboardLayout || !p.programs)
         qFatal("AppServices: every platform service is required");
     return p;
 }
@@ -113,6 +114,15 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
         WindowActivation::activate(onboardingWindow()->window(), m_delegate->hotkey()->lastEventTime());
     });
     m_menuBar = std::make_unique<MenuBarController>(dictation, settings);
+
+    // One lending for every shortcut recorder, the settings pages' and the
+    // guide's: they let go of the same live shortcuts and take the keyboard.
+    RecorderServices::Parts recorders;
+    recorders.sounds = m_platform.sounds.get();
+    recorders.hotkey = m_delegate->hotkey();
+    recorders.translate = m_delegate->translateToggle();
+    recorders.keyboard = m_platform.keyboardGrab.get();
+    m_recorders = std::make_unique<RecorderServices>(std::move(recorders));
 
     AppStartup::Services startup;
     startup.settings = settings;
@@ -201,14 +211,7 @@ OnboardingController *AppServices::onboardingController()
             m_settings.get(), m_delegate->heldRecorder(), [this] { return makeRunner(); }, m_provisioning.get(),
             m_warmup.get(), m_readiness.get());
         m_delegate->setHotkeyHolder(m_onboardingController.get());
-        // The guide's recorder checks a chord as the settings page's does.
-        RecorderHost::Services recorder;
-        SoundPlayer *sounds = m_platform.sounds.get();
-        const QString refusal = SettingsWindow::Services().refusalSound;
-        recorder.beep = [sounds, refusal] { sounds->play(refusal); };
-        AppDelegate *delegate = m_delegate.get();
-        recorder.bindingTaken = [hotkey = delegate->hotkey()] { return hotkey->takesBinding(); };
-        m_onboardingController->setRecorderServices(std::move(recorder));
+        m_onboardingController->setRecorderServices(m_recorders.get());
     }
     return m_onboardingController.get();
 }
@@ -232,13 +235,7 @@ SettingsWindow *AppServices::settingsWindow()
         LocalLanguageModel *model = m_languageModel.get();
         services.languageModel = model;
         services.aiSupports = [model](const QString &code) { return model->isLanguageSupported(code); };
-        AppDelegate *delegate = m_delegate.get();
-        services.hotkeyTaken = [hotkey = delegate->hotkey()] { return hotkey->takesBinding(); };
-        services.translateTaken = [toggle = delegate->translateToggle()] { return toggle->takesBinding(); };
-        services.holdHotkeys = [delegate](bool letGo) {
-            delegate->hotkey()->setLetGo(letGo);
-            delegate->translateToggle()->setLetGo(letGo);
-        };
+        services.recorders = m_recorders.get();
         const AppInstance::Start start = m_start;
         services.relaunch = [start] { return AppInstance::relaunch(start, [] { QCoreApplication::quit(); }); };
         m_settingsWindow = std::make_unique<SettingsWindow>(std::move(services));

@@ -20,6 +20,7 @@ class OnboardingController;
 class OnboardingWindow;
 class Paster;
 class ReadinessMonitor;
+class RecorderServices;
 class SettingsStore;
 class SettingsWindow;
 class StatsStore;
@@ -116,6 +117,9 @@ private:
     std::unique_ptr<MenuPanelController> m_tray;
     std::unique_ptr<Updater> m_updater;
     std::unique_ptr<AppStartup> m_startup;
+    // Lent to the settings window and the guide, which go before it; lends
+    // the delegate's shortcuts, so it goes before the delegate.
+    std::unique_ptr<RecorderServices> m_recorders;
     // Goes before the delegate, whose hotkeys it may hand back as it closes.
     std::unique_ptr<SettingsWindow> m_settingsWindow;
 };

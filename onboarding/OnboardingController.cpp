@@ -76,7 +76,7 @@ public:
     void requestMic() override { m_controller->requestMic(); }
     ReadinessMonitor *readiness() const override { return m_controller->readiness(); }
 
-    const RecorderHost::Services &recorderServices() const override { return m_controller->recorderServices(); }
+    RecorderServices *recorderServices() const override { return m_controller->recorderServices(); }
     void setSuspendHotkey(bool suspend) override { m_controller->setSuspendHotkey(suspend); }
 
 private:

@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/dictation/HotkeyHolder.h"
 #include "engine/transcription/WhisperRunner.h"
-#include "hud/foundation/RecorderHost.h"
 #include "onboarding/steps/DownloadStepModel.h"
 #include "onboarding/steps/PermissionsModel.h"
 #include "platform/MicrophoneAccess.h"
@@ -16,6 +15,7 @@
 class AppSettings;
 class ModelProvisioning;
 class ReadinessMonitor;
+class RecorderServices;
 class StepHost;
 class Warmup;
 
@@ -112,11 +112,11 @@ public:
     void setSuspendHotkey(bool suspend);
     bool captureHotkey() const { return m_captureHotkey; }
     void setCaptureHotkey(bool capture);
-    // What the hotkey step's recorder is lent (the refusal sound, whether the
-    // live hotkey could take a chord), as the settings page's is; kept here
+    // What the hotkey step's recorder is lent, the same as the settings
+    // pages' (which must outlive the controller; none: nothing); kept here
     // because each window makes its steps afresh.
-    void setRecorderServices(RecorderHost::Services services) { m_recorderServices = std::move(services); }
-    const RecorderHost::Services &recorderServices() const { return m_recorderServices; }
+    void setRecorderServices(RecorderServices *services) { m_recorderServices = services; }
+    RecorderServices *recorderServices() const { return m_recorderServices; }
 
     DemoPhase demoPhase() const { return m_demoPhase; }
     // The failure's text while the phase is Error, otherwise empty.
@@ -191,7 +191,7 @@ private:
     bool m_didWhisperWarmup = false;
     bool m_suspendHotkey = false;
     bool m_captureHotkey = false;
-    RecorderHost::Services m_recorderServices;
+    RecorderServices *m_recorderServices = nullptr;
     DemoPhase m_demoPhase = DemoPhase::Idle;
     QString m_demoErrorMessage;
     QString m_demoTranscript;

@@ -6,6 +6,7 @@
 #include "platform/FocusProbe.h"
 #include "platform/GlobalKeySource.h"
 #include "platform/InputMonitoringAccess.h"
+#include "platform/KeyboardGrab.h"
 #include "platform/KeyTyper.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/LanguageRecognizer.h"
@@ -37,6 +38,8 @@ struct PlatformServices {
     std::unique_ptr<SystemSettingsLinks> settingsLinks;
     std::unique_ptr<LoginItem> loginItem;
     std::unique_ptr<PopupDismissal> popupDismissal;
+    // Taken by a shortcut recorder while it is armed.
+    std::unique_ptr<KeyboardGrab> keyboardGrab;
     // Installed as the process's current layout while the app runs.
     std::unique_ptr<KeyboardLayout> keyboardLayout;
     // What "Check for Updates…" starts and asks; shared with the question

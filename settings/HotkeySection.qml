@@ -24,9 +24,9 @@ SettingsSectionBody {
         const presets = page.model.presets
         for (let i = 0; i < presets.length; ++i) {
             const p = presets[i]
-            list.push({ keys: p.keys, label: p.label, recommended: p.recommended, selected: p.selected,
+            list.push({ id: p.id, keys: p.keys, label: p.label, recommended: p.recommended, selected: p.selected,
                         index: i, owner: page.model, view: page, showFnWarning: p.id === "fn" && page.model.isFnHold,
-                        fnRefusal: p.id === "fn" ? page.model.fnRefusal : "" })
+                        refusal: p.id === page.model.refusedPreset ? page.model.presetRefusal : "" })
         }
         return list
     }
@@ -184,10 +184,10 @@ SettingsSectionBody {
                     }
                 }
                 Text {
-                    objectName: "fnRefusal"
-                    visible: presetItem.modelData.fnRefusal !== ""
+                    objectName: "presetRefusal-" + presetItem.modelData.id
+                    visible: presetItem.modelData.refusal !== ""
                     width: presetItem.width
-                    text: presetItem.modelData.fnRefusal
+                    text: presetItem.modelData.refusal
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: 12

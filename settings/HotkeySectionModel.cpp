@@ -87,15 +87,20 @@ void HotkeySectionModel::select(int index)
 {
     if (index < 0 || index >= m_presets.size())
         return;
-    if (fnUsable(m_presets.at(index).binding, m_settings->hotkeyBinding()))
-        m_settings->setHotkeyBinding(m_presets.at(index).binding);
+    store(m_presets.at(index).binding, Choice::Preset);
     setRecording(false);
 }
 
 void HotkeySectionModel::onCapture(const HotkeyBinding &binding)
 {
-    storeHotkey(binding, m_settings->hotkeyBinding(),
-                [this](const HotkeyBinding &stored) { m_settings->setHotkeyBinding(stored); });
+    store(binding, Choice::Recorded);
+}
+
+void HotkeySectionModel::store(const HotkeyBinding &binding, Choice choice)
+{
+    storeHotkey(
+        binding, m_settings->hotkeyBinding(),
+        [this](const HotkeyBinding &stored) { m_settings->setHotkeyBinding(stored); }, choice);
 }
 
 void HotkeySectionModel::reset()

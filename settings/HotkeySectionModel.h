@@ -41,7 +41,8 @@ public:
     void setTapToToggle(bool on);
     QString tapToToggleSubtitle() const;
 
-    // A preset row: stores its binding and closes the recorder.
+    // A preset row: stores its binding (unless it is refused, as a recorded
+    // one would be) and closes the recorder.
     Q_INVOKABLE void select(int index);
     // What the recorder captured, of either kind.
     void onCapture(const HotkeyBinding &binding) override;
@@ -58,6 +59,7 @@ signals:
     void changed();
 
 private:
+    void store(const HotkeyBinding &binding, Choice choice);
     void applyFnRule(const HotkeyBinding &binding);
 
     AppSettings *m_settings;

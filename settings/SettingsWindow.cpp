@@ -2,8 +2,8 @@
 
 #include "engine/settings/AppSettings.h"
 #include "hud/foundation/QmlFoundation.h"
+#include "hud/foundation/RecorderServices.h"
 #include "platform/Logging.h"
-#include "platform/SoundPlayer.h"
 #include "settings/AICleanupSectionModel.h"
 #include "settings/HotkeySectionModel.h"
 #include "settings/LanguageSectionModel.h"
@@ -25,42 +25,15 @@ SettingsWindow::SettingsWindow(Services services, QObject *parent) : QObject(par
     m_ai = std::make_unique<AICleanupSectionModel>(m_services.settings, m_services.readiness, m_services.languageModel,
                                                    m_services.scheduler);
 
-    for (RecorderHost *host :
-         {static_cast<RecorderHost *>(m_hotkey.get()), static_cast<RecorderHost *>(m_language.get())}) {
-        RecorderHost::Services recorder;
-        SoundPlayer *sounds = m_services.sounds;
-        const QString refusal = m_services.refusalSound;
-        recorder.beep = [sounds, refusal] {
-            if (sounds)
-                sounds->play(refusal);
-        };
-        recorder.holdHotkeys = [this, host](bool hold) { holdHotkeys(host, hold); };
-        recorder.bindingTaken = host == m_hotkey.get() ? m_services.hotkeyTaken : m_services.translateTaken;
-        host->setServices(std::move(recorder));
+    if (RecorderServices *recorders = m_services.recorders) {
+        m_hotkey->setServices(recorders, recorders->hotkey());
+        m_language->setServices(recorders, recorders->translate());
     }
 }
 
 SettingsWindow::~SettingsWindow()
 {
     delete m_window;
-    // Whatever still held the hotkeys lets go.
-    if (!m_holding.isEmpty() && m_services.holdHotkeys)
-        m_services.holdHotkeys(false);
-}
-
-void SettingsWindow::holdHotkeys(QObject *host, bool hold)
-{
-    const bool wasHolding = !m_holding.isEmpty();
-    if (hold)
-        m_holding.insert(host);
-    else
-        m_holding.remove(host);
-    const bool holding = !m_holding.isEmpty();
-    if (holding != wasHolding) {
-        qCInfo(lcSettings) << (holding ? "live hotkeys released for the recorder" : "live hotkeys taken back");
-        if (m_services.holdHotkeys)
-            m_services.holdHotkeys(holding);
-    }
 }
 
 SettingsWindowModel *SettingsWindow::windowModel() const

@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +19,7 @@ class QQmlEngine;
 class QQuickView;
 class QQuickWindow;
 class ReadinessMonitor;
+class RecorderServices;
 class SettingsWindowModel;
 class SoundPlayer;
 class SystemSettingsLinks;
@@ -44,19 +44,12 @@ public:
         // and changes (none: the page leaves that part out).
         LocalLanguageModel *languageModel = nullptr;
         GeneralSectionModel::Relaunch relaunch;
-        // Makes the live hotkeys let go of their keys while a recorder is
-        // armed (true), and take them again (false).
-        std::function<void(bool)> holdHotkeys;
-        // Whether the live dictation hotkey and translate shortcut could take
-        // the binding they were last given.
-        std::function<bool()> hotkeyTaken;
-        std::function<bool()> translateTaken;
+        // What the pages' shortcut recorders are lent (none: nothing).
+        RecorderServices *recorders = nullptr;
         // The interface languages; the running process's when empty.
         std::optional<GeneralSectionModel::LanguageContext> languages;
         // Whether the local model reads a language (none when unset).
         std::function<bool(const QString &)> aiSupports;
-        // Names the sound a refused key plays.
-        QString refusalSound = QStringLiteral("Basso");
         // Times the pages' refreshes (empty: timers do).
         Scheduler scheduler;
     };
@@ -84,7 +77,6 @@ protected:
 
 private:
     void build();
-    void holdHotkeys(QObject *host, bool hold);
 
     Services m_services;
     std::unique_ptr<GeneralSectionModel> m_general;
@@ -94,5 +86,4 @@ private:
     QQmlEngine *m_engine = nullptr;
     QPointer<QQuickView> m_window;
     QPointer<SettingsWindowModel> m_windowModel;
-    QSet<QObject *> m_holding;
 };

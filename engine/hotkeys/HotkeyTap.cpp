@@ -49,6 +49,20 @@ void HotkeyTap::rewatch()
                                                   m_source.lastError());
 }
 
+bool HotkeyTap::takesBinding()
+{
+    if (!m_installed)
+        return true;
+    if (!m_letGo)
+        return m_watching;
+    m_letGo = false;
+    rewatch();
+    const bool taken = m_watching;
+    m_letGo = true;
+    rewatch();
+    return taken;
+}
+
 void HotkeyTap::setLetGo(bool letGo)
 {
     if (m_letGo == letGo)

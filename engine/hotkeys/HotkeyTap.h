@@ -26,7 +26,9 @@ public:
     bool isWatching() const { return m_watching; }
     // Whether a recorder may keep a chord for this shortcut: the tap watches
     // its binding, or no tap runs to say the desktop has the keys taken.
-    bool takesBinding() const { return !m_installed || m_watching; }
+    // A tap let go for a recorder tries its binding with a grab of its own,
+    // and lets go again.
+    bool takesBinding();
     // While a shortcut recorder wants the keyboard, the tap lets go of its
     // keys (a chord's grab included) so they reach the recorder; false takes
     // them again. Binding changes meanwhile are kept for then.

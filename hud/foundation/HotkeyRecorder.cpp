@@ -17,7 +17,7 @@ HotkeyRecorder::~HotkeyRecorder()
 {
     // A field that goes while armed gives the hotkeys back.
     if (m_reportedLive && m_host)
-        m_host->reportLive(false);
+        m_host->reportLive(false, window());
 }
 
 void HotkeyRecorder::setHost(RecorderHost *host)
@@ -25,7 +25,7 @@ void HotkeyRecorder::setHost(RecorderHost *host)
     if (m_host == host)
         return;
     if (m_reportedLive && m_host)
-        m_host->reportLive(false);
+        m_host->reportLive(false, window());
     m_reportedLive = false;
     disconnect(m_hostConnection);
     m_host = host;
@@ -66,7 +66,7 @@ void HotkeyRecorder::reportLive()
     if (live == m_reportedLive || !m_host)
         return;
     m_reportedLive = live;
-    m_host->reportLive(live);
+    m_host->reportLive(live, window());
 }
 
 void HotkeyRecorder::keyPressEvent(QKeyEvent *event)

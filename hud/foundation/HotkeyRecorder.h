@@ -9,7 +9,8 @@
 // recording (and again by a click, Space or Enter, after Escape disarmed it);
 // an armed field takes the keyboard and hands what it captures to the host.
 // While it is armed and its window has the focus, the app's live hotkeys let
-// go of their keys so the field receives them.
+// go of their keys and the field's window takes the whole keyboard, so the
+// field receives every chord, even one another application holds.
 class HotkeyRecorder : public QQuickItem
 {
     Q_OBJECT

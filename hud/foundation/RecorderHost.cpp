@@ -1,45 +1,102 @@
 #include "hud/foundation/RecorderHost.h"
 
 #include "engine/core/StringCatalog.h"
+#include "engine/hotkeys/HotkeyPreset.h"
+#include "engine/hotkeys/HotkeyTap.h"
+#include "hud/foundation/RecorderServices.h"
 #include "platform/KeyboardLayout.h"
+
+namespace {
+
+QString chordTakenText(const HotkeyBinding &chord)
+{
+    StringCatalog::ensureInstalled();
+    //% "%1 is already used by another application. Pick another shortcut."
+    return qtTrId("settings.recorder.chordTaken").arg(chord.displayName());
+}
+
+} // namespace
+
+RecorderHost::~RecorderHost()
+{
+    // A page that goes before its field gives the keys back.
+    if (m_services)
+        m_services->setLive(this, nullptr, false);
+}
+
+void RecorderHost::setServices(RecorderServices *services, HotkeyTap *recorded)
+{
+    m_services = services;
+    m_recorded = recorded;
+}
+
+void RecorderHost::refuse()
+{
+    if (m_services)
+        m_services->beep();
+}
+
+void RecorderHost::reportLive(bool live, QWindow *window)
+{
+    if (m_services)
+        m_services->setLive(this, window, live);
+}
+
+bool RecorderHost::taken() const
+{
+    return !m_recorded || m_recorded->takesBinding();
+}
 
 bool RecorderHost::keepIfTaken(const HotkeyBinding &chord, const std::function<void()> &restore)
 {
-    if (!m_services.bindingTaken || m_services.bindingTaken())
+    if (taken())
         return true;
     restore();
     setRecording(true);
-    StringCatalog::ensureInstalled();
-    //% "%1 is already used by another application. Pick another shortcut."
-    m_refusal = qtTrId("settings.recorder.chordTaken").arg(chord.displayName());
+    m_refusal = chordTakenText(chord);
     emit recordingChanged();
     refuse();
     return false;
 }
 
-void RecorderHost::storeHotkey(const HotkeyBinding &binding, const HotkeyBinding &previous,
-                               const std::function<void(const HotkeyBinding &)> &store)
-{
-    if (!fnUsable(binding, previous))
-        return;
-    store(binding);
-    if (binding.isChord())
-        keepIfTaken(binding, [&store, previous] { store(previous); });
-}
-
-bool RecorderHost::fnUsable(const HotkeyBinding &binding, const HotkeyBinding &kept)
+bool RecorderHost::storeHotkey(const HotkeyBinding &binding, const HotkeyBinding &previous,
+                               const std::function<void(const HotkeyBinding &)> &store, Choice choice)
 {
     QString refusal;
     if (binding == HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::Fn)
         && !KeyboardLayout::current()->reportsFn()) {
+        // Fn hold on a keyboard that does not report Fn would leave
+        // dictation without a hotkey.
         StringCatalog::ensureInstalled();
         //% "This keyboard does not report Fn to the desktop, so %1 stays the hotkey."
-        refusal = qtTrId("settings.hotkey.fnNotReported").arg(kept.displayName());
+        refusal = qtTrId("settings.hotkey.fnNotReported").arg(previous.displayName());
+    } else {
+        store(binding);
+        if (binding.isChord() && choice == Choice::Preset && !taken()) {
+            store(previous);
+            refusal = chordTakenText(binding);
+        }
+    }
+    QString preset;
+    if (!refusal.isEmpty())
+        for (const HotkeyPreset &candidate : HotkeyPreset::all())
+            if (candidate.binding == binding)
+                preset = candidate.id;
+    setPresetRefusal(preset, refusal);
+    if (!refusal.isEmpty()) {
         refuse();
+        return false;
     }
-    if (refusal != m_fnRefusal) {
-        m_fnRefusal = refusal;
-        emit fnRefusalChanged();
-    }
-    return refusal.isEmpty();
+    if (binding.isChord() && choice == Choice::Recorded)
+        return keepIfTaken(binding, [&store, previous] { store(previous); });
+    return true;
+}
+
+void RecorderHost::setPresetRefusal(const QString &preset, const QString &refusal)
+{
+    if (preset == m_refusedPreset && refusal == m_presetRefusal)
+        return;
+    m_refusedPreset = preset;
+    m_presetRefusal = refusal;
+    emit presetRefusalChanged();
 }

@@ -5,6 +5,10 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
+class HotkeyTap;
+class QWindow;
+class RecorderServices;
+
 // A page that records a shortcut: it owns whether its recorder should be
 // armed, and decides what a captured binding becomes.
 class RecorderHost : public QObject
@@ -14,9 +18,11 @@ class RecorderHost : public QObject
     QML_UNCREATABLE("a page model")
     Q_PROPERTY(bool recording READ recording WRITE setRecording NOTIFY recordingChanged)
     Q_PROPERTY(QString refusal READ refusal NOTIFY recordingChanged)
-    Q_PROPERTY(QString fnRefusal READ fnRefusal NOTIFY fnRefusalChanged)
+    Q_PROPERTY(QString refusedPreset READ refusedPreset NOTIFY presetRefusalChanged)
+    Q_PROPERTY(QString presetRefusal READ presetRefusal NOTIFY presetRefusalChanged)
 public:
     using QObject::QObject;
+    ~RecorderHost() override;
 
     bool recording() const { return m_recording; }
     void setRecording(bool on)
@@ -30,58 +36,50 @@ public:
     }
     // Why the last captured chord was not taken; empty when it was.
     QString refusal() const { return m_refusal; }
-    // Why Fn hold was not taken when last chosen (the keyboard does not
-    // report Fn); empty since a choice was taken.
-    QString fnRefusal() const { return m_fnRefusal; }
+    // The preset (by id) whose choice was last refused, and why: Fn hold on
+    // a keyboard that does not report Fn, or a chord another application
+    // holds. Empty since a choice was taken.
+    QString refusedPreset() const { return m_refusedPreset; }
+    QString presetRefusal() const { return m_presetRefusal; }
     virtual void onCapture(const HotkeyBinding &binding) = 0;
 
-    // What the app lends a recorder: a short refusal sound, and a switch that
-    // makes the live hotkeys let go of their keys (true) or take them again.
-    struct Services {
-        std::function<void()> beep;
-        std::function<void(bool)> holdHotkeys;
-        // Whether the live hotkey could take the binding just stored (the
-        // desktop may already hold a chord for another application).
-        std::function<bool()> bindingTaken;
-    };
-    void setServices(Services services) { m_services = std::move(services); }
+    // What the app lends the recorder (none: no sound, no live shortcuts to
+    // let go, every chord taken), and the live shortcut it records for,
+    // which says whether a chord could be taken.
+    void setServices(RecorderServices *services, HotkeyTap *recorded);
 
     // A key the field refuses.
-    void refuse()
-    {
-        if (m_services.beep)
-            m_services.beep();
-    }
-    // The field is armed and has the keyboard (true), or no longer.
-    void reportLive(bool live)
-    {
-        if (m_services.holdHotkeys)
-            m_services.holdHotkeys(live);
-    }
+    void refuse();
+    // The field is armed in `window` and has the keyboard (true), or no longer.
+    void reportLive(bool live, QWindow *window);
 
 protected:
-    // After a chord was stored: when the live hotkey could not take it, the
+    // After a chord was stored: when the live shortcut could not take it, the
     // previous binding comes back, the recorder stays open and says why.
     // True when the chord was taken.
     bool keepIfTaken(const HotkeyBinding &chord, const std::function<void()> &restore);
-    // Stores a captured dictation hotkey the one way every page that records
-    // it does: Fn hold only where the keyboard reports Fn, and a chord only
-    // when the live hotkey could take it; otherwise `previous` stays.
-    void storeHotkey(const HotkeyBinding &binding, const HotkeyBinding &previous,
-                     const std::function<void(const HotkeyBinding &)> &store);
-    // Before a choice is stored: Fn hold on a keyboard that does not report
-    // Fn would leave dictation without a hotkey, so it is refused, saying so
-    // and naming `kept`, the hotkey that stays. True when `binding` may be
-    // stored.
-    bool fnUsable(const HotkeyBinding &binding, const HotkeyBinding &kept);
+    // Where a dictation hotkey was chosen: a preset's refusal is told beside
+    // the preset, a recorded chord's in the reopened recorder.
+    enum class Choice { Preset, Recorded };
+    // Stores a chosen dictation hotkey the one way every page does: Fn hold
+    // only where the keyboard reports Fn, and a chord only when the live
+    // hotkey could take it; otherwise `previous` stays, the refusal sounds
+    // and says why. True when `binding` was taken.
+    bool storeHotkey(const HotkeyBinding &binding, const HotkeyBinding &previous,
+                     const std::function<void(const HotkeyBinding &)> &store, Choice choice);
 
 signals:
     void recordingChanged();
-    void fnRefusalChanged();
+    void presetRefusalChanged();
 
 private:
+    bool taken() const;
+    void setPresetRefusal(const QString &preset, const QString &refusal);
+
     bool m_recording = false;
     QString m_refusal;
-    QString m_fnRefusal;
-    Services m_services;
+    QString m_refusedPreset;
+    QString m_presetRefusal;
+    RecorderServices *m_services = nullptr;
+    HotkeyTap *m_recorded = nullptr;
 };

@@ -93,6 +93,7 @@ Item {
                         width: parent ? parent.width : 0
                         spacing: 8
                         PresetRow {
+                            objectName: "preset-" + presetItem.modelData.preset.id
                             width: presetItem.width
                             preset: presetItem.modelData.preset
                             selected: presetItem.modelData.owner.selectedPresetId === presetItem.modelData.preset.id
@@ -105,12 +106,12 @@ Item {
                             onOpenSettings: presetItem.modelData.owner.openKeyboardSettings()
                         }
                         Text {
-                            objectName: "fnRefusal"
-                            visible: presetItem.modelData.preset.id === "fn"
-                                     && presetItem.modelData.owner.fnRefusal !== ""
+                            objectName: "presetRefusal-" + presetItem.modelData.preset.id
+                            visible: presetItem.modelData.preset.id === presetItem.modelData.owner.refusedPreset
+                                     && presetItem.modelData.owner.presetRefusal !== ""
                             width: presetItem.width
                             horizontalAlignment: Text.AlignHCenter
-                            text: presetItem.modelData.owner.fnRefusal
+                            text: presetItem.modelData.owner.presetRefusal
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             font.pixelSize: 12

@@ -3,6 +3,7 @@
 #include "engine/core/StringCatalog.h"
 #include "engine/hotkeys/HotkeyPreset.h"
 #include "engine/settings/AppSettings.h"
+#include "hud/foundation/RecorderServices.h"
 #include "onboarding/steps/StepHost.h"
 #include "platform/SystemSettingsLinks.h"
 
@@ -11,7 +12,8 @@
 HotkeyStepModel::HotkeyStepModel(StepHost *host, AppSettings *settings, SystemSettingsLinks *links, QObject *parent)
     : RecorderHost(parent), m_host(host), m_settings(settings), m_links(links), m_presets(makePresets())
 {
-    setServices(m_host->recorderServices());
+    RecorderServices *services = m_host->recorderServices();
+    setServices(services, services ? services->hotkey() : nullptr);
     connect(m_settings, &AppSettings::hotkeyBindingChanged, this, &HotkeyStepModel::changed);
     connect(this, &RecorderHost::recordingChanged, this, &HotkeyStepModel::followRecording);
 }
@@ -101,8 +103,8 @@ QString HotkeyStepModel::customText() const
 
 void HotkeyStepModel::select(int index)
 {
-    if (index >= 0 && index < m_presets.size() && fnUsable(m_presets.at(index).binding, m_settings->hotkeyBinding()))
-        m_settings->setHotkeyBinding(m_presets.at(index).binding);
+    if (index >= 0 && index < m_presets.size())
+        store(m_presets.at(index).binding, Choice::Preset);
 }
 
 void HotkeyStepModel::recordCustom()
@@ -139,8 +141,14 @@ void HotkeyStepModel::leave()
 
 void HotkeyStepModel::onCapture(const HotkeyBinding &binding)
 {
-    storeHotkey(binding, m_settings->hotkeyBinding(),
-                [this](const HotkeyBinding &stored) { m_settings->setHotkeyBinding(stored); });
+    store(binding, Choice::Recorded);
+}
+
+void HotkeyStepModel::store(const HotkeyBinding &binding, Choice choice)
+{
+    storeHotkey(
+        binding, m_settings->hotkeyBinding(),
+        [this](const HotkeyBinding &stored) { m_settings->setHotkeyBinding(stored); }, choice);
 }
 
 void HotkeyStepModel::followRecording()

@@ -56,7 +56,8 @@ public:
     // Whether this desktop has a keyboard page for the Fn warning's button.
     bool keyboardSettingsAvailable() const;
 
-    // A preset row: its binding is stored; an open recorder stays open.
+    // A preset row: its binding is stored (unless it is refused, as a
+    // recorded one would be); an open recorder stays open.
     Q_INVOKABLE void select(int index);
     // The custom row opens the recorder.
     Q_INVOKABLE void recordCustom();
@@ -71,6 +72,7 @@ signals:
     void changed();
 
 private:
+    void store(const HotkeyBinding &binding, Choice choice);
     void followRecording();
 
     StepHost *m_host;

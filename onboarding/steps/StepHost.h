@@ -1,5 +1,4 @@
 #pragma once
-#include "hud/foundation/RecorderHost.h"
 #include "onboarding/steps/DemoStepModel.h"
 #include "platform/MicrophoneAccess.h"
 
@@ -7,6 +6,7 @@
 #include <QString>
 
 class ReadinessMonitor;
+class RecorderServices;
 
 // What the guide's step models read of the guide and ask of it: its demo,
 // its mirrors of the two permissions and its hold on the dictation hotkey.
@@ -36,8 +36,8 @@ public:
     // Null: none (both permissions count as granted, no settings pages).
     virtual ReadinessMonitor *readiness() const = 0;
 
-    // What the hotkey step's recorder is lent.
-    virtual const RecorderHost::Services &recorderServices() const = 0;
+    // What the hotkey step's recorder is lent (none: nothing).
+    virtual RecorderServices *recorderServices() const = 0;
     // The hotkey step takes the dictation hotkey away while it records a shortcut.
     virtual void setSuspendHotkey(bool suspend) = 0;
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/AccessibilityTrust.h"
 #include "platform/InputMonitoringAccess.h"
+#include "platform/KeyboardGrab.h"
 #include "platform/LanguageRecognizer.h"
 #include "platform/MicrophoneAccess.h"
 #include "platform/PopupDismissal.h"
@@ -20,4 +21,5 @@ std::unique_ptr<LanguageRecognizer> makeLanguageRecognizer();
 std::unique_ptr<SoundPlayer> makeSoundPlayer();
 std::unique_ptr<SystemSettingsLinks> makeSettingsLinks();
 std::unique_ptr<PopupDismissal> makePopupDismissal();
+std::unique_ptr<KeyboardGrab> makeKeyboardGrab();
 } // namespace LinuxPlatform

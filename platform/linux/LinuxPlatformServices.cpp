@@ -29,6 +29,7 @@ PlatformServices PlatformServices::makeLinux()
     services.settingsLinks = LinuxPlatform::makeSettingsLinks();
     services.loginItem = std::make_unique<XdgAutostartLoginItem>(QCoreApplication::applicationFilePath());
     services.popupDismissal = LinuxPlatform::makePopupDismissal();
+    services.keyboardGrab = LinuxPlatform::makeKeyboardGrab();
     services.keyboardLayout = std::make_unique<XkbKeyboardLayout>();
     services.programs = std::make_shared<LinuxDesktopPrograms>(QCoreApplication::applicationFilePath());
     return services;

@@ -118,6 +118,7 @@ private slots:
             {QStringLiteral("DesktopSettingsLinks"), 1},
             {QStringLiteral("XdgAutostartLoginItem"), 1},
             {QStringLiteral("X11PopupDismissal"), 1},
+            {QStringLiteral("X11KeyboardGrab"), 1},
             {QStringLiteral("XkbKeyboardLayout"), 1},
             {QStringLiteral("LinuxDesktopPrograms"), 1},
         };

@@ -1,6 +1,7 @@
 #pragma once
 #include "FakePlatform.h"
 #include "HeldRoad.h"
+#include "LiveShortcuts.h"
 #include "LoopbackHttpServer.h"
 #include "ManualClock.h"
 #include "ModelPieces.h"
@@ -16,6 +17,7 @@
 #include "onboarding/OnboardingWindow.h"
 #include "platform/fake/FakeAudioInput.h"
 #include "platform/fake/FakePermissions.h"
+#include "platform/fake/FakeSoundPlayer.h"
 #include "platform/fake/FakeSystemSettingsLinks.h"
 
 #include <QQuickItem>
@@ -27,8 +29,9 @@
 
 // The guide over fakes: its own settings file and model folder, permissions
 // the test sets, a microphone it feeds, settings pages it records, and a
-// clock for the window's second raise. With `download` the guide shows the
-// engine's model download over `options`, which starts at once.
+// clock for the window's second raise, and the app's live shortcuts, which
+// its recorder lets go of and asks (over `keys`). With `download` the guide
+// shows the engine's model download over `options`, which starts at once.
 struct GuideRig {
     QTemporaryDir dir;
     std::unique_ptr<SettingsStore> store;
@@ -41,6 +44,8 @@ struct GuideRig {
     FakeAudioInput *input = &fakes.audioInput;
     // The dictation road the demo records through.
     std::unique_ptr<TestSupport::HeldRoad> road;
+    FakeSoundPlayer sounds;
+    std::unique_ptr<TestSupport::LiveShortcuts> shortcuts;
     std::unique_ptr<ReadinessMonitor> readiness;
     std::unique_ptr<ModelProvisioning> provisioning;
     std::unique_ptr<OnboardingController> controller;
@@ -49,10 +54,12 @@ struct GuideRig {
     // The demo's transcriber; by default none, so a demo run fails.
     std::function<WhisperRunner()> makeRunner = [] { return WhisperRunner(QString(), QString()); };
 
-    explicit GuideRig(std::optional<ModelDownloader::Options> download = std::nullopt)
+    explicit GuideRig(std::optional<ModelDownloader::Options> download = std::nullopt,
+                      TestSupport::ShortcutKeys keys = {})
     {
         store = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.json")));
         settings = std::make_unique<AppSettings>(store.get());
+        shortcuts = std::make_unique<TestSupport::LiveShortcuts>(*settings, &sounds, std::move(keys));
         models = std::make_unique<ModelStore>(dir.filePath(QStringLiteral("support")));
         readiness =
             std::make_unique<ReadinessMonitor>(fakes.readinessSources([] { return AIAvailabilityState::Available; }));
@@ -66,6 +73,7 @@ struct GuideRig {
             settings.get(), &road->recording, [this] { return makeRunner(); }, provisioning.get(), nullptr,
             readiness.get());
         road->recording.setHolder(controller.get());
+        controller->setRecorderServices(shortcuts->recorders.get());
         window = std::make_unique<OnboardingWindow>(controller.get(), settings.get(), clock.scheduler());
     }
 

@@ -12,6 +12,7 @@
 #include "platform/AppPaths.h"
 #include "platform/KeyMap.h"
 #include "platform/fake/FakeAudioInput.h"
+#include "platform/fake/FakeGlobalKeySource.h"
 #include "platform/fake/FakeSystemSettingsLinks.h"
 #include "hud/foundation/HotkeyRecorder.h"
 
@@ -168,31 +169,31 @@ private slots:
         KeyboardFn keyboard(false);
         m_settings->setHotkeyBinding(ctrlAltSpace);
         HotkeyStepModel step(m_controller->stepHost(), m_settings);
-        QSignalSpy refusal(&step, &HotkeyStepModel::fnRefusalChanged);
+        QSignalSpy refusal(&step, &HotkeyStepModel::presetRefusalChanged);
         step.select(1);
         QCOMPARE(m_settings->hotkeyBinding(), ctrlAltSpace);
         QCOMPARE(step.selectedPresetId(), QStringLiteral("default"));
-        QCOMPARE(step.fnRefusal(), QStringLiteral("This keyboard does not report Fn to the desktop, so Ctrl+Alt+Space "
-                                                  "stays the hotkey."));
+        QCOMPARE(step.presetRefusal(),
+                 QStringLiteral("This keyboard does not report Fn to the desktop, so Ctrl+Alt+Space "
+                                "stays the hotkey."));
         QCOMPARE(refusal.count(), 1);
         step.select(3);
         QCOMPARE(m_settings->hotkeyBinding(), HotkeyBinding::holdSpecial(Key::CapsLock));
-        QCOMPARE(step.fnRefusal(), QString());
+        QCOMPARE(step.presetRefusal(), QString());
     }
 
-    // The guide's recorder checks a captured chord as the settings page
-    // does: a chord the desktop already holds for another application leaves
-    // the previous hotkey in force, the recorder open (the dictation hotkey
-    // still suspended) and says why; a held key needs no grab.
+    // The guide checks a chord as the settings page does: one the desktop
+    // already holds for another application leaves the previous hotkey in
+    // force, sounds and says why: a recorded chord in the recorder, which
+    // stays open (the dictation hotkey still suspended), a preset beside it,
+    // also while the armed recorder has the live hotkeys let go. A held key
+    // needs no grab.
     void aChordTheDesktopHoldsIsRefused()
     {
         const HotkeyBinding chord = HotkeyBinding::chord(0x60000, 40);
-        bool taken = false;
-        int beeps = 0;
-        RecorderHost::Services services;
-        services.beep = [&beeps] { ++beeps; };
-        services.bindingTaken = [&taken] { return taken; };
-        m_controller->setRecorderServices(services);
+        const QString taken = QStringLiteral(" is already used by another application. Pick another shortcut.");
+        FakeGlobalKeySource &keys = m_rig->shortcuts->hotkeyKeys();
+        keys.watchSucceeds = false;
         m_settings->setHotkeyBinding(ctrlAltSpace);
         HotkeyStepModel step(m_controller->stepHost(), m_settings);
         step.enter();
@@ -202,17 +203,35 @@ private slots:
         QCOMPARE(m_settings->hotkeyBinding(), ctrlAltSpace);
         QVERIFY(step.recording());
         QVERIFY(m_controller->suspendHotkey());
-        QCOMPARE(step.refusal(),
-                 chord.displayName()
-                     + QStringLiteral(" is already used by another application. Pick another shortcut."));
-        QCOMPARE(beeps, 1);
+        QCOMPARE(step.refusal(), chord.displayName() + taken);
+        QCOMPARE(m_rig->sounds.played, QStringList{"Basso"});
 
         step.setRecording(false);
         step.onCapture(HotkeyBinding::holdSpecial(Key::CapsLock));
         QCOMPARE(m_settings->hotkeyBinding(), HotkeyBinding::holdSpecial(Key::CapsLock));
         QVERIFY(step.refusal().isEmpty());
         QVERIFY(!m_controller->suspendHotkey());
-        QCOMPARE(beeps, 1);
+        QCOMPARE(m_rig->sounds.played.size(), 1);
+
+        step.recordCustom();
+        step.reportLive(true, nullptr); // as the armed field with the keyboard does
+        QVERIFY(m_rig->shortcuts->hotkey.isLetGo());
+        step.select(2);
+        QCOMPARE(m_settings->hotkeyBinding(), HotkeyBinding::holdSpecial(Key::CapsLock));
+        QCOMPARE(step.selectedPresetId(), QStringLiteral("caps"));
+        QCOMPARE(step.refusedPreset(), QStringLiteral("default"));
+        QCOMPARE(step.presetRefusal(), ctrlAltSpace.displayName() + taken);
+        QCOMPARE(m_rig->sounds.played.size(), 2);
+        QVERIFY(step.recording());
+        QVERIFY(m_rig->shortcuts->hotkey.isLetGo());
+
+        keys.watchSucceeds = true;
+        step.select(2);
+        QCOMPARE(m_settings->hotkeyBinding(), ctrlAltSpace);
+        QCOMPARE(step.presetRefusal(), QString());
+        QCOMPARE(m_rig->sounds.played.size(), 2);
+        step.reportLive(false, nullptr);
+        QCOMPARE(keys.current()->kind, FakeGlobalKeySource::Watch::Kind::Chord);
     }
 
     void hotkeyCapture_data()

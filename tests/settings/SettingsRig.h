@@ -1,5 +1,6 @@
 #pragma once
 #include "FakePlatform.h"
+#include "LiveShortcuts.h"
 #include "ManualClock.h"
 #include "engine/ai/LocalLanguageModel.h"
 #include "engine/app/ReadinessMonitor.h"
@@ -19,9 +20,9 @@
 
 // A settings window over fakes: its own settings file, a login item and
 // sounds in memory, the local model's state set by the test (its client
-// points at a loopback port nothing listens on), and a record of when the
-// live hotkeys were let go. The pages' refreshes run on a clock the test
-// advances.
+// points at a loopback port nothing listens on), and the two live shortcuts
+// the recorders let go of and ask, following the settings as the app's do.
+// The pages' refreshes run on a clock the test advances.
 struct SettingsRig {
     QTemporaryDir dir;
     std::unique_ptr<SettingsStore> store;
@@ -35,20 +36,16 @@ struct SettingsRig {
     std::unique_ptr<LocalLanguageModel> languageModel;
     bool relaunchFails = false;
     int relaunches = 0;
-    QList<bool> hotkeysLetGo;
-    // Also told when the live hotkeys are let go and taken back.
-    std::function<void(bool)> onHold;
-    // Whether the live hotkeys can take what they are given.
-    bool hotkeyTaken = true;
-    bool translateTaken = true;
+    std::unique_ptr<TestSupport::LiveShortcuts> shortcuts;
     ManualClock clock;
     std::unique_ptr<SettingsWindow> window;
 
     // `prepare` readies what lies at the settings file's path before the
     // settings are read; `config` is what the start read of the local
-    // model's settings (its address always the port nothing listens on).
+    // model's settings (its address always the port nothing listens on);
+    // `keys` are the shortcut keys the recorders take.
     explicit SettingsRig(const std::function<void(const QString &settingsPath)> &prepare = {},
-                         LanguageModelConfig config = {})
+                         LanguageModelConfig config = {}, TestSupport::ShortcutKeys keys = {})
     {
         if (prepare)
             prepare(settingsPath());
@@ -68,13 +65,8 @@ struct SettingsRig {
             ++relaunches;
             return !relaunchFails;
         };
-        services.holdHotkeys = [this](bool letGo) {
-            hotkeysLetGo << letGo;
-            if (onHold)
-                onHold(letGo);
-        };
-        services.hotkeyTaken = [this] { return hotkeyTaken; };
-        services.translateTaken = [this] { return translateTaken; };
+        shortcuts = std::make_unique<TestSupport::LiveShortcuts>(*settings, &sounds, std::move(keys));
+        services.recorders = shortcuts->recorders.get();
         services.scheduler = clock.scheduler();
         window = std::make_unique<SettingsWindow>(std::move(services));
     }

@@ -1,11 +1,11 @@
 #include "SettingsRig.h"
 #include "TestSupport.h"
 
+#include "LiveShortcuts.h"
 #include "engine/hotkeys/HotkeyManager.h"
 #include "hud/foundation/HotkeyRecorder.h"
 #include "settings/HotkeySectionModel.h"
 #include "settings/LanguageSectionModel.h"
-#include "platform/linux/X11GlobalKeySource.h"
 #include "platform/linux/testing/X11Testing.h"
 
 #include <QLineEdit>
@@ -37,7 +37,7 @@ class HotkeyRecorderTest : public QObject
     {
         page().setRecording(true);
         QTRY_VERIFY(recorder() && recorder()->isArmed() && recorder()->hasActiveFocus());
-        QTRY_VERIFY(!m_rig->hotkeysLetGo.isEmpty() && m_rig->hotkeysLetGo.last());
+        QTRY_VERIFY(m_rig->shortcuts->hotkey.isLetGo());
     }
 
     static void keys(const QList<const char *> &held, const char *key) { QVERIFY(TestSupport::xtestChord(held, key)); }
@@ -55,7 +55,7 @@ private slots:
 
     void init()
     {
-        m_rig = std::make_unique<SettingsRig>();
+        m_rig = std::make_unique<SettingsRig>(nullptr, LanguageModelConfig{}, TestSupport::ShortcutKeys::desktop());
         m_rig->window->showSection(SettingsSectionID::Hotkey);
         QVERIFY(QTest::qWaitForWindowActive(m_rig->window->window()));
     }
@@ -87,7 +87,7 @@ private slots:
         QTRY_COMPARE(m_rig->settings->hotkeyBinding(), binding);
         // The capture closes the block and gives the live hotkeys back.
         QVERIFY(!page().recording());
-        QTRY_VERIFY(!m_rig->hotkeysLetGo.last());
+        QTRY_VERIFY(!m_rig->shortcuts->hotkey.isLetGo());
     }
 
     void refusedAndIgnoredKeys()
@@ -112,13 +112,13 @@ private slots:
         QTRY_VERIFY(!recorder()->isArmed());
         // The block stays open; the live hotkeys are back meanwhile.
         QVERIFY(page().recording());
-        QTRY_VERIFY(!m_rig->hotkeysLetGo.last());
+        QTRY_VERIFY(!m_rig->shortcuts->hotkey.isLetGo());
         // A click on the field arms it again.
         const QPointF centre = recorder()->mapToScene(QPointF(recorder()->width() / 2, recorder()->height() / 2));
         const QPoint at = m_rig->window->window()->mapToGlobal(centre.toPoint());
         QVERIFY(TestSupport::xtestClick(at.x(), at.y()));
         QTRY_VERIFY(recorder()->isArmed());
-        QTRY_VERIFY(m_rig->hotkeysLetGo.last());
+        QTRY_VERIFY(m_rig->shortcuts->hotkey.isLetGo());
     }
 
     void losingTheFocusGivesTheHotkeysBack()
@@ -128,68 +128,112 @@ private slots:
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        QTRY_VERIFY(!m_rig->hotkeysLetGo.last());
+        QTRY_VERIFY(!m_rig->shortcuts->hotkey.isLetGo());
         // The field stays armed and takes the keys again with the focus.
         QVERIFY(recorder()->isArmed());
         m_rig->window->show();
         QVERIFY(QTest::qWaitForWindowActive(m_rig->window->window()));
-        QTRY_VERIFY(m_rig->hotkeysLetGo.last());
+        QTRY_VERIFY(m_rig->shortcuts->hotkey.isLetGo());
     }
 
-    // The live dictation hotkey lets its chord go while the field is armed, so
-    // the chord is recorded instead of starting a dictation; then it is taken again.
+    // The live dictation hotkey does not fire while the field is armed: its
+    // chord is recorded instead of starting a dictation; then it fires again.
     void liveHotkeyDoesNotFireWhileArmed()
     {
-        X11GlobalKeySource liveKeys;
-        HotkeyManager live{liveKeys};
+        HotkeyManager &live = m_rig->shortcuts->hotkey;
         int presses = 0;
         live.onPressStart = [&presses] { ++presses; };
-        live.setBinding(HotkeyBinding::chord(0xC0000, 49));
-        live.start();
+        m_rig->settings->setHotkeyBinding(HotkeyBinding::chord(0xC0000, 49));
         QVERIFY(live.isWatching());
-        m_rig->onHold = [&live](bool letGo) { live.setLetGo(letGo); };
-        m_rig->settings->setHotkeyBinding(HotkeyBinding::holdSpecial(Key::CapsLock));
 
         arm();
         keys({"Control_L", "Alt_L"}, "space");
-        QTRY_COMPARE(m_rig->settings->hotkeyBinding(), HotkeyBinding::chord(0xC0000, 49));
+        QTRY_VERIFY(!page().recording());
+        QCOMPARE(m_rig->settings->hotkeyBinding(), HotkeyBinding::chord(0xC0000, 49));
         QCOMPARE(presses, 0);
         QTRY_VERIFY(!live.isLetGo());
         keys({"Control_L", "Alt_L"}, "space");
         QTRY_COMPARE(presses, 1);
-        m_rig->onHold = {};
     }
 
-    // A chord another application has grabbed cannot be the hotkey: it is
-    // refused with a message and the previous binding stays in force.
+    // A chord another application has grabbed on the desktop, as desktops
+    // grab (whatever the lock keys) or exactly, still reaches the armed
+    // field, which has the keyboard; it cannot be the hotkey, so it is
+    // refused with words and sound, the field takes the keyboard again and
+    // the previous binding stays in force.
+    void aChordAnotherApplicationHoldsIsRefused_data()
+    {
+        QTest::addColumn<X11Testing::OtherClient::Locks>("locks");
+        QTest::newRow("grabbed whatever the locks") << X11Testing::OtherClient::Locks::Any;
+        QTest::newRow("grabbed exactly") << X11Testing::OtherClient::Locks::Exact;
+    }
     void aChordAnotherApplicationHoldsIsRefused()
     {
+        QFETCH(X11Testing::OtherClient::Locks, locks);
         X11Testing::OtherClient other;
         QVERIFY(other.isOpen());
-        QVERIFY(other.grabKey(QStringLiteral("j"), Qt::ControlModifier | Qt::AltModifier));
-        X11GlobalKeySource liveKeys;
-        HotkeyManager live{liveKeys};
-        live.setBinding(HotkeyBinding::holdSpecial(Key::CapsLock));
-        live.start();
-        m_rig->onHold = [&live](bool letGo) { live.setLetGo(letGo); };
-        connect(m_rig->settings.get(), &AppSettings::hotkeyBindingChanged, &live,
-                [this, &live](const HotkeyBinding &b) {
-                    live.setBinding(b);
-                    m_rig->hotkeyTaken = live.isWatching();
-                });
+        QVERIFY(other.grabKey(QStringLiteral("k"), Qt::ControlModifier | Qt::AltModifier, locks));
         m_rig->settings->setHotkeyBinding(HotkeyBinding::holdSpecial(Key::CapsLock));
 
         arm();
-        // The armed field lets go of every grab of ours, so the chord goes to
-        // the application holding it, not to the field: record it by asking
-        // the page directly what the field would hand over.
-        page().setRecording(false);
-        page().onCapture(HotkeyBinding::chord(0xC0000, 38));
+        keys({"Control_L", "Alt_L"}, "k");
+        QTRY_COMPARE(page().refusal(), HotkeyBinding::chord(0xC0000, 40).displayName()
+                                           + QStringLiteral(" is already used by another application. Pick "
+                                                            "another shortcut."));
+        QCOMPARE(m_rig->sounds.played, QStringList{"Basso"});
         QCOMPARE(m_rig->settings->hotkeyBinding(), HotkeyBinding::holdSpecial(Key::CapsLock));
         QVERIFY(page().recording());
-        QVERIFY(page().refusal().contains(QStringLiteral("already used")));
-        QVERIFY(live.isWatching());
-        m_rig->onHold = {};
+        QTRY_VERIFY(recorder()->isArmed() && m_rig->shortcuts->hotkey.isLetGo());
+        // The field has the keyboard again: the next chord reaches it too.
+        keys({"Control_L", "Alt_L"}, "k");
+        QTRY_COMPARE(m_rig->sounds.played.size(), 2);
+        other.ungrabKeys();
+        captureSentinel();
+        QTRY_VERIFY(m_rig->shortcuts->hotkey.isWatching());
+    }
+
+    // The field has the keyboard while it is armed and its window active,
+    // and gives it back as it disarms, loses the focus or its window closes.
+    void theArmedFieldHoldsTheKeyboard()
+    {
+        X11Testing::OtherClient other;
+        arm();
+        QVERIFY(!other.grabKeyboard());
+        keys({}, "Escape");
+        QTRY_VERIFY(!recorder()->isArmed());
+        QVERIFY(other.grabKeyboard());
+        other.ungrabKeyboard();
+
+        page().setRecording(false);
+        arm();
+        QVERIFY(!other.grabKeyboard());
+        QLineEdit elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QTRY_VERIFY(!m_rig->shortcuts->hotkey.isLetGo());
+        QVERIFY(other.grabKeyboard());
+        other.ungrabKeyboard();
+        m_rig->window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_rig->window->window()));
+        QTRY_VERIFY(m_rig->shortcuts->hotkey.isLetGo());
+        QVERIFY(!other.grabKeyboard());
+
+        m_rig->window->window()->close();
+        QTRY_VERIFY(!m_rig->shortcuts->hotkey.isLetGo());
+        QVERIFY(other.grabKeyboard());
+        other.ungrabKeyboard();
+    }
+
+    // Another application holding the whole keyboard (an open menu) keeps
+    // it: the armed field says nothing of it, the log does, and the live
+    // hotkeys still let go while the field is armed.
+    void aKeyboardHeldElsewhereIsLeftAlone()
+    {
+        X11Testing::OtherClient other;
+        QVERIFY(other.grabKeyboard());
+        QTest::ignoreMessage(QtWarningMsg, "keyboard grab refused: another application has the keyboard");
+        arm();
+        other.ungrabKeyboard();
     }
 };
 

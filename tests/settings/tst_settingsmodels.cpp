@@ -241,7 +241,7 @@ private slots:
         HotkeySectionModel &hotkey = *rig.window->hotkey();
         LanguageSectionModel &language = *rig.window->language();
         const HotkeyBinding chord = HotkeyBinding::chord(0xC0000, 40);
-        rig.hotkeyTaken = false;
+        rig.shortcuts->hotkeyKeys().watchSucceeds = false;
         hotkey.setRecording(false); // as the recorder does before handing over
         hotkey.onCapture(chord);
         QCOMPARE(rig.settings->hotkeyBinding(), AppSettings::defaultHotkeyBinding());
@@ -257,16 +257,43 @@ private slots:
         QVERIFY(hotkey.refusal().isEmpty());
 
         const std::optional<HotkeyBinding> before = rig.settings->translateToggleBinding();
-        rig.translateTaken = false;
+        rig.shortcuts->translateKeys().watchSucceeds = false;
         language.onCapture(chord);
         QCOMPARE(rig.settings->translateToggleBinding(), before);
         QVERIFY(language.recording());
         QVERIFY(!language.refusal().isEmpty());
-        rig.translateTaken = true;
+        rig.shortcuts->translateKeys().watchSucceeds = true;
         language.setRecording(false);
         language.onCapture(chord);
         QCOMPARE(rig.settings->translateToggleBinding(), std::optional(chord));
         QVERIFY(!language.recording());
+    }
+
+    // A preset chord the desktop already holds for another application is
+    // refused as a recorded one is, with the same words and sound, told
+    // beside the preset; the previous binding stays. The next choice taken
+    // clears the words.
+    void aPresetTheDesktopHoldsIsRefused()
+    {
+        SettingsRig rig;
+        HotkeySectionModel &hotkey = *rig.window->hotkey();
+        const HotkeyBinding before = HotkeyBinding::holdSpecial(Key::CapsLock);
+        rig.settings->setHotkeyBinding(before);
+        rig.shortcuts->hotkeyKeys().watchSucceeds = false;
+        hotkey.select(2);
+        QCOMPARE(rig.settings->hotkeyBinding(), before);
+        QCOMPARE(hotkey.refusedPreset(), QStringLiteral("default"));
+        QCOMPARE(hotkey.presetRefusal(),
+                 QStringLiteral("Ctrl+Alt+Space is already used by another application. Pick another shortcut."));
+        QCOMPARE(rig.sounds.played, QStringList{"Basso"});
+        QVERIFY(!hotkey.recording());
+
+        rig.shortcuts->hotkeyKeys().watchSucceeds = true;
+        hotkey.select(2);
+        QCOMPARE(rig.settings->hotkeyBinding(), HotkeyBinding::chord(0xC0000, 49));
+        QCOMPARE(hotkey.presetRefusal(), QString());
+        QCOMPARE(hotkey.refusedPreset(), QString());
+        QCOMPARE(rig.sounds.played, QStringList{"Basso"});
     }
 
     void fnRule_data()
@@ -320,17 +347,18 @@ private slots:
                                                "stays the hotkey.");
         hotkey.select(1);
         QCOMPARE(rig.settings->hotkeyBinding(), reports ? fn : before);
-        QCOMPARE(hotkey.fnRefusal(), reports ? QString() : refusal);
+        QCOMPARE(hotkey.presetRefusal(), reports ? QString() : refusal);
+        QCOMPARE(hotkey.refusedPreset(), reports ? QString() : QStringLiteral("fn"));
         QCOMPARE(rig.sounds.played.size(), reports ? 0 : 1);
 
         rig.settings->setHotkeyBinding(before);
         hotkey.setRecording(true);
         hotkey.onCapture(fn);
         QCOMPARE(rig.settings->hotkeyBinding(), reports ? fn : before);
-        QCOMPARE(hotkey.fnRefusal(), reports ? QString() : refusal);
+        QCOMPARE(hotkey.presetRefusal(), reports ? QString() : refusal);
 
         hotkey.select(0);
-        QCOMPARE(hotkey.fnRefusal(), QString());
+        QCOMPARE(hotkey.presetRefusal(), QString());
         QCOMPARE(rig.settings->hotkeyBinding(), HotkeyBinding::holdSpecial(Key::RightCommand));
     }
 

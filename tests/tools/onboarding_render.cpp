@@ -163,6 +163,11 @@ const QList<Scene> &scenes()
          }},
         {"4-hotkey", 4},
         {"4-hotkey-fn", 4, [](GuideRig &rig) { stepModels(rig)->hotkey()->select(1); }},
+        {"4-hotkey-preset-taken", 4,
+         [](GuideRig &rig) {
+             rig.shortcuts->hotkeyKeys().watchSucceeds = false;
+             stepModels(rig)->hotkey()->select(2);
+         }},
         {"4-hotkey-custom-recording", 4,
          [](GuideRig &rig) {
              rig.settings->setHotkeyBinding(HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::RightOption));

@@ -115,6 +115,11 @@ const QList<Scene> &scenes()
              rig.window->hotkey()->setRecording(true);
          },
          true},
+        {"hotkey-preset-taken", S::Hotkey,
+         [](SettingsRig &rig) {
+             rig.shortcuts->hotkeyKeys().watchSucceeds = false;
+             rig.window->hotkey()->select(2);
+         }},
         {"hotkey-custom", S::Hotkey,
          [](SettingsRig &rig) {
              rig.settings->setHotkeyBinding(HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::RightOption));

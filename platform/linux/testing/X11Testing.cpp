@@ -189,7 +189,7 @@ Display *OtherClient::display() const
     return m_connection->get();
 }
 
-bool OtherClient::grabKey(const QString &keysym, Qt::KeyboardModifiers modifiers)
+bool OtherClient::grabKey(const QString &keysym, Qt::KeyboardModifiers modifiers, Locks locks)
 {
     Display *const d = display();
     const KeyCode code = d ? keycodeOf(d, keysym) : 0;
@@ -205,8 +205,30 @@ bool OtherClient::grabKey(const QString &keysym, Qt::KeyboardModifiers modifiers
     if (modifiers & Qt::MetaModifier)
         state |= Mod4Mask;
     X11ErrorTrap trap(d);
-    XGrabKey(d, code, state, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync);
+    // NumLock is Mod2 on every keymap desktops ship.
+    const QList<unsigned> variants =
+        locks == Locks::Exact ? QList<unsigned>{0} : QList<unsigned>{0, LockMask, Mod2Mask, LockMask | Mod2Mask};
+    for (unsigned lock : variants)
+        XGrabKey(d, code, state | lock, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync);
     return trap.sync();
+}
+
+bool OtherClient::grabKeyboard()
+{
+    Display *const d = display();
+    if (!d)
+        return false;
+    const int status = XGrabKeyboard(d, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    XSync(d, False);
+    return status == GrabSuccess;
+}
+
+void OtherClient::ungrabKeyboard()
+{
+    if (Display *const d = display()) {
+        XUngrabKeyboard(d, CurrentTime);
+        XSync(d, False);
+    }
 }
 
 void OtherClient::ungrabKeys()

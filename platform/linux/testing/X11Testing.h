@@ -57,9 +57,16 @@ public:
 
     bool isOpen() const { return display() != nullptr; }
     Display *display() const;
-    // Grabs `keysym` on the root window with exactly `modifiers` held
-    // (Qt::MetaModifier is Super). False when the server refused it.
-    bool grabKey(const QString &keysym, Qt::KeyboardModifiers modifiers);
+    // Grabs `keysym` on the root window with `modifiers` held
+    // (Qt::MetaModifier is Super): exactly, or whatever the lock keys (Caps
+    // Lock, NumLock) are, as desktops grab their shortcuts. False when the
+    // server refused it.
+    enum class Locks { Exact, Any };
+    bool grabKey(const QString &keysym, Qt::KeyboardModifiers modifiers, Locks locks = Locks::Exact);
+    // Takes the whole keyboard (an active grab), as an open menu does;
+    // false when another client has it.
+    bool grabKeyboard();
+    void ungrabKeyboard();
     // Lets go of every key grab; the server has handled it when this returns.
     void ungrabKeys();
 
