@@ -161,6 +161,18 @@ SettingsSectionBody {
                 onClicked: page.applyServer()
             }
         }
+        Item { width: 1; height: 6; visible: serverFileUnreadable.visible }
+        Text {
+            id: serverFileUnreadable
+            objectName: "serverFileUnreadable"
+            visible: page.model.serverFileUnreadable.length > 0
+            width: page.width
+            text: page.model.serverFileUnreadable
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            color: Color.warn
+        }
         Item { width: 1; height: 6; visible: serverError.visible }
         Text {
             id: serverError
@@ -192,6 +204,27 @@ SettingsSectionBody {
             text: qsTrId("settings.aiCleanup.server.howTo")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
+            font.pixelSize: 11
+            color: Color.tertiaryText
+        }
+        // The languages come from language-model.json alone: the page names
+        // them and says how one is added.
+        Item { width: 1; height: 12 }
+        Text {
+            objectName: "serverLanguages"
+            width: page.width
+            text: page.model.serverLanguages
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            color: Color.secondaryText
+        }
+        Item { width: 1; height: 4 }
+        Text {
+            width: page.width
+            text: page.model.serverLanguagesHowTo
+            textFormat: Text.PlainText
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             font.pixelSize: 11
             color: Color.tertiaryText
         }

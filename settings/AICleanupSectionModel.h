@@ -36,6 +36,9 @@ class AICleanupSectionModel : public QObject
     Q_PROPERTY(bool serverReady READ serverReady NOTIFY changed)
     Q_PROPERTY(QString serverError READ serverError NOTIFY changed)
     Q_PROPERTY(QString serverNotice READ serverNotice NOTIFY changed)
+    Q_PROPERTY(QString serverFileUnreadable READ serverFileUnreadable NOTIFY changed)
+    Q_PROPERTY(QString serverLanguages READ serverLanguages NOTIFY serverChanged)
+    Q_PROPERTY(QString serverLanguagesHowTo READ serverLanguagesHowTo CONSTANT)
 public:
     // The card for one availability state.
     struct Card {
@@ -80,6 +83,14 @@ public:
     // What the last saving did beyond the address: an unreadable
     // language-model.json set aside, and under which name; empty otherwise.
     QString serverNotice() const { return m_serverNotice; }
+    // The language-model.json read at start could not be read: the page
+    // says so, and that the defaults it shows stand until an address is
+    // applied (which writes a new file); empty otherwise.
+    QString serverFileUnreadable() const;
+    // The languages the model is asked in (language-model.json's
+    // "languages"), by name, and how one is added: no control here sets them.
+    QString serverLanguages() const;
+    static QString serverLanguagesHowTo();
     // Uses and stores `address` and `model` when the address is on this
     // computer; otherwise keeps the server in use and says why in
     // serverError, each time alike. Returns whether they were taken.
@@ -103,6 +114,7 @@ private:
     LocalLanguageModel *m_languageModel;
     QString m_serverError;
     QString m_serverNotice;
+    bool m_fileUnreadable = false;
     bool m_pageShown = false;
     PendingCall m_refresh;
 };

@@ -53,6 +53,7 @@ LanguageModelConfig LanguageModelConfig::load()
                                                                  : QJsonDocument();
         if (!doc.isObject()) {
             qCWarning(lcEngine) << "ignoring unreadable" << file.fileName() << error.errorString();
+            config.fileUnreadable = true;
         } else {
             const QJsonObject o = doc.object();
             if (o.value(QLatin1String("url")).isString())

@@ -18,6 +18,9 @@ struct LanguageModelConfig {
     QSet<QString> languages = defaultLanguages();
     int maxTokens = 8192;
     int idleTimeoutMs = 60000;
+    // load() found the file but could not read it as a JSON object: the
+    // defaults stand in for what it holds.
+    bool fileUnreadable = false;
 
     static QSet<QString> defaultLanguages();
     static QString configFilePath();

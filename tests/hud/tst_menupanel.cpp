@@ -122,6 +122,40 @@ private slots:
         QCOMPARE(model.targetCurrent(), TargetLanguage::lookup(QStringLiteral("xx")).displayName);
     }
 
+    // The help beside a model that is off says what keeps it off, at which
+    // address, and where the server is set up; never a cause this desktop
+    // does not have.
+    void footerHelpSaysWhatKeepsTheModelOff_data()
+    {
+        QTest::addColumn<AIAvailabilityState>("state");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("help");
+        QTest::newRow("available") << AIAvailabilityState::Available << "http://127.0.0.1:8080"
+                                   << "";
+        QTest::newRow("no server answers")
+            << AIAvailabilityState::IntelligenceOff << "http://127.0.0.1:8080"
+            << "No local model server answers at http://127.0.0.1:8080. Set one up under AI cleanup in Settings.";
+        QTest::newRow("the model is missing")
+            << AIAvailabilityState::ModelNotReady << "http://localhost:11434"
+            << "The server at http://localhost:11434 answers, but its model is missing or still loading. See AI "
+               "cleanup in Settings.";
+        QTest::newRow("an address elsewhere")
+            << AIAvailabilityState::IntelligenceOff << "http://192.0.2.7:8080"
+            << "http://192.0.2.7:8080 is not an address on this computer, so the local model is never asked there. "
+               "Change it under AI cleanup in Settings.";
+    }
+    void footerHelpSaysWhatKeepsTheModelOff()
+    {
+        QFETCH(AIAvailabilityState, state);
+        QFETCH(QString, server);
+        QFETCH(QString, help);
+        PanelRig rig;
+        rig.ai = state;
+        rig.server = QUrl(server);
+        MenuPanelModel model(rig.sources());
+        QCOMPARE(model.footerHelpText(), help);
+    }
+
     void showsOffWithoutItsParenthesis()
     {
         PanelRig rig;
