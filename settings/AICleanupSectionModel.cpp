@@ -166,8 +166,15 @@ QString AICleanupSectionModel::serverLanguages() const
     const QLocale locale(AppLanguage::currentBundleLocalization());
     QStringList names;
     for (const QString &code : m_languageModel->supportedLanguageCodes()) {
+        // The spoken languages' names, then the targets' (which name a few
+        // more); a code neither knows is shown as it is written.
         const Language language = Language::lookup(code);
-        names << (language.code == code ? language.localizedName() : code);
+        if (language.code == code)
+            names << language.localizedName();
+        else if (TargetLanguage::isListed(code))
+            names << TargetLanguage::lookup(code).localizedName();
+        else
+            names << code;
     }
     QCollator collator(locale);
     std::sort(names.begin(), names.end(), collator);

@@ -45,8 +45,10 @@ struct SettingsRig {
     std::unique_ptr<SettingsWindow> window;
 
     // `prepare` readies what lies at the settings file's path before the
-    // settings are read.
-    explicit SettingsRig(const std::function<void(const QString &settingsPath)> &prepare = {})
+    // settings are read; `configure` changes the local model's configuration
+    // as a start would have read it.
+    explicit SettingsRig(const std::function<void(const QString &settingsPath)> &prepare = {},
+                         const std::function<void(LanguageModelConfig &)> &configure = {})
     {
         if (prepare)
             prepare(settingsPath());
@@ -55,6 +57,8 @@ struct SettingsRig {
         readiness = std::make_unique<ReadinessMonitor>(readinessFakes.readinessSources([this] { return ai; }));
         LanguageModelConfig config;
         config.url = QUrl(QStringLiteral("http://127.0.0.1:9"));
+        if (configure)
+            configure(config);
         languageModel = std::make_unique<LocalLanguageModel>(config);
         SettingsWindow::Services services;
         services.languageModel = languageModel.get();

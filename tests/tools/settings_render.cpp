@@ -66,6 +66,8 @@ struct Scene {
     bool bottom = false;
     // Readies the settings file's path before the settings are read.
     std::function<void(const QString &)> prepare = {};
+    // The local model's configuration as the start read it.
+    std::function<void(LanguageModelConfig &)> configure = {};
 };
 
 // language-model.json as a scene wants it; the tool works in a folder of
@@ -130,6 +132,12 @@ const QList<Scene> &scenes()
              rig.window->ai()->applyServer(QStringLiteral("http://127.0.0.1:11434"), QStringLiteral("qwen2.5:3b"));
          },
          true},
+        {"ai-file-unreadable",
+         S::Ai,
+         [](SettingsRig &) {},
+         true,
+         {},
+         [](LanguageModelConfig &config) { config.fileUnreadable = true; }},
         {"ai-file-not-a-file", S::Ai,
          [](SettingsRig &rig) {
              serverFile(nullptr);
@@ -262,7 +270,7 @@ int checkFit(const QString &pictures)
         "settings", elides, [&clock] { clock.settle(); },
         [](const LayoutFit::Look &look) {
             for (const Scene &scene : scenes()) {
-                SettingsRig rig(scene.prepare);
+                SettingsRig rig(scene.prepare, scene.configure);
                 rig.window->showSection(scene.section);
                 scene.enter(rig);
                 QQuickWindow *window = rig.window->window();
@@ -286,7 +294,7 @@ int render(const QString &dir, bool dark)
     QCoreApplication::processEvents();
     int failures = 0;
     for (const Scene &scene : scenes()) {
-        SettingsRig rig(scene.prepare);
+        SettingsRig rig(scene.prepare, scene.configure);
         rig.window->showSection(scene.section);
         scene.enter(rig);
         QQuickWindow *window = rig.window->window();
