@@ -250,7 +250,11 @@ QString MenuPanelModel::footerHelpText() const
     // What keeps the model off, and the page where its server is set up.
     const QString server = m_sources.aiServer().toString(QUrl::RemoveUserInfo);
     switch (aiStateNow()) {
-    case AIAvailabilityState::Available: return QString();
+    case AIAvailabilityState::Available:
+        // No control in Settings adds a language: the page lists them and
+        // says how one is added.
+        //% "Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one."
+        return qtTrId("menu.language.footer.addMore.hint");
     case AIAvailabilityState::ModelNotReady:
         //% "The server at %1 answers, but its model is missing or still loading. See AI cleanup in Settings."
         return qtTrId("menu.aiOff.hint.modelNotReady").arg(server);

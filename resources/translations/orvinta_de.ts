@@ -587,6 +587,10 @@
         <source>Add more languages in Settings</source>
         <translation>Weitere Sprachen in den Einstellungen</translation>
     </message>
+    <message id="menu.language.footer.addMore.hint">
+        <source>Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>Die Sprachen stammen aus language-model.json. Die Einstellungen unter „KI-Bereinigung“ zeigen sie und erklären, wie man eine hinzufügt.</translation>
+    </message>
     <message id="menu.aiOff.hint.noServer">
         <source>No local model server answers at %1. Set one up under AI cleanup in Settings.</source>
         <translation>Unter %1 antwortet kein Server für das lokale Modell. Richten Sie ihn in den Einstellungen unter „KI-Bereinigung“ ein.</translation>

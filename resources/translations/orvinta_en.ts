@@ -687,6 +687,10 @@
         <source>Add more languages in Settings</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="menu.language.footer.addMore.hint">
+        <source>Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="menu.aiOff.hint.noServer">
         <source>No local model server answers at %1. Set one up under AI cleanup in Settings.</source>
         <translation type="unfinished"></translation>

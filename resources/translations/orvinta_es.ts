@@ -587,6 +587,10 @@
         <source>Add more languages in Settings</source>
         <translation>Añade más idiomas en Configuración</translation>
     </message>
+    <message id="menu.language.footer.addMore.hint">
+        <source>Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>Los idiomas vienen de language-model.json. «Limpieza con IA», en Configuración, los muestra y explica cómo añadir uno.</translation>
+    </message>
     <message id="menu.aiOff.hint.noServer">
         <source>No local model server answers at %1. Set one up under AI cleanup in Settings.</source>
         <translation>Ningún servidor del modelo local responde en %1. Configura uno en Configuración, en «Limpieza con IA».</translation>

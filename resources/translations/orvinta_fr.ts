@@ -587,6 +587,10 @@
         <source>Add more languages in Settings</source>
         <translation>Ajouter des langues dans les Paramètres</translation>
     </message>
+    <message id="menu.language.footer.addMore.hint">
+        <source>Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>Les langues viennent de language-model.json. La section «&#xa0;Nettoyage IA&#xa0;» des Paramètres les affiche et explique comment en ajouter une.</translation>
+    </message>
     <message id="menu.aiOff.hint.noServer">
         <source>No local model server answers at %1. Set one up under AI cleanup in Settings.</source>
         <translation>Aucun serveur de modèle local ne répond à %1. Configurez-en un dans les Paramètres, section «&#xa0;Nettoyage IA&#xa0;».</translation>

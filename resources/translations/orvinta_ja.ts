@@ -587,6 +587,10 @@
         <source>Add more languages in Settings</source>
         <translation>設定で言語を追加</translation>
     </message>
+    <message id="menu.language.footer.addMore.hint">
+        <source>Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>言語は language-model.json で決まります。設定の「AIクリーンアップ」に一覧と追加方法があります。</translation>
+    </message>
     <message id="menu.aiOff.hint.noServer">
         <source>No local model server answers at %1. Set one up under AI cleanup in Settings.</source>
         <translation>%1 で応答するローカルモデルのサーバーがありません。設定の「AIクリーンアップ」で設定してください。</translation>

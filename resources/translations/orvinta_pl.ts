@@ -587,6 +587,10 @@
         <source>Add more languages in Settings</source>
         <translation>Więcej języków dodasz w ustawieniach</translation>
     </message>
+    <message id="menu.language.footer.addMore.hint">
+        <source>Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>Języki pochodzą z pliku language-model.json. Sekcja „Korekta AI” w ustawieniach pokazuje je i wyjaśnia, jak dodać kolejny.</translation>
+    </message>
     <message id="menu.aiOff.hint.noServer">
         <source>No local model server answers at %1. Set one up under AI cleanup in Settings.</source>
         <translation>Pod adresem %1 nie odpowiada żaden serwer modelu lokalnego. Skonfiguruj go w ustawieniach, w sekcji „Korekta AI”.</translation>

@@ -587,6 +587,10 @@
         <source>Add more languages in Settings</source>
         <translation>Adicione mais idiomas nas Configurações</translation>
     </message>
+    <message id="menu.language.footer.addMore.hint">
+        <source>Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>Os idiomas vêm de language-model.json. “Limpeza com IA”, em Configurações, mostra quais são e como adicionar um.</translation>
+    </message>
     <message id="menu.aiOff.hint.noServer">
         <source>No local model server answers at %1. Set one up under AI cleanup in Settings.</source>
         <translation>Nenhum servidor do modelo local responde em %1. Configure um em Configurações, na seção “Limpeza com IA”.</translation>

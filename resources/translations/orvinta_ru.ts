@@ -587,6 +587,10 @@
         <source>Add more languages in Settings</source>
         <translation>Другие языки можно добавить в настройках</translation>
     </message>
+    <message id="menu.language.footer.addMore.hint">
+        <source>Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>Языки берутся из language-model.json. В настройках, в разделе «ИИ-правка», есть их список и сказано, как добавить язык.</translation>
+    </message>
     <message id="menu.aiOff.hint.noServer">
         <source>No local model server answers at %1. Set one up under AI cleanup in Settings.</source>
         <translation>По адресу %1 не отвечает сервер локальной модели. Подключите его в настройках, раздел «ИИ-правка».</translation>

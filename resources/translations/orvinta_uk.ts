@@ -587,6 +587,10 @@
         <source>Add more languages in Settings</source>
         <translation>Інші мови можна додати в налаштуваннях</translation>
     </message>
+    <message id="menu.language.footer.addMore.hint">
+        <source>Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>Мови беруться з language-model.json. У налаштуваннях, у розділі «ШІ-редагування», є їх список і пояснення, як додати мову.</translation>
+    </message>
     <message id="menu.aiOff.hint.noServer">
         <source>No local model server answers at %1. Set one up under AI cleanup in Settings.</source>
         <translation>За адресою %1 не відповідає сервер локальної моделі. Підключіть його в налаштуваннях, розділ «ШІ-редагування».</translation>

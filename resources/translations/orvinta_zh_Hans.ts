@@ -587,6 +587,10 @@
         <source>Add more languages in Settings</source>
         <translation>在设置中添加更多语言</translation>
     </message>
+    <message id="menu.language.footer.addMore.hint">
+        <source>Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>语言来自 language-model.json。设置中的“AI 整理”会列出这些语言并说明如何添加。</translation>
+    </message>
     <message id="menu.aiOff.hint.noServer">
         <source>No local model server answers at %1. Set one up under AI cleanup in Settings.</source>
         <translation>%1 上没有本地模型服务器响应。请在设置的“AI 整理”中进行设置。</translation>

@@ -122,16 +122,18 @@ private slots:
         QCOMPARE(model.targetCurrent(), TargetLanguage::lookup(QStringLiteral("xx")).displayName);
     }
 
-    // The help beside a model that is off says what keeps it off, at which
+    // The picker footer's help says where the languages come from while the
+    // model answers; beside a model that is off, what keeps it off, at which
     // address, and where the server is set up; never a cause this desktop
     // does not have.
-    void footerHelpSaysWhatKeepsTheModelOff_data()
+    void footerHelpSaysWhatHolds_data()
     {
         QTest::addColumn<AIAvailabilityState>("state");
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("help");
-        QTest::newRow("available") << AIAvailabilityState::Available << "http://127.0.0.1:8080"
-                                   << "";
+        QTest::newRow("available, where the languages come from")
+            << AIAvailabilityState::Available << "http://127.0.0.1:8080"
+            << "Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.";
         QTest::newRow("no server answers")
             << AIAvailabilityState::IntelligenceOff << "http://127.0.0.1:8080"
             << "No local model server answers at http://127.0.0.1:8080. Set one up under AI cleanup in Settings.";
@@ -144,7 +146,7 @@ private slots:
             << "http://192.0.2.7:8080 is not an address on this computer, so the local model is never asked there. "
                "Change it under AI cleanup in Settings.";
     }
-    void footerHelpSaysWhatKeepsTheModelOff()
+    void footerHelpSaysWhatHolds()
     {
         QFETCH(AIAvailabilityState, state);
         QFETCH(QString, server);
