@@ -2,8 +2,10 @@
 #include "TestSupport.h"
 #include "engine/core/StringCatalog.h"
 #include "hud/foundation/QmlFoundation.h"
+#include "hud/foundation/ToolTipHelper.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -156,6 +158,32 @@ private slots:
         rig.server = QUrl(server);
         MenuPanelModel model(rig.sources());
         QCOMPARE(model.footerHelpText(), help);
+    }
+
+    // A help text runs to a sentence or two in some languages: the tip breaks
+    // it into lines rather than stretching one line over the screen.
+    void helpTipWrapsALongText()
+    {
+        QQuickWindow window;
+        QQuickItem item(window.contentItem());
+        item.setSize(QSizeF(20, 20));
+        window.show();
+        // Narrower than the screen, which a plain text tip would fill before it wrapped.
+        const QString text =
+            QStringLiteral("No local model server answers at http://127.0.0.1:8080. Set one up under AI cleanup.");
+        ToolTipHelper::show(text, &item);
+        QWidget *tip = nullptr;
+        QTRY_VERIFY((tip = [] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (widget->inherits("QLabel") && widget->isVisible())
+                    return widget;
+            return static_cast<QWidget *>(nullptr);
+        }()));
+        const QFontMetrics metrics(tip->font());
+        QVERIFY2(tip->width() < metrics.horizontalAdvance(text), qPrintable(QString::number(tip->width())));
+        QVERIFY(tip->height() > 3 * metrics.height() / 2);
+        QCOMPARE(qobject_cast<QLabel *>(tip)->text().split(QLatin1Char('\n')).join(QLatin1Char(' ')), text);
+        ToolTipHelper::hide();
     }
 
     void showsOffWithoutItsParenthesis()
