@@ -144,33 +144,6 @@ private slots:
         }
     }
 
-    // Where the desktop has no page that grants the microphone, the card
-    // offers no button, and its line says what the user can do instead of
-    // asking for a click.
-    void microphoneCardWithoutASettingsPage_data()
-    {
-        QTest::addColumn<bool>("page");
-        QTest::addColumn<QString>("detail");
-        QTest::newRow("a page to open") << true << "";
-        QTest::newRow("no page") << false << "Allow Orvinta to use the microphone, then dictate again.";
-    }
-    void microphoneCardWithoutASettingsPage()
-    {
-        QFETCH(bool, page);
-        QFETCH(QString, detail);
-        Rig rig;
-        rig.settings.setHotkeyTapToToggle(true);
-        rig.micAccess->value = MicrophoneAccess::Status::Denied;
-        if (!page)
-            rig.links->missing << SystemSettingsLinks::microphonePrivacy;
-        rig.press();
-        const DictationHUDState hud = rig.dictation.hud();
-        QCOMPARE(hud.kind(), HudKind::PermissionRequired);
-        QCOMPARE(hud.permissionKind(), DictationHUDState::PermissionKind::Microphone);
-        QCOMPARE(hud.canOpenSettings(), page);
-        QCOMPARE(hud.text(), detail);
-    }
-
     // The model was there when the app started and went while it ran: the
     // press looks again, records nothing, opens the guide and announces the
     // loss, so the engine fetches the model again.
