@@ -101,6 +101,7 @@ const QList<Scene> &scenes()
              rig.window->general()->applyLaunchAtLogin(true);
          }},
         {"hotkey", S::Hotkey, [](SettingsRig &) {}},
+        {"hotkey-tap", S::Hotkey, [](SettingsRig &rig) { rig.settings->setHotkeyTapToToggle(true); }},
         {"hotkey-fn-recording", S::Hotkey,
          [](SettingsRig &rig) {
              rig.window->hotkey()->select(1);
