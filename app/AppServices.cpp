@@ -174,7 +174,8 @@ void AppServices::makeTray()
                   m_stats.get(),
                   m_readiness.get(),
                   [model] { return model->availability(); },
-                  [model](const QString &code) { return model->isLanguageSupported(code); }};
+                  [model](const QString &code) { return model->isLanguageSupported(code); },
+                  [model] { return model->config().url; }};
     // The tray is made once and keeps the watcher.
     tray.dismissal = std::move(m_platform.popupDismissal);
     m_tray = std::make_unique<MenuPanelController>(std::move(tray));

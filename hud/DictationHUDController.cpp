@@ -64,7 +64,8 @@ void DictationHUDController::follow(const DictationHUDState &state)
     case Kind::Hidden: hide(); return;
     case Kind::Listening: show(state); return;
     case Kind::Transcribing:
-    case Kind::Translating: update(state); return;
+    case Kind::Translating:
+    case Kind::CleaningUp: update(state); return;
     case Kind::Notice: showNotice(state.text(), state.tone(), state.foreignText()); return;
     case Kind::PermissionRequired: {
         // The buttons run the card's handlers as the dictation's state holds

@@ -18,6 +18,7 @@ Item {
     readonly property bool listening: pill.kind === DictationHUDState.Listening
     readonly property bool working: pill.kind === DictationHUDState.Transcribing
                                     || pill.kind === DictationHUDState.Translating
+                                    || pill.kind === DictationHUDState.CleaningUp
     readonly property bool notice: pill.kind === DictationHUDState.Notice
     // A notice the app wrote is shown whole, on as many lines as it takes
     // (the HUD window grows with it); a text from elsewhere is cut after two.
@@ -187,6 +188,9 @@ Item {
                 case DictationHUDState.Translating:
                     //% "Translating to %1…"
                     return qsTrId("hud.translating").arg(pill.hudState.targetDisplayName)
+                case DictationHUDState.CleaningUp:
+                    //% "Cleaning up…"
+                    return qsTrId("hud.cleaningUp")
                 case DictationHUDState.Notice:
                     return pill.hudState.text
                 default:

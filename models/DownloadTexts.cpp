@@ -102,6 +102,34 @@ QString timedOut()
     return qtTrId("models.download.timedOut");
 }
 
+QString networkFailed(QNetworkReply::NetworkError error, const QString &detail)
+{
+    StringCatalog::ensureInstalled();
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        //% "Could not reach the server: %1"
+        return qtTrId("models.download.unreachable").arg(detail);
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+        //% "The server closed the connection: %1"
+        return qtTrId("models.download.connectionClosed").arg(detail);
+    case QNetworkReply::SslHandshakeFailedError:
+        //% "No secure connection to the server could be made: %1"
+        return qtTrId("models.download.insecure").arg(detail);
+    default: break;
+    }
+    //% "The download failed: %1"
+    return qtTrId("models.download.failed").arg(detail);
+}
+
 QString notReadyAfterInstall()
 {
     StringCatalog::ensureInstalled();

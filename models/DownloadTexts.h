@@ -1,4 +1,5 @@
 #pragma once
+#include <QNetworkReply>
 #include <QString>
 
 // What the user reads when installing the speech model stops. Tests compare
@@ -23,6 +24,9 @@ QString tooManyRedirects();
 QString tooLarge();
 QString addressRefused(const QString &address);
 QString timedOut();
+// A transfer that failed on the network: a sentence of our own saying what
+// happened, then Qt's `detail`, which may be in English alone.
+QString networkFailed(QNetworkReply::NetworkError error, const QString &detail);
 QString notReadyAfterInstall();
 
 } // namespace DownloadTexts

@@ -314,7 +314,7 @@ void ModelDownloader::onFinished(Piece piece)
     if (statusRefused(piece, true))
         return;
     if (reply->error() != QNetworkReply::NoError) {
-        fail(reply->errorString());
+        fail(DownloadTexts::networkFailed(reply->error(), reply->errorString()));
         return;
     }
     onReadyRead(piece);

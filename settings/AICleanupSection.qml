@@ -161,13 +161,15 @@ SettingsSectionBody {
                 onClicked: page.applyServer()
             }
         }
-        Item { width: 1; height: 6; visible: fileTooLarge.visible }
+        // A file too large to read, or one that could not be read: either
+        // way the defaults shown stand until Apply writes a new one.
+        Item { width: 1; height: 6; visible: serverFileProblem.visible }
         Text {
-            id: fileTooLarge
-            objectName: "serverFileTooLarge"
-            visible: page.model.fileTooLargeText.length > 0
+            id: serverFileProblem
+            objectName: "serverFileProblem"
+            visible: text.length > 0
             width: page.width
-            text: page.model.fileTooLargeText
+            text: page.model.fileTooLargeText || page.model.serverFileUnreadable
             textFormat: Text.PlainText
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             font.pixelSize: 12
@@ -204,6 +206,27 @@ SettingsSectionBody {
             text: qsTrId("settings.aiCleanup.server.howTo")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
+            font.pixelSize: 11
+            color: Color.tertiaryText
+        }
+        // The languages come from language-model.json alone: the page names
+        // them and says how one is added.
+        Item { width: 1; height: 12 }
+        Text {
+            objectName: "serverLanguages"
+            width: page.width
+            text: page.model.serverLanguages
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            color: Color.secondaryText
+        }
+        Item { width: 1; height: 4 }
+        Text {
+            width: page.width
+            text: page.model.serverLanguagesHowTo
+            textFormat: Text.PlainText
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             font.pixelSize: 11
             color: Color.tertiaryText
         }

@@ -5,9 +5,14 @@
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/core/StringCatalog.h"
 #include "engine/settings/AppSettings.h"
+#include "engine/settings/Languages.h"
 #include "platform/Logging.h"
 
+#include <QCollator>
 #include <QFileInfo>
+#include <QLocale>
+
+#include <algorithm>
 
 namespace {
 const QString warningSymbol = QStringLiteral("exclamationmark.triangle");
@@ -28,6 +33,7 @@ AICleanupSectionModel::AICleanupSectionModel(AppSettings *settings, ReadinessMon
     connect(m_settings, &AppSettings::cleanupToneChanged, this, &AICleanupSectionModel::changed);
     connect(m_readiness, &ReadinessMonitor::aiStateChanged, this, &AICleanupSectionModel::changed);
     if (m_languageModel) {
+        m_fileUnreadable = m_languageModel->config().fileUnreadable;
         connect(m_languageModel, &LocalLanguageModel::serverChanged, this, &AICleanupSectionModel::serverChanged);
         connect(m_languageModel, &LocalLanguageModel::serverChanged, this, &AICleanupSectionModel::changed);
     }
@@ -152,6 +158,45 @@ QString AICleanupSectionModel::fileTooLargeText() const
     return qtTrId("settings.aiCleanup.server.fileTooLarge").arg(LanguageModelConfig::configFilePath());
 }
 
+QString AICleanupSectionModel::serverFileUnreadable() const
+{
+    if (!m_fileUnreadable)
+        return QString();
+    //% "%1 could not be read, so the defaults shown here are used until you apply an address."
+    return qtTrId("settings.aiCleanup.server.fileUnreadable")
+        .arg(QFileInfo(LanguageModelConfig::configFilePath()).fileName());
+}
+
+QString AICleanupSectionModel::serverLanguages() const
+{
+    if (!m_languageModel)
+        return QString();
+    // Named and ordered as the interface language names and orders them.
+    const QLocale locale(AppLanguage::currentBundleLocalization());
+    QStringList names;
+    for (const QString &code : m_languageModel->supportedLanguageCodes()) {
+        // The spoken languages' names, then the targets' (which name a few
+        // more); a code neither knows is shown as it is written.
+        const Language language = Language::lookup(code);
+        if (language.code == code)
+            names << language.localizedName();
+        else if (TargetLanguage::isListed(code))
+            names << TargetLanguage::lookup(code).localizedName();
+        else
+            names << code;
+    }
+    QCollator collator(locale);
+    std::sort(names.begin(), names.end(), collator);
+    //% "Languages the local model is used for: %1."
+    return qtTrId("settings.aiCleanup.server.languages").arg(locale.createSeparatedList(names));
+}
+
+QString AICleanupSectionModel::serverLanguagesHowTo()
+{
+    //% "To add one, put its code (such as “it”) in the “languages” list of %1, then quit and start Orvinta again."
+    return qtTrId("settings.aiCleanup.server.languagesHowTo").arg(LanguageModelConfig::configFilePath());
+}
+
 bool AICleanupSectionModel::applyServer(const QString &address, const QString &model)
 {
     if (!m_languageModel)
@@ -183,6 +228,7 @@ bool AICleanupSectionModel::applyServer(const QString &address, const QString &m
                 qtTrId("settings.aiCleanup.server.keptUnreadable").arg(fileName, QFileInfo(save.keptAs).fileName());
         if (save.saved) {
             m_fileTooLarge = false;
+            m_fileUnreadable = false;
             qCInfo(lcSettings) << "local model server changed";
             m_languageModel->setServer(url, model.trimmed());
         }

@@ -37,6 +37,9 @@ class AICleanupSectionModel : public QObject
     Q_PROPERTY(QString serverError READ serverError NOTIFY changed)
     Q_PROPERTY(QString serverNotice READ serverNotice NOTIFY changed)
     Q_PROPERTY(QString fileTooLargeText READ fileTooLargeText NOTIFY changed)
+    Q_PROPERTY(QString serverFileUnreadable READ serverFileUnreadable NOTIFY changed)
+    Q_PROPERTY(QString serverLanguages READ serverLanguages NOTIFY serverChanged)
+    Q_PROPERTY(QString serverLanguagesHowTo READ serverLanguagesHowTo CONSTANT)
 public:
     // The card for one availability state.
     struct Card {
@@ -84,6 +87,14 @@ public:
     // language-model.json was too large to be read at the start, so the
     // defaults are in use; empty once an Apply wrote a new one.
     QString fileTooLargeText() const;
+    // The language-model.json read at start could not be read: the page
+    // says so, and that the defaults it shows stand until an address is
+    // applied (which writes a new file); empty otherwise.
+    QString serverFileUnreadable() const;
+    // The languages the model is asked in (language-model.json's
+    // "languages"), by name, and how one is added: no control here sets them.
+    QString serverLanguages() const;
+    static QString serverLanguagesHowTo();
     // Uses and stores `address` and `model` when the address is on this
     // computer; otherwise keeps the server in use and says why in
     // serverError, each time alike. Returns whether they were taken.
@@ -108,6 +119,7 @@ private:
     QString m_serverError;
     QString m_serverNotice;
     bool m_fileTooLarge = false;
+    bool m_fileUnreadable = false;
     bool m_pageShown = false;
     PendingCall m_refresh;
 };

@@ -9,8 +9,7 @@ SettingsSectionBody {
     required property HotkeySectionModel model
     //% "Hotkey"
     title: qsTrId("settings.sidebar.hotkey")
-    //% "Press and hold to record. Release to transcribe and paste."
-    subtitle: qsTrId("settings.hotkey.subtitle")
+    subtitle: page.model.subtitle
 
     Component.onCompleted: page.model.reset()
     // A choice remakes the preset rows: one made by the keyboard hands the

@@ -83,6 +83,16 @@ QString HotkeySectionModel::tapToToggleSubtitle() const
     return qtTrId("settings.hotkey.tapToToggle.subtitle");
 }
 
+QString HotkeySectionModel::subtitle() const
+{
+    if (tapToToggle()) {
+        //% "Press once to record. Press again to transcribe and paste."
+        return qtTrId("settings.hotkey.subtitle.tap");
+    }
+    //% "Press and hold to record. Release to transcribe and paste."
+    return qtTrId("settings.hotkey.subtitle");
+}
+
 void HotkeySectionModel::select(int index)
 {
     if (index < 0 || index >= m_presets.size())

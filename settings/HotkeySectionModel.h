@@ -25,6 +25,7 @@ class HotkeySectionModel : public RecorderHost
     Q_PROPERTY(QString customLabel READ customLabel NOTIFY changed)
     Q_PROPERTY(bool tapToToggle READ tapToToggle WRITE setTapToToggle NOTIFY changed)
     Q_PROPERTY(QString tapToToggleSubtitle READ tapToToggleSubtitle NOTIFY changed)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
     Q_PROPERTY(bool hasKeyboardSettings READ hasKeyboardSettings CONSTANT)
 public:
     using Preset = HotkeyPreset;
@@ -40,6 +41,8 @@ public:
     bool tapToToggle() const;
     void setTapToToggle(bool on);
     QString tapToToggleSubtitle() const;
+    // How the hotkey is used in the mode it is in: held, or pressed twice.
+    QString subtitle() const;
 
     // A preset row: stores its binding (unless it is refused, as a recorded
     // one would be) and closes the recorder.

@@ -58,10 +58,13 @@ LanguageModelConfig LanguageModelConfig::load()
         break;
     case UserFile::Contents::Status::Failed:
         qCWarning(lcEngine) << "ignoring unreadable" << path << contents.error;
+        config.fileUnreadable = true;
         break;
     case UserFile::Contents::Status::Read:
-        if (!doc.isObject())
+        if (!doc.isObject()) {
             qCWarning(lcEngine) << "ignoring unreadable" << path << error.errorString();
+            config.fileUnreadable = true;
+        }
         break;
     }
     if (doc.isObject()) {

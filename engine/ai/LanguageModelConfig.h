@@ -21,6 +21,9 @@ struct LanguageModelConfig {
     // The file was larger than any the app would write, so it was not read
     // and the entries above are the defaults (or the environment's).
     bool fileTooLarge = false;
+    // load() found the file but could not read it as a JSON object: the
+    // defaults stand in for what it holds.
+    bool fileUnreadable = false;
 
     static QSet<QString> defaultLanguages();
     static QString configFilePath();

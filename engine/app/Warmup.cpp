@@ -149,7 +149,7 @@ void Warmup::primeWhisper(const WhisperRunner &whisper)
 void Warmup::primeLanguageModel()
 {
     const bool available = m_languageModel->availability() == AIAvailabilityState::Available;
-    m_print(QStringLiteral("[warmup] primeAppleIntelligence: enter (AICleanup.isAvailable=%1)")
+    m_print(QStringLiteral("[warmup] primeLocalModel: enter (AICleanup.isAvailable=%1)")
                 .arg(available ? QStringLiteral("true") : QStringLiteral("false")));
     if (!available) {
         emit languageModelPrimed(false);
@@ -159,13 +159,13 @@ void Warmup::primeLanguageModel()
     started.start();
     AIStream *stream = m_languageModel->startStream(QStringLiteral("Reply with 'ok'."), QStringLiteral("ok"), this);
     connect(stream, &AIStream::finished, this, [this, stream, started] {
-        m_print(QStringLiteral("[warmup] Apple Intelligence ready in ") + seconds(started));
+        m_print(QStringLiteral("[warmup] local model ready in ") + seconds(started));
         stream->deleteLater();
         emit languageModelPrimed(true);
     });
     connect(stream, &AIStream::failed, this, [this, stream](const LanguageModelError &error) {
         const QString detail = error.detail().isEmpty() ? QString::fromUtf8(error.what()) : error.detail();
-        m_print(QStringLiteral("[warmup] Apple Intelligence failed: ") + detail);
+        m_print(QStringLiteral("[warmup] local model failed: ") + detail);
         stream->deleteLater();
         emit languageModelPrimed(false);
     });

@@ -264,6 +264,12 @@ TextInserter::NoticeContent TextInserter::noticeContent(const FocusNotice &notic
     const QString app = nameOr(notice.appName, qtTrId("hud.focus.clipboard.originalApp"));
     switch (notice.kind) {
     case FocusNotice::Kind::PastedIn:
+        // Like the failure below, an unnamed application has a sentence of
+        // its own rather than a sentence left without its end.
+        if (notice.appName.isEmpty()) {
+            //% "Pasted in the app"
+            return {qtTrId("hud.focus.reactivated.unnamed"), HudNotices::Tone::Info, infoSeconds};
+        }
         //% "Pasted in %1"
         return {qtTrId("hud.focus.reactivated").arg(notice.appName), HudNotices::Tone::Info, infoSeconds};
     case FocusNotice::Kind::ClipboardOriginalGone:

@@ -163,6 +163,10 @@ void AppDelegate::showPermissionCard(DictationHUDState::PermissionKind kind)
         detail = DictationTexts::x11SessionHelps();
     const bool canOpen = kind == Kind::Microphone
                          && (!m_services.hasMicrophoneSettings || m_services.hasMicrophoneSettings());
+    // Without a page to open, the card says what the user can do instead
+    // of offering a click that has no button.
+    if (kind == Kind::Microphone && !canOpen)
+        detail = DictationTexts::microphoneWithoutSettings();
     std::function<void(Kind)> open;
     if (canOpen)
         open = [this](Kind) { permissionCardOpenSettings(); };

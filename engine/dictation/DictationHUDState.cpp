@@ -25,6 +25,13 @@ DictationHUDState DictationHUDState::translating(const QString &targetDisplayNam
     return s;
 }
 
+DictationHUDState DictationHUDState::cleaningUp()
+{
+    DictationHUDState s;
+    s.m_kind = Kind::CleaningUp;
+    return s;
+}
+
 DictationHUDState DictationHUDState::notice(const QString &text, NoticeTone tone, bool foreignText)
 {
     DictationHUDState s;
@@ -52,7 +59,8 @@ bool operator==(const DictationHUDState &a, const DictationHUDState &b)
         return false;
     switch (a.m_kind) {
     case DictationHUDState::Kind::Hidden:
-    case DictationHUDState::Kind::Transcribing: return true;
+    case DictationHUDState::Kind::Transcribing:
+    case DictationHUDState::Kind::CleaningUp: return true;
     case DictationHUDState::Kind::Listening: return a.m_startedAt == b.m_startedAt;
     case DictationHUDState::Kind::Translating: return a.m_text == b.m_text;
     case DictationHUDState::Kind::Notice:

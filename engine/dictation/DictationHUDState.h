@@ -20,7 +20,7 @@ class DictationHUDState
     Q_PROPERTY(bool canOpenSettings READ canOpenSettings CONSTANT)
 
 public:
-    enum class Kind { Hidden, Listening, Transcribing, Translating, Notice, PermissionRequired };
+    enum class Kind { Hidden, Listening, Transcribing, Translating, CleaningUp, Notice, PermissionRequired };
     Q_ENUM(Kind)
     using NoticeTone = HudNotices::Tone;
     // X11WindowsOnly: a Wayland session, where the hotkey and typing reach
@@ -34,6 +34,8 @@ public:
     static DictationHUDState listening(const QDateTime &startedAt);
     static DictationHUDState transcribing();
     static DictationHUDState translating(const QString &targetDisplayName);
+    // The local model cleans up the transcript: no language is named.
+    static DictationHUDState cleaningUp();
     // `foreignText`: the notice carries a text the app did not write (a
     // server's error), which may run to any length and is cut after two
     // lines; the app's own notices are shown whole.

@@ -79,6 +79,11 @@ void DictationState::showTranslating(const QString &targetDisplayName)
     setHud(DictationHUDState::translating(targetDisplayName));
 }
 
+void DictationState::showCleaningUp()
+{
+    setHud(DictationHUDState::cleaningUp());
+}
+
 void DictationState::end(const DictationOutcome &outcome)
 {
     if (outcome.error.isEmpty())

@@ -71,6 +71,7 @@ public:
     void startTranscribing();
     // A step of the route in the local model's or the transcriber's hands.
     void showTranslating(const QString &targetDisplayName);
+    void showCleaningUp();
     // The microphone went away while recording: the HUD says so, and keeps
     // saying it until the recording stops.
     void microphoneLost();

@@ -57,6 +57,13 @@ QString hudMicrophoneLost()
     return qtTrId("hud.notice.microphoneLost");
 }
 
+QString microphoneWithoutSettings()
+{
+    StringCatalog::ensureInstalled();
+    //% "Allow Orvinta to use the microphone, then dictate again."
+    return qtTrId("hud.permission.mic.noSettings");
+}
+
 QString hudCutShort()
 {
     StringCatalog::ensureInstalled();
@@ -78,11 +85,11 @@ QString hudNotTranslated()
     return qtTrId("hud.translate.untranslated");
 }
 
-QString hudCleanupTarget()
+QString hudTranslationEmpty()
 {
     StringCatalog::ensureInstalled();
-    //% "cleanup"
-    return qtTrId("hud.translating.cleanup");
+    //% "Not translated — the translation came back empty"
+    return qtTrId("hud.translate.untranslatedEmpty");
 }
 
 QString hudAIFailure(const AIFailureKind &kind)

@@ -19,11 +19,14 @@ QString hudTranscriptionFailed();
 QString hudNothingRecognized();
 // The microphone went away while recording, and what was recorded before it.
 QString hudMicrophoneLost();
+// The microphone card's line where the desktop has no page that grants it.
+QString microphoneWithoutSettings();
 QString hudCutShort();
 QString hudWhisperTranslation();
 QString hudNotTranslated();
-// What the HUD's "Translating to %1…" names while the model cleans up.
-QString hudCleanupTarget();
+// The untranslated transcript goes out because its translation came back
+// empty while the model was there.
+QString hudTranslationEmpty();
 // The notice for a failed request to the local model.
 QString hudAIFailure(const AIFailureKind &kind);
 // The same, when the source text was put on the clipboard because part of the

@@ -17,6 +17,17 @@
 
 using Tone = DictationHUDState::NoticeTone;
 
+namespace {
+
+// The transcript goes out as it was said because its translation came back
+// empty: the user is told, as on every way back to the untranslated text.
+DictationOutcome untranslated()
+{
+    return DictationOutcome::withNotice(DictationTexts::hudTranslationEmpty(), Tone::Warn);
+}
+
+} // namespace
+
 // One dictation on its way: the plan, the steps still to run, and the text
 // they work on.
 struct RouteRunner::Run {
@@ -27,6 +38,8 @@ struct RouteRunner::Run {
     // What the transcriber first wrote, and the text as the steps changed it.
     QString transcript;
     QString text;
+    // How the delivery ends: a way back to the untranslated transcript says so.
+    DictationOutcome outcome = DictationOutcome::done();
 
     void end(DictationEnd &end, const DictationOutcome &outcome) const { end.end(values.wav, outcome); }
 };
@@ -82,6 +95,8 @@ void RouteRunner::next(const RunPtr &run)
         runTranscriber(run, WhisperMode::TranslateToEnglish, [this, run](const QString &english) {
             if (!english.isEmpty())
                 run->text = english;
+            else
+                run->outcome = untranslated();
             next(run);
         });
         return;
@@ -90,8 +105,9 @@ void RouteRunner::next(const RunPtr &run)
         runTranscriber(run, WhisperMode::TranslateToEnglish, [this, run](const QString &english) {
             if (english.isEmpty()) {
                 // Nothing came of the first hop, but the speech was understood:
-                // the transcript is better than silence.
-                deliverAndEnd(run, run->transcript, DictationOutcome::done());
+                // the transcript is better than silence, and the notice says
+                // it is untranslated.
+                deliverAndEnd(run, run->transcript, untranslated());
                 return;
             }
             run->text = english;
@@ -99,7 +115,7 @@ void RouteRunner::next(const RunPtr &run)
         });
         return;
     case RouteStep::CleanUp:
-        m_services.state->showTranslating(DictationTexts::hudCleanupTarget());
+        m_services.state->showCleaningUp();
         // The tone of this moment, not of the stop.
         streamModel(run, cleanupInstructions(m_services.settings->cleanupTone()), false);
         return;
@@ -117,7 +133,7 @@ void RouteRunner::next(const RunPtr &run)
         runTranscriber(run, WhisperMode::TranslateToEnglish,
                        [this, run](const QString &english) { whisperTranslation(run, english); });
         return;
-    case RouteStep::Deliver: deliverAndEnd(run, run->text, DictationOutcome::done()); return;
+    case RouteStep::Deliver: deliverAndEnd(run, run->text, run->outcome); return;
     }
 }
 

@@ -16,7 +16,7 @@ class ToolTipHelper : public QObject
 public:
     using QObject::QObject;
 
-    // Shows `text` just below `item`.
+    // Shows `text` just below `item`, in lines of a readable length.
     Q_INVOKABLE static void show(const QString &text, QQuickItem *item);
     Q_INVOKABLE static void hide();
 };

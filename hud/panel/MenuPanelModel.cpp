@@ -1,5 +1,6 @@
 #include "hud/panel/MenuPanelModel.h"
 
+#include "engine/ai/LanguageModelConfig.h"
 #include "engine/ai/LocalLanguageModel.h"
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/core/StringCatalog.h"
@@ -12,6 +13,8 @@ MenuPanelModel::MenuPanelModel(Sources sources, QObject *parent) : QObject(paren
     // Without a local model to ask, it is off (and reads no language).
     if (!m_sources.aiState)
         m_sources.aiState = [] { return AIAvailabilityState::IntelligenceOff; };
+    if (!m_sources.aiServer)
+        m_sources.aiServer = [] { return LanguageModelConfig().url; };
 
     auto *menuBar = m_sources.menuBar;
     connect(menuBar, &MenuBarController::stateChanged, this, &MenuPanelModel::changed);
@@ -243,10 +246,27 @@ QString MenuPanelModel::footerText() const
 
 QString MenuPanelModel::footerHelpText() const
 {
-    if (aiAvailable())
-        return QString();
-    //% "Local model requires this computer and the model to use the same language. Match them in Settings."
-    return qtTrId("menu.aiOff.hint");
+    // What keeps the model off, and the page where its server is set up.
+    const QString server = m_sources.aiServer().toString(QUrl::RemoveUserInfo);
+    switch (aiStateNow()) {
+    case AIAvailabilityState::Available:
+        // No control in Settings adds a language: the page lists them and
+        // says how one is added.
+        //% "Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one."
+        return qtTrId("menu.language.footer.addMore.hint");
+    case AIAvailabilityState::ModelNotReady:
+        //% "The server at %1 answers, but its model is missing or still loading. See AI cleanup in Settings."
+        return qtTrId("menu.aiOff.hint.modelNotReady").arg(server);
+    case AIAvailabilityState::IntelligenceOff:
+    case AIAvailabilityState::DeviceNotEligible:
+    case AIAvailabilityState::UnsupportedOS: break;
+    }
+    if (!LanguageModelConfig::isLoopbackUrl(m_sources.aiServer())) {
+        //% "%1 is not an address on this computer, so the local model is never asked there. Change it under AI cleanup in Settings."
+        return qtTrId("menu.aiOff.hint.refused").arg(server);
+    }
+    //% "No local model server answers at %1. Set one up under AI cleanup in Settings."
+    return qtTrId("menu.aiOff.hint.noServer").arg(server);
 }
 
 bool MenuPanelModel::aiCleanupEnabled() const

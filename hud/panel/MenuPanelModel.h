@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -74,6 +75,8 @@ public:
         // every read; unset, there is no model to ask.
         std::function<AIAvailabilityState()> aiState;
         std::function<bool(const QString &)> aiSupports;
+        // The address the local model is asked at; unset, the default one.
+        std::function<QUrl()> aiServer;
     };
 
     // Every source must outlive the model.

@@ -42,7 +42,7 @@ QList<HotkeyStepModel::Preset> HotkeyStepModel::makePresets()
         } else if (preset.id == QLatin1String("fn")) {
             //% "Fn"
             preset.label = qtTrId("onboarding.hotkey.preset.fn.label");
-            //% "Hold the Fn key. One hand, no conflicts."
+            //% "Hold the Fn key, where the keyboard reports it to the desktop."
             preset.description = qtTrId("onboarding.hotkey.preset.fn.desc");
         } else if (preset.id == QLatin1String("default")) {
             //% "Ctrl + Alt + Space"

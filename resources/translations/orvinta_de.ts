@@ -15,6 +15,10 @@
         <source>Translating to %1…</source>
         <translation>Wird übersetzt: %1…</translation>
     </message>
+    <message id="hud.cleaningUp">
+        <source>Cleaning up…</source>
+        <translation>Wird bereinigt…</translation>
+    </message>
     <message id="hud.permission.mic.title">
         <source>Microphone access needed</source>
         <translation>Mikrofonzugriff erforderlich</translation>
@@ -26,6 +30,10 @@
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
         <translation>In den Einstellungen erlauben</translation>
+    </message>
+    <message id="hud.permission.mic.noSettings">
+        <source>Allow Orvinta to use the microphone, then dictate again.</source>
+        <translation>Erlauben Sie Orvinta den Zugriff auf das Mikrofon und diktieren Sie dann erneut.</translation>
     </message>
     <message id="hud.permission.cta">
         <source></source>
@@ -143,6 +151,10 @@
         <source>%1 could not be read, so it was kept as %2 and a new one was written.</source>
         <translation>%1 war nicht lesbar und wurde daher als %2 aufbewahrt; eine neue Datei wurde geschrieben.</translation>
     </message>
+    <message id="settings.aiCleanup.server.fileUnreadable">
+        <source>%1 could not be read, so the defaults shown here are used until you apply an address.</source>
+        <translation>%1 konnte nicht gelesen werden. Bis Sie eine Adresse übernehmen, gelten die hier gezeigten Standardwerte.</translation>
+    </message>
     <message id="settings.aiCleanup.server.saveFailed">
         <source>The address could not be saved: %1</source>
         <translation>Die Adresse konnte nicht gespeichert werden: %1</translation>
@@ -174,6 +186,14 @@
     <message id="settings.aiCleanup.server.howTo">
         <source>To start one: llama-server -m model.gguf --port 8080, or Ollama.</source>
         <translation>Zum Starten: llama-server -m model.gguf --port 8080 oder Ollama.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.languages">
+        <source>Languages the local model is used for: %1.</source>
+        <translation>Sprachen, für die das lokale Modell genutzt wird: %1.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.languagesHowTo">
+        <source>To add one, put its code (such as “it”) in the “languages” list of %1, then quit and start Orvinta again.</source>
+        <translation>Um eine hinzuzufügen, tragen Sie ihren Code (etwa „it“) in die Liste „languages“ in %1 ein und starten Sie Orvinta dann neu.</translation>
     </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
@@ -282,6 +302,10 @@
     <message id="settings.hotkey.subtitle">
         <source>Press and hold to record. Release to transcribe and paste.</source>
         <translation>Gedrückt halten zum Aufnehmen. Loslassen zum Transkribieren und Einfügen.</translation>
+    </message>
+    <message id="settings.hotkey.subtitle.tap">
+        <source>Press once to record. Press again to transcribe and paste.</source>
+        <translation>Einmal drücken zum Aufnehmen. Erneut drücken zum Transkribieren und Einfügen.</translation>
     </message>
     <message id="settings.hotkey.currentLabel">
         <source></source>
@@ -443,9 +467,9 @@
         <source>Not translated — local model unavailable</source>
         <translation>Nicht übersetzt – lokales Modell nicht verfügbar</translation>
     </message>
-    <message id="hud.translating.cleanup">
-        <source>cleanup</source>
-        <translation>Reinschrift</translation>
+    <message id="hud.translate.untranslatedEmpty">
+        <source>Not translated — the translation came back empty</source>
+        <translation>Nicht übersetzt – die Übersetzung blieb leer</translation>
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
@@ -482,6 +506,10 @@
     <message id="hud.focus.reactivated">
         <source>Pasted in %1</source>
         <translation>Eingefügt in %1</translation>
+    </message>
+    <message id="hud.focus.reactivated.unnamed">
+        <source>Pasted in the app</source>
+        <translation>In die App eingefügt</translation>
     </message>
     <message id="hud.focus.clipboard.originalApp">
         <source>The app</source>
@@ -563,9 +591,21 @@
         <source>Add more languages in Settings</source>
         <translation>Weitere Sprachen in den Einstellungen</translation>
     </message>
-    <message id="menu.aiOff.hint">
-        <source>Local model requires this computer and the model to use the same language. Match them in Settings.</source>
-        <translation>Das lokale Modell setzt voraus, dass dieser Computer und das Modell dieselbe Sprache verwenden. In den Einstellungen angleichen.</translation>
+    <message id="menu.language.footer.addMore.hint">
+        <source>Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>Die Sprachen stammen aus language-model.json. Die Einstellungen unter „KI-Bereinigung“ zeigen sie und erklären, wie man eine hinzufügt.</translation>
+    </message>
+    <message id="menu.aiOff.hint.noServer">
+        <source>No local model server answers at %1. Set one up under AI cleanup in Settings.</source>
+        <translation>Unter %1 antwortet kein Server für das lokale Modell. Richten Sie ihn in den Einstellungen unter „KI-Bereinigung“ ein.</translation>
+    </message>
+    <message id="menu.aiOff.hint.modelNotReady">
+        <source>The server at %1 answers, but its model is missing or still loading. See AI cleanup in Settings.</source>
+        <translation>Der Server unter %1 antwortet, aber sein Modell fehlt oder wird noch geladen. Mehr dazu in den Einstellungen unter „KI-Bereinigung“.</translation>
+    </message>
+    <message id="menu.aiOff.hint.refused">
+        <source>%1 is not an address on this computer, so the local model is never asked there. Change it under AI cleanup in Settings.</source>
+        <translation>%1 ist keine Adresse auf diesem Computer, deshalb wird das lokale Modell dort nie gefragt. Ändern Sie sie in den Einstellungen unter „KI-Bereinigung“.</translation>
     </message>
     <message id="menu.aiCleanup.engine.local">
         <source>the local model</source>
@@ -622,6 +662,22 @@
     <message id="models.download.timedOut">
         <source>The request timed out.</source>
         <translation>Zeitüberschreitung bei der Anfrage.</translation>
+    </message>
+    <message id="models.download.unreachable">
+        <source>Could not reach the server: %1</source>
+        <translation>Der Server ist nicht erreichbar: %1</translation>
+    </message>
+    <message id="models.download.connectionClosed">
+        <source>The server closed the connection: %1</source>
+        <translation>Der Server hat die Verbindung geschlossen: %1</translation>
+    </message>
+    <message id="models.download.insecure">
+        <source>No secure connection to the server could be made: %1</source>
+        <translation>Es konnte keine sichere Verbindung zum Server hergestellt werden: %1</translation>
+    </message>
+    <message id="models.download.failed">
+        <source>The download failed: %1</source>
+        <translation>Der Download ist fehlgeschlagen: %1</translation>
     </message>
     <message id="models.download.notReadyAfterInstall">
         <source>The model is not in place after installing it</source>
@@ -1168,8 +1224,8 @@
         <translation>Fn</translation>
     </message>
     <message id="onboarding.hotkey.preset.fn.desc">
-        <source>Hold the Fn key. One hand, no conflicts.</source>
-        <translation>Fn-Taste halten. Eine Hand, keine Konflikte.</translation>
+        <source>Hold the Fn key, where the keyboard reports it to the desktop.</source>
+        <translation>Fn-Taste halten – sofern die Tastatur Fn an den Desktop meldet.</translation>
     </message>
     <message id="onboarding.hotkey.preset.default.label">
         <source>Ctrl + Alt + Space</source>

@@ -15,6 +15,10 @@
         <source>Translating to %1…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="hud.cleaningUp">
+        <source>Cleaning up…</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="hud.permission.mic.title">
         <source>Microphone access needed</source>
         <translation type="unfinished"></translation>
@@ -25,6 +29,10 @@
     </message>
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.permission.mic.noSettings">
+        <source>Allow Orvinta to use the microphone, then dictate again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="hud.permission.cta">
@@ -49,6 +57,10 @@
     </message>
     <message id="hud.focus.reactivated">
         <source>Pasted in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.focus.reactivated.unnamed">
+        <source>Pasted in the app</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="hud.focus.clipboard.originalApp">
@@ -77,6 +89,10 @@
     </message>
     <message id="hud.translate.untranslated">
         <source>Not translated — local model unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.translate.untranslatedEmpty">
+        <source>Not translated — the translation came back empty</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="menu.error.microphoneUnavailable">
@@ -187,6 +203,10 @@
         <source>%1 could not be read, so it was kept as %2 and a new one was written.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="settings.aiCleanup.server.fileUnreadable">
+        <source>%1 could not be read, so the defaults shown here are used until you apply an address.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="settings.aiCleanup.server.saveFailed">
         <source>The address could not be saved: %1</source>
         <translation type="unfinished"></translation>
@@ -217,6 +237,14 @@
     </message>
     <message id="settings.aiCleanup.server.howTo">
         <source>To start one: llama-server -m model.gguf --port 8080, or Ollama.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="settings.aiCleanup.server.languages">
+        <source>Languages the local model is used for: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="settings.aiCleanup.server.languagesHowTo">
+        <source>To add one, put its code (such as “it”) in the “languages” list of %1, then quit and start Orvinta again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="settings.aiCleanup.fillerWords.title">
@@ -327,6 +355,10 @@
         <source>Press and hold to record. Release to transcribe and paste.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="settings.hotkey.subtitle.tap">
+        <source>Press once to record. Press again to transcribe and paste.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="settings.hotkey.currentLabel">
         <source></source>
         <translation>CURRENT HOTKEY</translation>
@@ -425,10 +457,6 @@
     </message>
     <message id="settings.recorder.idle">
         <source>Click to record</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="hud.translating.cleanup">
-        <source>cleanup</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="settings.aiCleanup.infoCard.available">
@@ -663,8 +691,20 @@
         <source>Add more languages in Settings</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="menu.aiOff.hint">
-        <source>Local model requires this computer and the model to use the same language. Match them in Settings.</source>
+    <message id="menu.language.footer.addMore.hint">
+        <source>Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.aiOff.hint.noServer">
+        <source>No local model server answers at %1. Set one up under AI cleanup in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.aiOff.hint.modelNotReady">
+        <source>The server at %1 answers, but its model is missing or still loading. See AI cleanup in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.aiOff.hint.refused">
+        <source>%1 is not an address on this computer, so the local model is never asked there. Change it under AI cleanup in Settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="menu.aiCleanup.engine.local">
@@ -721,6 +761,22 @@
     </message>
     <message id="models.download.timedOut">
         <source>The request timed out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.unreachable">
+        <source>Could not reach the server: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.connectionClosed">
+        <source>The server closed the connection: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.insecure">
+        <source>No secure connection to the server could be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.failed">
+        <source>The download failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="models.download.notReadyAfterInstall">
@@ -1172,7 +1228,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.hotkey.preset.fn.desc">
-        <source>Hold the Fn key. One hand, no conflicts.</source>
+        <source>Hold the Fn key, where the keyboard reports it to the desktop.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.hotkey.preset.default.label">

@@ -15,6 +15,10 @@
         <source>Translating to %1…</source>
         <translation>Traducción: %1…</translation>
     </message>
+    <message id="hud.cleaningUp">
+        <source>Cleaning up…</source>
+        <translation>Limpiando el texto…</translation>
+    </message>
     <message id="hud.permission.mic.title">
         <source>Microphone access needed</source>
         <translation>Se necesita acceso al micrófono</translation>
@@ -26,6 +30,10 @@
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
         <translation>Concédelo en Configuración</translation>
+    </message>
+    <message id="hud.permission.mic.noSettings">
+        <source>Allow Orvinta to use the microphone, then dictate again.</source>
+        <translation>Permite que Orvinta use el micrófono y vuelve a dictar.</translation>
     </message>
     <message id="hud.permission.cta">
         <source></source>
@@ -143,6 +151,10 @@
         <source>%1 could not be read, so it was kept as %2 and a new one was written.</source>
         <translation>No se pudo leer %1, así que se conservó como %2 y se escribió uno nuevo.</translation>
     </message>
+    <message id="settings.aiCleanup.server.fileUnreadable">
+        <source>%1 could not be read, so the defaults shown here are used until you apply an address.</source>
+        <translation>No se pudo leer %1, así que se usan los valores predeterminados que ves aquí hasta que apliques una dirección.</translation>
+    </message>
     <message id="settings.aiCleanup.server.saveFailed">
         <source>The address could not be saved: %1</source>
         <translation>No se pudo guardar la dirección: %1</translation>
@@ -174,6 +186,14 @@
     <message id="settings.aiCleanup.server.howTo">
         <source>To start one: llama-server -m model.gguf --port 8080, or Ollama.</source>
         <translation>Para iniciar uno: llama-server -m model.gguf --port 8080, u Ollama.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.languages">
+        <source>Languages the local model is used for: %1.</source>
+        <translation>Idiomas para los que se usa el modelo local: %1.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.languagesHowTo">
+        <source>To add one, put its code (such as “it”) in the “languages” list of %1, then quit and start Orvinta again.</source>
+        <translation>Para añadir uno, pon su código (como «it») en la lista «languages» de %1 y después cierra Orvinta y vuelve a abrirlo.</translation>
     </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
@@ -282,6 +302,10 @@
     <message id="settings.hotkey.subtitle">
         <source>Press and hold to record. Release to transcribe and paste.</source>
         <translation>Mantenla pulsada para grabar. Suéltala para transcribir y pegar.</translation>
+    </message>
+    <message id="settings.hotkey.subtitle.tap">
+        <source>Press once to record. Press again to transcribe and paste.</source>
+        <translation>Pulsa una vez para grabar. Pulsa de nuevo para transcribir y pegar.</translation>
     </message>
     <message id="settings.hotkey.currentLabel">
         <source></source>
@@ -443,9 +467,9 @@
         <source>Not translated — local model unavailable</source>
         <translation>Sin traducir — modelo local no disponible</translation>
     </message>
-    <message id="hud.translating.cleanup">
-        <source>cleanup</source>
-        <translation>texto limpio</translation>
+    <message id="hud.translate.untranslatedEmpty">
+        <source>Not translated — the translation came back empty</source>
+        <translation>Sin traducir — la traducción llegó vacía</translation>
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
@@ -482,6 +506,10 @@
     <message id="hud.focus.reactivated">
         <source>Pasted in %1</source>
         <translation>Pegado en %1</translation>
+    </message>
+    <message id="hud.focus.reactivated.unnamed">
+        <source>Pasted in the app</source>
+        <translation>Pegado en la aplicación</translation>
     </message>
     <message id="hud.focus.clipboard.originalApp">
         <source>The app</source>
@@ -563,9 +591,21 @@
         <source>Add more languages in Settings</source>
         <translation>Añade más idiomas en Configuración</translation>
     </message>
-    <message id="menu.aiOff.hint">
-        <source>Local model requires this computer and the model to use the same language. Match them in Settings.</source>
-        <translation>El modelo local requiere que este equipo y el modelo usen el mismo idioma. Hazlos coincidir en Configuración.</translation>
+    <message id="menu.language.footer.addMore.hint">
+        <source>Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>Los idiomas vienen de language-model.json. «Limpieza con IA», en Configuración, los muestra y explica cómo añadir uno.</translation>
+    </message>
+    <message id="menu.aiOff.hint.noServer">
+        <source>No local model server answers at %1. Set one up under AI cleanup in Settings.</source>
+        <translation>Ningún servidor del modelo local responde en %1. Configura uno en Configuración, en «Limpieza con IA».</translation>
+    </message>
+    <message id="menu.aiOff.hint.modelNotReady">
+        <source>The server at %1 answers, but its model is missing or still loading. See AI cleanup in Settings.</source>
+        <translation>El servidor en %1 responde, pero su modelo falta o aún se está cargando. Consulta «Limpieza con IA» en Configuración.</translation>
+    </message>
+    <message id="menu.aiOff.hint.refused">
+        <source>%1 is not an address on this computer, so the local model is never asked there. Change it under AI cleanup in Settings.</source>
+        <translation>%1 no es una dirección de este ordenador, así que nunca se consulta allí al modelo local. Cámbiala en Configuración, en «Limpieza con IA».</translation>
     </message>
     <message id="menu.aiCleanup.engine.local">
         <source>the local model</source>
@@ -622,6 +662,22 @@
     <message id="models.download.timedOut">
         <source>The request timed out.</source>
         <translation>Se agotó el tiempo de espera de la solicitud.</translation>
+    </message>
+    <message id="models.download.unreachable">
+        <source>Could not reach the server: %1</source>
+        <translation>No se pudo conectar con el servidor: %1</translation>
+    </message>
+    <message id="models.download.connectionClosed">
+        <source>The server closed the connection: %1</source>
+        <translation>El servidor cerró la conexión: %1</translation>
+    </message>
+    <message id="models.download.insecure">
+        <source>No secure connection to the server could be made: %1</source>
+        <translation>No se pudo establecer una conexión segura con el servidor: %1</translation>
+    </message>
+    <message id="models.download.failed">
+        <source>The download failed: %1</source>
+        <translation>La descarga falló: %1</translation>
     </message>
     <message id="models.download.notReadyAfterInstall">
         <source>The model is not in place after installing it</source>
@@ -1168,8 +1224,8 @@
         <translation>Fn</translation>
     </message>
     <message id="onboarding.hotkey.preset.fn.desc">
-        <source>Hold the Fn key. One hand, no conflicts.</source>
-        <translation>Mantén la tecla Fn. Una mano, sin conflictos.</translation>
+        <source>Hold the Fn key, where the keyboard reports it to the desktop.</source>
+        <translation>Mantén la tecla Fn, si el teclado comunica Fn al escritorio.</translation>
     </message>
     <message id="onboarding.hotkey.preset.default.label">
         <source>Ctrl + Alt + Space</source>

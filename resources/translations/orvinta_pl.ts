@@ -15,6 +15,10 @@
         <source>Translating to %1…</source>
         <translation>Tłumaczenie: %1…</translation>
     </message>
+    <message id="hud.cleaningUp">
+        <source>Cleaning up…</source>
+        <translation>Korekta tekstu…</translation>
+    </message>
     <message id="hud.permission.mic.title">
         <source>Microphone access needed</source>
         <translation>Wymagany dostęp do mikrofonu</translation>
@@ -26,6 +30,10 @@
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
         <translation>Zezwól w ustawieniach</translation>
+    </message>
+    <message id="hud.permission.mic.noSettings">
+        <source>Allow Orvinta to use the microphone, then dictate again.</source>
+        <translation>Zezwól Orvincie na dostęp do mikrofonu i podyktuj jeszcze raz.</translation>
     </message>
     <message id="hud.permission.cta">
         <source></source>
@@ -143,6 +151,10 @@
         <source>%1 could not be read, so it was kept as %2 and a new one was written.</source>
         <translation>Nie można było odczytać pliku %1, więc zachowano go jako %2 i zapisano nowy.</translation>
     </message>
+    <message id="settings.aiCleanup.server.fileUnreadable">
+        <source>%1 could not be read, so the defaults shown here are used until you apply an address.</source>
+        <translation>Nie można odczytać pliku %1, więc do czasu zastosowania adresu obowiązują pokazane tu wartości domyślne.</translation>
+    </message>
     <message id="settings.aiCleanup.server.saveFailed">
         <source>The address could not be saved: %1</source>
         <translation>Nie udało się zapisać adresu: %1</translation>
@@ -174,6 +186,14 @@
     <message id="settings.aiCleanup.server.howTo">
         <source>To start one: llama-server -m model.gguf --port 8080, or Ollama.</source>
         <translation>Aby uruchomić: llama-server -m model.gguf --port 8080 lub Ollama.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.languages">
+        <source>Languages the local model is used for: %1.</source>
+        <translation>Języki, w których używany jest model lokalny: %1.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.languagesHowTo">
+        <source>To add one, put its code (such as “it”) in the “languages” list of %1, then quit and start Orvinta again.</source>
+        <translation>Aby dodać język, wpisz jego kod (np. „it”) na listę „languages” w pliku %1, a potem zamknij i ponownie uruchom Orvintę.</translation>
     </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
@@ -282,6 +302,10 @@
     <message id="settings.hotkey.subtitle">
         <source>Press and hold to record. Release to transcribe and paste.</source>
         <translation>Naciśnij i przytrzymaj, aby nagrywać. Puść, aby transkrybować i wkleić.</translation>
+    </message>
+    <message id="settings.hotkey.subtitle.tap">
+        <source>Press once to record. Press again to transcribe and paste.</source>
+        <translation>Naciśnij raz, aby nagrywać. Naciśnij ponownie, aby transkrybować i wkleić.</translation>
     </message>
     <message id="settings.hotkey.currentLabel">
         <source></source>
@@ -443,9 +467,9 @@
         <source>Not translated — local model unavailable</source>
         <translation>Bez tłumaczenia — model lokalny niedostępny</translation>
     </message>
-    <message id="hud.translating.cleanup">
-        <source>cleanup</source>
-        <translation>tekst na czysto</translation>
+    <message id="hud.translate.untranslatedEmpty">
+        <source>Not translated — the translation came back empty</source>
+        <translation>Bez tłumaczenia — tłumaczenie wróciło puste</translation>
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
@@ -482,6 +506,10 @@
     <message id="hud.focus.reactivated">
         <source>Pasted in %1</source>
         <translation>Wklejono do %1</translation>
+    </message>
+    <message id="hud.focus.reactivated.unnamed">
+        <source>Pasted in the app</source>
+        <translation>Wklejono do aplikacji</translation>
     </message>
     <message id="hud.focus.clipboard.originalApp">
         <source>The app</source>
@@ -563,9 +591,21 @@
         <source>Add more languages in Settings</source>
         <translation>Więcej języków dodasz w ustawieniach</translation>
     </message>
-    <message id="menu.aiOff.hint">
-        <source>Local model requires this computer and the model to use the same language. Match them in Settings.</source>
-        <translation>Model lokalny wymaga, aby komputer i model używały tego samego języka. Dopasuj je w ustawieniach.</translation>
+    <message id="menu.language.footer.addMore.hint">
+        <source>Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>Języki pochodzą z pliku language-model.json. Sekcja „Korekta AI” w ustawieniach pokazuje je i wyjaśnia, jak dodać kolejny.</translation>
+    </message>
+    <message id="menu.aiOff.hint.noServer">
+        <source>No local model server answers at %1. Set one up under AI cleanup in Settings.</source>
+        <translation>Pod adresem %1 nie odpowiada żaden serwer modelu lokalnego. Skonfiguruj go w ustawieniach, w sekcji „Korekta AI”.</translation>
+    </message>
+    <message id="menu.aiOff.hint.modelNotReady">
+        <source>The server at %1 answers, but its model is missing or still loading. See AI cleanup in Settings.</source>
+        <translation>Serwer pod adresem %1 odpowiada, ale modelu brak lub wciąż się wczytuje. Zajrzyj do ustawień, do sekcji „Korekta AI”.</translation>
+    </message>
+    <message id="menu.aiOff.hint.refused">
+        <source>%1 is not an address on this computer, so the local model is never asked there. Change it under AI cleanup in Settings.</source>
+        <translation>%1 nie jest adresem na tym komputerze, więc model lokalny nigdy nie jest tam odpytywany. Zmień go w ustawieniach, w sekcji „Korekta AI”.</translation>
     </message>
     <message id="menu.aiCleanup.engine.local">
         <source>the local model</source>
@@ -622,6 +662,22 @@
     <message id="models.download.timedOut">
         <source>The request timed out.</source>
         <translation>Upłynął limit czasu żądania.</translation>
+    </message>
+    <message id="models.download.unreachable">
+        <source>Could not reach the server: %1</source>
+        <translation>Nie można połączyć się z serwerem: %1</translation>
+    </message>
+    <message id="models.download.connectionClosed">
+        <source>The server closed the connection: %1</source>
+        <translation>Serwer zamknął połączenie: %1</translation>
+    </message>
+    <message id="models.download.insecure">
+        <source>No secure connection to the server could be made: %1</source>
+        <translation>Nie udało się nawiązać bezpiecznego połączenia z serwerem: %1</translation>
+    </message>
+    <message id="models.download.failed">
+        <source>The download failed: %1</source>
+        <translation>Pobieranie nie powiodło się: %1</translation>
     </message>
     <message id="models.download.notReadyAfterInstall">
         <source>The model is not in place after installing it</source>
@@ -1168,8 +1224,8 @@
         <translation>Fn</translation>
     </message>
     <message id="onboarding.hotkey.preset.fn.desc">
-        <source>Hold the Fn key. One hand, no conflicts.</source>
-        <translation>Przytrzymaj klawisz Fn. Jedna ręka, bez konfliktów.</translation>
+        <source>Hold the Fn key, where the keyboard reports it to the desktop.</source>
+        <translation>Przytrzymaj klawisz Fn — o ile klawiatura zgłasza Fn pulpitowi.</translation>
     </message>
     <message id="onboarding.hotkey.preset.default.label">
         <source>Ctrl + Alt + Space</source>

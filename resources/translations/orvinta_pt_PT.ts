@@ -15,6 +15,10 @@
         <source>Translating to %1…</source>
         <translation>Tradução: %1…</translation>
     </message>
+    <message id="hud.cleaningUp">
+        <source>Cleaning up…</source>
+        <translation>A limpar o texto…</translation>
+    </message>
     <message id="hud.permission.mic.title">
         <source>Microphone access needed</source>
         <translation>Acesso ao microfone necessário</translation>
@@ -26,6 +30,10 @@
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
         <translation>Clique para abrir as Definições e conceder</translation>
+    </message>
+    <message id="hud.permission.mic.noSettings">
+        <source>Allow Orvinta to use the microphone, then dictate again.</source>
+        <translation>Permita que o Orvinta use o microfone e dite novamente.</translation>
     </message>
     <message id="hud.permission.cta">
         <source></source>
@@ -143,6 +151,10 @@
         <source>%1 could not be read, so it was kept as %2 and a new one was written.</source>
         <translation>Não foi possível ler %1, por isso foi guardado como %2 e foi escrito um novo.</translation>
     </message>
+    <message id="settings.aiCleanup.server.fileUnreadable">
+        <source>%1 could not be read, so the defaults shown here are used until you apply an address.</source>
+        <translation>Não foi possível ler %1, por isso os valores predefinidos aqui mostrados são usados até aplicar um endereço.</translation>
+    </message>
     <message id="settings.aiCleanup.server.saveFailed">
         <source>The address could not be saved: %1</source>
         <translation>Não foi possível guardar o endereço: %1</translation>
@@ -174,6 +186,14 @@
     <message id="settings.aiCleanup.server.howTo">
         <source>To start one: llama-server -m model.gguf --port 8080, or Ollama.</source>
         <translation>Para iniciar um: llama-server -m model.gguf --port 8080, ou Ollama.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.languages">
+        <source>Languages the local model is used for: %1.</source>
+        <translation>Idiomas em que o modelo local é usado: %1.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.languagesHowTo">
+        <source>To add one, put its code (such as “it”) in the “languages” list of %1, then quit and start Orvinta again.</source>
+        <translation>Para adicionar um, coloque o respetivo código (como «it») na lista «languages» de %1 e depois feche e volte a abrir o Orvinta.</translation>
     </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
@@ -282,6 +302,10 @@
     <message id="settings.hotkey.subtitle">
         <source>Press and hold to record. Release to transcribe and paste.</source>
         <translation>Mantenha premida para gravar. Solte para transcrever e colar.</translation>
+    </message>
+    <message id="settings.hotkey.subtitle.tap">
+        <source>Press once to record. Press again to transcribe and paste.</source>
+        <translation>Prima uma vez para gravar. Prima novamente para transcrever e colar.</translation>
     </message>
     <message id="settings.hotkey.currentLabel">
         <source></source>
@@ -443,9 +467,9 @@
         <source>Not translated — local model unavailable</source>
         <translation>Não traduzido — modelo local indisponível</translation>
     </message>
-    <message id="hud.translating.cleanup">
-        <source>cleanup</source>
-        <translation>texto limpo</translation>
+    <message id="hud.translate.untranslatedEmpty">
+        <source>Not translated — the translation came back empty</source>
+        <translation>Não traduzido — a tradução veio vazia</translation>
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
@@ -482,6 +506,10 @@
     <message id="hud.focus.reactivated">
         <source>Pasted in %1</source>
         <translation>Colado em %1</translation>
+    </message>
+    <message id="hud.focus.reactivated.unnamed">
+        <source>Pasted in the app</source>
+        <translation>Colado na aplicação</translation>
     </message>
     <message id="hud.focus.clipboard.originalApp">
         <source>The app</source>
@@ -563,9 +591,21 @@
         <source>Add more languages in Settings</source>
         <translation>Adicione mais idiomas nas Definições</translation>
     </message>
-    <message id="menu.aiOff.hint">
-        <source>Local model requires this computer and the model to use the same language. Match them in Settings.</source>
-        <translation>O modelo local exige que este computador e o modelo usem o mesmo idioma. Faça-os coincidir nas Definições.</translation>
+    <message id="menu.language.footer.addMore.hint">
+        <source>Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>Os idiomas vêm de language-model.json. «Limpeza com IA», nas Definições, mostra quais são e como adicionar um.</translation>
+    </message>
+    <message id="menu.aiOff.hint.noServer">
+        <source>No local model server answers at %1. Set one up under AI cleanup in Settings.</source>
+        <translation>Nenhum servidor do modelo local responde em %1. Configure um nas Definições, na secção «Limpeza com IA».</translation>
+    </message>
+    <message id="menu.aiOff.hint.modelNotReady">
+        <source>The server at %1 answers, but its model is missing or still loading. See AI cleanup in Settings.</source>
+        <translation>O servidor em %1 responde, mas o modelo está em falta ou ainda a carregar. Veja «Limpeza com IA» nas Definições.</translation>
+    </message>
+    <message id="menu.aiOff.hint.refused">
+        <source>%1 is not an address on this computer, so the local model is never asked there. Change it under AI cleanup in Settings.</source>
+        <translation>%1 não é um endereço deste computador, por isso o modelo local nunca é consultado aí. Altere-o nas Definições, na secção «Limpeza com IA».</translation>
     </message>
     <message id="menu.aiCleanup.engine.local">
         <source>the local model</source>
@@ -622,6 +662,22 @@
     <message id="models.download.timedOut">
         <source>The request timed out.</source>
         <translation>O pedido excedeu o tempo limite.</translation>
+    </message>
+    <message id="models.download.unreachable">
+        <source>Could not reach the server: %1</source>
+        <translation>Não foi possível contactar o servidor: %1</translation>
+    </message>
+    <message id="models.download.connectionClosed">
+        <source>The server closed the connection: %1</source>
+        <translation>O servidor fechou a ligação: %1</translation>
+    </message>
+    <message id="models.download.insecure">
+        <source>No secure connection to the server could be made: %1</source>
+        <translation>Não foi possível estabelecer uma ligação segura com o servidor: %1</translation>
+    </message>
+    <message id="models.download.failed">
+        <source>The download failed: %1</source>
+        <translation>A transferência falhou: %1</translation>
     </message>
     <message id="models.download.notReadyAfterInstall">
         <source>The model is not in place after installing it</source>
@@ -1168,8 +1224,8 @@
         <translation>Fn</translation>
     </message>
     <message id="onboarding.hotkey.preset.fn.desc">
-        <source>Hold the Fn key. One hand, no conflicts.</source>
-        <translation>Mantenha a tecla Fn premida. Uma mão, sem conflitos.</translation>
+        <source>Hold the Fn key, where the keyboard reports it to the desktop.</source>
+        <translation>Mantenha a tecla Fn premida, se o teclado comunicar o Fn ao ambiente de trabalho.</translation>
     </message>
     <message id="onboarding.hotkey.preset.default.label">
         <source>Ctrl + Alt + Space</source>

@@ -15,6 +15,10 @@
         <source>Translating to %1…</source>
         <translation>Переклад: %1…</translation>
     </message>
+    <message id="hud.cleaningUp">
+        <source>Cleaning up…</source>
+        <translation>Редагування тексту…</translation>
+    </message>
     <message id="hud.permission.mic.title">
         <source>Microphone access needed</source>
         <translation>Потрібен доступ до мікрофона</translation>
@@ -26,6 +30,10 @@
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
         <translation>Дозвольте в налаштуваннях</translation>
+    </message>
+    <message id="hud.permission.mic.noSettings">
+        <source>Allow Orvinta to use the microphone, then dictate again.</source>
+        <translation>Дозвольте Orvinta доступ до мікрофона й продиктуйте знову.</translation>
     </message>
     <message id="hud.permission.cta">
         <source></source>
@@ -143,6 +151,10 @@
         <source>%1 could not be read, so it was kept as %2 and a new one was written.</source>
         <translation>Файл %1 не читався, тому його збережено як %2, а замість нього записано новий.</translation>
     </message>
+    <message id="settings.aiCleanup.server.fileUnreadable">
+        <source>%1 could not be read, so the defaults shown here are used until you apply an address.</source>
+        <translation>Файл %1 не читається, тому до застосування адреси діють значення за замовчуванням, показані тут.</translation>
+    </message>
     <message id="settings.aiCleanup.server.saveFailed">
         <source>The address could not be saved: %1</source>
         <translation>Не вдалося зберегти адресу: %1</translation>
@@ -174,6 +186,14 @@
     <message id="settings.aiCleanup.server.howTo">
         <source>To start one: llama-server -m model.gguf --port 8080, or Ollama.</source>
         <translation>Запуск: llama-server -m model.gguf --port 8080 або Ollama.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.languages">
+        <source>Languages the local model is used for: %1.</source>
+        <translation>Мови, для яких використовується локальна модель: %1.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.languagesHowTo">
+        <source>To add one, put its code (such as “it”) in the “languages” list of %1, then quit and start Orvinta again.</source>
+        <translation>Щоб додати мову, впишіть її код (наприклад, «it») до списку «languages» у файлі %1, потім закрийте Orvinta й запустіть знову.</translation>
     </message>
     <message id="settings.aiCleanup.fillerWords.title">
         <source>Remove filler words</source>
@@ -282,6 +302,10 @@
     <message id="settings.hotkey.subtitle">
         <source>Press and hold to record. Release to transcribe and paste.</source>
         <translation>Натисніть і утримуйте для запису. Відпустіть, щоб розпізнати й вставити.</translation>
+    </message>
+    <message id="settings.hotkey.subtitle.tap">
+        <source>Press once to record. Press again to transcribe and paste.</source>
+        <translation>Натисніть один раз для запису. Натисніть ще раз, щоб розпізнати й вставити.</translation>
     </message>
     <message id="settings.hotkey.currentLabel">
         <source></source>
@@ -443,9 +467,9 @@
         <source>Not translated — local model unavailable</source>
         <translation>Без перекладу — локальна модель недоступна</translation>
     </message>
-    <message id="hud.translating.cleanup">
-        <source>cleanup</source>
-        <translation>чистовик</translation>
+    <message id="hud.translate.untranslatedEmpty">
+        <source>Not translated — the translation came back empty</source>
+        <translation>Без перекладу — переклад надійшов порожнім</translation>
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
@@ -482,6 +506,10 @@
     <message id="hud.focus.reactivated">
         <source>Pasted in %1</source>
         <translation>Вставлено в %1</translation>
+    </message>
+    <message id="hud.focus.reactivated.unnamed">
+        <source>Pasted in the app</source>
+        <translation>Вставлено у вікно застосунку</translation>
     </message>
     <message id="hud.focus.clipboard.originalApp">
         <source>The app</source>
@@ -563,9 +591,21 @@
         <source>Add more languages in Settings</source>
         <translation>Інші мови можна додати в налаштуваннях</translation>
     </message>
-    <message id="menu.aiOff.hint">
-        <source>Local model requires this computer and the model to use the same language. Match them in Settings.</source>
-        <translation>Локальній моделі потрібно, щоб мова комп’ютера й моделі збігалася. Узгодьте їх у налаштуваннях.</translation>
+    <message id="menu.language.footer.addMore.hint">
+        <source>Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>Мови беруться з language-model.json. У налаштуваннях, у розділі «ШІ-редагування», є їх список і пояснення, як додати мову.</translation>
+    </message>
+    <message id="menu.aiOff.hint.noServer">
+        <source>No local model server answers at %1. Set one up under AI cleanup in Settings.</source>
+        <translation>За адресою %1 не відповідає сервер локальної моделі. Підключіть його в налаштуваннях, розділ «ШІ-редагування».</translation>
+    </message>
+    <message id="menu.aiOff.hint.modelNotReady">
+        <source>The server at %1 answers, but its model is missing or still loading. See AI cleanup in Settings.</source>
+        <translation>Сервер за адресою %1 відповідає, але моделі немає або вона ще завантажується. Докладніше — у налаштуваннях, розділ «ШІ-редагування».</translation>
+    </message>
+    <message id="menu.aiOff.hint.refused">
+        <source>%1 is not an address on this computer, so the local model is never asked there. Change it under AI cleanup in Settings.</source>
+        <translation>%1 — адреса не на цьому комп’ютері, тож до локальної моделі за нею не звертаються. Змініть її в налаштуваннях, розділ «ШІ-редагування».</translation>
     </message>
     <message id="menu.aiCleanup.engine.local">
         <source>the local model</source>
@@ -622,6 +662,22 @@
     <message id="models.download.timedOut">
         <source>The request timed out.</source>
         <translation>Час очікування запиту минув.</translation>
+    </message>
+    <message id="models.download.unreachable">
+        <source>Could not reach the server: %1</source>
+        <translation>Не вдалося зв’язатися із сервером: %1</translation>
+    </message>
+    <message id="models.download.connectionClosed">
+        <source>The server closed the connection: %1</source>
+        <translation>Сервер розірвав з’єднання: %1</translation>
+    </message>
+    <message id="models.download.insecure">
+        <source>No secure connection to the server could be made: %1</source>
+        <translation>Не вдалося встановити захищене з’єднання із сервером: %1</translation>
+    </message>
+    <message id="models.download.failed">
+        <source>The download failed: %1</source>
+        <translation>Завантаження не вдалося: %1</translation>
     </message>
     <message id="models.download.notReadyAfterInstall">
         <source>The model is not in place after installing it</source>
@@ -1168,8 +1224,8 @@
         <translation>Fn</translation>
     </message>
     <message id="onboarding.hotkey.preset.fn.desc">
-        <source>Hold the Fn key. One hand, no conflicts.</source>
-        <translation>Утримуйте Fn. Однією рукою, без конфліктів.</translation>
+        <source>Hold the Fn key, where the keyboard reports it to the desktop.</source>
+        <translation>Утримуйте Fn, якщо клавіатура повідомляє про неї робочому столу.</translation>
     </message>
     <message id="onboarding.hotkey.preset.default.label">
         <source>Ctrl + Alt + Space</source>

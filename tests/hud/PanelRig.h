@@ -35,6 +35,7 @@ struct PanelRig {
     FakeSystemSettingsLinks *readinessLinks = &fakes.settingsLinks;
     AIAvailabilityState ai = AIAvailabilityState::Available;
     QSet<QString> supported{QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("zh")};
+    QUrl server{QStringLiteral("http://127.0.0.1:8080")};
     std::unique_ptr<ReadinessMonitor> readiness;
     DictationState dictation;
     MenuBarController menuBar{&dictation, &settings};
@@ -82,7 +83,8 @@ struct PanelRig {
                 &stats,
                 readiness.get(),
                 [this] { return ai; },
-                [this](const QString &code) { return LocalLanguageModel::isLanguageSupported(ai, supported, code); }};
+                [this](const QString &code) { return LocalLanguageModel::isLanguageSupported(ai, supported, code); },
+                [this] { return server; }};
     }
 
     // A tray over the rig; `dismissal` is kept by the tray, the pointer by the test.

@@ -263,6 +263,8 @@ private slots:
                                       << QStringList{};
         QTest::newRow("translating") << State::translating(QStringLiteral("German")) << "de"
                                      << QStringList{"Translating to German\u2026"} << QStringList{};
+        QTest::newRow("cleaning up") << State::cleaningUp() << "off" << QStringList{"Cleaning up\u2026"}
+                                     << QStringList{};
         QTest::newRow("info notice") << State::notice(QStringLiteral("Copied"), State::NoticeTone::Info) << "off"
                                      << QStringList{"Copied"} << QStringList{"info.circle.fill"};
         QTest::newRow("warning notice") << State::notice(QStringLiteral("Failed"), State::NoticeTone::Warn) << "off"

@@ -2,8 +2,10 @@
 #include "TestSupport.h"
 #include "engine/core/StringCatalog.h"
 #include "hud/foundation/QmlFoundation.h"
+#include "hud/foundation/ToolTipHelper.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -135,6 +137,68 @@ private slots:
         // The settings store only listed codes: an unknown one shows as the fallback.
         rig.settings.setTargetLanguageCode(QStringLiteral("xx"));
         QCOMPARE(model.targetCurrent(), TargetLanguage::lookup(QStringLiteral("xx")).displayName);
+    }
+
+    // The picker footer's help says where the languages come from while the
+    // model answers; beside a model that is off, what keeps it off, at which
+    // address, and where the server is set up; never a cause this desktop
+    // does not have.
+    void footerHelpSaysWhatHolds_data()
+    {
+        QTest::addColumn<AIAvailabilityState>("state");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("help");
+        QTest::newRow("available, where the languages come from")
+            << AIAvailabilityState::Available << "http://127.0.0.1:8080"
+            << "Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.";
+        QTest::newRow("no server answers")
+            << AIAvailabilityState::IntelligenceOff << "http://127.0.0.1:8080"
+            << "No local model server answers at http://127.0.0.1:8080. Set one up under AI cleanup in Settings.";
+        QTest::newRow("the model is missing")
+            << AIAvailabilityState::ModelNotReady << "http://localhost:11434"
+            << "The server at http://localhost:11434 answers, but its model is missing or still loading. See AI "
+               "cleanup in Settings.";
+        QTest::newRow("an address elsewhere")
+            << AIAvailabilityState::IntelligenceOff << "http://192.0.2.7:8080"
+            << "http://192.0.2.7:8080 is not an address on this computer, so the local model is never asked there. "
+               "Change it under AI cleanup in Settings.";
+    }
+    void footerHelpSaysWhatHolds()
+    {
+        QFETCH(AIAvailabilityState, state);
+        QFETCH(QString, server);
+        QFETCH(QString, help);
+        PanelRig rig;
+        rig.ai = state;
+        rig.server = QUrl(server);
+        MenuPanelModel model(rig.sources());
+        QCOMPARE(model.footerHelpText(), help);
+    }
+
+    // A help text runs to a sentence or two in some languages: the tip breaks
+    // it into lines rather than stretching one line over the screen.
+    void helpTipWrapsALongText()
+    {
+        QQuickWindow window;
+        QQuickItem item(window.contentItem());
+        item.setSize(QSizeF(20, 20));
+        window.show();
+        // Narrower than the screen, which a plain text tip would fill before it wrapped.
+        const QString text =
+            QStringLiteral("No local model server answers at http://127.0.0.1:8080. Set one up under AI cleanup.");
+        ToolTipHelper::show(text, &item);
+        QWidget *tip = nullptr;
+        QTRY_VERIFY((tip = [] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (widget->inherits("QLabel") && widget->isVisible())
+                    return widget;
+            return static_cast<QWidget *>(nullptr);
+        }()));
+        const QFontMetrics metrics(tip->font());
+        QVERIFY2(tip->width() < metrics.horizontalAdvance(text), qPrintable(QString::number(tip->width())));
+        QVERIFY(tip->height() > 3 * metrics.height() / 2);
+        QCOMPARE(qobject_cast<QLabel *>(tip)->text().split(QLatin1Char('\n')).join(QLatin1Char(' ')), text);
+        ToolTipHelper::hide();
     }
 
     void showsOffWithoutItsParenthesis()

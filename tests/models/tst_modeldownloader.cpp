@@ -1,6 +1,7 @@
 #include "LoopbackHttpServer.h"
 #include "TestSupport.h"
 
+#include "engine/core/StringCatalog.h"
 #include "models/DownloadTexts.h"
 #include "models/ModelDownloader.h"
 #include "models/ModelInstall.h"
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -444,6 +446,59 @@ private slots:
         QVERIFY(!downloader.failureMessage().isEmpty());
         settle();
         QCOMPARE(phaseNames(m_phases), (QStringList{"Downloading", "Failed"}));
+    }
+
+    // A transfer that fails on the network says what happened in a sentence
+    // of the app's own, in the interface language, with Qt's words after it.
+    void networkFailuresSayWhatHappened_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QNetworkReply::NetworkError>("error");
+        QTest::newRow("closed port") << "refused" << QNetworkReply::ConnectionRefusedError;
+        QTest::newRow("dropped mid-body") << "dropped" << QNetworkReply::RemoteHostClosedError;
+        QTest::newRow("TLS to a server that speaks none") << "tls" << QNetworkReply::SslHandshakeFailedError;
+    }
+    void networkFailuresSayWhatHappened()
+    {
+        QFETCH(QString, how);
+        QFETCH(QNetworkReply::NetworkError, error);
+        ModelDownloader::Options opts = options();
+        quint16 port = 0;
+        if (how == QLatin1String("refused")) {
+            QTcpServer server;
+            QVERIFY(server.listen(QHostAddress::LocalHost));
+            port = server.serverPort();
+        }
+        // A server that answers a TLS greeting in plain text.
+        QTcpServer plain;
+        if (how == QLatin1String("tls")) {
+            QVERIFY(plain.listen(QHostAddress::LocalHost));
+            port = plain.serverPort();
+            connect(&plain, &QTcpServer::newConnection, this, [&plain] {
+                while (QTcpSocket *socket = plain.nextPendingConnection()) {
+                    socket->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n");
+                    socket->disconnectFromHost();
+                }
+            });
+        }
+        for (ModelSource *source : {&opts.sources->main, &opts.sources->encoder}) {
+            if (port)
+                source->url.setPort(port);
+            if (how == QLatin1String("tls"))
+                source->url.setScheme(QStringLiteral("https"));
+        }
+        if (how == QLatin1String("dropped"))
+            m_server->routes["/main.bin"].mode = Mode::DropMidBody;
+        make(opts).start();
+        QTRY_COMPARE(m_downloader->phase(), Phase::Failed);
+        const QString sentence = DownloadTexts::networkFailed(error, QString());
+        const QString message = m_downloader->failureMessage();
+        QVERIFY2(message.startsWith(sentence) && message.size() > sentence.size(), qPrintable(message));
+
+        // The same in German: nothing of it in English but Qt's words.
+        QVERIFY(StringCatalog::install(QStringLiteral("de")));
+        const auto english = qScopeGuard([] { StringCatalog::install(); });
+        QVERIFY(!DownloadTexts::networkFailed(error, QString()).startsWith(sentence));
     }
 
     // A disk that fills up says so. The disk is a small one of the test's

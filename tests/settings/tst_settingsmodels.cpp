@@ -4,6 +4,8 @@
 
 #include "engine/ai/LanguageModelConfig.h"
 #include "platform/UserFile.h"
+#include "engine/ai/LocalLanguageModel.h"
+#include "engine/core/StringCatalog.h"
 #include "settings/AICleanupSectionModel.h"
 #include "settings/GeneralSectionModel.h"
 #include "settings/HotkeySectionModel.h"
@@ -322,6 +324,10 @@ private slots:
         QCOMPARE(rig.settings->hotkeyTapToToggle(), tapAfter);
         QCOMPARE(hotkey.isFnHold(), warning);
         QCOMPARE(hotkey.tapToToggleSubtitle().startsWith(QStringLiteral("Unavailable for Fn")), warning);
+        // The page's subtitle tells how the hotkey is used in the mode it is in.
+        QCOMPARE(hotkey.subtitle(), tapAfter
+                                        ? QStringLiteral("Press once to record. Press again to transcribe and paste.")
+                                        : QStringLiteral("Press and hold to record. Release to transcribe and paste."));
     }
 
     // On a keyboard that does not report Fn, the Fn preset and a recorded Fn
@@ -602,9 +608,17 @@ private slots:
             f.write(contents);
         }
         SettingsRig rig;
-        AICleanupSectionModel &ai = *rig.window->ai();
+        // The page over the model the start made from the file says at once
+        // that the file was not read and the defaults it shows stand.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignoring unreadable .*language-model\\.json"));
+        LocalLanguageModel model(LanguageModelConfig::load());
+        AICleanupSectionModel ai(rig.settings.get(), rig.readiness.get(), &model);
+        QCOMPARE(ai.serverAddress(), QStringLiteral("http://127.0.0.1:8080"));
+        QCOMPARE(ai.serverFileUnreadable(), QStringLiteral("language-model.json could not be read, so the defaults "
+                                                           "shown here are used until you apply an address."));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept the unreadable .*language-model\\.json\\.broken-"));
         QVERIFY(ai.applyServer(QStringLiteral("http://127.0.0.1:8091"), QStringLiteral("qwen")));
+        QCOMPARE(ai.serverFileUnreadable(), QString());
         const QStringList kept = folder.entryList({"language-model.json.broken-*"}, QDir::Files);
         QCOMPARE(kept.size(), 1);
         QCOMPARE(contentsOf(folder.filePath(kept.first())), contents);
@@ -678,6 +692,34 @@ private slots:
         QCOMPARE(stored.url, QUrl(QStringLiteral("http://127.0.0.1:8091")));
         QVERIFY(!stored.fileTooLarge);
         freshServerFolder();
+    }
+
+    // No control sets the model's languages: the page names the ones in
+    // language-model.json, in the interface language and its order, and
+    // says how one is added.
+    void pageNamesTheModelsLanguages_data()
+    {
+        QTest::addColumn<QString>("interface");
+        QTest::addColumn<QString>("languages");
+        QTest::newRow("English") << "en"
+                                 << "Languages the local model is used for: English, German, and xx.";
+        QTest::newRow("German") << "de"
+                                << "Sprachen, für die das lokale Modell genutzt wird: Deutsch, Englisch und xx.";
+    }
+    void pageNamesTheModelsLanguages()
+    {
+        QFETCH(QString, interface);
+        QFETCH(QString, languages);
+        QVERIFY(StringCatalog::install(interface));
+        const auto english = qScopeGuard([] { StringCatalog::install(); });
+        SettingsRig rig;
+        LanguageModelConfig config;
+        config.languages = {QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("xx")};
+        LocalLanguageModel model(config);
+        AICleanupSectionModel ai(rig.settings.get(), rig.readiness.get(), &model);
+        QCOMPARE(ai.serverLanguages(), languages);
+        QVERIFY(ai.serverLanguagesHowTo().contains(LanguageModelConfig::configFilePath()));
+        QCOMPARE(ai.serverFileUnreadable(), QString());
     }
 
     // Something at the path of language-model.json that is not a file is

@@ -246,7 +246,7 @@ QList<Scene> noticeScenes()
     const QStringList keys = LayoutFit::catalogKeys(
         {QStringLiteral("hud."), QStringLiteral("menu.updates.")},
         {QStringLiteral("hud.release"), QStringLiteral("hud.release."), QStringLiteral("hud.transcribing"),
-         QStringLiteral("hud.translating"), QStringLiteral("hud.translating."), QStringLiteral("hud.permission."),
+         QStringLiteral("hud.translating"), QStringLiteral("hud.cleaningUp"), QStringLiteral("hud.permission."),
          QStringLiteral("hud.focus.clipboard.originalApp")});
     QStringList aiReasons;
     for (const QString &key : keys) {
@@ -276,7 +276,7 @@ QList<Scene> cardScenes()
     };
     auto lacks = [](Missing missing) { return [missing] { return DictationTexts::displayLacksAndHelps(missing); }; };
     return {
-        {"card-microphone-no-settings", card(Kind::Microphone, {}, false)},
+        {"card-microphone-no-settings", card(Kind::Microphone, DictationTexts::microphoneWithoutSettings, false)},
         {"card-display-no-typing", card(Kind::Accessibility, lacks(Missing{true, false}), false)},
         {"card-display-no-keys", card(Kind::Accessibility, lacks(Missing{false, true}), false)},
         {"card-display-neither", card(Kind::Accessibility, lacks(Missing{true, true}), false)},
@@ -344,6 +344,11 @@ int main(int argc, char **argv)
          [&](DictationHUDController &c) {
              c.show(DictationHUDState::listening(now));
              c.update(DictationHUDState::translating(TargetLanguage::lookup(QStringLiteral("de")).localizedName()));
+         }},
+        {"cleaning-up",
+         [&](DictationHUDController &c) {
+             c.show(DictationHUDState::listening(now));
+             c.update(DictationHUDState::cleaningUp());
          }},
         {"transcribing-fading-in", [&](DictationHUDController &c) { c.show(DictationHUDState::transcribing()); },
          DictationHUDController::fadeMs / 2},

@@ -70,11 +70,11 @@ struct Scene {
     LanguageModelConfig serverConfig = {};
 };
 
-// The start found language-model.json too large to read.
-LanguageModelConfig serverFileTooLarge()
+// What the start read of language-model.json, with one of its troubles.
+LanguageModelConfig serverFileTrouble(bool LanguageModelConfig::*trouble)
 {
     LanguageModelConfig config;
-    config.fileTooLarge = true;
+    config.*trouble = true;
     return config;
 }
 
@@ -109,6 +109,7 @@ const QList<Scene> &scenes()
              rig.window->general()->applyLaunchAtLogin(true);
          }},
         {"hotkey", S::Hotkey, [](SettingsRig &) {}},
+        {"hotkey-tap", S::Hotkey, [](SettingsRig &rig) { rig.settings->setHotkeyTapToToggle(true); }},
         {"hotkey-fn-recording", S::Hotkey,
          [](SettingsRig &rig) {
              rig.window->hotkey()->select(1);
@@ -145,13 +146,24 @@ const QList<Scene> &scenes()
              rig.window->ai()->applyServer(QStringLiteral("http://127.0.0.1:11434"), QStringLiteral("qwen2.5:3b"));
          },
          true},
+        {"ai-file-unreadable",
+         S::Ai,
+         [](SettingsRig &) {},
+         true,
+         {},
+         serverFileTrouble(&LanguageModelConfig::fileUnreadable)},
         {"ai-file-not-a-file", S::Ai,
          [](SettingsRig &rig) {
              serverFile(nullptr);
              rig.window->ai()->applyServer(QStringLiteral("http://127.0.0.1:11434"), QString());
          },
          true},
-        {"ai-file-too-large", S::Ai, [](SettingsRig &) {}, true, {}, serverFileTooLarge()},
+        {"ai-file-too-large",
+         S::Ai,
+         [](SettingsRig &) {},
+         true,
+         {},
+         serverFileTrouble(&LanguageModelConfig::fileTooLarge)},
         {"general-cannot-save", S::General, [](SettingsRig &) {}, false,
          [](const QString &path) { QDir().mkpath(path); }},
         {"ai-cannot-save", S::Ai, [](SettingsRig &) {}, true, [](const QString &path) { QDir().mkpath(path); }},

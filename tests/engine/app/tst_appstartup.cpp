@@ -336,8 +336,10 @@ private slots:
             << false;
         QTest::newRow("microphone with a page")
             << false << false << true << false << false << true << PermissionKind::Microphone << QString() << true;
+        // Without a page to open there is no button, and no "click" in the line.
         QTest::newRow("microphone without a page")
-            << false << false << true << false << false << false << PermissionKind::Microphone << QString() << false;
+            << false << false << true << false << false << false << PermissionKind::Microphone
+            << QStringLiteral("Allow Orvinta to use the microphone, then dictate again.") << false;
     }
     void cardsSayWhatHelps()
     {

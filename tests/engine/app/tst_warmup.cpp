@@ -139,10 +139,10 @@ private slots:
                  QStringLiteral("[warmup] kickWhisperOnce: model not ready, defer (downloader will re-kick)"));
         QTRY_VERIFY_WITH_TIMEOUT(asked.size() == 1, 10000);
         QCOMPARE(asked.first().first().toBool(), available);
-        QCOMPARE(m_lines.value(2), QStringLiteral("[warmup] primeAppleIntelligence: enter (AICleanup.isAvailable=%1)")
+        QCOMPARE(m_lines.value(2), QStringLiteral("[warmup] primeLocalModel: enter (AICleanup.isAvailable=%1)")
                                        .arg(available ? "true" : "false"));
         if (available) {
-            QVERIFY2(m_lines.value(3).startsWith(QStringLiteral("[warmup] Apple Intelligence ready in ")),
+            QVERIFY2(m_lines.value(3).startsWith(QStringLiteral("[warmup] local model ready in ")),
                      qPrintable(m_lines.value(3)));
             QCOMPARE(m_server->paths.count("/v1/chat/completions"), 1);
         } else {

@@ -350,7 +350,7 @@ private slots:
         QTest::newRow("pasted in") << Notice{NoticeKind::PastedIn, "Editor"} << "Pasted in Editor"
                                    << HudNotices::Tone::Info << 3.0;
         QTest::newRow("pasted in, no name")
-            << Notice{NoticeKind::PastedIn, {}} << "Pasted in " << HudNotices::Tone::Info << 3.0;
+            << Notice{NoticeKind::PastedIn, {}} << "Pasted in the app" << HudNotices::Tone::Info << 3.0;
         QTest::newRow("closed") << Notice{NoticeKind::ClipboardOriginalGone, "Editor"}
                                 << "Editor closed — text copied to clipboard. Press Ctrl+V to paste." << warn << 6.0;
         QTest::newRow("closed, no name") << Notice{NoticeKind::ClipboardOriginalGone, {}}

@@ -35,6 +35,8 @@ private slots:
         QTest::addColumn<int>("state");
 
         const QString loading = QStringLiteral("Local model still loading");
+        // Every way back to the untranslated transcript says so.
+        const QString empty = QStringLiteral("Not translated \u2014 the translation came back empty");
         QTest::newRow("off: transcript as is")
             << "off"
             << "auto" << false << false << "" << QStringList{"Hello there."} << QStringList{} << "Hello there."
@@ -68,8 +70,12 @@ private slots:
             << "" << QStringList{"-", "t"} << QStringList{"2/9/auto/1/1/Apple Intelligence"} << int(State::Idle);
         QTest::newRow("C2: empty English delivers the transcript")
             << "en"
-            << "fr" << true << true << "" << QStringList{"Bonjour", ""} << QStringList{} << "Bonjour"
-            << "" << QStringList{"-", "t"} << QStringList{"1/7/fr/1/1/Apple Intelligence"} << int(State::Idle);
+            << "fr" << true << true << "" << QStringList{"Bonjour", ""} << QStringList{} << "Bonjour" << empty
+            << QStringList{"-", "t"} << QStringList{"1/7/fr/1/1/Apple Intelligence"} << int(State::Idle);
+        QTest::newRow("C: German speech, empty English delivers the transcript")
+            << "en"
+            << "auto" << true << true << "de" << QStringList{"Guten Tag", ""} << QStringList{} << "Guten Tag" << empty
+            << QStringList{"-", "t"} << QStringList{"2/9/auto/1/1/Apple Intelligence"} << int(State::Idle);
         QTest::newRow("D: one hop on the model")
             << "es"
             << "de" << false << true << "" << QStringList{"Guten Tag"} << QStringList{"Buenos", " días"}
@@ -90,14 +96,18 @@ private slots:
             << "es"
             << "auto" << false << true << "ru" << QStringList{"Privet", "Hello"} << QStringList{"Hola"} << "Hola"
             << "" << QStringList{"-", "t"} << QStringList{"1/6/auto/1/0/Apple Intelligence"} << int(State::Idle);
+        QTest::newRow("D: through English, empty English delivers the transcript")
+            << "es"
+            << "auto" << false << true << "ru" << QStringList{"Privet", ""} << QStringList{} << "Privet" << empty
+            << QStringList{"-", "t"} << QStringList{"1/6/auto/1/0/Apple Intelligence"} << int(State::Idle);
         QTest::newRow("E: unsupported source through English")
             << "es"
             << "ru" << false << true << "" << QStringList{"Privet", "Hello"} << QStringList{"Hola"} << "Hola"
             << "" << QStringList{"-", "t"} << QStringList{"1/6/ru/1/0/none"} << int(State::Idle);
         QTest::newRow("E: empty first hop delivers the transcript")
             << "es"
-            << "ru" << false << true << "" << QStringList{"Privet", ""} << QStringList{} << "Privet"
-            << "" << QStringList{"-", "t"} << QStringList{"1/6/ru/1/0/none"} << int(State::Idle);
+            << "ru" << false << true << "" << QStringList{"Privet", ""} << QStringList{} << "Privet" << empty
+            << QStringList{"-", "t"} << QStringList{"1/6/ru/1/0/none"} << int(State::Idle);
         QTest::newRow("E: first hop fails")
             << "es"
             << "ru" << false << true << "" << QStringList{"Privet", "!"} << QStringList{} << ""
@@ -214,6 +224,43 @@ private slots:
         QVERIFY(chat >= 0);
         QVERIFY2(rig.server.bodies.at(chat).contains("Spanish"), rig.server.bodies.at(chat).constData());
         QVERIFY(!rig.server.bodies.at(chat).contains("Spanisch"));
+    }
+
+    // A cleanup names no language: the HUD says it cleans up, not that it
+    // translates, whatever the target.
+    void cleanupShowsItsOwnProgress_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("recognised");
+        QTest::addColumn<QStringList>("whisper");
+        QTest::newRow("F: no translation") << "off"
+                                           << "" << QStringList{"so um yes"};
+        QTest::newRow("C: English speech to English") << "en"
+                                                      << "en" << QStringList{"so um yes"};
+    }
+    void cleanupShowsItsOwnProgress()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, recognised);
+        QFETCH(QStringList, whisper);
+        Rig rig(true);
+        QVERIFY(rig.waitForModel(AIAvailabilityState::Available));
+        rig.settings.setTargetLanguageCode(target);
+        rig.settings.setAiCleanupEnabled(true);
+        rig.settings.setInsertionMode(InsertionMode::Paste);
+        if (!recognised.isEmpty())
+            rig.recognizer->answer = recognised;
+        for (int i = 0; i < whisper.size(); ++i)
+            rig.whisper.set(QStringLiteral("%1.txt").arg(i + 1), whisper[i].toUtf8());
+        rig.server.scripts["/v1/chat/completions"] = FakeModelServer::answer({"So, yes."});
+        QList<HudKind> shown;
+        connect(&rig.dictation, &DictationState::hudChanged, this,
+                [&](const DictationHUDState &hud) { shown << hud.kind(); });
+
+        QVERIFY(rig.dictate(1.0));
+        QCOMPARE(rig.delivered(), QStringLiteral("So, yes."));
+        QVERIFY(shown.contains(HudKind::CleaningUp));
+        QVERIFY(!shown.contains(HudKind::Translating));
     }
 
     void modelFailureAfterFirstPieceLosesNoText_data()
