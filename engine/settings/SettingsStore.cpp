@@ -87,7 +87,8 @@ QString SettingsStore::defaultPath()
     return QDir(base).filePath(QStringLiteral("Orvinta/settings.json"));
 }
 
-SettingsStore::SettingsStore(QString filePath, QObject *parent) : QObject(parent), m_filePath(std::move(filePath))
+SettingsStore::SettingsStore(QString filePath, QObject *parent, Access access)
+    : QObject(parent), m_filePath(std::move(filePath)), m_access(access)
 {
     load();
 }
@@ -100,10 +101,12 @@ void SettingsStore::load()
     // Opening a FIFO would wait for a writer, and hold up the start for good.
     if (!UserFile::isRegularFile(m_filePath)) {
         qCWarning(lcSettings) << "settings path is not a regular file, using defaults:" << m_filePath;
+        m_unreadable = Unreadable{};
         return;
     }
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcSettings) << "cannot read settings" << m_filePath << file.errorString();
+        m_unreadable = Unreadable{};
         return;
     }
     if (file.size() > largestReadable) {
@@ -139,7 +142,11 @@ void SettingsStore::load()
 // user edited by hand, or a file a crash left half written, can still be recovered.
 void SettingsStore::keepBrokenFile()
 {
+    m_unreadable = Unreadable{};
+    if (m_access == Access::ReadOnly)
+        return;
     const QString kept = UserFile::setAside(m_filePath);
+    m_unreadable->keptAs = kept;
     if (!kept.isEmpty())
         qCWarning(lcSettings) << "kept the unreadable settings file as" << kept;
     else
@@ -148,6 +155,8 @@ void SettingsStore::keepBrokenFile()
 
 void SettingsStore::save()
 {
+    if (m_access == Access::ReadOnly)
+        return;
     const bool ok = write();
     if (ok != m_lastWriteOk) {
         m_lastWriteOk = ok;
