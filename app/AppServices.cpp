@@ -76,10 +76,14 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
 
     // Quitting (a signal, the session ending) does not wait for a long text
     // to be typed: typing stops and the rest goes to the clipboard, for the
-    // desktop's clipboard manager to keep once we are gone. Keys
+    // desktop's clipboard manager to keep once we are gone; without one it
+    // goes to a file in the data folder, and the next start says where. Keys
     // remapped for typing go back before the application quits. The HUD,
     // made after the paster, goes before it and takes the connection.
     Paster *paster = m_paster.get();
+    paster->keepRestsIn(AppPaths::applicationSupportDir(), [store = m_store.get()](const QString &file) {
+        store->setValue(AppStartup::untypedTextFileKey, file);
+    });
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, hud, [paster] {
         paster->stop(1000);
         paster->restoreKeyboard(1000);

@@ -5,6 +5,7 @@
 #include "engine/core/StringCatalog.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/Languages.h"
+#include "engine/settings/SettingsStore.h"
 #include "hud/foundation/QmlFoundation.h"
 #include "platform/AppInstance.h"
 #include "platform/AppPaths.h"
@@ -12,7 +13,44 @@
 #include "platform/ProcessLifetime.h"
 #include "platform/X11Session.h"
 
+#include <QMessageBox>
+
 #include <cstdio>
+
+namespace {
+
+QString cannotStartText(const AppInstance::Blocked &blocked)
+{
+    using Kind = AppInstance::Blocked::Kind;
+    switch (blocked.kind) {
+    case Kind::NotAFile:
+        //% "Something that is not a file is at %1, where Orvinta keeps the lock that lets only one copy run. Remove or rename it, then start Orvinta again."
+        return qtTrId("app.cannotStart.notAFile").arg(blocked.path);
+    case Kind::FolderUnusable:
+        //% "Orvinta cannot make its lock file in the folder %1. Make sure this folder belongs to you and can be written, then start Orvinta again."
+        return qtTrId("app.cannotStart.folder").arg(blocked.path);
+    case Kind::Failed: break;
+    }
+    //% "Orvinta cannot use its lock file %1: %2"
+    return qtTrId("app.cannotStart.failed").arg(blocked.path, blocked.error);
+}
+
+// Started from the application menu or at login, nobody reads standard
+// error: the reason is shown in a window of its own (no tray is needed),
+// once, in the interface language; the start ends when it is closed.
+void showCannotStart(const AppInstance &instance)
+{
+    StringCatalog::install();
+    // Read as it is: a start that goes no further changes no file.
+    const SettingsStore settings(SettingsStore::defaultPath(), nullptr, SettingsStore::Access::ReadOnly);
+    AppLanguage::installPreferred(settings);
+    //% "Orvinta cannot start"
+    QMessageBox box(QMessageBox::Critical, qtTrId("app.cannotStart.title"), cannotStartText(instance.blocked()),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -54,6 +92,8 @@ int main(int argc, char **argv)
         // Without the lock nothing keeps a second copy from typing every
         // dictation again: no start without it.
         std::fprintf(stderr, "Orvinta cannot start: %s.\n", qPrintable(instance.unavailableReason()));
+        std::fflush(stderr);
+        showCannotStart(instance);
         return 1;
     }
     // What an earlier copy left when it was killed or lost its display is

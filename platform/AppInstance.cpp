@@ -72,38 +72,46 @@ AppInstance::AppInstance(const QString &lockPath, const QString &channelPath)
 AppInstance::Attempt AppInstance::tryTake()
 {
     const QByteArray path = QFile::encodeName(m_lockPath);
+    const QString folder = QFileInfo(m_lockPath).absolutePath();
     const int file = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const auto notAFile = [this] {
+        return unusable(Blocked::Kind::NotAFile, m_lockPath,
+                        QStringLiteral("%1 is not a file, and a lock file belongs there").arg(m_lockPath));
+    };
     if (file < 0) {
         const int error = errno;
+        const QString errorText = QString::fromLocal8Bit(::strerror(error));
         struct stat found = {};
-        if (error == ELOOP && ::lstat(path.constData(), &found) == 0 && S_ISLNK(found.st_mode)) {
+        const bool exists = ::lstat(path.constData(), &found) == 0;
+        if (error == ELOOP && exists && S_ISLNK(found.st_mode)) {
             // We never make a link there, and a link would let the lock land
             // wherever it points: the link goes, its target stays untouched.
             if (::unlink(path.constData()) == 0 || errno == ENOENT) {
                 qCInfo(lcPlatform).noquote() << "replaced the link" << m_lockPath << "by a lock file";
                 return Attempt::Again;
             }
-            m_unavailableReason = QStringLiteral("cannot remove the link %1 that stands where the lock file "
-                                                 "belongs: %2")
-                                      .arg(m_lockPath, QString::fromLocal8Bit(::strerror(errno)));
-            return Attempt::Unusable;
+            return unusable(Blocked::Kind::FolderUnusable, folder,
+                            QStringLiteral("cannot remove the link %1 that stands where the lock file belongs: %2")
+                                .arg(m_lockPath, QString::fromLocal8Bit(::strerror(errno))));
         }
         if (error == EISDIR)
-            m_unavailableReason = QStringLiteral("%1 is a folder where the lock file belongs").arg(m_lockPath);
-        else if (error == EACCES || error == EROFS || error == EPERM)
-            m_unavailableReason =
-                QStringLiteral("cannot create the lock file %1: its folder cannot be written").arg(m_lockPath);
-        else
-            m_unavailableReason = QStringLiteral("cannot open the lock file %1: %2")
-                                      .arg(m_lockPath, QString::fromLocal8Bit(::strerror(error)));
-        return Attempt::Unusable;
+            return unusable(Blocked::Kind::NotAFile, m_lockPath,
+                            QStringLiteral("%1 is a folder where the lock file belongs").arg(m_lockPath));
+        // A socket cannot be opened at all (ENXIO), a device may refuse.
+        if (exists && !S_ISREG(found.st_mode) && !S_ISLNK(found.st_mode))
+            return notAFile();
+        if (error == EACCES || error == EROFS || error == EPERM)
+            return unusable(
+                Blocked::Kind::FolderUnusable, folder,
+                QStringLiteral("cannot create the lock file %1: its folder cannot be written").arg(m_lockPath));
+        return unusable(Blocked::Kind::Failed, m_lockPath,
+                        QStringLiteral("cannot open the lock file %1: %2").arg(m_lockPath, errorText), errorText);
     }
     const auto closeFile = [file] { ::close(file); };
     struct stat opened = {};
     if (::fstat(file, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         closeFile();
-        m_unavailableReason = QStringLiteral("%1 is not a file, and a lock file belongs there").arg(m_lockPath);
-        return Attempt::Unusable;
+        return notAFile();
     }
     if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
@@ -115,9 +123,9 @@ AppInstance::Attempt AppInstance::tryTake()
             return Attempt::Held;
         }
         closeFile();
-        m_unavailableReason = QStringLiteral("cannot lock the lock file %1: %2")
-                                  .arg(m_lockPath, QString::fromLocal8Bit(::strerror(error)));
-        return Attempt::Unusable;
+        const QString errorText = QString::fromLocal8Bit(::strerror(error));
+        return unusable(Blocked::Kind::Failed, m_lockPath,
+                        QStringLiteral("cannot lock the lock file %1: %2").arg(m_lockPath, errorText), errorText);
     }
     // The copy before us removes its file as it lets go: locked after that,
     // this is a file nobody will find again, and the start tries anew.
@@ -134,14 +142,24 @@ AppInstance::Attempt AppInstance::tryTake()
     return Attempt::Taken;
 }
 
+AppInstance::Attempt AppInstance::unusable(Blocked::Kind kind, const QString &path, const QString &reason,
+                                           const QString &error)
+{
+    m_unavailableReason = reason;
+    m_blocked = {kind, path, error};
+    return Attempt::Unusable;
+}
+
 AppInstance::Outcome AppInstance::acquire(int waitMs)
 {
     m_unavailableReason.clear();
+    m_blocked = {};
     if (m_lockFile >= 0)
         return Outcome::Taken;
     QString why;
-    if (!AppPaths::ensurePrivateDir(QFileInfo(m_lockPath).absolutePath(), &why)) {
-        m_unavailableReason = why;
+    const QString folder = QFileInfo(m_lockPath).absolutePath();
+    if (!AppPaths::ensurePrivateDir(folder, &why)) {
+        unusable(Blocked::Kind::FolderUnusable, folder, why);
         return Outcome::Unavailable;
     }
     const QDeadlineTimer deadline(std::max(waitMs, 0));
@@ -154,7 +172,9 @@ AppInstance::Outcome AppInstance::acquire(int waitMs)
         case Attempt::Again:
             if (++replaced < 100)
                 continue;
-            m_unavailableReason = QStringLiteral("the lock file %1 keeps being replaced").arg(m_lockPath);
+            unusable(Blocked::Kind::Failed, m_lockPath,
+                     QStringLiteral("the lock file %1 keeps being replaced").arg(m_lockPath),
+                     QString::fromLocal8Bit(::strerror(EBUSY)));
             [[fallthrough]];
         case Attempt::Unusable: qCWarning(lcPlatform).noquote() << m_unavailableReason; return Outcome::Unavailable;
         case Attempt::Held:

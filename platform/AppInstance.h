@@ -52,7 +52,21 @@ public:
     // unavailable. The lock's folder is made private to the user first, and
     // refused when it cannot be.
     Outcome acquire(int waitMs = 0);
+    // After Unavailable: one line for the log, in English.
     QString unavailableReason() const { return m_unavailableReason; }
+    // After Unavailable, for a message the user reads: what is in the way, at
+    // which path, and the system's own words for the error where there is one.
+    struct Blocked {
+        enum class Kind {
+            NotAFile,       // a folder, FIFO, socket ... at the lock's path: `path`
+            FolderUnusable, // the lock's folder `path` cannot be made, written or kept private
+            Failed,         // the lock file `path` cannot be used: `error`
+        };
+        Kind kind = Kind::Failed;
+        QString path;
+        QString error;
+    };
+    Blocked blocked() const { return m_blocked; }
     // Whether a copy of ours holds the lock of another display: it may be
     // recording into the same folder as this one.
     bool otherDisplaysHaveCopies() const;
@@ -93,7 +107,10 @@ private:
     int m_lockFile = -1;
     // The process id the held lock file names, for the log.
     qint64 m_holder = 0;
+    // Sets both of the above; returns Attempt::Unusable.
+    Attempt unusable(Blocked::Kind kind, const QString &path, const QString &reason, const QString &error = {});
     QString m_unavailableReason;
+    Blocked m_blocked;
     QString m_channelPath;
     std::unique_ptr<QLocalServer> m_server;
 };

@@ -1,10 +1,13 @@
 #include "platform/UserFile.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,6 +96,50 @@ QString setAside(const QString &path)
     for (int n = 2; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
         kept = base + QLatin1Char('-') + QString::number(n);
     return QFile::rename(path, kept) ? kept : QString();
+}
+
+QString writeNew(const QString &folder, const QString &stem, const QString &suffix, const QByteArray &data,
+                 QString *why)
+{
+    const auto fail = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return QString();
+    };
+    const auto error = [] { return QString::fromLocal8Bit(std::strerror(errno)); };
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("cannot create the folder %1").arg(folder));
+    QString path;
+    int file = -1;
+    for (int n = 1; file < 0; ++n) {
+        path = QDir(folder).filePath(stem + (n > 1 ? QLatin1Char('-') + QString::number(n) : QString()) + suffix);
+        // Never through a link, never over what is there.
+        file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (file < 0 && (errno != EEXIST || n >= 1000))
+            return fail(QStringLiteral("cannot create %1: %2").arg(path, error()));
+    }
+    qsizetype written = 0;
+    while (written < data.size()) {
+        const ssize_t n = ::write(file, data.constData() + written, size_t(data.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    if (written < data.size() || ::fsync(file) != 0) {
+        const QString reason = QStringLiteral("cannot write %1: %2").arg(path, error());
+        ::close(file);
+        ::unlink(QFile::encodeName(path).constData());
+        return fail(reason);
+    }
+    ::close(file);
+    // The new name is on the disk with the folder.
+    if (const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return path;
 }
 
 } // namespace UserFile

@@ -46,4 +46,12 @@ bool isOtherThanAFile(const QString &path);
 // written in its place. The new path, or empty when it could not be renamed.
 QString setAside(const QString &path);
 
+// Writes `data` to a new file in `folder` (made when missing) that only this
+// user can read (0600): "<stem><suffix>", or "<stem>-2<suffix>", "-3" ...
+// when that name is taken, so an earlier file is never overwritten. The data
+// is on the disk when this returns, so a power-off at the session's end
+// keeps it. The file's path, or empty with the reason in `*why`.
+QString writeNew(const QString &folder, const QString &stem, const QString &suffix, const QByteArray &data,
+                 QString *why = nullptr);
+
 } // namespace UserFile

@@ -4,6 +4,7 @@
 #include "engine/dictation/AppDelegate.h"
 #include "engine/dictation/DictationState.h"
 #include "engine/app/ReadinessMonitor.h"
+#include "engine/core/StringCatalog.h"
 #include "engine/hotkeys/HotkeyManager.h"
 #include "engine/hotkeys/TranslateToggleHotkey.h"
 #include "engine/settings/AppSettings.h"
@@ -12,6 +13,8 @@
 #include "platform/LoginItem.h"
 #include "platform/Logging.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
@@ -109,9 +112,78 @@ void AppStartup::subscribe()
     QTimer::singleShot(0, this, [this] {
         onOnboardedChanged(m_services.settings->hasOnboarded());
         onAccessibilityChanged(m_services.readiness->axTrusted());
+        // The card would take the place of what start-up says, which is
+        // said once: the card comes when the HUD is free again.
+        if (tellWhatStartFound()) {
+            m_cardWaits =
+                connect(m_services.dictation, &DictationState::hudChanged, this, [this](const DictationHUDState &hud) {
+                    if (hud.kind() != DictationHUDState::Kind::Hidden)
+                        return;
+                    disconnect(std::exchange(m_cardWaits, {}));
+                    onPermissionInputsChanged();
+                });
+        }
         onPermissionInputsChanged();
         emit subscribed();
     });
+}
+
+namespace {
+
+// The home folder as "~", so a path fits the HUD's few lines.
+QString shownPath(const QString &path)
+{
+    const QString home = QDir::homePath();
+    if (home.size() > 1 && path.startsWith(home + QLatin1Char('/')))
+        return QLatin1Char('~') + path.mid(home.size());
+    return path;
+}
+
+QString settingsSetAsideText(const QString &keptAs)
+{
+    StringCatalog::ensureInstalled();
+    //% "Your settings could not be read, so Orvinta starts from its defaults. The old file is kept as %1"
+    return qtTrId("hud.notice.settingsSetAside").arg(shownPath(keptAs));
+}
+
+QString settingsUnreadableText(const QString &path)
+{
+    StringCatalog::ensureInstalled();
+    //% "Your settings could not be read from %1, so Orvinta starts from its defaults."
+    return qtTrId("hud.notice.settingsUnreadable").arg(shownPath(path));
+}
+
+QString untypedTextKeptText(const QString &file)
+{
+    StringCatalog::ensureInstalled();
+    //% "The text not typed when Orvinta last quit is saved in %1"
+    return qtTrId("hud.notice.untypedTextKept").arg(shownPath(file));
+}
+
+} // namespace
+
+bool AppStartup::tellWhatStartFound()
+{
+    using Tone = DictationHUDState::NoticeTone;
+    QList<QPair<QString, Tone>> notices;
+    SettingsStore *store = m_services.settings->store();
+    if (const std::optional<SettingsStore::Unreadable> unreadable = store->unreadable()) {
+        notices.append({unreadable->keptAs.isEmpty() ? settingsUnreadableText(store->filePath())
+                                                     : settingsSetAsideText(unreadable->keptAs),
+                        Tone::Warn});
+    }
+    // Said once, and only while the file is there to be found.
+    const QString untyped = store->value(untypedTextFileKey).toString();
+    if (!untyped.isEmpty()) {
+        store->remove(untypedTextFileKey);
+        if (QFileInfo::exists(untyped)) {
+            qCInfo(lcEngine).noquote() << "telling where the last quit kept the text not typed:" << untyped;
+            notices.append({untypedTextKeptText(untyped), Tone::Info});
+        }
+    }
+    for (const auto &[text, tone] : std::as_const(notices))
+        m_services.dictation->followNotice(text, tone, startNoticeSeconds);
+    return !notices.isEmpty();
 }
 
 void AppStartup::onOnboardedChanged(bool done)
@@ -136,6 +208,8 @@ void AppStartup::onAccessibilityChanged(bool trusted)
 
 void AppStartup::onPermissionInputsChanged()
 {
+    if (m_cardWaits)
+        return;
     const PermissionHUDInputs inputs{m_services.settings->hasOnboarded(), m_services.readiness->micStatus(),
                                      m_services.readiness->axTrusted(), m_services.readiness->x11WindowsOnly()};
     if (m_lastInputs == inputs)

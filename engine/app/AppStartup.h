@@ -50,6 +50,11 @@ public:
         QStringLiteral("[app] applicationDidFinishLaunching: calling Warmup.primeAll");
     // Set once launch at login was switched on by default, whatever came of it.
     static inline const QString launchAtLoginDefaultAppliedKey = QStringLiteral("launchAtLoginDefaultApplied");
+    // The file the last quit kept the text not typed in (no clipboard
+    // manager took it), until a start has said where it is.
+    static inline const QString untypedTextFileKey = QStringLiteral("untypedTextFile");
+    // How long each notice of what start-up found stays: it names a file.
+    static constexpr double startNoticeSeconds = 15.0;
 
     // What the proactive permission card depends on.
     struct PermissionHUDInputs {
@@ -76,11 +81,17 @@ signals:
 
 private:
     void subscribe();
+    // Says on the HUD what this start found that the user must know: the
+    // settings it could not read, the text the last quit kept in a file.
+    // False when there was nothing to say.
+    bool tellWhatStartFound();
     void onOnboardedChanged(bool done);
     void onAccessibilityChanged(bool trusted);
     void onPermissionInputsChanged();
 
     Services m_services;
     std::optional<PermissionHUDInputs> m_lastInputs;
+    // The permission card waits for start-up's notices to end.
+    QMetaObject::Connection m_cardWaits;
     bool m_ran = false;
 };

@@ -3,7 +3,9 @@
 #include "platform/Clipboard.h"
 #include "platform/KeyTyper.h"
 #include "platform/Logging.h"
+#include "platform/UserFile.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QTextBoundaryFinder>
@@ -81,24 +83,41 @@ qsizetype Paster::stop(int maxWaitMs)
     m_clipboard.setText(left);
     const Clipboard::HandOver handOver = m_clipboard.handOver(handOverWaitMs);
     // "Left on the clipboard" only where a clipboard manager keeps it once
-    // we are gone; otherwise the log says plainly that it is lost.
+    // we are gone; otherwise it goes to a file, and the log names the file
+    // (never the text) or says plainly that it is lost.
     const QString what = midAnswer
                              ? QStringLiteral("quitting mid-answer: the source text, %1 characters, is").arg(characters)
                              : QStringLiteral("quitting mid-text: %1 characters not typed are").arg(characters);
-    switch (handOver) {
-    case Clipboard::HandOver::Kept:
+    if (handOver == Clipboard::HandOver::Kept) {
         qCInfo(lcEngine).noquote() << what + QStringLiteral(" left on the clipboard");
-        break;
-    case Clipboard::HandOver::NoManager:
-        qCWarning(lcEngine).noquote() << what
-                                             + QStringLiteral(" lost: no clipboard manager runs to keep the "
-                                                              "clipboard after the quit");
-        break;
-    case Clipboard::HandOver::NotTaken:
-        qCWarning(lcEngine).noquote() << what + QStringLiteral(" lost: the clipboard manager did not take a copy");
-        break;
+        return characters;
     }
+    const QString why = handOver == Clipboard::HandOver::NoManager
+                            ? QStringLiteral("no clipboard manager runs to keep the clipboard after the quit")
+                            : QStringLiteral("the clipboard manager did not take a copy");
+    QString failure = QStringLiteral("no folder is set for them");
+    const QString file =
+        m_restFolder.isEmpty()
+            ? QString()
+            : UserFile::writeNew(m_restFolder,
+                                 QStringLiteral("untyped-text-")
+                                     + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")),
+                                 QStringLiteral(".txt"), left.toUtf8(), &failure);
+    if (file.isEmpty()) {
+        qCWarning(lcEngine).noquote() << what + QStringLiteral(" lost: ") + why
+                                             + QStringLiteral(", and no file could take them: ") + failure;
+        return characters;
+    }
+    qCInfo(lcEngine).noquote() << what + QStringLiteral(" kept in the file ") + file + QStringLiteral(": ") + why;
+    if (m_restKept)
+        m_restKept(file);
     return characters;
+}
+
+void Paster::keepRestsIn(const QString &folder, std::function<void(const QString &file)> kept)
+{
+    m_restFolder = folder;
+    m_restKept = std::move(kept);
 }
 
 quint64 Paster::standInAtQuit(const QString &source)

@@ -76,10 +76,16 @@ public:
     // From the GUI thread, as the application quits: stops typing, waits at
     // most `maxWaitMs` for what is queued, puts what it did not type on the
     // clipboard (or the text a quit stands in for, below) and asks the
-    // clipboard manager to keep it. Returns how many characters that was.
+    // clipboard manager to keep it; when no manager takes it, it goes to a
+    // file (keepRestsIn()). Returns how many characters that was.
     qsizetype stop(int maxWaitMs);
     // How long stop() waits for the clipboard manager's copy.
     static constexpr int handOverWaitMs = 2000;
+    // On a desktop without a clipboard manager the clipboard dies with us:
+    // stop() then writes what it left to a new private file in `folder`,
+    // named after the local time, and hands its path to `kept`, so the next
+    // start can say where it is.
+    void keepRestsIn(const QString &folder, std::function<void(const QString &file)> kept = {});
 
     // A text that arrives in pieces (a model's answer) loses its unsent rest
     // when the application quits before it is whole: until dropped, stop()
@@ -112,4 +118,6 @@ private:
     // The texts quitting stands in for, the latest last.
     QList<QPair<quint64, QString>> m_standIns;
     quint64 m_lastStandIn = 0;
+    QString m_restFolder;
+    std::function<void(const QString &file)> m_restKept;
 };

@@ -83,7 +83,8 @@ QString SettingsStore::defaultPath()
     return QDir(base).filePath(QStringLiteral("Orvinta/settings.json"));
 }
 
-SettingsStore::SettingsStore(QString filePath, QObject *parent) : QObject(parent), m_filePath(std::move(filePath))
+SettingsStore::SettingsStore(QString filePath, QObject *parent, Access access)
+    : QObject(parent), m_filePath(std::move(filePath)), m_access(access)
 {
     load();
 }
@@ -95,9 +96,11 @@ void SettingsStore::load()
     case UserFile::Contents::Status::Missing: return;
     case UserFile::Contents::Status::NotAFile:
         qCWarning(lcSettings) << "settings path is not a regular file, using defaults:" << m_filePath;
+        m_unreadable = Unreadable{};
         return;
     case UserFile::Contents::Status::Failed:
         qCWarning(lcSettings) << "cannot read settings" << m_filePath << contents.error;
+        m_unreadable = Unreadable{};
         return;
     case UserFile::Contents::Status::TooLarge:
         qCWarning(lcSettings) << "settings file is unreadable, using defaults:" << m_filePath << "holds more than"
@@ -134,7 +137,11 @@ void SettingsStore::load()
 // user edited by hand, or a file a crash left half written, can still be recovered.
 void SettingsStore::keepBrokenFile()
 {
+    m_unreadable = Unreadable{};
+    if (m_access == Access::ReadOnly)
+        return;
     const QString kept = UserFile::setAside(m_filePath);
+    m_unreadable->keptAs = kept;
     if (!kept.isEmpty())
         qCWarning(lcSettings) << "kept the unreadable settings file as" << kept;
     else
@@ -143,6 +150,8 @@ void SettingsStore::keepBrokenFile()
 
 void SettingsStore::save()
 {
+    if (m_access == Access::ReadOnly)
+        return;
     const bool ok = write();
     if (ok != m_lastWriteOk) {
         m_lastWriteOk = ok;

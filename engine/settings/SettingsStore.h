@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 // The user's settings on disk: one JSON file of typed key/value pairs,
 // rewritten atomically on every change. Booleans, numbers, strings, string
 // lists and raw data keep their types across restarts:
@@ -24,9 +26,20 @@ public:
     // "Orvinta/settings.json" in the XDG config folder.
     static QString defaultPath();
 
-    explicit SettingsStore(QString filePath, QObject *parent = nullptr);
+    // ReadOnly reads what is there and leaves the disk as it is: no file is
+    // set aside and changes stay in memory (a start that goes no further).
+    enum class Access { ReadWrite, ReadOnly };
+    explicit SettingsStore(QString filePath, QObject *parent = nullptr, Access access = Access::ReadWrite);
 
     QString filePath() const { return m_filePath; }
+
+    // A file was there at start but could not be read, so the defaults are
+    // used: `keptAs` is where it was set aside, empty when it stayed where
+    // it was (not a file, not ours to read) or could not be moved.
+    struct Unreadable {
+        QString keptAs;
+    };
+    std::optional<Unreadable> unreadable() const { return m_unreadable; }
 
     // The stored value with its type: bool, double, QString, QByteArray or
     // QStringList; invalid when nothing is stored.
@@ -60,9 +73,11 @@ private:
     bool write();
 
     QString m_filePath;
+    Access m_access;
     QHash<QString, QVariant> m_values;
     // The file as read, and its values as the next write puts them.
     QJsonObject m_file;
     QJsonObject m_stored;
     bool m_lastWriteOk = true;
+    std::optional<Unreadable> m_unreadable;
 };

@@ -459,6 +459,18 @@
         <source>Text stops where the microphone was lost</source>
         <translation>Der Text endet dort, wo das Mikrofon getrennt wurde</translation>
     </message>
+    <message id="hud.notice.untypedTextKept">
+        <source>The text not typed when Orvinta last quit is saved in %1</source>
+        <translation>Der Text, den Orvinta beim letzten Beenden nicht mehr tippen konnte, ist gespeichert unter %1</translation>
+    </message>
+    <message id="hud.notice.settingsSetAside">
+        <source>Your settings could not be read, so Orvinta starts from its defaults. The old file is kept as %1</source>
+        <translation>Ihre Einstellungen konnten nicht gelesen werden; Orvinta startet daher mit den Standardwerten. Die alte Datei liegt unter %1</translation>
+    </message>
+    <message id="hud.notice.settingsUnreadable">
+        <source>Your settings could not be read from %1, so Orvinta starts from its defaults.</source>
+        <translation>Ihre Einstellungen in %1 konnten nicht gelesen werden; Orvinta startet daher mit den Standardwerten.</translation>
+    </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
         <translation>Übersetzung durch Whisper – lokales Modell nicht verfügbar</translation>
@@ -1294,6 +1306,22 @@
     <message id="menu.updates.packaged">
         <source>Orvinta %1 came from a package: update it with your package manager.</source>
         <translation>Orvinta %1 stammt aus einem Paket: Aktualisieren Sie es mit Ihrer Paketverwaltung.</translation>
+    </message>
+    <message id="app.cannotStart.title">
+        <source>Orvinta cannot start</source>
+        <translation>Orvinta kann nicht starten</translation>
+    </message>
+    <message id="app.cannotStart.notAFile">
+        <source>Something that is not a file is at %1, where Orvinta keeps the lock that lets only one copy run. Remove or rename it, then start Orvinta again.</source>
+        <translation>Unter %1 liegt etwas, das keine Datei ist. Dort legt Orvinta die Sperre ab, die nur eine Kopie laufen lässt. Entfernen Sie es oder benennen Sie es um, und starten Sie Orvinta dann erneut.</translation>
+    </message>
+    <message id="app.cannotStart.folder">
+        <source>Orvinta cannot make its lock file in the folder %1. Make sure this folder belongs to you and can be written, then start Orvinta again.</source>
+        <translation>Orvinta kann seine Sperrdatei im Ordner %1 nicht anlegen. Stellen Sie sicher, dass dieser Ordner Ihnen gehört und beschreibbar ist, und starten Sie Orvinta dann erneut.</translation>
+    </message>
+    <message id="app.cannotStart.failed">
+        <source>Orvinta cannot use its lock file %1: %2</source>
+        <translation>Orvinta kann seine Sperrdatei %1 nicht verwenden: %2</translation>
     </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>

@@ -127,6 +127,18 @@
         <source>Text stops where the microphone was lost</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="hud.notice.untypedTextKept">
+        <source>The text not typed when Orvinta last quit is saved in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.notice.settingsSetAside">
+        <source>Your settings could not be read, so Orvinta starts from its defaults. The old file is kept as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.notice.settingsUnreadable">
+        <source>Your settings could not be read from %1, so Orvinta starts from its defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
         <translation type="unfinished"></translation>
@@ -825,6 +837,22 @@
     </message>
     <message id="menu.updates.packaged">
         <source>Orvinta %1 came from a package: update it with your package manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="app.cannotStart.title">
+        <source>Orvinta cannot start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="app.cannotStart.notAFile">
+        <source>Something that is not a file is at %1, where Orvinta keeps the lock that lets only one copy run. Remove or rename it, then start Orvinta again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="app.cannotStart.folder">
+        <source>Orvinta cannot make its lock file in the folder %1. Make sure this folder belongs to you and can be written, then start Orvinta again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="app.cannotStart.failed">
+        <source>Orvinta cannot use its lock file %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="hotkey.key.ctrl">

@@ -459,6 +459,18 @@
         <source>Text stops where the microphone was lost</source>
         <translation>El texto se corta donde se perdió el micrófono</translation>
     </message>
+    <message id="hud.notice.untypedTextKept">
+        <source>The text not typed when Orvinta last quit is saved in %1</source>
+        <translation>El texto que no se llegó a escribir la última vez que se cerró Orvinta está guardado en %1</translation>
+    </message>
+    <message id="hud.notice.settingsSetAside">
+        <source>Your settings could not be read, so Orvinta starts from its defaults. The old file is kept as %1</source>
+        <translation>No se pudo leer tu configuración, así que Orvinta empieza con los valores predeterminados. El archivo anterior se guardó como %1</translation>
+    </message>
+    <message id="hud.notice.settingsUnreadable">
+        <source>Your settings could not be read from %1, so Orvinta starts from its defaults.</source>
+        <translation>No se pudo leer tu configuración en %1, así que Orvinta empieza con los valores predeterminados.</translation>
+    </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
         <translation>Traducción con Whisper — modelo local no disponible</translation>
@@ -1294,6 +1306,22 @@
     <message id="menu.updates.packaged">
         <source>Orvinta %1 came from a package: update it with your package manager.</source>
         <translation>Orvinta %1 se instaló desde un paquete: actualízalo con tu gestor de paquetes.</translation>
+    </message>
+    <message id="app.cannotStart.title">
+        <source>Orvinta cannot start</source>
+        <translation>Orvinta no puede iniciarse</translation>
+    </message>
+    <message id="app.cannotStart.notAFile">
+        <source>Something that is not a file is at %1, where Orvinta keeps the lock that lets only one copy run. Remove or rename it, then start Orvinta again.</source>
+        <translation>En %1 hay algo que no es un archivo, y ahí es donde Orvinta guarda el bloqueo que permite ejecutar una sola copia. Elimínalo o cámbiale el nombre y vuelve a abrir Orvinta.</translation>
+    </message>
+    <message id="app.cannotStart.folder">
+        <source>Orvinta cannot make its lock file in the folder %1. Make sure this folder belongs to you and can be written, then start Orvinta again.</source>
+        <translation>Orvinta no puede crear su archivo de bloqueo en la carpeta %1. Comprueba que la carpeta sea tuya y se pueda escribir en ella, y vuelve a abrir Orvinta.</translation>
+    </message>
+    <message id="app.cannotStart.failed">
+        <source>Orvinta cannot use its lock file %1: %2</source>
+        <translation>Orvinta no puede usar su archivo de bloqueo %1: %2</translation>
     </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>

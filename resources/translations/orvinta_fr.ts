@@ -459,6 +459,18 @@
         <source>Text stops where the microphone was lost</source>
         <translation>Le texte s’arrête là où le microphone a été perdu</translation>
     </message>
+    <message id="hud.notice.untypedTextKept">
+        <source>The text not typed when Orvinta last quit is saved in %1</source>
+        <translation>Le texte qui n’a pas été saisi lorsque Orvinta a été quitté la dernière fois est enregistré dans %1</translation>
+    </message>
+    <message id="hud.notice.settingsSetAside">
+        <source>Your settings could not be read, so Orvinta starts from its defaults. The old file is kept as %1</source>
+        <translation>Vos paramètres n’ont pas pu être lus : Orvinta démarre donc avec les valeurs par défaut. L’ancien fichier est conservé sous %1</translation>
+    </message>
+    <message id="hud.notice.settingsUnreadable">
+        <source>Your settings could not be read from %1, so Orvinta starts from its defaults.</source>
+        <translation>Vos paramètres dans %1 n’ont pas pu être lus : Orvinta démarre donc avec les valeurs par défaut.</translation>
+    </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
         <translation>Traduction par Whisper — modèle local indisponible</translation>
@@ -1294,6 +1306,22 @@
     <message id="menu.updates.packaged">
         <source>Orvinta %1 came from a package: update it with your package manager.</source>
         <translation>Orvinta %1 vient d’un paquet : mettez-le à jour avec votre gestionnaire de paquets.</translation>
+    </message>
+    <message id="app.cannotStart.title">
+        <source>Orvinta cannot start</source>
+        <translation>Orvinta ne peut pas démarrer</translation>
+    </message>
+    <message id="app.cannotStart.notAFile">
+        <source>Something that is not a file is at %1, where Orvinta keeps the lock that lets only one copy run. Remove or rename it, then start Orvinta again.</source>
+        <translation>À l’emplacement %1 se trouve un élément qui n’est pas un fichier ; c’est là qu’Orvinta place le verrou qui ne laisse tourner qu’une seule copie. Supprimez-le ou renommez-le, puis relancez Orvinta.</translation>
+    </message>
+    <message id="app.cannotStart.folder">
+        <source>Orvinta cannot make its lock file in the folder %1. Make sure this folder belongs to you and can be written, then start Orvinta again.</source>
+        <translation>Orvinta ne peut pas créer son fichier de verrou dans le dossier %1. Vérifiez que ce dossier vous appartient et qu’il est accessible en écriture, puis relancez Orvinta.</translation>
+    </message>
+    <message id="app.cannotStart.failed">
+        <source>Orvinta cannot use its lock file %1: %2</source>
+        <translation>Orvinta ne peut pas utiliser son fichier de verrou %1 : %2</translation>
     </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>

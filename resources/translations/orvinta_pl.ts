@@ -459,6 +459,18 @@
         <source>Text stops where the microphone was lost</source>
         <translation>Tekst urywa się w miejscu odłączenia mikrofonu</translation>
     </message>
+    <message id="hud.notice.untypedTextKept">
+        <source>The text not typed when Orvinta last quit is saved in %1</source>
+        <translation>Tekst, którego nie udało się wpisać przy ostatnim zamknięciu Orvinty, zapisano w %1</translation>
+    </message>
+    <message id="hud.notice.settingsSetAside">
+        <source>Your settings could not be read, so Orvinta starts from its defaults. The old file is kept as %1</source>
+        <translation>Nie udało się odczytać ustawień, więc Orvinta uruchamia się z ustawieniami domyślnymi. Stary plik zachowano jako %1</translation>
+    </message>
+    <message id="hud.notice.settingsUnreadable">
+        <source>Your settings could not be read from %1, so Orvinta starts from its defaults.</source>
+        <translation>Nie udało się odczytać ustawień z %1, więc Orvinta uruchamia się z ustawieniami domyślnymi.</translation>
+    </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
         <translation>Tłumaczenie Whisper — model lokalny niedostępny</translation>
@@ -1294,6 +1306,22 @@
     <message id="menu.updates.packaged">
         <source>Orvinta %1 came from a package: update it with your package manager.</source>
         <translation>Orvinta %1 pochodzi z pakietu: zaktualizuj ją menedżerem pakietów.</translation>
+    </message>
+    <message id="app.cannotStart.title">
+        <source>Orvinta cannot start</source>
+        <translation>Nie można uruchomić Orvinty</translation>
+    </message>
+    <message id="app.cannotStart.notAFile">
+        <source>Something that is not a file is at %1, where Orvinta keeps the lock that lets only one copy run. Remove or rename it, then start Orvinta again.</source>
+        <translation>W miejscu %1 znajduje się coś, co nie jest plikiem, a właśnie tam Orvinta trzyma blokadę, dzięki której działa tylko jedna kopia. Usuń to lub zmień nazwę, a potem uruchom Orvintę ponownie.</translation>
+    </message>
+    <message id="app.cannotStart.folder">
+        <source>Orvinta cannot make its lock file in the folder %1. Make sure this folder belongs to you and can be written, then start Orvinta again.</source>
+        <translation>Orvinta nie może utworzyć pliku blokady w folderze %1. Upewnij się, że ten folder należy do ciebie i można w nim zapisywać, a potem uruchom Orvintę ponownie.</translation>
+    </message>
+    <message id="app.cannotStart.failed">
+        <source>Orvinta cannot use its lock file %1: %2</source>
+        <translation>Orvinta nie może użyć pliku blokady %1: %2</translation>
     </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>

@@ -459,6 +459,18 @@
         <source>Text stops where the microphone was lost</source>
         <translation>O texto termina onde o microfone se perdeu</translation>
     </message>
+    <message id="hud.notice.untypedTextKept">
+        <source>The text not typed when Orvinta last quit is saved in %1</source>
+        <translation>O texto que não foi escrito quando o Orvinta foi fechado pela última vez está guardado em %1</translation>
+    </message>
+    <message id="hud.notice.settingsSetAside">
+        <source>Your settings could not be read, so Orvinta starts from its defaults. The old file is kept as %1</source>
+        <translation>Não foi possível ler as suas definições, por isso o Orvinta começa com os valores predefinidos. O ficheiro antigo foi guardado como %1</translation>
+    </message>
+    <message id="hud.notice.settingsUnreadable">
+        <source>Your settings could not be read from %1, so Orvinta starts from its defaults.</source>
+        <translation>Não foi possível ler as suas definições em %1, por isso o Orvinta começa com os valores predefinidos.</translation>
+    </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
         <translation>Tradução do Whisper — modelo local indisponível</translation>
@@ -1294,6 +1306,22 @@
     <message id="menu.updates.packaged">
         <source>Orvinta %1 came from a package: update it with your package manager.</source>
         <translation>O Orvinta %1 veio de um pacote: atualize-o com o seu gestor de pacotes.</translation>
+    </message>
+    <message id="app.cannotStart.title">
+        <source>Orvinta cannot start</source>
+        <translation>Não é possível iniciar o Orvinta</translation>
+    </message>
+    <message id="app.cannotStart.notAFile">
+        <source>Something that is not a file is at %1, where Orvinta keeps the lock that lets only one copy run. Remove or rename it, then start Orvinta again.</source>
+        <translation>Em %1 existe algo que não é um ficheiro, e é aí que o Orvinta guarda o bloqueio que só deixa correr uma cópia. Remova-o ou mude-lhe o nome e abra o Orvinta de novo.</translation>
+    </message>
+    <message id="app.cannotStart.folder">
+        <source>Orvinta cannot make its lock file in the folder %1. Make sure this folder belongs to you and can be written, then start Orvinta again.</source>
+        <translation>O Orvinta não consegue criar o ficheiro de bloqueio na pasta %1. Confirme que essa pasta lhe pertence e permite escrita, e abra o Orvinta de novo.</translation>
+    </message>
+    <message id="app.cannotStart.failed">
+        <source>Orvinta cannot use its lock file %1: %2</source>
+        <translation>O Orvinta não consegue usar o ficheiro de bloqueio %1: %2</translation>
     </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>

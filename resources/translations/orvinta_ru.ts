@@ -459,6 +459,18 @@
         <source>Text stops where the microphone was lost</source>
         <translation>Текст обрывается там, где отключился микрофон</translation>
     </message>
+    <message id="hud.notice.untypedTextKept">
+        <source>The text not typed when Orvinta last quit is saved in %1</source>
+        <translation>Текст, который не успел напечататься при прошлом выходе из Orvinta, сохранён в %1</translation>
+    </message>
+    <message id="hud.notice.settingsSetAside">
+        <source>Your settings could not be read, so Orvinta starts from its defaults. The old file is kept as %1</source>
+        <translation>Не удалось прочитать настройки, поэтому Orvinta запускается с настройками по умолчанию. Старый файл сохранён как %1</translation>
+    </message>
+    <message id="hud.notice.settingsUnreadable">
+        <source>Your settings could not be read from %1, so Orvinta starts from its defaults.</source>
+        <translation>Не удалось прочитать настройки из %1, поэтому Orvinta запускается с настройками по умолчанию.</translation>
+    </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
         <translation>Перевод Whisper — локальная модель недоступна</translation>
@@ -1294,6 +1306,22 @@
     <message id="menu.updates.packaged">
         <source>Orvinta %1 came from a package: update it with your package manager.</source>
         <translation>Orvinta %1 установлена из пакета: обновляйте её менеджером пакетов.</translation>
+    </message>
+    <message id="app.cannotStart.title">
+        <source>Orvinta cannot start</source>
+        <translation>Orvinta не может запуститься</translation>
+    </message>
+    <message id="app.cannotStart.notAFile">
+        <source>Something that is not a file is at %1, where Orvinta keeps the lock that lets only one copy run. Remove or rename it, then start Orvinta again.</source>
+        <translation>По пути %1 находится что-то, что не является файлом, а именно там Orvinta держит блокировку, которая позволяет работать только одной копии. Удалите или переименуйте это, затем снова запустите Orvinta.</translation>
+    </message>
+    <message id="app.cannotStart.folder">
+        <source>Orvinta cannot make its lock file in the folder %1. Make sure this folder belongs to you and can be written, then start Orvinta again.</source>
+        <translation>Orvinta не может создать файл блокировки в папке %1. Убедитесь, что эта папка принадлежит вам и в неё можно записывать, затем снова запустите Orvinta.</translation>
+    </message>
+    <message id="app.cannotStart.failed">
+        <source>Orvinta cannot use its lock file %1: %2</source>
+        <translation>Orvinta не может использовать файл блокировки %1: %2</translation>
     </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>

@@ -459,6 +459,18 @@
         <source>Text stops where the microphone was lost</source>
         <translation>Текст обривається там, де відключився мікрофон</translation>
     </message>
+    <message id="hud.notice.untypedTextKept">
+        <source>The text not typed when Orvinta last quit is saved in %1</source>
+        <translation>Текст, який не встиг надрукуватися під час останнього виходу з Orvinta, збережено в %1</translation>
+    </message>
+    <message id="hud.notice.settingsSetAside">
+        <source>Your settings could not be read, so Orvinta starts from its defaults. The old file is kept as %1</source>
+        <translation>Не вдалося прочитати налаштування, тому Orvinta запускається з типовими налаштуваннями. Старий файл збережено як %1</translation>
+    </message>
+    <message id="hud.notice.settingsUnreadable">
+        <source>Your settings could not be read from %1, so Orvinta starts from its defaults.</source>
+        <translation>Не вдалося прочитати налаштування з %1, тому Orvinta запускається з типовими налаштуваннями.</translation>
+    </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
         <translation>Переклад Whisper — локальна модель недоступна</translation>
@@ -1294,6 +1306,22 @@
     <message id="menu.updates.packaged">
         <source>Orvinta %1 came from a package: update it with your package manager.</source>
         <translation>Orvinta %1 встановлено з пакета: оновлюйте її менеджером пакетів.</translation>
+    </message>
+    <message id="app.cannotStart.title">
+        <source>Orvinta cannot start</source>
+        <translation>Orvinta не може запуститися</translation>
+    </message>
+    <message id="app.cannotStart.notAFile">
+        <source>Something that is not a file is at %1, where Orvinta keeps the lock that lets only one copy run. Remove or rename it, then start Orvinta again.</source>
+        <translation>За шляхом %1 є щось, що не є файлом, а саме там Orvinta тримає блокування, яке дозволяє працювати лише одній копії. Видаліть або перейменуйте це, а потім знову запустіть Orvinta.</translation>
+    </message>
+    <message id="app.cannotStart.folder">
+        <source>Orvinta cannot make its lock file in the folder %1. Make sure this folder belongs to you and can be written, then start Orvinta again.</source>
+        <translation>Orvinta не може створити файл блокування в теці %1. Переконайтеся, що ця тека належить вам і в неї можна записувати, а потім знову запустіть Orvinta.</translation>
+    </message>
+    <message id="app.cannotStart.failed">
+        <source>Orvinta cannot use its lock file %1: %2</source>
+        <translation>Orvinta не може використати файл блокування %1: %2</translation>
     </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>

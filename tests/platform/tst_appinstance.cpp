@@ -12,7 +12,12 @@
 #include <QtConcurrent>
 #include <QtTest>
 
+#include <cstring>
+
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 class AppInstanceTest : public QObject
 {
@@ -232,6 +237,8 @@ private slots:
             QCOMPARE(instance.acquire(), AppInstance::Outcome::Unavailable);
             QVERIFY2(instance.unavailableReason().contains(m_dir.filePath(folder)),
                      qPrintable(instance.unavailableReason()));
+            QCOMPARE(instance.blocked().kind, AppInstance::Blocked::Kind::FolderUnusable);
+            QCOMPARE(instance.blocked().path, m_dir.filePath(folder));
         }
     }
 
@@ -335,6 +342,7 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("is a folder");
         QTest::newRow("a named pipe") << QStringLiteral("pipe") << QStringLiteral("is not a file");
+        QTest::newRow("a socket") << QStringLiteral("socket") << QStringLiteral("is not a file");
     }
     void aLockPathThatIsNoFileSaysWhy()
     {
@@ -346,14 +354,27 @@ private slots:
             QVERIFY(QDir().mkpath(path));
             QFile inside(QDir(path).filePath(QStringLiteral("kept")));
             QVERIFY(inside.open(QIODevice::WriteOnly));
-        } else {
+        } else if (kind == QLatin1String("pipe")) {
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            // Bound and closed: the socket's file stays.
+            const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address = {};
+            address.sun_family = AF_UNIX;
+            const QByteArray name = QFile::encodeName(path);
+            QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+            std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+            QCOMPARE(::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+            ::close(socket);
         }
         for (int start = 0; start < 2; ++start) {
             AppInstance instance(path);
             QCOMPARE(instance.acquire(), AppInstance::Outcome::Unavailable);
             QVERIFY2(instance.unavailableReason().contains(path), qPrintable(instance.unavailableReason()));
             QVERIFY2(instance.unavailableReason().contains(said), qPrintable(instance.unavailableReason()));
+            // What the message on screen names.
+            QCOMPARE(instance.blocked().kind, AppInstance::Blocked::Kind::NotAFile);
+            QCOMPARE(instance.blocked().path, path);
         }
         if (kind == QLatin1String("folder"))
             QVERIFY(QFile::exists(QDir(path).filePath(QStringLiteral("kept"))));

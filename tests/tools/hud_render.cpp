@@ -211,13 +211,18 @@ int checkFit(const QList<Scene> &scenes, const QList<Transition> &transitions, A
 
 // The notice of catalog key `key` in the language loaded now, with what
 // the app puts in its %1: an AI failure's reason (the longest), an HTTP
-// status, the version, or an application's name (the longer of a real
-// one's and the words the app uses when it has none).
+// status, the version, a file start-up names (as the app shows it, under
+// "~"), or an application's name (the longer of a real one's and the words
+// the app uses when it has none).
 QString noticeText(const QString &key, const QStringList &aiReasons)
 {
     const QString pattern = LayoutFit::catalogText(key);
     if (!pattern.contains(QLatin1String("%1")))
         return pattern;
+    if (key == QLatin1String("hud.notice.untypedTextKept"))
+        return pattern.arg(QStringLiteral("~/.local/share/Orvinta/untyped-text-2026-12-15-234012.txt"));
+    if (key.startsWith(QLatin1String("hud.notice.settings")))
+        return pattern.arg(QStringLiteral("~/.config/Orvinta/settings.json.broken-20261215-234012"));
     if (key == QLatin1String("hud.ai.failedTextCopied")) {
         QString longest;
         for (const QString &reason : aiReasons) {

@@ -16,8 +16,14 @@
 #include <QScopeGuard>
 
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <optional>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using TestSupport::TextTarget;
 
@@ -48,6 +54,30 @@ bool listedInTaskBar(const QString &window)
     p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")});
     p.waitForFinished(10000);
     return !p.readAllStandardOutput().contains("_NET_WM_STATE_SKIP_TASKBAR");
+}
+
+// A start that cannot go on says why in a window of its own titled `title`
+// (nobody reads standard error of a start from the menu or at login), shown
+// once: closed from the keyboard, the start ends with status 1. Its
+// standard error in `*err`.
+void closeItsMessage(QProcess &p, const QString &title, QByteArray *err)
+{
+    QStringList windows;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            windows = windowsOf(p.processId(), title);
+            return !windows.isEmpty() || p.state() == QProcess::NotRunning;
+        },
+        30000));
+    *err = p.readAllStandardError();
+    QVERIFY2(windows.size() == 1, err->constData());
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), windows.first()});
+    QVERIFY(TestSupport::xtestTap("Return"));
+    QVERIFY(p.waitForFinished(30000));
+    *err += p.readAllStandardError();
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(p.exitCode() == 1, err->constData());
+    QVERIFY(!p.readAllStandardOutput().contains("already running"));
 }
 
 // The built executable, started as the README starts it, in the test's own
@@ -396,31 +426,35 @@ private slots:
                  QStringLiteral("sh"), QStringLiteral("-c"),
                  QStringLiteral("mount -t tmpfs -o ro,mode=0700 orvinta-test \"$0\" && exec \"$1\""),
                  AppInstance::lockDir(), QStringLiteral(ORVINTA_TEST_APP)});
-        QVERIFY(p.waitForFinished(30000));
-        const QByteArray err = p.readAllStandardError();
-        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(p.exitCode() == 1, err.constData());
+        QByteArray err;
+        closeItsMessage(p, QStringLiteral("Orvinta cannot start"), &err);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(err.contains("Orvinta cannot start: cannot create the lock file " + AppInstance::lockDir().toUtf8()),
                  err.constData());
-        QVERIFY(!p.readAllStandardOutput().contains("already running"));
     }
 
     // No copy runs, and the lock's path holds what a crash or a hand left
     // there: a lock file nobody holds, whatever it says, or a link, is taken
-    // over and the app runs; a folder there is named, and the start fails
-    // instead of claiming another copy.
+    // over and the app runs; a folder, FIFO or socket there is named, on
+    // screen in the interface language too, and each start fails instead of
+    // claiming another copy.
     void aLockNoCopyHoldsBlocksNoStart_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("empty") << QStringLiteral("empty");
-        QTest::newRow("newlines only") << QStringLiteral("newlines");
-        QTest::newRow("damaged") << QStringLiteral("damaged");
-        QTest::newRow("a link") << QStringLiteral("link");
-        QTest::newRow("a folder") << QStringLiteral("folder");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("empty") << QStringLiteral("empty") << QString();
+        QTest::newRow("newlines only") << QStringLiteral("newlines") << QString();
+        QTest::newRow("damaged") << QStringLiteral("damaged") << QString();
+        QTest::newRow("a link") << QStringLiteral("link") << QString();
+        QTest::newRow("a folder") << QStringLiteral("folder") << QString();
+        QTest::newRow("a FIFO") << QStringLiteral("fifo") << QString();
+        QTest::newRow("a socket, in German") << QStringLiteral("socket") << QStringLiteral("de");
     }
     void aLockNoCopyHoldsBlocksNoStart()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, language);
         writeSettings({{"hasOnboarded", true}});
         installModel(true);
         QVERIFY(AppPaths::ensurePrivateDir(AppInstance::lockDir()));
@@ -441,6 +475,17 @@ private slots:
         };
         if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(lock));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+        } else if (kind == QLatin1String("socket")) {
+            const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address = {};
+            address.sun_family = AF_UNIX;
+            const QByteArray name = QFile::encodeName(lock);
+            QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+            std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+            QCOMPARE(::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+            ::close(socket);
         } else if (kind == QLatin1String("link")) {
             QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("nowhere")), lock));
         } else {
@@ -449,50 +494,57 @@ private slots:
             file.write(contents.value(kind));
         }
 
-        if (kind != QLatin1String("folder")) {
+        const QStringList blocking = {QStringLiteral("folder"), QStringLiteral("fifo"), QStringLiteral("socket")};
+        if (!blocking.contains(kind)) {
             App app;
             QVERIFY2(app.waitUntilArmed(), app.log().constData());
             QVERIFY(!app.output().contains("already running"));
             QVERIFY(QFileInfo(lock).isFile() && !QFileInfo(lock).isSymLink());
             return;
         }
+        const QByteArray said = kind == QLatin1String("folder")
+                                    ? QByteArray(" is a folder")
+                                    : QByteArray(" is not a file, and a lock file belongs there");
+        const QString title = language.isEmpty() ? QStringLiteral("Orvinta cannot start")
+                                                 : QStringLiteral("Orvinta kann nicht starten");
         for (int start = 0; start < 2; ++start) {
             QProcess p;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            if (!language.isEmpty())
+                env.insert(QStringLiteral("LANGUAGE"), language);
             p.setProcessEnvironment(env);
             p.start(QStringLiteral(ORVINTA_TEST_APP), {});
-            QVERIFY(p.waitForFinished(30000));
-            const QByteArray err = p.readAllStandardError();
-            QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-            QVERIFY2(p.exitCode() == 1, err.constData());
-            QVERIFY2(err.contains("Orvinta cannot start: " + QFile::encodeName(lock) + " is a folder"),
-                     err.constData());
-            QVERIFY(!p.readAllStandardOutput().contains("already running"));
+            QByteArray err;
+            closeItsMessage(p, title, &err);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY2(err.contains("Orvinta cannot start: " + QFile::encodeName(lock) + said), err.constData());
         }
-        QVERIFY(QFileInfo(lock).isDir());
+        QVERIFY(QFileInfo::exists(lock) && !QFileInfo(lock).isFile());
     }
 
     // A termination signal mid-text quits at once rather than after the
     // whole text is typed (about 45 s for this one): typing stops, the rest
     // goes to the clipboard, and the process ends through its event loop. A
     // session's end (SIGTERM, SIGHUP a moment later) or Ctrl+C twice ends it
-    // the same way: a later signal never cuts the hand-over short. The log
-    // says the rest was kept only when a clipboard manager took it, and
-    // after the exit the clipboard holds it exactly then.
+    // the same way: a later signal never cuts the hand-over short. Where a
+    // clipboard manager takes the rest, the clipboard holds it after the
+    // exit; where none runs or it refuses, a private file in the data folder
+    // does, and the next start says where, once. The log says which.
     void quittingWhileTypingStopsTheTyping_data()
     {
         QTest::addColumn<QList<int>>("sent"); // a negative one waits for the quit to begin
         QTest::addColumn<int>("manager");     // 0: none, 1: keeps, 2: refuses
         QTest::addColumn<QString>("fate");
         const QString kept = QStringLiteral("left on the clipboard");
+        const QString file = QStringLiteral("kept in the file ");
         QTest::newRow("SIGTERM") << QList<int>{SIGTERM} << 1 << kept;
         QTest::newRow("session end: SIGTERM, SIGHUP right after") << QList<int>{SIGTERM, SIGHUP} << 1 << kept;
         QTest::newRow("Ctrl+C twice") << QList<int>{SIGINT, -SIGINT} << 1 << kept;
-        QTest::newRow("SIGHUP, no clipboard manager")
-            << QList<int>{SIGHUP} << 0 << QStringLiteral("lost: no clipboard manager runs to keep the clipboard");
-        QTest::newRow("SIGTERM, the manager refuses")
-            << QList<int>{SIGTERM} << 2 << QStringLiteral("lost: the clipboard manager did not take a copy");
+        QTest::newRow("SIGHUP, no clipboard manager") << QList<int>{SIGHUP} << 0 << file;
+        QTest::newRow("Ctrl+C twice, no clipboard manager") << QList<int>{SIGINT, -SIGINT} << 0 << file;
+        QTest::newRow("SIGTERM, the manager refuses") << QList<int>{SIGTERM} << 2 << file;
     }
     void quittingWhileTypingStopsTheTyping()
     {
@@ -541,7 +593,41 @@ private slots:
         QTRY_COMPARE(target.text().size() + untyped, transcript.size());
         QVERIFY(transcript.startsWith(target.text()));
         // The app is gone: the clipboard holds the rest only where a manager kept it.
-        QCOMPARE(TestSupport::clipboardText(), manager == 1 ? transcript.mid(target.text().size()) : QString());
+        const QString rest = transcript.mid(target.text().size());
+        QCOMPARE(TestSupport::clipboardText(), manager == 1 ? rest : QString());
+        if (manager == 1)
+            return;
+        // Else a file of the user's alone in the data folder does, named in
+        // the log with the reason.
+        const QRegularExpressionMatch named =
+            QRegularExpression(QStringLiteral("kept in the file (.*): (no clipboard manager runs|the clipboard "
+                                              "manager did not take a copy)"))
+                .match(QString::fromUtf8(log));
+        QVERIFY2(named.hasMatch(), log.constData());
+        const QString file = named.captured(1);
+        QCOMPARE(QFileInfo(file).absolutePath(), AppPaths::applicationSupportDir());
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(kept.readAll()), rest);
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0600));
+        QVERIFY2(!log.contains(rest.right(40).toUtf8()), log.constData());
+        // The next start says where, on the HUD, and once: the settings
+        // keep the file's name only until then.
+        keeper.reset();
+        const auto mentioned = [] {
+            QFile settings(settingsFile());
+            return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("untypedTextFile");
+        };
+        QVERIFY(mentioned());
+        App next;
+        QVERIFY2(next.waitUntilArmed(), next.log().constData());
+        QTRY_VERIFY2(
+            next.log().contains("telling where the last quit kept the text not typed: " + QFile::encodeName(file)),
+            next.log().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(next.pid(), QStringLiteral("Orvinta HUD")).isEmpty(), 10000);
+        QTRY_VERIFY(!mentioned());
     }
 
     // Without the model the guide opens, with a task-bar entry only for a

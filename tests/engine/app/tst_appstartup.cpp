@@ -7,6 +7,10 @@
 #include "engine/hotkeys/TranslateToggleHotkey.h"
 #include "platform/fake/FakeLoginItem.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 using Kind = DictationHUDState::Kind;
 using PermissionKind = DictationHUDState::PermissionKind;
 using Policy = ActivationPolicy::Policy;
@@ -23,10 +27,11 @@ struct StartupRig : DictationRig {
     QStringList steps;
     std::unique_ptr<AppStartup> startup;
 
-    StartupRig()
+    // `own`: settings of the test's own in place of the rig's.
+    explicit StartupRig(AppSettings *own = nullptr)
     {
         AppStartup::Services s;
-        s.settings = &settings;
+        s.settings = own ? own : &settings;
         s.delegate = delegate.get();
         s.readiness = readiness.get();
         s.dictation = &dictation;
@@ -453,6 +458,73 @@ private slots:
         // Granted while showing: the card goes.
         rig.permissions(true, true);
         QTRY_VERIFY(rig.hudKind() != Kind::PermissionRequired);
+    }
+
+    // What start-up found that the user must know is said on the HUD, once:
+    // the file the last quit kept the text not typed in (while it is there)
+    // and settings it could not read, with where the old file went. Each
+    // notice runs its time; a permission card waits until they have.
+    void startSaysWhatItFound_data()
+    {
+        QTest::addColumn<bool>("untyped");   // the last quit kept text in a file
+        QTest::addColumn<bool>("fileThere"); // that file is still there
+        QTest::addColumn<int>("settings");   // 0: readable, 1: set aside, 2: a folder in their place
+        QTest::addColumn<bool>("card");      // a permission is missing
+        QTest::newRow("text kept in a file") << true << true << 0 << false;
+        QTest::newRow("the file went since") << true << false << 0 << false;
+        QTest::newRow("settings set aside") << false << false << 1 << false;
+        QTest::newRow("settings are a folder") << false << false << 2 << false;
+        QTest::newRow("both, then the card") << true << true << 1 << true;
+        QTest::newRow("nothing found: the card at once") << false << false << 0 << true;
+    }
+    void startSaysWhatItFound()
+    {
+        QFETCH(bool, untyped);
+        QFETCH(bool, fileThere);
+        QFETCH(int, settings);
+        QFETCH(bool, card);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("settings.json"));
+        if (settings == 1) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{\"version\": 1, \"values\": {\"hasOnboarded\": tr");
+        } else if (settings == 2) {
+            QVERIFY(QDir().mkpath(path));
+        }
+        SettingsStore store(path);
+        AppSettings own(&store);
+        const QString keptAs = store.unreadable() ? store.unreadable()->keptAs : QString();
+        QCOMPARE(store.unreadable().has_value(), settings > 0);
+        QCOMPARE(keptAs.isEmpty(), settings != 1);
+        own.setHasOnboarded(true);
+        const QString untypedFile = dir.filePath(QStringLiteral("untyped-text-2026-12-15-101500.txt"));
+        if (untyped)
+            store.setValue(AppStartup::untypedTextFileKey, untypedFile);
+        if (fileThere) {
+            QFile file(untypedFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        StartupRig rig(&own);
+        rig.permissions(true, !card);
+        QVERIFY(rig.start());
+
+        using Tone = DictationHUDState::NoticeTone;
+        QList<QPair<QString, Tone>> expected;
+        if (settings > 0)
+            expected.append({settings == 1 ? keptAs : path, Tone::Warn});
+        if (fileThere)
+            expected.append({untypedFile, Tone::Info});
+        for (const auto &[named, tone] : std::as_const(expected)) {
+            QCOMPARE(rig.hudKind(), Kind::Notice);
+            QVERIFY2(rig.dictation.hud().text().contains(named), qPrintable(rig.dictation.hud().text()));
+            QCOMPARE(rig.dictation.hud().tone(), tone);
+            rig.clock.advanceBy(qint64(AppStartup::startNoticeSeconds * 1000));
+        }
+        QCOMPARE(rig.hudKind(), card ? Kind::PermissionRequired : Kind::Hidden);
+        // Said once: the next start finds nothing more to say of the file.
+        QVERIFY(!store.contains(AppStartup::untypedTextFileKey));
+        QVERIFY(!SettingsStore(path).contains(AppStartup::untypedTextFileKey));
     }
 };
 

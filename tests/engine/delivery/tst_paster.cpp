@@ -8,7 +8,15 @@
 #include "platform/fake/FakeFocusProbe.h"
 #include "platform/fake/FakeKeyTyper.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
 #include <atomic>
+
+#include <sys/stat.h>
 
 using Mode = TextInserter::ResolvedMode;
 using Notice = TextInserter::FocusNotice;
@@ -137,37 +145,50 @@ private slots:
         QCOMPARE(rig.paster.stop(5000), 0);
     }
 
-    // What quitting leaves goes to the clipboard manager, and the log says it
-    // was kept only when the manager took it. Mid-answer the source text goes
-    // in place of the pieces not typed, until the stream lets it go.
+    // What quitting leaves goes to the clipboard manager; where no manager
+    // takes it, to a new private file, never over an earlier one. The log
+    // says which of the two kept it (naming the file, never the text), and
+    // that it is lost only when neither could. Mid-answer the source text
+    // goes in place of the pieces not typed, until the stream lets it go.
     void quittingHandsTheRestOver_data()
     {
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("standIn"); // 0: none, 1: the source, 2: the source, let go again
         QTest::addColumn<QString>("left");
         QTest::addColumn<int>("type");
-        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("line"); // <file>: the file it went to
+        QTest::addColumn<int>("folder");   // 0: none yet, 1: files of the names it takes are there, 2: cannot be made
         using H = Clipboard::HandOver;
         const QString rest = QStringLiteral("lo world");
         const QString source = QStringLiteral("so um yes");
+        const QString noManager = QStringLiteral("no clipboard manager runs to keep the clipboard after the quit");
         QTest::newRow("kept") << int(H::Kept) << 0 << rest << int(QtInfoMsg)
-                              << "quitting mid-text: 8 characters not typed are left on the clipboard";
+                              << "quitting mid-text: 8 characters not typed are left on the clipboard" << 0;
         QTest::newRow("no clipboard manager")
-            << int(H::NoManager) << 0 << rest << int(QtWarningMsg)
-            << "quitting mid-text: 8 characters not typed are lost: no clipboard manager runs to keep the clipboard "
-               "after the quit";
+            << int(H::NoManager) << 0 << rest << int(QtInfoMsg)
+            << "quitting mid-text: 8 characters not typed are kept in the file <file>: " + noManager << 0;
         QTest::newRow("the manager does not take it")
-            << int(H::NotTaken) << 0 << rest << int(QtWarningMsg)
-            << "quitting mid-text: 8 characters not typed are lost: the clipboard manager did not take a copy";
+            << int(H::NotTaken) << 0 << rest << int(QtInfoMsg)
+            << "quitting mid-text: 8 characters not typed are kept in the file <file>: the clipboard manager did not "
+               "take a copy"
+            << 0;
+        QTest::newRow("no clipboard manager, files of that name there")
+            << int(H::NoManager) << 0 << rest << int(QtInfoMsg)
+            << "quitting mid-text: 8 characters not typed are kept in the file <file>: " + noManager << 1;
+        QTest::newRow("no clipboard manager, no file can be made")
+            << int(H::NoManager) << 0 << rest << int(QtWarningMsg)
+            << "quitting mid-text: 8 characters not typed are lost: " + noManager
+                   + ", and no file could take them: cannot create the folder <folder>"
+            << 2;
         QTest::newRow("mid-answer, kept")
             << int(H::Kept) << 1 << source << int(QtInfoMsg)
-            << "quitting mid-answer: the source text, 9 characters, is left on the clipboard";
+            << "quitting mid-answer: the source text, 9 characters, is left on the clipboard" << 0;
         QTest::newRow("mid-answer, no clipboard manager")
-            << int(H::NoManager) << 1 << source << int(QtWarningMsg)
-            << "quitting mid-answer: the source text, 9 characters, is lost: no clipboard manager runs to keep the "
-               "clipboard after the quit";
-        QTest::newRow("the answer was whole") << int(H::Kept) << 2 << rest << int(QtInfoMsg)
-                                              << "quitting mid-text: 8 characters not typed are left on the clipboard";
+            << int(H::NoManager) << 1 << source << int(QtInfoMsg)
+            << "quitting mid-answer: the source text, 9 characters, is kept in the file <file>: " + noManager << 0;
+        QTest::newRow("the answer was whole")
+            << int(H::Kept) << 2 << rest << int(QtInfoMsg)
+            << "quitting mid-text: 8 characters not typed are left on the clipboard" << 0;
     }
     void quittingHandsTheRestOver()
     {
@@ -176,8 +197,30 @@ private slots:
         QFETCH(QString, left);
         QFETCH(int, type);
         QFETCH(QString, line);
+        QFETCH(int, folder);
         Rig rig;
         rig.clipboard.setHandOverAnswer(Clipboard::HandOver(answer));
+        QTemporaryDir dir;
+        const QString restFolder = dir.filePath(QStringLiteral("Orvinta"));
+        QStringList earlier;
+        if (folder == 1) {
+            // Whatever second the quit falls in, its name is taken.
+            QVERIFY(QDir().mkpath(restFolder));
+            const QDateTime now = QDateTime::currentDateTime();
+            for (int second = 0; second < 60; ++second) {
+                earlier << QDir(restFolder)
+                               .filePath(QStringLiteral("untyped-text-%1.txt")
+                                             .arg(now.addSecs(second).toString("yyyy-MM-dd-HHmmss")));
+                QFile file(earlier.last());
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("earlier");
+            }
+        } else if (folder == 2) {
+            QFile blocker(restFolder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        QStringList kept;
+        rig.paster.keepRestsIn(restFolder, [&kept](const QString &file) { kept << file; });
         if (standIn > 0) {
             const quint64 handle = rig.paster.standInAtQuit(QStringLiteral("so um yes"));
             if (standIn == 2)
@@ -191,11 +234,35 @@ private slots:
         rig.inserter.deliver(QStringLiteral("Hello world"), Mode::Typewriter);
         QTRY_COMPARE(pieces.load(), 3);
 
-        QTest::ignoreMessage(QtMsgType(type), qPrintable(line));
+        const QString file = QRegularExpression::escape(restFolder + QStringLiteral("/untyped-text-"))
+                             + QStringLiteral("[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{6}")
+                             + (folder == 1 ? QStringLiteral("-2") : QString()) + QStringLiteral("\\.txt");
+        QStringList pattern = line.split(QStringLiteral("<file>"));
+        for (QString &part : pattern)
+            part = QRegularExpression::escape(part.replace(QStringLiteral("<folder>"), restFolder));
+        QTest::ignoreMessage(QtMsgType(type), QRegularExpression(QLatin1Char('^') + pattern.join(file) + u'$'));
         QCOMPARE(rig.paster.stop(5000), left.size());
         QCOMPARE(rig.clipboard.writes(), QStringList{left});
         QCOMPARE(rig.clipboard.handedOver(), QStringList{left});
         QCOMPARE(rig.typer.typed(), QStringLiteral("Hel"));
+
+        const bool inFile = line.contains(QStringLiteral("<file>"));
+        QCOMPARE(kept.size(), inFile ? 1 : 0);
+        if (inFile) {
+            QFile written(kept.first());
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(written.readAll()), left);
+            struct stat st {};
+            QCOMPARE(::stat(QFile::encodeName(kept.first()).constData(), &st), 0);
+            QCOMPARE(st.st_mode & 07777, mode_t(0600));
+        } else if (folder != 2) {
+            QVERIFY(!QFileInfo::exists(restFolder));
+        }
+        for (const QString &name : std::as_const(earlier)) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("earlier"));
+        }
     }
 
     // Unknown focus (no window manager) does not stop typing.
