@@ -465,11 +465,11 @@
     </message>
     <message id="hud.notice.settingsSetAside">
         <source>Your settings could not be read, so Orvinta starts from its defaults. The old file is kept as %1</source>
-        <translation>Vos paramètres n’ont pas pu être lus : Orvinta démarre donc avec les valeurs par défaut. L’ancien fichier est conservé sous %1</translation>
+        <translation>Vos paramètres n’ont pas pu être lus : Orvinta démarre donc avec les valeurs par défaut. L’ancien fichier est conservé sous %1</translation>
     </message>
     <message id="hud.notice.settingsUnreadable">
         <source>Your settings could not be read from %1, so Orvinta starts from its defaults.</source>
-        <translation>Vos paramètres dans %1 n’ont pas pu être lus : Orvinta démarre donc avec les valeurs par défaut.</translation>
+        <translation>Vos paramètres dans %1 n’ont pas pu être lus : Orvinta démarre donc avec les valeurs par défaut.</translation>
     </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
@@ -1313,7 +1313,7 @@
     </message>
     <message id="app.cannotStart.notAFile">
         <source>Something that is not a file is at %1, where Orvinta keeps the lock that lets only one copy run. Remove or rename it, then start Orvinta again.</source>
-        <translation>À l’emplacement %1 se trouve un élément qui n’est pas un fichier ; c’est là qu’Orvinta place le verrou qui ne laisse tourner qu’une seule copie. Supprimez-le ou renommez-le, puis relancez Orvinta.</translation>
+        <translation>À l’emplacement %1 se trouve un élément qui n’est pas un fichier ; c’est là qu’Orvinta place le verrou qui ne laisse tourner qu’une seule copie. Supprimez-le ou renommez-le, puis relancez Orvinta.</translation>
     </message>
     <message id="app.cannotStart.folder">
         <source>Orvinta cannot make its lock file in the folder %1. Make sure this folder belongs to you and can be written, then start Orvinta again.</source>
@@ -1321,7 +1321,7 @@
     </message>
     <message id="app.cannotStart.failed">
         <source>Orvinta cannot use its lock file %1: %2</source>
-        <translation>Orvinta ne peut pas utiliser son fichier de verrou %1 : %2</translation>
+        <translation>Orvinta ne peut pas utiliser son fichier de verrou %1 : %2</translation>
     </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>

@@ -461,15 +461,15 @@
     </message>
     <message id="hud.notice.untypedTextKept">
         <source>The text not typed when Orvinta last quit is saved in %1</source>
-        <translation>前回Orvintaを終了したときに入力されなかったテキストは %1 に保存されています</translation>
+        <translation>前回Orvintaを終了したときに入力されなかったテキストは「%1」に保存されています</translation>
     </message>
     <message id="hud.notice.settingsSetAside">
         <source>Your settings could not be read, so Orvinta starts from its defaults. The old file is kept as %1</source>
-        <translation>設定を読み込めなかったため、Orvintaは初期設定で起動します。以前のファイルは %1 として保存されています</translation>
+        <translation>設定を読み込めなかったため、Orvintaは初期設定で起動します。以前のファイルは「%1」として保存されています</translation>
     </message>
     <message id="hud.notice.settingsUnreadable">
         <source>Your settings could not be read from %1, so Orvinta starts from its defaults.</source>
-        <translation>%1 の設定を読み込めなかったため、Orvintaは初期設定で起動します。</translation>
+        <translation>「%1」の設定を読み込めなかったため、Orvintaは初期設定で起動します。</translation>
     </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
@@ -1313,15 +1313,15 @@
     </message>
     <message id="app.cannotStart.notAFile">
         <source>Something that is not a file is at %1, where Orvinta keeps the lock that lets only one copy run. Remove or rename it, then start Orvinta again.</source>
-        <translation>%1 にファイルではないものがあります。ここは、Orvintaが1つだけ実行されるようにするためのロックを置く場所です。削除するか名前を変更してから、Orvintaをもう一度起動してください。</translation>
+        <translation>「%1」にファイルではないものがあります。ここは、Orvintaが1つだけ実行されるようにするためのロックを置く場所です。削除するか名前を変更してから、Orvintaをもう一度起動してください。</translation>
     </message>
     <message id="app.cannotStart.folder">
         <source>Orvinta cannot make its lock file in the folder %1. Make sure this folder belongs to you and can be written, then start Orvinta again.</source>
-        <translation>フォルダー %1 にOrvintaのロックファイルを作成できません。このフォルダーがご自分のもので書き込み可能であることを確認してから、Orvintaをもう一度起動してください。</translation>
+        <translation>フォルダー「%1」にOrvintaのロックファイルを作成できません。このフォルダーがご自分のもので書き込み可能であることを確認してから、Orvintaをもう一度起動してください。</translation>
     </message>
     <message id="app.cannotStart.failed">
         <source>Orvinta cannot use its lock file %1: %2</source>
-        <translation>Orvintaはロックファイル %1 を使用できません: %2</translation>
+        <translation>Orvintaはロックファイル「%1」を使用できません：%2</translation>
     </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>

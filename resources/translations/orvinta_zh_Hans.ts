@@ -461,15 +461,15 @@
     </message>
     <message id="hud.notice.untypedTextKept">
         <source>The text not typed when Orvinta last quit is saved in %1</source>
-        <translation>上次退出 Orvinta 时未输入的文本已保存在 %1</translation>
+        <translation>上次退出 Orvinta 时未输入的文本已保存在“%1”</translation>
     </message>
     <message id="hud.notice.settingsSetAside">
         <source>Your settings could not be read, so Orvinta starts from its defaults. The old file is kept as %1</source>
-        <translation>无法读取您的设置，Orvinta 将使用默认设置启动。旧文件已保存为 %1</translation>
+        <translation>无法读取您的设置，Orvinta 将使用默认设置启动。旧文件已保存为“%1”</translation>
     </message>
     <message id="hud.notice.settingsUnreadable">
         <source>Your settings could not be read from %1, so Orvinta starts from its defaults.</source>
-        <translation>无法读取 %1 中的设置，Orvinta 将使用默认设置启动。</translation>
+        <translation>无法读取“%1”中的设置，Orvinta 将使用默认设置启动。</translation>
     </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
@@ -1313,15 +1313,15 @@
     </message>
     <message id="app.cannotStart.notAFile">
         <source>Something that is not a file is at %1, where Orvinta keeps the lock that lets only one copy run. Remove or rename it, then start Orvinta again.</source>
-        <translation>%1 处有一个不是文件的项目，而 Orvinta 正是在那里放置锁，以确保只运行一个副本。请删除或重命名它，然后重新启动 Orvinta。</translation>
+        <translation>“%1”处有一个不是文件的项目，而 Orvinta 正是在那里放置锁，以确保只运行一个副本。请删除或重命名它，然后重新启动 Orvinta。</translation>
     </message>
     <message id="app.cannotStart.folder">
         <source>Orvinta cannot make its lock file in the folder %1. Make sure this folder belongs to you and can be written, then start Orvinta again.</source>
-        <translation>Orvinta 无法在文件夹 %1 中创建锁文件。请确认此文件夹属于您且可写入，然后重新启动 Orvinta。</translation>
+        <translation>Orvinta 无法在文件夹“%1”中创建锁文件。请确认此文件夹属于您且可写入，然后重新启动 Orvinta。</translation>
     </message>
     <message id="app.cannotStart.failed">
         <source>Orvinta cannot use its lock file %1: %2</source>
-        <translation>Orvinta 无法使用锁文件 %1：%2</translation>
+        <translation>Orvinta 无法使用锁文件“%1”：%2</translation>
     </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>
