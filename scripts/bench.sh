@@ -150,7 +150,7 @@ case "${1:-}" in
     # shellcheck source=scripts/desktop.sh
     source "$ROOT/scripts/desktop.sh"
     rate="${4:-250}"
-    size=$((64 * 1024 * 1024))
+    size=539212467 # the model's, so the ring and counter move as often as in the app
     python3 -c '
 import hashlib, http.server, sys, time
 rate, size = int(sys.argv[1]) * 1000, int(sys.argv[2])
@@ -171,7 +171,11 @@ class Paced(http.server.BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
 server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Paced)
-print(server.server_address[1], hashlib.sha256(bytes(size)).hexdigest(), flush=True)
+digest, zeros, left = hashlib.sha256(), bytes(1 << 20), size
+while left > 0:
+    digest.update(zeros[: min(left, len(zeros))])
+    left -= len(zeros)
+print(server.server_address[1], digest.hexdigest(), flush=True)
 server.serve_forever()
 ' "$rate" "$size" > "$WORK/server" &
     server=$!

@@ -66,6 +66,7 @@ Item {
             width: root.ringSize
             height: root.ringSize
             progress: root.download.progress
+            eases: root.download.ringEases
             done: root.download.done
             percentText: root.download.percentText
         }
@@ -113,14 +114,25 @@ Item {
                 visible: root.download.failed
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(360, column.width)
-                height: Math.max(0, Math.min(failureView.wanted, root.room - root.minRing))
+                // Whole lines: a cut message ends at a line's foot, not
+                // through one.
+                readonly property real lineHeight: failure.lineCount > 0 ? failure.implicitHeight / failure.lineCount : 1
+                readonly property real room: Math.max(0, root.room - root.minRing)
+                height: failureView.wanted <= failureView.room
+                        ? failureView.wanted
+                        : Math.floor(failureView.room / failureView.lineHeight) * failureView.lineHeight
                 contentWidth: width
                 contentHeight: failure.implicitHeight
                 interactive: contentHeight > height
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
+                // A new message, or new room for it, reads from its start.
+                onContentHeightChanged: failureView.contentY = 0
+                onHeightChanged: failureView.contentY = 0
                 Controls.ScrollBar.vertical: Controls.ScrollBar {
                     policy: failureView.interactive ? Controls.ScrollBar.AlwaysOn : Controls.ScrollBar.AlwaysOff
+                    // A handle that reads as one over two lines.
+                    minimumSize: 0.4
                 }
                 Text {
                     id: failure

@@ -44,17 +44,27 @@ void DownloadStepModel::showProgress()
     const Shown now = current();
     if (looksTheSame(now, m_shown))
         return;
+    show(now);
+    m_nextStep.start(progressStepMs, [this] { showProgress(); });
+}
+
+void DownloadStepModel::show(const Shown &now)
+{
+    const bool eases = std::abs(now.progress - m_shown.progress) >= easedMove;
+    if (eases != m_ringEases) {
+        m_ringEases = eases;
+        emit ringEasesChanged();
+    }
     m_shown = now;
     emit changed();
-    m_nextStep.start(progressStepMs, [this] { showProgress(); });
 }
 
 void DownloadStepModel::phaseChanged()
 {
-    // A new phase shows at once, with the counters as they stand.
-    m_nextStep.cancel();
-    m_shown = current();
-    emit changed();
+    // A new phase shows at once, with the counters as they stand; that is
+    // a step of the progress too.
+    show(current());
+    m_nextStep.start(progressStepMs, [this] { showProgress(); });
 }
 
 QString DownloadStepModel::statusText() const

@@ -23,6 +23,7 @@ class DownloadStepModel : public QObject
     Q_PROPERTY(QString progressLabel READ progressLabel NOTIFY changed)
     Q_PROPERTY(QString percentText READ percentText NOTIFY changed)
     Q_PROPERTY(double progress READ progress NOTIFY changed)
+    Q_PROPERTY(bool ringEases READ ringEases NOTIFY ringEasesChanged)
     Q_PROPERTY(bool done READ done NOTIFY changed)
     Q_PROPERTY(bool failed READ failed NOTIFY changed)
     Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY changed)
@@ -32,6 +33,10 @@ public:
     static constexpr int progressStepMs = 250;
     // The ring moves in steps of this fraction: under half a pixel of its circle.
     static constexpr int ringSteps = 1000;
+    // A move of the ring at least this long eases in; shorter ones, a
+    // pixel or two, are drawn at once: eased, every step of a download
+    // would be some twenty frames.
+    static constexpr double easedMove = 0.02;
 
     // `models` (null: no download, as in tests of the other steps) must
     // outlive the model. Without a scheduler a real timer times the
@@ -45,6 +50,8 @@ public:
     QString percentText() const;
     int percent() const;
     double progress() const;
+    // Whether the ring's last move eases (announced before the move).
+    bool ringEases() const { return m_ringEases; }
     bool done() const;
     bool failed() const;
     QString failureMessage() const;
@@ -58,6 +65,7 @@ public:
 
 signals:
     void changed();
+    void ringEasesChanged();
 
 private:
     // The counters as the step shows them.
@@ -74,9 +82,12 @@ private:
     void progressReported();
     void showProgress();
     void phaseChanged();
+    // Shows `now`, saying first whether the ring eases to it.
+    void show(const Shown &now);
 
     ModelProvisioning *m_models;
     Shown m_shown;
+    bool m_ringEases = true;
     // Set while the step waits before showing the progress again.
     PendingCall m_nextStep;
 };
