@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QQuickWindow>
 #include <QTest>
@@ -197,6 +198,31 @@ const QList<Scene> &scenes()
          }},
         {"5-demo-empty", 5, [](GuideRig &rig) { demoRun(rig, "text", "", DemoPhase::Done); }},
         {"5-demo-error", 5, [](GuideRig &rig) { demoRun(rig, "fail", "", DemoPhase::Error); }},
+        {"5-demo-model-missing", 5,
+         [](GuideRig &rig) {
+             QFile::remove(rig.models->modelMainPath());
+             rig.controller->startDemoRecording();
+         }},
+        {"5-demo-microphone-lost", 5,
+         [](GuideRig &rig) {
+             rig.controller->startDemoRecording();
+             rig.input->loseSource();
+             if (!QTest::qWaitFor([&] { return rig.controller->demoCutShort(); }, 10000))
+                 qCritical("the demo never heard of the loss");
+         }},
+        {"5-demo-done-cut", 5,
+         [](GuideRig &rig) {
+             fakeWhisper().set(QStringLiteral("mode"), "text");
+             fakeWhisper().set(QStringLiteral("text"), "Let's move the sync to Thursday and");
+             rig.makeRunner = [] { return WhisperRunner(fakeWhisper().binary(), fakeWhisper().binary(), 1500); };
+             rig.controller->startDemoRecording();
+             rig.input->deliver(QByteArray(32000, '\x20'));
+             rig.input->loseSource();
+             QTest::qWaitFor([&] { return rig.controller->demoCutShort(); }, 10000);
+             rig.controller->stopDemoRecording();
+             if (!QTest::qWaitFor([&] { return rig.controller->demoPhase() == DemoPhase::Done; }, 10000))
+                 qCritical("the demo never reached its phase");
+         }},
         {"5-demo-locked", 5, [](GuideRig &rig) { rig.setPermissions(Status::Denied, false); }},
         {"5-demo-locked-accessibility", 5, [](GuideRig &rig) { rig.setPermissions(Status::Authorized, false); }},
     };
