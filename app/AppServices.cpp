@@ -111,9 +111,11 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     services.makeRunner = [this] { return makeRunner(); };
     services.usePlatform(m_platform);
     m_delegate = std::make_unique<AppDelegate>(std::move(services));
-    // Without a model the guide shows the way to one, raised in answer to the
-    // hotkey, with its time, so the window manager lets it have the focus.
+    // Without a model the guide shows the way to one, on its download step,
+    // raised in answer to the hotkey, with its time, so the window manager
+    // lets it have the focus.
     QObject::connect(m_delegate.get(), &AppDelegate::modelMissing, m_delegate.get(), [this] {
+        onboardingController()->showModelDownload();
         onboardingWindow()->show();
         WindowActivation::activate(onboardingWindow()->window(), m_delegate->hotkey()->lastEventTime());
     });
@@ -140,7 +142,12 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     startup.enterWorkingDirectory = [] { QDir::setCurrent(AppPaths::temporaryDir()); };
     startup.makeTray = [this] { makeTray(); };
     startup.makeUpdater = [this] { makeUpdater(); };
-    startup.showOnboarding = [this] { onboardingWindow()->show(); };
+    // A user who has finished the guide sees it again only for the model.
+    startup.showOnboarding = [this] {
+        if (m_settings->hasOnboarded())
+            onboardingController()->showModelDownload();
+        onboardingWindow()->show();
+    };
     startup.warmUp = [this] { startBackgroundWork(); };
     m_startup = std::make_unique<AppStartup>(std::move(startup));
 }

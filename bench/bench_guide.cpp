@@ -3,7 +3,9 @@
 // own CPU time is measured, not the wall clock's share, so a busy machine
 // slows the bench but barely moves the figure.
 // Usage (needs an X display): bench_guide [SECONDS per step] [STEP]
-// (one step alone, for a profiler)
+// (one step alone, for a profiler). With ORVINTA_MODEL_URL (and _SHA256,
+// _SIZE) naming a model, its download runs throughout, as a first run's
+// does behind every step (scripts/bench.sh guide-download serves one slowly).
 #include "BenchSupport.h"
 #include "GuideRig.h"
 
@@ -16,6 +18,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char **argv)
 {
@@ -24,7 +27,12 @@ int main(int argc, char **argv)
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
     const int only = argc > 2 ? std::atoi(argv[2]) : -1;
     const char *names[] = {"welcome", "everywhere", "permissions", "download", "hotkey", "demo"};
-    GuideRig rig;
+    std::optional<ModelDownloader::Options> download;
+    if (qEnvironmentVariableIsSet("ORVINTA_MODEL_URL")) {
+        download.emplace();
+        download->sources = ModelSources::fromEnvironment();
+    }
+    GuideRig rig(download);
     rig.window->show();
     for (int step = 0; step < 6; ++step) {
         if (only >= 0 && only != step)

@@ -5,6 +5,7 @@
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/core/StringCatalog.h"
 #include "engine/app/Warmup.h"
+#include "engine/dictation/DictationTexts.h"
 #include "engine/dictation/RouteRunner.h"
 #include "engine/transcription/ChunkedTranscriber.h"
 #include "engine/settings/AppSettings.h"
@@ -60,11 +61,13 @@ public:
         case Phase::Recording: return Output::Recording;
         case Phase::Transcribing: return Output::Transcribing;
         case Phase::Done: return Output::Done;
+        case Phase::ModelMissing: return Output::ModelMissing;
         case Phase::Error: break;
         }
         return Output::Error;
     }
     QString demoTranscript() const override { return m_controller->demoTranscript(); }
+    bool demoCutShort() const override { return m_controller->demoCutShort(); }
     QString demoErrorMessage() const override { return m_controller->demoErrorMessage(); }
     bool didWhisperWarmup() const override { return m_controller->didWhisperWarmup(); }
     void startDemoRecording() override { m_controller->startDemoRecording(); }
@@ -99,6 +102,20 @@ QString OnboardingController::recordingNotSavedText()
     return qtTrId("onboarding.demo.recordingNotSaved");
 }
 
+QString OnboardingController::modelDownloadingText()
+{
+    StringCatalog::ensureInstalled();
+    //% "The speech model is being downloaded. Try again once it’s ready."
+    return qtTrId("onboarding.demo.output.modelDownloading");
+}
+
+QString OnboardingController::modelDownloadFailedText()
+{
+    StringCatalog::ensureInstalled();
+    //% "The speech model couldn’t be downloaded. Go back to the download step to retry."
+    return qtTrId("onboarding.demo.output.modelDownloadFailed");
+}
+
 OnboardingController::OnboardingController(AppSettings *settings, HeldRecorder *recorder, RunnerFactory makeRunner,
                                            ModelProvisioning *models, Warmup *warmup, ReadinessMonitor *readiness,
                                            QObject *parent)
@@ -114,7 +131,11 @@ OnboardingController::OnboardingController(AppSettings *settings, HeldRecorder *
         qFatal("OnboardingController: settings, road and transcriber are required");
     m_stepHost = new ControllerStepHost(this);
     m_permissions = new PermissionsModel(m_stepHost, this);
-    m_download = new DownloadStepModel(m_models, this);
+    m_download = new DownloadStepModel(m_models, {}, this);
+    if (m_models) {
+        connect(m_models, &ModelProvisioning::phaseChanged, this, &OnboardingController::modelDownloadChanged);
+        connect(m_models, &ModelProvisioning::readyChanged, this, &OnboardingController::modelDownloadChanged);
+    }
 
     if (m_warmup) {
         m_didWhisperWarmup = m_warmup->didWhisperWarmup();
@@ -267,6 +288,39 @@ void OnboardingController::stepEntered()
     }
 }
 
+void OnboardingController::showModelDownload()
+{
+    // Leaving the demo step drops a recording under way and hands the hotkey
+    // back to dictation.
+    setStep(downloadStep);
+    stepEntered();
+    if (m_demoPhase == DemoPhase::Recording || m_demoPhase == DemoPhase::Transcribing)
+        return;
+    setDemoPhase(DemoPhase::Idle);
+    setDemoTranscript(QString());
+    setDemoCutShort(false);
+}
+
+void OnboardingController::modelDownloadChanged()
+{
+    if (m_demoPhase != DemoPhase::ModelMissing)
+        return;
+    if (m_models->isReady()) {
+        setDemoPhase(DemoPhase::Idle);
+        return;
+    }
+    // The text follows the download.
+    emit demoPhaseChanged();
+}
+
+QString OnboardingController::demoErrorMessage() const
+{
+    if (m_demoPhase != DemoPhase::ModelMissing)
+        return m_demoErrorMessage;
+    const bool failed = m_models && m_models->phase() == ModelDownloader::Phase::Failed;
+    return failed ? modelDownloadFailedText() : modelDownloadingText();
+}
+
 void OnboardingController::setDemoPhase(DemoPhase phase, const QString &errorMessage)
 {
     const QString message = phase == DemoPhase::Error ? errorMessage : QString();
@@ -274,6 +328,14 @@ void OnboardingController::setDemoPhase(DemoPhase phase, const QString &errorMes
         return;
     m_demoPhase = phase;
     m_demoErrorMessage = message;
+    emit demoPhaseChanged();
+}
+
+void OnboardingController::setDemoCutShort(bool cutShort)
+{
+    if (cutShort == m_demoCutShort)
+        return;
+    m_demoCutShort = cutShort;
     emit demoPhaseChanged();
 }
 
@@ -311,15 +373,39 @@ HotkeyHolder::Hold OnboardingController::hotkeyHold() const
 
 void OnboardingController::heldRecordingStarted()
 {
+    setDemoCutShort(false);
     setDemoPhase(DemoPhase::Recording);
     setDemoTranscript(QString());
 }
 
+void OnboardingController::heldMicrophoneLost()
+{
+    // Said at once, as dictation's HUD does; the recording goes on until the
+    // release and keeps what came before.
+    if (m_demoPhase == DemoPhase::Recording)
+        setDemoCutShort(true);
+}
+
 void OnboardingController::heldRecordingEnded(const HeldRecording &recording)
 {
+    setDemoCutShort(recording.cutShort);
     switch (recording.end) {
-    case HeldRecording::End::Dropped:
-    case HeldRecording::End::TooShort: setDemoPhase(DemoPhase::Idle); return;
+    case HeldRecording::End::Dropped: setDemoPhase(DemoPhase::Idle); return;
+    case HeldRecording::End::TooShort:
+        // Nothing to show but the loss, when the microphone went before
+        // anything was heard.
+        if (recording.cutShort)
+            setDemoPhase(DemoPhase::Error, DictationTexts::hudMicrophoneLost());
+        else
+            setDemoPhase(DemoPhase::Idle);
+        return;
+    case HeldRecording::End::ModelMissing:
+        // The download step has the model's download; a download that
+        // stopped starts again, so the text saying it runs is true.
+        if (m_models)
+            m_models->download();
+        setDemoPhase(DemoPhase::ModelMissing);
+        return;
     case HeldRecording::End::Failed: {
         const QString text = recording.error ? failureText(recording.error) : recordingNotSavedText();
         qCWarning(lcOnboarding) << "demo recording failed:" << text;

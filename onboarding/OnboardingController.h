@@ -35,6 +35,7 @@ class OnboardingController : public QObject, public HotkeyHolder
     Q_PROPERTY(DemoPhase demoPhase READ demoPhase NOTIFY demoPhaseChanged)
     Q_PROPERTY(QString demoErrorMessage READ demoErrorMessage NOTIFY demoPhaseChanged)
     Q_PROPERTY(QString demoTranscript READ demoTranscript NOTIFY demoTranscriptChanged)
+    Q_PROPERTY(bool demoCutShort READ demoCutShort NOTIFY demoPhaseChanged)
     Q_PROPERTY(int stepCount READ stepCountValue CONSTANT)
     Q_PROPERTY(MicrophoneAccess::Status micStatus READ micStatus NOTIFY micStatusChanged)
     Q_PROPERTY(bool axTrusted READ axTrusted NOTIFY axTrustedChanged)
@@ -47,8 +48,10 @@ class OnboardingController : public QObject, public HotkeyHolder
 public:
     // Idle: nothing recorded, or the last recording was too short to use.
     // Error: the last start, stop or transcription failed; demoErrorMessage
-    // says why.
-    enum class DemoPhase { Idle, Recording, Transcribing, Done, Error };
+    // says why. ModelMissing: the last start found no speech model, so
+    // nothing was recorded; demoErrorMessage says where its download stands,
+    // and the phase goes back to Idle once the model is in place.
+    enum class DemoPhase { Idle, Recording, Transcribing, Done, Error, ModelMissing };
     Q_ENUM(DemoPhase)
 
     using RunnerFactory = std::function<WhisperRunner()>;
@@ -64,6 +67,10 @@ public:
     static QString transcriptionFailedText();
     // What the user reads when the demo's recording has nowhere private to go.
     static QString recordingNotSavedText();
+    // What the demo says when it finds the speech model missing, while its
+    // download runs and once it has failed.
+    static QString modelDownloadingText();
+    static QString modelDownloadFailedText();
 
     // `settings` (which must outlive the controller): the demo's language and
     // where finishing the guide is remembered. `recorder` (which must outlive
@@ -119,11 +126,21 @@ public:
     RecorderServices *recorderServices() const { return m_recorderServices; }
 
     DemoPhase demoPhase() const { return m_demoPhase; }
-    // The failure's text while the phase is Error, otherwise empty.
-    QString demoErrorMessage() const { return m_demoErrorMessage; }
+    // The failure's text while the phase is Error, where the model's
+    // download stands while it is ModelMissing, otherwise empty.
+    QString demoErrorMessage() const;
     QString demoTranscript() const { return m_demoTranscript; }
+    // The microphone went away during the demo's recording (the recording
+    // under way, or the one whose result is shown): what was heard stops there.
+    bool demoCutShort() const { return m_demoCutShort; }
 
     ModelProvisioning *models() const { return m_models; }
+
+    // A press found the speech model missing: the guide moves to its
+    // download step and enters it (the download starts again if it
+    // stopped), and the demo's last result, made with the model that went,
+    // is forgotten, so the steps after the download run as on a first run.
+    void showModelDownload();
 
     // Forward one step and enter it; on the last step, finish the guide:
     // drop a demo recording under way, release the hotkey, remember that the
@@ -146,6 +163,7 @@ public:
     // transcribes, the demo's while its step holds it.
     Hold hotkeyHold() const override;
     void heldRecordingStarted() override;
+    void heldMicrophoneLost() override;
     void heldRecordingEnded(const HeldRecording &recording) override;
 
 signals:
@@ -167,6 +185,9 @@ private:
     void stepEntered();
     void setDemoPhase(DemoPhase phase, const QString &errorMessage = {});
     void setDemoTranscript(const QString &transcript);
+    void setDemoCutShort(bool cutShort);
+    // The model's download moved on while the demo waits for the model.
+    void modelDownloadChanged();
     // Transcribes the demo's saved recording as dictation does, then removes it.
     void transcribeDemo(const QString &wav);
     void setMicStatus(MicrophoneAccess::Status status);
@@ -195,4 +216,5 @@ private:
     DemoPhase m_demoPhase = DemoPhase::Idle;
     QString m_demoErrorMessage;
     QString m_demoTranscript;
+    bool m_demoCutShort = false;
 };

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Benchmarks of docs/benchmarks.md.
-# Usage: scripts/bench.sh runner|chunked|threads|delivery|wm-cpu|dictation|panel [RUNS] | recorder [SECONDS] | hud [SECONDS] [STATE] | guide [SECONDS] [STEP] | download [MB] [RUNS]
+# Usage: scripts/bench.sh runner|chunked|threads|delivery|wm-cpu|dictation|panel [RUNS] | recorder [SECONDS] | hud [SECONDS] [STATE] | guide [SECONDS] [STEP] | guide-download [SECONDS] [STEP] [KB/S] | download [MB] [RUNS]
 #        scripts/bench.sh app [STARTS] [DICTATIONS] [SECONDS]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -142,6 +142,50 @@ case "${1:-}" in
     trap 'desktop_stop; rm -rf "$WORK"' EXIT
     desktop_start >/dev/null
     "$BUILD/bench/bench_guide" "${2:-10}" ${3:+"$3"}
+    ;;
+  guide-download)
+    # The guide while the model downloads at RATE kB/s (default 250) from a
+    # loopback server in a process of its own, so its work is not counted as
+    # the guide's: the download step against the others during one download.
+    # shellcheck source=scripts/desktop.sh
+    source "$ROOT/scripts/desktop.sh"
+    rate="${4:-250}"
+    size=539212467 # the model's, so the ring and counter move as often as in the app
+    python3 -c '
+import hashlib, http.server, sys, time
+rate, size = int(sys.argv[1]) * 1000, int(sys.argv[2])
+class Paced(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        self.send_response(200)
+        self.send_header("Content-Length", str(size))
+        self.end_headers()
+        sent, start, chunk = 0, time.monotonic(), bytes(rate // 20)
+        try:
+            while sent < size:
+                piece = chunk[: size - sent]
+                self.wfile.write(piece)
+                sent += len(piece)
+                time.sleep(max(0.0, start + sent / rate - time.monotonic()))
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+    def log_message(self, *args):
+        pass
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Paced)
+digest, zeros, left = hashlib.sha256(), bytes(1 << 20), size
+while left > 0:
+    digest.update(zeros[: min(left, len(zeros))])
+    left -= len(zeros)
+print(server.server_address[1], digest.hexdigest(), flush=True)
+server.serve_forever()
+' "$rate" "$size" > "$WORK/server" &
+    server=$!
+    trap 'kill "$server" 2>/dev/null || true; desktop_stop; rm -rf "$WORK"' EXIT
+    for _ in $(seq 100); do [ -s "$WORK/server" ] && break; sleep 0.1; done
+    read -r port digest < "$WORK/server"
+    desktop_start >/dev/null
+    echo "model served at $rate kB/s"
+    ORVINTA_MODEL_URL="http://127.0.0.1:$port/model.bin" ORVINTA_MODEL_SHA256="$digest" ORVINTA_MODEL_SIZE="$size" \
+      "$BUILD/bench/bench_guide" "${2:-10}" ${3:+"$3"}
     ;;
   panel)
     # shellcheck source=scripts/desktop.sh

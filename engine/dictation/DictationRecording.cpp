@@ -39,10 +39,13 @@ HeldRecording heldEnd(HeldRecording::End end, double audioSeconds = 0, std::exce
 DictationRecording::DictationRecording(Services services, Press &press, QObject *parent)
     : QObject(parent), m_services(std::move(services)), m_press(press)
 {
-    // A held recording uses the same recorder, but never in this state.
+    // A held recording uses the same recorder, but never in this state; its
+    // holder hears of the loss instead.
     connect(m_services.recorder, &AudioRecorder::microphoneLost, this, [this] {
         if (m_services.state->state() == State::Recording)
             m_services.state->microphoneLost();
+        else if (isHeldRecording() && m_holder)
+            m_holder->heldMicrophoneLost();
     });
 }
 
@@ -285,6 +288,12 @@ void DictationRecording::startHeldRecording()
         qCInfo(lcEngine) << "held recording waits: the microphone is recording a dictation";
         return;
     }
+    // The same rule as a press's: without the model nothing is recorded.
+    if (!m_services.models->checkReady()) {
+        qCInfo(lcEngine) << "held recording refused: the speech model is missing";
+        endHeld(heldEnd(HeldRecording::End::ModelMissing));
+        return;
+    }
     const QString wav = AppPaths::newTemporaryFile(QStringLiteral("orvinta-"), QStringLiteral(".wav"));
     if (wav.isEmpty()) {
         // Without the private folder the recording would land where others
@@ -313,13 +322,17 @@ void DictationRecording::stopHeldRecording()
     const QString wav = std::exchange(m_heldWav, QString());
     AudioRecorder::Recording recording = m_services.recorder->stop();
     const double seconds = recording.seconds();
+    const bool cutShort = m_services.recorder->wasCutShort();
     // The same rule as a dictation's: shorter audio is a slip of the key.
     if (seconds < minAudioSeconds) {
         QFile::remove(wav);
-        endHeld(heldEnd(HeldRecording::End::TooShort, seconds));
+        HeldRecording tooShort = heldEnd(HeldRecording::End::TooShort, seconds);
+        tooShort.cutShort = cutShort;
+        endHeld(tooShort);
         return;
     }
     HeldRecording kept = heldEnd(HeldRecording::End::Kept, seconds);
+    kept.cutShort = cutShort;
     kept.file = AudioRecorder::save(std::move(recording), wav).then([wav](QFuture<void> saved) {
         try {
             saved.waitForFinished();

@@ -14,6 +14,9 @@ struct HeldRecording {
         // It could not start, or there was nowhere private to write it:
         // `error` says why (none for the latter).
         Failed,
+        // The speech model is not there (the disk was looked at again, so a
+        // model deleted meanwhile is fetched again): nothing was recorded.
+        ModelMissing,
         // Long enough: `file` finishes with the path of the written WAV file,
         // which is the holder's from then on, or with the writer's error (the
         // partial file already gone).
@@ -21,6 +24,9 @@ struct HeldRecording {
     };
     End end = End::Dropped;
     double audioSeconds = 0;
+    // The microphone went away before the stop: the audio holds only what
+    // came before (TooShort and Kept).
+    bool cutShort = false;
     std::exception_ptr error;
     QFuture<QString> file;
 };
@@ -48,6 +54,9 @@ public:
     virtual Hold hotkeyHold() const = 0;
     // A recording for the holder is running.
     virtual void heldRecordingStarted() = 0;
+    // Its microphone went away; the recording goes on holding what came
+    // before until it is stopped. At most once a recording.
+    virtual void heldMicrophoneLost() = 0;
     // It ended; once for each start, and once for a start that failed.
     virtual void heldRecordingEnded(const HeldRecording &recording) = 0;
 };

@@ -13,6 +13,9 @@ Item {
     property bool done
     // The percentage as the caller words it ("63%").
     property string percentText
+    // Whether a change of progress eases in; a caller that moves the arc
+    // by a pixel at a time draws those steps at once.
+    property bool eases: true
 
     ProgressArc {
         anchors.fill: parent
@@ -20,7 +23,10 @@ Item {
         trackColor: Color.controlFill
         arcColor: Color.accent
         fraction: ring.progress
-        Behavior on fraction { NumberAnimation { duration: 300; easing.type: Easing.OutQuad } }
+        Behavior on fraction {
+            enabled: ring.eases
+            NumberAnimation { duration: 300; easing.type: Easing.OutQuad }
+        }
     }
 
     Text {

@@ -158,16 +158,30 @@ Item {
                         Row {
                             visible: root.demo.output === DemoStepModel.Recording
                             spacing: 10
+                            // Live while the microphone is; once it is lost,
+                            // the loss instead, as dictation's HUD says it.
                             Loader {
                                 anchors.verticalCenter: parent.verticalCenter
-                                active: root.demo.output === DemoStepModel.Recording
+                                active: root.demo.output === DemoStepModel.Recording && !root.demo.microphoneLost
+                                visible: active
                                 sourceComponent: LiveDot {}
                             }
-                            Text {
+                            SymbolIcon {
                                 anchors.verticalCenter: parent.verticalCenter
+                                visible: root.demo.microphoneLost
+                                name: "mic.slash.fill"
+                                pointSize: 14
+                                color: Color.warn
+                            }
+                            Text {
+                                objectName: "recordingText"
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: Math.min(implicitWidth, content.width - 24)
                                 //% "Listening… release to transcribe."
-                                text: qsTrId("onboarding.demo.output.recording")
-                                color: Color.secondaryText
+                                text: root.demo.microphoneLost ? root.demo.microphoneLostText
+                                                               : qsTrId("onboarding.demo.output.recording")
+                                wrapMode: Text.Wrap
+                                color: root.demo.microphoneLost ? Color.warn : Color.secondaryText
                                 font.pixelSize: 14
                             }
                         }
@@ -202,7 +216,8 @@ Item {
                             id: transcriptView
                             visible: root.demo.output === DemoStepModel.Done
                             width: content.width
-                            height: Math.min(transcript.contentHeight, root.cardRoom - 32)
+                            height: Math.min(transcript.contentHeight,
+                                             root.cardRoom - 32 - (cutShortNote.visible ? cutShortNote.height + 8 : 0))
                             contentWidth: width
                             contentHeight: transcript.contentHeight
                             interactive: contentHeight > height
@@ -226,6 +241,29 @@ Item {
                                 selectedTextColor: Color.primaryText
                                 font.pixelSize: 14
                             }
+                        }
+                        // What was heard stops where the microphone went.
+                        Text {
+                            id: cutShortNote
+                            objectName: "cutShortNote"
+                            visible: root.demo.output === DemoStepModel.Done && text !== ""
+                            y: transcriptView.height + 8
+                            width: content.width
+                            text: root.demo.cutShortNote
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            color: Color.warn
+                            font.pixelSize: 12
+                        }
+                        Text {
+                            objectName: "modelMissingText"
+                            visible: root.demo.output === DemoStepModel.ModelMissing
+                            width: content.width
+                            text: root.demo.output === DemoStepModel.ModelMissing ? root.demo.outputText : ""
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            color: Color.secondaryText
+                            font.pixelSize: 14
                         }
                         Text {
                             objectName: "errorText"

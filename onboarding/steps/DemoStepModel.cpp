@@ -1,6 +1,7 @@
 #include "onboarding/steps/DemoStepModel.h"
 
 #include "engine/core/StringCatalog.h"
+#include "engine/dictation/DictationTexts.h"
 #include "engine/settings/AppSettings.h"
 #include "hud/foundation/ColorPalette.h"
 #include "onboarding/steps/StepHost.h"
@@ -30,8 +31,24 @@ QString DemoStepModel::outputText() const
         return transcript.isEmpty() ? emptyResultText() : transcript;
     }
     case Output::Error: return errorText(m_host->demoErrorMessage());
+    case Output::ModelMissing: return m_host->demoErrorMessage();
     default: return QString();
     }
+}
+
+bool DemoStepModel::microphoneLost() const
+{
+    return output() == Output::Recording && m_host->demoCutShort();
+}
+
+QString DemoStepModel::microphoneLostText()
+{
+    return DictationTexts::hudMicrophoneLost();
+}
+
+QString DemoStepModel::cutShortNote() const
+{
+    return output() == Output::Done && m_host->demoCutShort() ? DictationTexts::hudCutShort() : QString();
 }
 
 bool DemoStepModel::showsWarmup() const

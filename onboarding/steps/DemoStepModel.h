@@ -19,14 +19,18 @@ class DemoStepModel : public QObject
     Q_PROPERTY(Output output READ output NOTIFY changed)
     Q_PROPERTY(QString outputText READ outputText NOTIFY changed)
     Q_PROPERTY(bool showsWarmup READ showsWarmup NOTIFY changed)
+    Q_PROPERTY(bool microphoneLost READ microphoneLost NOTIFY changed)
+    Q_PROPERTY(QString microphoneLostText READ microphoneLostText CONSTANT)
+    Q_PROPERTY(QString cutShortNote READ cutShortNote NOTIFY changed)
     Q_PROPERTY(bool buttonRecording READ buttonRecording NOTIFY changed)
     Q_PROPERTY(bool buttonDone READ buttonDone NOTIFY changed)
     Q_PROPERTY(QString hotkeyLabel READ hotkeyLabel NOTIFY changed)
     Q_PROPERTY(QString instructionMarkup READ instructionMarkup NOTIFY changed)
 
 public:
-    // The output card's content.
-    enum class Output { Idle, Recording, Transcribing, Done, Error };
+    // The output card's content. ModelMissing: the last start found no
+    // speech model; the text says where its download stands.
+    enum class Output { Idle, Recording, Transcribing, Done, Error, ModelMissing };
     Q_ENUM(Output)
 
     DemoStepModel(StepHost *host, AppSettings *settings, QObject *parent = nullptr);
@@ -35,9 +39,16 @@ public:
 
     Output output() const;
     // The transcript (or the empty-result text) when done, the failure line
-    // on an error, otherwise empty.
+    // on an error, the model's download without the model, otherwise empty.
     QString outputText() const;
     bool showsWarmup() const;
+    // The recording under way lost its microphone: said at once, as
+    // dictation's HUD says it, instead of listening.
+    bool microphoneLost() const;
+    static QString microphoneLostText();
+    // Under a transcript whose recording lost its microphone: that it stops
+    // there. Otherwise empty.
+    QString cutShortNote() const;
     bool buttonRecording() const;
     bool buttonDone() const;
     // The hotkey in force, as its key cap reads.

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic as Controls
 import Orvinta.Foundation
 import Orvinta.Onboarding
 
@@ -16,9 +17,14 @@ Item {
 
     Component.onCompleted: root.download.shown()
 
-    // The ring gives up height for a long failure message, so Retry stays
-    // on the step whatever the message says.
-    readonly property real ringSize: Math.max(96, Math.min(140, root.height - head.height - foot.height - 28 - 20))
+    // The ring gives up height for a failure message, down to its least;
+    // a message longer than what is left then scrolls, so Retry and the
+    // title stay on the step whatever the message says.
+    readonly property real minRing: 96
+    // What the ring and the message share: the step less everything else.
+    readonly property real room: root.height - head.height - 28 - 20 - status.height - 4 - bytes.height - 24
+                                 - fileRow.height - (root.download.failed ? 16 + 10 + retry.height : 0)
+    readonly property real ringSize: Math.max(root.minRing, Math.min(140, root.room - failureView.wanted))
 
     Column {
         id: column
@@ -60,6 +66,7 @@ Item {
             width: root.ringSize
             height: root.ringSize
             progress: root.download.progress
+            eases: root.download.ringEases
             done: root.download.done
             percentText: root.download.percentText
         }
@@ -68,6 +75,7 @@ Item {
             id: foot
             width: column.width
             Text {
+                id: status
                 objectName: "status"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: root.download.statusText
@@ -78,6 +86,7 @@ Item {
             }
             Item { width: 1; height: 4 }
             Text {
+                id: bytes
                 objectName: "bytes"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: root.download.progressLabel
@@ -88,6 +97,7 @@ Item {
             }
             Item { width: 1; height: 24 }
             FileRow {
+                id: fileRow
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(360, column.width)
                 //% "Speech model"
@@ -97,20 +107,49 @@ Item {
             }
 
             Item { width: 1; height: 16; visible: root.download.failed }
-            Text {
-                objectName: "failure"
+            Flickable {
+                id: failureView
+                // What the whole message would take, not yet cut.
+                readonly property real wanted: root.download.failed ? failure.implicitHeight : 0
                 visible: root.download.failed
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(360, column.width)
-                horizontalAlignment: Text.AlignHCenter
-                text: root.download.failureMessage
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: Color.warn
-                font.pixelSize: 12
+                // Whole lines: a cut message ends at a line's foot, not
+                // through one.
+                readonly property real lineHeight: failure.lineCount > 0 ? failure.implicitHeight / failure.lineCount : 1
+                readonly property real room: Math.max(0, root.room - root.minRing)
+                height: failureView.wanted <= failureView.room
+                        ? failureView.wanted
+                        : Math.floor(failureView.room / failureView.lineHeight) * failureView.lineHeight
+                contentWidth: width
+                contentHeight: failure.implicitHeight
+                interactive: contentHeight > height
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                // A new message, or new room for it, reads from its start.
+                onContentHeightChanged: failureView.contentY = 0
+                onHeightChanged: failureView.contentY = 0
+                Controls.ScrollBar.vertical: Controls.ScrollBar {
+                    policy: failureView.interactive ? Controls.ScrollBar.AlwaysOn : Controls.ScrollBar.AlwaysOff
+                    // A handle that reads as one over two lines.
+                    minimumSize: 0.4
+                }
+                Text {
+                    id: failure
+                    objectName: "failure"
+                    // Room for the scroll bar a long message shows.
+                    width: failureView.width - (failureView.interactive ? 12 : 0)
+                    horizontalAlignment: Text.AlignHCenter
+                    text: root.download.failureMessage
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: Color.warn
+                    font.pixelSize: 12
+                }
             }
             Item { width: 1; height: 10; visible: root.download.failed }
             Rectangle {
+                id: retry
                 objectName: "retry"
                 visible: root.download.failed
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -24,12 +24,60 @@ QString megabytes(double bytes, bool withUnit = true)
 
 } // namespace
 
-DownloadStepModel::DownloadStepModel(ModelProvisioning *models, QObject *parent) : QObject(parent), m_models(models)
+DownloadStepModel::DownloadStepModel(ModelProvisioning *models, Scheduler scheduler, QObject *parent)
+    : QObject(parent), m_models(models), m_nextStep(scheduler ? std::move(scheduler) : timerScheduler(this))
 {
     if (!m_models)
         return;
-    connect(m_models, &ModelProvisioning::phaseChanged, this, &DownloadStepModel::changed);
-    connect(m_models, &ModelProvisioning::progressChanged, this, &DownloadStepModel::changed);
+    m_shown = current();
+    connect(m_models, &ModelProvisioning::phaseChanged, this, &DownloadStepModel::phaseChanged);
+    connect(m_models, &ModelProvisioning::progressChanged, this, &DownloadStepModel::progressReported);
+}
+
+DownloadStepModel::Shown DownloadStepModel::current() const
+{
+    return {m_models->progress(), m_models->bytesWritten(), m_models->bytesTotal()};
+}
+
+bool DownloadStepModel::looksTheSame(const Shown &a, const Shown &b)
+{
+    const auto ring = [](double progress) { return std::floor(progress * ringSteps); };
+    return ring(a.progress) == ring(b.progress) && label(a) == label(b);
+}
+
+void DownloadStepModel::progressReported()
+{
+    // A step waiting shows the latest counters when it comes.
+    if (!m_nextStep.isPending())
+        showProgress();
+}
+
+void DownloadStepModel::showProgress()
+{
+    const Shown now = current();
+    if (looksTheSame(now, m_shown))
+        return;
+    show(now);
+    m_nextStep.start(progressStepMs, [this] { showProgress(); });
+}
+
+void DownloadStepModel::show(const Shown &now)
+{
+    const bool eases = std::abs(now.progress - m_shown.progress) >= easedMove;
+    if (eases != m_ringEases) {
+        m_ringEases = eases;
+        emit ringEasesChanged();
+    }
+    m_shown = now;
+    emit changed();
+}
+
+void DownloadStepModel::phaseChanged()
+{
+    // A new phase shows at once, with the counters as they stand; that is
+    // a step of the progress too.
+    show(current());
+    m_nextStep.start(progressStepMs, [this] { showProgress(); });
 }
 
 QString DownloadStepModel::statusText() const
@@ -59,7 +107,12 @@ QString DownloadStepModel::statusText() const
 
 int DownloadStepModel::percent() const
 {
-    return int(std::trunc(progress() * 100.0));
+    return percentOf(m_shown.progress);
+}
+
+int DownloadStepModel::percentOf(double progress)
+{
+    return int(std::trunc(progress * 100.0));
 }
 
 QString DownloadStepModel::percentText() const
@@ -69,16 +122,22 @@ QString DownloadStepModel::percentText() const
 
 QString DownloadStepModel::progressLabel() const
 {
-    const double total = m_models ? double(m_models->bytesTotal()) : 0.0;
+    return label(m_shown);
+}
+
+QString DownloadStepModel::label(const Shown &shown)
+{
+    const double total = double(shown.bytesTotal);
     if (total <= 0.0)
-        return percentText();
-    return QStringLiteral("%1 / %2  \u00b7  %3")
-        .arg(megabytes(double(m_models->bytesWritten()), false), megabytes(total), percentText());
+        return QStringLiteral("%1%").arg(percentOf(shown.progress));
+    return QStringLiteral("%1 / %2  \u00b7  %3%")
+        .arg(megabytes(double(shown.bytesWritten), false), megabytes(total))
+        .arg(percentOf(shown.progress));
 }
 
 double DownloadStepModel::progress() const
 {
-    return m_models ? m_models->progress() : 0.0;
+    return m_shown.progress;
 }
 
 bool DownloadStepModel::done() const

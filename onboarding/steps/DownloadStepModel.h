@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Scheduler.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -7,8 +9,11 @@ class ModelProvisioning;
 
 // What the download step shows of the engine's model download: the status
 // line by phase, the byte counter, the ring's fraction and percentage, the
-// file card and the failure with its Retry. Everything follows the
-// download's own announcements.
+// file card and the failure with its Retry. A change of phase shows at once;
+// the download's progress, reported for every piece that arrives, shows only
+// when something on the step would move (a whole megabyte or percent, a
+// thousandth of the ring) and at most every progressStepMs, so a download
+// costs the step a few frames a second at most.
 class DownloadStepModel : public QObject
 {
     Q_OBJECT
@@ -18,15 +23,25 @@ class DownloadStepModel : public QObject
     Q_PROPERTY(QString progressLabel READ progressLabel NOTIFY changed)
     Q_PROPERTY(QString percentText READ percentText NOTIFY changed)
     Q_PROPERTY(double progress READ progress NOTIFY changed)
+    Q_PROPERTY(bool ringEases READ ringEases NOTIFY ringEasesChanged)
     Q_PROPERTY(bool done READ done NOTIFY changed)
     Q_PROPERTY(bool failed READ failed NOTIFY changed)
     Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY changed)
     Q_PROPERTY(QString sizeLabel READ sizeLabel CONSTANT)
 
 public:
+    static constexpr int progressStepMs = 250;
+    // The ring moves in steps of this fraction: under half a pixel of its circle.
+    static constexpr int ringSteps = 1000;
+    // A move of the ring at least this long eases in; shorter ones, a
+    // pixel or two, are drawn at once: eased, every step of a download
+    // would be some twenty frames.
+    static constexpr double easedMove = 0.02;
+
     // `models` (null: no download, as in tests of the other steps) must
-    // outlive the model.
-    explicit DownloadStepModel(ModelProvisioning *models, QObject *parent = nullptr);
+    // outlive the model. Without a scheduler a real timer times the
+    // progress's steps.
+    explicit DownloadStepModel(ModelProvisioning *models, Scheduler scheduler = {}, QObject *parent = nullptr);
 
     QString statusText() const;
     // "12 / 1056 MB  ·  1%", or the percentage alone before a total is known.
@@ -35,6 +50,8 @@ public:
     QString percentText() const;
     int percent() const;
     double progress() const;
+    // Whether the ring's last move eases (announced before the move).
+    bool ringEases() const { return m_ringEases; }
     bool done() const;
     bool failed() const;
     QString failureMessage() const;
@@ -48,7 +65,29 @@ public:
 
 signals:
     void changed();
+    void ringEasesChanged();
 
 private:
+    // The counters as the step shows them.
+    struct Shown {
+        double progress = 0;
+        qint64 bytesWritten = 0;
+        qint64 bytesTotal = 0;
+    };
+    Shown current() const;
+    static int percentOf(double progress);
+    static QString label(const Shown &shown);
+    // Whether `a` and `b` draw the same ring and byte counter.
+    static bool looksTheSame(const Shown &a, const Shown &b);
+    void progressReported();
+    void showProgress();
+    void phaseChanged();
+    // Shows `now`, saying first whether the ring eases to it.
+    void show(const Shown &now);
+
     ModelProvisioning *m_models;
+    Shown m_shown;
+    bool m_ringEases = true;
+    // Set while the step waits before showing the progress again.
+    PendingCall m_nextStep;
 };

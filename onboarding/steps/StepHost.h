@@ -21,8 +21,12 @@ public:
 
     virtual DemoStepModel::Output demoOutput() const = 0;
     virtual QString demoTranscript() const = 0;
-    // The failure's text while the output is an error.
+    // The failure's text while the output is an error; where the model's
+    // download stands while the output says the model is missing.
     virtual QString demoErrorMessage() const = 0;
+    // The microphone went away during the recording under way or the one
+    // whose result is shown.
+    virtual bool demoCutShort() const = 0;
     // Whether the transcriber has run in this process: only the first run is slow.
     virtual bool didWhisperWarmup() const = 0;
     // The hold button's press and release.

@@ -947,6 +947,14 @@
         <source>The first transcription also loads the speech model, so it takes a little longer.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="onboarding.demo.output.modelDownloading">
+        <source>The speech model is being downloaded. Try again once it’s ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.output.modelDownloadFailed">
+        <source>The speech model couldn’t be downloaded. Go back to the download step to retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="onboarding.download.title">
         <source>Download the speech model</source>
         <translation type="unfinished"></translation>

@@ -1161,6 +1161,14 @@
         <source>The first transcription also loads the speech model, so it takes a little longer.</source>
         <translation>La primera transcripción también carga el modelo de voz, así que tarda un poco más.</translation>
     </message>
+    <message id="onboarding.demo.output.modelDownloading">
+        <source>The speech model is being downloaded. Try again once it’s ready.</source>
+        <translation>Se está descargando el modelo de voz. Vuelve a intentarlo cuando esté listo.</translation>
+    </message>
+    <message id="onboarding.demo.output.modelDownloadFailed">
+        <source>The speech model couldn’t be downloaded. Go back to the download step to retry.</source>
+        <translation>No se pudo descargar el modelo de voz. Vuelve al paso de descarga para reintentarlo.</translation>
+    </message>
     <message id="onboarding.everywhere.body">
         <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
         <translation>Terminal, chat, correo, notas, diseño, código. Si tiene un cursor de texto, Orvinta escribe en él.</translation>

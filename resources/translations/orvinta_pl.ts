@@ -1161,6 +1161,14 @@
         <source>The first transcription also loads the speech model, so it takes a little longer.</source>
         <translation>Pierwsza transkrypcja wczytuje też model mowy, więc trwa nieco dłużej.</translation>
     </message>
+    <message id="onboarding.demo.output.modelDownloading">
+        <source>The speech model is being downloaded. Try again once it’s ready.</source>
+        <translation>Model mowy jest pobierany. Spróbuj ponownie, gdy będzie gotowy.</translation>
+    </message>
+    <message id="onboarding.demo.output.modelDownloadFailed">
+        <source>The speech model couldn’t be downloaded. Go back to the download step to retry.</source>
+        <translation>Nie udało się pobrać modelu mowy. Wróć do kroku pobierania, aby ponowić.</translation>
+    </message>
     <message id="onboarding.everywhere.body">
         <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
         <translation>Terminal, czat, poczta, notatki, grafika, kod. Jeśli jest tam kursor tekstowy, Orvinta wpisze w nim tekst.</translation>

@@ -1161,6 +1161,14 @@
         <source>The first transcription also loads the speech model, so it takes a little longer.</source>
         <translation>A primeira transcrição também carrega o modelo de fala, por isso demora um pouco mais.</translation>
     </message>
+    <message id="onboarding.demo.output.modelDownloading">
+        <source>The speech model is being downloaded. Try again once it’s ready.</source>
+        <translation>O modelo de fala está a ser transferido. Tente novamente quando estiver pronto.</translation>
+    </message>
+    <message id="onboarding.demo.output.modelDownloadFailed">
+        <source>The speech model couldn’t be downloaded. Go back to the download step to retry.</source>
+        <translation>Não foi possível transferir o modelo de fala. Volte ao passo de transferência para tentar novamente.</translation>
+    </message>
     <message id="onboarding.everywhere.body">
         <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
         <translation>Terminal, chat, e-mail, notas, design, código. Se tiver um cursor de texto, o Orvinta escreve lá.</translation>

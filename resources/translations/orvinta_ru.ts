@@ -1161,6 +1161,14 @@
         <source>The first transcription also loads the speech model, so it takes a little longer.</source>
         <translation>При первом распознавании также загружается модель речи, поэтому оно занимает чуть больше времени.</translation>
     </message>
+    <message id="onboarding.demo.output.modelDownloading">
+        <source>The speech model is being downloaded. Try again once it’s ready.</source>
+        <translation>Модель речи загружается. Попробуйте снова, когда она будет готова.</translation>
+    </message>
+    <message id="onboarding.demo.output.modelDownloadFailed">
+        <source>The speech model couldn’t be downloaded. Go back to the download step to retry.</source>
+        <translation>Не удалось загрузить модель речи. Вернитесь к шагу загрузки, чтобы повторить.</translation>
+    </message>
     <message id="onboarding.everywhere.body">
         <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
         <translation>Терминал, чат, почта, заметки, графика, код. Если там есть текстовый курсор, Orvinta введёт в него текст.</translation>

@@ -1161,6 +1161,14 @@
         <source>The first transcription also loads the speech model, so it takes a little longer.</source>
         <translation>Під час першого розпізнавання також завантажується модель мовлення, тому воно триває трохи довше.</translation>
     </message>
+    <message id="onboarding.demo.output.modelDownloading">
+        <source>The speech model is being downloaded. Try again once it’s ready.</source>
+        <translation>Модель мовлення завантажується. Спробуйте знову, коли вона буде готова.</translation>
+    </message>
+    <message id="onboarding.demo.output.modelDownloadFailed">
+        <source>The speech model couldn’t be downloaded. Go back to the download step to retry.</source>
+        <translation>Не вдалося завантажити модель мовлення. Поверніться до кроку завантаження, щоб повторити.</translation>
+    </message>
     <message id="onboarding.everywhere.body">
         <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
         <translation>Термінал, чат, пошта, нотатки, графіка, код. Якщо там є текстовий курсор, Orvinta введе в нього текст.</translation>

@@ -1161,6 +1161,14 @@
         <source>The first transcription also loads the speech model, so it takes a little longer.</source>
         <translation>首次转写还需加载语音模型，所以会稍慢一些。</translation>
     </message>
+    <message id="onboarding.demo.output.modelDownloading">
+        <source>The speech model is being downloaded. Try again once it’s ready.</source>
+        <translation>正在下载语音模型。准备就绪后请再试一次。</translation>
+    </message>
+    <message id="onboarding.demo.output.modelDownloadFailed">
+        <source>The speech model couldn’t be downloaded. Go back to the download step to retry.</source>
+        <translation>无法下载语音模型。请返回下载步骤重试。</translation>
+    </message>
     <message id="onboarding.everywhere.body">
         <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
         <translation>终端、聊天、邮件、笔记、设计工具、代码。只要有文本光标，Orvinta 就能输入。</translation>

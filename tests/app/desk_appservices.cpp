@@ -25,6 +25,7 @@
 #include "platform/PlatformServices.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMap>
 #include <QScopeGuard>
@@ -92,7 +93,12 @@ private slots:
             QVERIFY(services->tray());
             services->showSettings();
             services->onboardingWindow()->show();
-            // The guide's demo records with the engine's own recorder.
+            // The guide's demo records with the engine's own recorder, once
+            // the model is there (the store asks only whether the file is).
+            const QString model = services->models()->modelMainPath();
+            QVERIFY(QDir().mkpath(QFileInfo(model).absolutePath()));
+            QVERIFY(QFile(model).open(QIODevice::WriteOnly));
+            const auto removeModel = qScopeGuard([model] { QFile::remove(model); });
             OnboardingController *guide = services->onboardingController();
             guide->startDemoRecording();
             QCOMPARE(guide->demoPhase(), OnboardingController::DemoPhase::Recording);

@@ -20,6 +20,9 @@
 #include "platform/fake/FakeSoundPlayer.h"
 #include "platform/fake/FakeSystemSettingsLinks.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
@@ -31,7 +34,8 @@
 // the test sets, a microphone it feeds, settings pages it records, and a
 // clock for the window's second raise, and the app's live shortcuts, which
 // its recorder lets go of and asks (over `keys`). With `download` the guide
-// shows the engine's model download over `options`, which starts at once.
+// shows the engine's model download over `options`, which starts at once;
+// without, the model is in place, as for a user who has it.
 struct GuideRig {
     QTemporaryDir dir;
     std::unique_ptr<SettingsStore> store;
@@ -67,6 +71,11 @@ struct GuideRig {
             provisioning = std::make_unique<ModelProvisioning>(
                 models.get(), nullptr, [this] { return makeRunner(); }, *download);
             provisioning->download();
+        } else {
+            // The store asks only whether the file is there.
+            QDir().mkpath(QFileInfo(models->modelMainPath()).absolutePath());
+            QFile(models->modelMainPath()).open(QIODevice::WriteOnly);
+            models->refreshReadiness();
         }
         road = std::make_unique<TestSupport::HeldRoad>(fakes.audioInput, *settings, *models);
         controller = std::make_unique<OnboardingController>(

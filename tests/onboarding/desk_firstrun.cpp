@@ -18,7 +18,9 @@
 // The real app's first start on a computer without the model: the guide
 // opens, is walked to its end by clicking its buttons while the model alone
 // comes from a loopback server (no encoder is configured, as by default), the
-// user is onboarded, and the next start opens no window.
+// user is onboarded, and the next start opens no window. A model deleted
+// later brings the guide back on its download step, at a press and at a
+// start.
 class FirstRunDesktopTest : public QObject
 {
     Q_OBJECT
@@ -93,17 +95,31 @@ private slots:
         QProcess app;
         QVERIFY(start(app));
         QByteArray log;
+        // Lines before this position of the log were written earlier.
+        qsizetype since = 0;
         auto logged = [&](const QByteArray &line) {
             log += app.readAll();
-            return log.contains(line);
+            return log.indexOf(line, since) >= 0;
         };
 
         QRect frame;
         QTRY_VERIFY2_WITH_TIMEOUT(!(frame = guideWindow()).isEmpty(), (log += app.readAll()).constData(), 20000);
         QCOMPARE(frame.size(), QSize(760, 580));
         // The primary button's right end, whatever its title.
-        const QPoint primary = frame.topLeft() + QPoint(760 - 24 - 30, 580 - 32);
+        QPoint primary = frame.topLeft() + QPoint(760 - 24 - 30, 580 - 32);
         auto press = [&] { return TestSupport::xtestClick(primary.x(), primary.y()); };
+        // Continue until the step after the download shows, clicking again
+        // while the model is not yet in.
+        auto continuePastTheDownload = [&] {
+            QDeadlineTimer patience(30000);
+            while (!logged("step 5 of 6") && !patience.hasExpired()) {
+                if (!press())
+                    return false;
+                if (QTest::qWaitFor([&] { return logged("step 5 of 6"); }, 300))
+                    break;
+            }
+            return logged("step 5 of 6");
+        };
 
         // Get started, then Continue past the everywhere and permissions
         // steps (this desktop grants both).
@@ -119,13 +135,7 @@ private slots:
         // Released once asked for: a release before the request holds nothing.
         QTRY_COMPARE_WITH_TIMEOUT(server.requestsFor("/main.bin"), 1, 10000);
         server.release("/main.bin");
-        QDeadlineTimer patience(30000);
-        while (!logged("step 5 of 6") && !patience.hasExpired()) {
-            QVERIFY(press());
-            if (QTest::qWaitFor([&] { return logged("step 5 of 6"); }, 300))
-                break;
-        }
-        QVERIFY2(logged("step 5 of 6"), log.constData());
+        QVERIFY2(continuePastTheDownload(), log.constData());
         QVERIFY(QFile::exists(work.filePath(QStringLiteral("data/Orvinta/models/ggml-medium-q5_0.bin"))));
         QVERIFY(press());
         QTRY_VERIFY2_WITH_TIMEOUT(logged("step 6 of 6"), log.constData(), 10000);
@@ -138,6 +148,33 @@ private slots:
         QCOMPARE(server.requests.size(), 1);
         QCOMPARE(server.requestsFor("/encoder.zip"), 0);
         QVERIFY(!QFile::exists(work.filePath(QStringLiteral("data/Orvinta/models/") + ModelStore::encoderFolderName)));
+
+        // The model goes after the guide was finished. The next press
+        // records nothing and opens the guide on its download step, which
+        // shows the model fetched again; once it is in, Continue leads on to
+        // the hotkey and the demo as on a first run.
+        const QString model = work.filePath(QStringLiteral("data/Orvinta/models/ggml-medium-q5_0.bin"));
+        server.routes["/main.bin"].mode = LoopbackHttpServer::Route::Mode::Held;
+        QVERIFY(QFile::remove(model));
+        since = (log += app.readAll()).size();
+        QVERIFY(TestSupport::xtestKey("Super_R", true));
+        QTest::qWait(100);
+        QVERIFY(TestSupport::xtestKey("Super_R", false));
+        QTRY_VERIFY2_WITH_TIMEOUT(!(frame = guideWindow()).isEmpty(), (log += app.readAll()).constData(), 10000);
+        primary = frame.topLeft() + QPoint(760 - 24 - 30, 580 - 32);
+        QTRY_VERIFY2_WITH_TIMEOUT(logged("step 4 of 6"), log.constData(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsFor("/main.bin"), 2, 10000);
+        QVERIFY(press());
+        QTest::qWait(500);
+        QVERIFY2(!logged("step 5 of 6"), log.constData());
+        server.release("/main.bin");
+        QVERIFY2(continuePastTheDownload(), log.constData());
+        QVERIFY(QFile::exists(model));
+        QVERIFY(press());
+        QTRY_VERIFY2_WITH_TIMEOUT(logged("step 6 of 6"), log.constData(), 10000);
+        QVERIFY(press());
+        QTRY_VERIFY2_WITH_TIMEOUT(logged("onboarding finished"), log.constData(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(guideWindow().isEmpty(), 10000);
 
         app.terminate();
         QVERIFY(app.waitForFinished(10000));
@@ -154,6 +191,20 @@ private slots:
         QVERIFY2(!second.contains("step "), second.constData());
         again.terminate();
         QVERIFY(again.waitForFinished(10000));
+
+        // A start that finds the model gone opens the guide on its download
+        // step, fetching the model, rather than welcoming the user again.
+        QVERIFY(QFile::remove(model));
+        server.routes["/main.bin"].mode = LoopbackHttpServer::Route::Mode::Whole;
+        QProcess third;
+        QVERIFY(start(third));
+        QByteArray thirdLog;
+        QTRY_VERIFY2_WITH_TIMEOUT(!guideWindow().isEmpty(), (thirdLog += third.readAll()).constData(), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT((thirdLog += third.readAll()).contains("step 4 of 6"), thirdLog.constData(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(model), 20000);
+        QCOMPARE(server.requestsFor("/main.bin"), 3);
+        third.terminate();
+        QVERIFY(third.waitForFinished(10000));
     }
 };
 

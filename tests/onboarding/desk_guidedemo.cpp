@@ -41,6 +41,28 @@ class GuideDemoDesktopTest : public QObject
         return transcript && transcript->isVisible() ? transcript->property("text").toString() : QString();
     }
 
+    // What the demo's card shows: the texts of its visible items.
+    static QStringList cardTexts(OnboardingWindow &window)
+    {
+        QStringList texts;
+        QQuickItem *card = item(window, "outputCard");
+        if (!card)
+            return texts;
+        const QList<QQuickItem *> items = card->findChildren<QQuickItem *>();
+        for (QQuickItem *each : items) {
+            if (!each->isVisible() || !each->property("text").isValid())
+                continue;
+            // Hidden by a hidden ancestor inside the card counts as hidden.
+            bool shown = true;
+            for (QQuickItem *up = each->parentItem(); up && up != card; up = up->parentItem())
+                shown = shown && up->isVisible();
+            const QString text = each->property("text").toString();
+            if (shown && !text.isEmpty())
+                texts << text;
+        }
+        return texts;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -131,6 +153,61 @@ private slots:
         QCOMPARE(road.menuBar->state(), MenuBarController::State::Idle);
         QCOMPARE(road.stats.lastWeekStats().count, 0);
         QCOMPARE(TestSupport::filesIn(AppPaths::temporaryDir()), QStringList());
+    }
+
+    // The sound server suspends the microphone mid-hold: the card says at
+    // once that the microphone was lost, as dictation does, instead of
+    // listening on, and what was heard before comes back marked as cut.
+    void aMicrophoneLostMidHoldIsSaidAndMarksTheResult_data()
+    {
+        QTest::addColumn<bool>("button");
+        QTest::newRow("hotkey held") << false;
+        QTest::newRow("on-screen button held") << true;
+    }
+    void aMicrophoneLostMidHoldIsSaidAndMarksTheResult()
+    {
+        QFETCH(bool, button);
+        const QString transcript = QStringLiteral("Heard before the loss.");
+        TestSupport::FakeWhisper whisper;
+        whisper.set(QStringLiteral("text"), transcript.toUtf8());
+        DictationRoad road(whisper.binary(), m_fakeModel);
+        auto guide = std::make_unique<OnboardingController>(
+            &road.settings, road.delegate->heldRecorder(), [&] { return WhisperRunner(whisper.binary(), m_fakeModel); },
+            nullptr, nullptr, road.readiness.get());
+        road.setHotkeyHolder(guide.get());
+        const auto detach = qScopeGuard([&] { road.setHotkeyHolder(nullptr); });
+        const auto resume = qScopeGuard([] {
+            TestSupport::pactl({QStringLiteral("suspend-source"), QStringLiteral("virtmic"), QStringLiteral("0")});
+        });
+        OnboardingWindow window(guide.get(), &road.settings);
+        guide->setStep(OnboardingController::demoStep - 1);
+        guide->next();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.window()));
+        QTRY_VERIFY(window.window()->isActive());
+        QVERIFY(road.start());
+        QTRY_VERIFY(item(window, "holdButton"));
+        QQuickItem *holdButton = item(window, "holdButton");
+        const QPoint centre =
+            holdButton->mapToGlobal(QPointF(holdButton->width() / 2, holdButton->height() / 2)).toPoint();
+        auto hold = [&](bool down) {
+            return button ? TestSupport::xtestButton(centre.x(), centre.y(), down)
+                          : TestSupport::xtestKey("Super_R", down);
+        };
+
+        QVERIFY(hold(true));
+        QTRY_COMPARE(guide->demoPhase(), Phase::Recording);
+        QCOMPARE(cardTexts(window), QStringList{QStringLiteral("Listening… release to transcribe.")});
+        const bool spoken = DictationRoad::speak(m_speech);
+        TestSupport::pactl({QStringLiteral("suspend-source"), QStringLiteral("virtmic"), QStringLiteral("1")});
+        QTRY_COMPARE_WITH_TIMEOUT(cardTexts(window), QStringList{QStringLiteral("Microphone lost")}, 10000);
+        QCOMPARE(guide->demoPhase(), Phase::Recording);
+        QVERIFY(hold(false));
+        QVERIFY(spoken);
+
+        QTRY_COMPARE_WITH_TIMEOUT(shownTranscript(window), transcript, 20000);
+        QCOMPARE(cardTexts(window),
+                 (QStringList{transcript, QStringLiteral("Text stops where the microphone was lost")}));
     }
 };
 

@@ -75,6 +75,10 @@ private slots:
         m_store = std::make_unique<SettingsStore>(QDir(m_work.path()).filePath(QStringLiteral("settings.json")));
         m_settings = std::make_unique<AppSettings>(m_store.get());
         m_models = std::make_unique<ModelStore>(QDir(m_work.path()).filePath(QStringLiteral("support")));
+        // The demo records only with the model in place; the store asks only
+        // whether the file is there.
+        QDir().mkpath(QFileInfo(m_models->modelMainPath()).absolutePath());
+        QFile(m_models->modelMainPath()).open(QIODevice::WriteOnly);
         m_road = std::make_unique<TestSupport::HeldRoad>(*m_input, *m_settings, *m_models);
         m_controller = std::make_unique<OnboardingController>(&*m_settings, &m_road->recording, [this] {
             return WhisperRunner(m_whisper->binary(), m_model, m_timeLimitMs);
@@ -499,6 +503,103 @@ private slots:
         QVERIFY(guide.didWhisperWarmup());
         warmup.markWhisperWarm(); // no change, no announcement
         QCOMPARE(mirrored.count(), 1);
+    }
+
+    // The microphone goes away mid-recording: the demo says so at once, as
+    // dictation does, and what was heard before comes out marked as cut;
+    // with nothing heard, the loss is all it says. The next recording is
+    // whole again.
+    void aLostMicrophoneIsSaidAndMarksTheResult_data()
+    {
+        QTest::addColumn<double>("spokenBefore");
+        QTest::newRow("after a second of speech") << 1.0;
+        QTest::newRow("before anything was heard") << 0.0;
+    }
+    void aLostMicrophoneIsSaidAndMarksTheResult()
+    {
+        QFETCH(double, spokenBefore);
+        m_whisper->set(QStringLiteral("text"), "heard before the loss");
+        controller().startDemoRecording();
+        if (spokenBefore > 0)
+            speak(spokenBefore);
+        QSignalSpy announced(&controller(), &OnboardingController::demoPhaseChanged);
+        QVERIFY(m_input->loseSource());
+        QTRY_VERIFY(controller().demoCutShort());
+        QCOMPARE(announced.count(), 1);
+        QCOMPARE(controller().demoPhase(), Phase::Recording);
+        controller().stopDemoRecording();
+        if (spokenBefore > 0) {
+            QTRY_COMPARE(controller().demoPhase(), Phase::Done);
+            QCOMPARE(controller().demoTranscript(), QStringLiteral("heard before the loss"));
+            QVERIFY(controller().demoCutShort());
+        } else {
+            QCOMPARE(controller().demoPhase(), Phase::Error);
+            QCOMPARE(controller().demoErrorMessage(), QStringLiteral("Microphone lost"));
+            QCOMPARE(m_whisper->calls(), 0);
+        }
+
+        recordAndStop(0.5);
+        QVERIFY(!controller().demoCutShort());
+        QTRY_COMPARE(controller().demoPhase(), Phase::Done);
+        QVERIFY(!controller().demoCutShort());
+    }
+
+    // The model went after the guide reached the demo: neither the button
+    // nor the hotkey records; the demo says the model is being downloaded
+    // instead of failing to transcribe, and the store has noticed, so the
+    // engine fetches the model again.
+    void theDemoWithoutTheModelRecordsNothing_data()
+    {
+        QTest::addColumn<bool>("hotkey");
+        QTest::newRow("hold button") << false;
+        QTest::newRow("hotkey") << true;
+    }
+    void theDemoWithoutTheModelRecordsNothing()
+    {
+        QFETCH(bool, hotkey);
+        for (int i = 0; i < 5; ++i)
+            controller().next();
+        QVERIFY(controller().captureHotkey());
+        m_models->refreshReadiness();
+        QSignalSpy noticed(m_models.get(), &ModelStore::readinessChanged);
+        QVERIFY(QFile::remove(m_models->modelMainPath()));
+
+        m_settings->setHotkeyTapToToggle(true);
+        if (hotkey)
+            m_road->recording.handlePressStart();
+        else
+            controller().startDemoRecording();
+        QCOMPARE(m_input->starts(), 0);
+        QCOMPARE(controller().demoPhase(), Phase::ModelMissing);
+        QCOMPARE(controller().demoErrorMessage(), OnboardingController::modelDownloadingText());
+        QCOMPARE(noticed.count(), 1);
+        QCOMPARE(m_models->readiness(), ModelStore::Readiness::Missing);
+        QCOMPARE(m_whisper->calls(), 0);
+        QCOMPARE(demoFiles(), QStringList());
+    }
+
+    // A press found the model missing: the guide goes to its download step,
+    // hands the hotkey back to dictation and forgets the demo's last result,
+    // so the steps after the download run as on a first run.
+    void showingTheModelDownloadStartsTheStepsAfterItAfresh()
+    {
+        for (int i = 0; i < 5; ++i)
+            controller().next();
+        m_whisper->set(QStringLiteral("text"), "an earlier try");
+        recordAndStop(0.5);
+        QTRY_COMPARE(controller().demoPhase(), Phase::Done);
+
+        controller().showModelDownload();
+        QCOMPARE(controller().step(), OnboardingController::downloadStep);
+        QVERIFY(!controller().captureHotkey());
+        QCOMPARE(controller().demoPhase(), Phase::Idle);
+        QCOMPARE(controller().demoTranscript(), QString());
+
+        controller().next();
+        controller().next();
+        QCOMPARE(controller().step(), OnboardingController::demoStep);
+        QVERIFY(controller().captureHotkey());
+        QCOMPARE(controller().demoPhase(), Phase::Idle);
     }
 
     void finishing()

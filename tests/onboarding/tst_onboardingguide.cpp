@@ -516,6 +516,89 @@ private slots:
         QCOMPARE(server.requests.size(), requests);
     }
 
+    // The download reports every piece that arrives; the step shows it when
+    // something on it would move, and then waits a step's time before it
+    // shows more, the latest counters then. A step that finds nothing new
+    // shows nothing and waits no longer.
+    void downloadProgressShowsAtMostOnceAStep()
+    {
+        ModelPieces pieces;
+        QVERIFY(pieces.make(QByteArray(16 << 20, 'm')));
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        pieces.serve(server);
+        server.routes["/main.bin"].mode = Mode::StallMidBody;
+        server.routes["/encoder.zip"].mode = Mode::Held;
+        QTemporaryDir dir;
+        ModelStore store(dir.path());
+        ModelProvisioning models(
+            &store, nullptr, [] { return WhisperRunner(QString(), QString()); }, pieces.options(server));
+        ManualClock clock;
+        DownloadStepModel step(&models, clock.scheduler());
+        QSignalSpy reported(&models, &ModelProvisioning::progressChanged);
+        QSignalSpy phases(&models, &ModelProvisioning::phaseChanged);
+        QSignalSpy shown(&step, &DownloadStepModel::changed);
+
+        models.download();
+        QTRY_VERIFY_WITH_TIMEOUT(models.bytesWritten() >= pieces.main.size() / 2, 20000);
+        QCOMPARE(models.phase(), Phase::Downloading);
+        QVERIFY2(reported.count() > 3, qPrintable(QString::number(reported.count())));
+        QVERIFY2(shown.count() <= phases.count() + 1, qPrintable(QString::number(shown.count())));
+        QVERIFY(step.progress() < models.progress());
+
+        const int before = shown.count();
+        clock.advanceBy(DownloadStepModel::progressStepMs);
+        QCOMPARE(shown.count(), before + 1);
+        QCOMPARE(step.progress(), models.progress());
+        QCOMPARE(step.percentText(), QStringLiteral("%1%").arg(int(models.progress() * 100)));
+        QCOMPARE(step.progressLabel(), QStringLiteral("8 / 16 MB  ·  %1").arg(step.percentText()));
+        clock.advanceBy(DownloadStepModel::progressStepMs);
+        QCOMPARE(shown.count(), before + 1);
+        QCOMPARE(clock.pending(), 0);
+    }
+
+    // The demo finds the model gone while its download runs: it says that
+    // the model is being downloaded, then that the download failed; a try
+    // after that starts the download again, and once the model is in, the
+    // demo records.
+    void theDemoWaitsForTheModelItsDownloadBrings()
+    {
+        using DemoPhase = OnboardingController::DemoPhase;
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        m_pieces.serve(server);
+        server.routes["/main.bin"].mode = Mode::Held;
+        GuideRig rig(m_pieces.options(server));
+        rig.window->show();
+        rig.controller->setStep(OnboardingController::demoStep);
+        QTRY_VERIFY(rig.item("holdButton"));
+
+        rig.controller->startDemoRecording();
+        QVERIFY(!rig.input->capturing());
+        QCOMPARE(rig.controller->demoPhase(), DemoPhase::ModelMissing);
+        QCOMPARE(rig.shownText("modelMissingText"),
+                 QStringLiteral("The speech model is being downloaded. Try again once it’s ready."));
+        QCOMPARE(rig.shownText("errorText"), QString());
+
+        QTRY_COMPARE(server.requestsFor("/main.bin"), 1);
+        server.routes["/main.bin"].status = 404;
+        server.release("/main.bin");
+        QTRY_COMPARE_WITH_TIMEOUT(rig.controller->models()->phase(), Phase::Failed, 20000);
+        QCOMPARE(rig.shownText("modelMissingText"),
+                 QStringLiteral("The speech model couldn’t be downloaded. Go back to the download step to retry."));
+
+        m_pieces.serve(server);
+        rig.controller->startDemoRecording();
+        QVERIFY(!rig.input->capturing());
+        QCOMPARE(rig.shownText("modelMissingText"),
+                 QStringLiteral("The speech model is being downloaded. Try again once it’s ready."));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.controller->demoPhase(), DemoPhase::Idle, 20000);
+        QVERIFY(rig.models->isReady());
+        rig.controller->startDemoRecording();
+        QVERIFY(rig.input->capturing());
+        rig.controller->discardDemo();
+    }
+
     // Closing the window early from any step hands the hotkey back and
     // closes the microphone; the download and the step survive.
     void closingFromEachStep_data()

@@ -73,6 +73,11 @@ private:
             if (guest)
                 guest->heldRecordingStarted();
         }
+        void heldMicrophoneLost() override
+        {
+            if (guest)
+                guest->heldMicrophoneLost();
+        }
         void heldRecordingEnded(const HeldRecording &recording) override
         {
             if (guest)

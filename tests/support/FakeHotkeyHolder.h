@@ -14,6 +14,7 @@ namespace TestSupport {
 struct FakeHotkeyHolder : HotkeyHolder {
     Hold hold = Hold::None;
     int starts = 0;
+    int microphoneLosses = 0;
     QList<HeldRecording> ends;
 
     ~FakeHotkeyHolder() override
@@ -24,6 +25,7 @@ struct FakeHotkeyHolder : HotkeyHolder {
 
     Hold hotkeyHold() const override { return hold; }
     void heldRecordingStarted() override { ++starts; }
+    void heldMicrophoneLost() override { ++microphoneLosses; }
     void heldRecordingEnded(const HeldRecording &recording) override { ends << recording; }
 
     // The files of the kept recordings written so far (waiting for each).

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QQuickWindow>
 #include <QTest>
@@ -115,6 +116,16 @@ QList<Scene> failureScenes()
             true,
             [key] { return failureText(key); }};
     }
+    // A redirect to a long signed address, refused, is some 350 characters.
+    list << Scene{
+        "3-download-failed-long-address", 3, {}, Mode::Whole, Phase::Failed, true, [] {
+            return LayoutFit::catalogText(QStringLiteral("models.download.addressRefused"))
+                .arg(QStringLiteral("http://cdn-lfs.example.org/repos/7a/3f/7a3f9c2e41b0d8e5f6a7b8c9d0e1f2a3b4c5d6e7"
+                                    "f8a9b0c1d2e3f4a5b6c7d8e9/19fea4b380c3a618ec4723c3eef2eb785ffba0d0538cf4"
+                                    "3f8f235e7b3b34220f?response-content-disposition=attachment%3B+filename"
+                                    "%3D%22ggml-medium-q5_0.bin%22&Expires=1765843200&Policy=eyJTdGF0ZW1lbnQ"
+                                    "iOlt7IkNvbmRpdGlvbiI6eyJEYXRlTGVzc1RoYW4iOnsiQVdTOkVwb2NoVGltZSI6MTc2N"));
+        }};
     list << Scene{"3-download-failed-tls", 3, {}, Mode::Whole, Phase::Failed, true, [] {
                       return QCoreApplication::translate("QHttpNetworkConnection", "SSL handshake failed: %1")
                           .arg(QCoreApplication::translate("QSslSocket", "The issuer certificate of a locally looked "
@@ -192,6 +203,31 @@ const QList<Scene> &scenes()
          }},
         {"5-demo-empty", 5, [](GuideRig &rig) { demoRun(rig, "text", "", DemoPhase::Done); }},
         {"5-demo-error", 5, [](GuideRig &rig) { demoRun(rig, "fail", "", DemoPhase::Error); }},
+        {"5-demo-model-missing", 5,
+         [](GuideRig &rig) {
+             QFile::remove(rig.models->modelMainPath());
+             rig.controller->startDemoRecording();
+         }},
+        {"5-demo-microphone-lost", 5,
+         [](GuideRig &rig) {
+             rig.controller->startDemoRecording();
+             rig.input->loseSource();
+             if (!QTest::qWaitFor([&] { return rig.controller->demoCutShort(); }, 10000))
+                 qCritical("the demo never heard of the loss");
+         }},
+        {"5-demo-done-cut", 5,
+         [](GuideRig &rig) {
+             fakeWhisper().set(QStringLiteral("mode"), "text");
+             fakeWhisper().set(QStringLiteral("text"), "Let's move the sync to Thursday and");
+             rig.makeRunner = [] { return WhisperRunner(fakeWhisper().binary(), fakeWhisper().binary(), 1500); };
+             rig.controller->startDemoRecording();
+             rig.input->deliver(QByteArray(32000, '\x20'));
+             rig.input->loseSource();
+             QTest::qWaitFor([&] { return rig.controller->demoCutShort(); }, 10000);
+             rig.controller->stopDemoRecording();
+             if (!QTest::qWaitFor([&] { return rig.controller->demoPhase() == DemoPhase::Done; }, 10000))
+                 qCritical("the demo never reached its phase");
+         }},
         {"5-demo-locked", 5, [](GuideRig &rig) { rig.setPermissions(Status::Denied, false); }},
         {"5-demo-locked-accessibility", 5, [](GuideRig &rig) { rig.setPermissions(Status::Authorized, false); }},
     };

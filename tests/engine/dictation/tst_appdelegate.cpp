@@ -464,6 +464,82 @@ private slots:
         QVERIFY(rig.holder.ends.first().error);
     }
 
+    // A holder's recording needs the model as a dictation does: without it
+    // nothing is recorded and the holder hears why, whether the hotkey or
+    // the holder's own button asked; the store announces the loss, so the
+    // engine fetches the model again, and the guide is not opened over the
+    // holder.
+    void aHeldRecordingWithoutTheModelRecordsNothing_data()
+    {
+        QTest::addColumn<bool>("hotkey");
+        QTest::newRow("the hotkey") << true;
+        QTest::newRow("the holder's button") << false;
+    }
+    void aHeldRecordingWithoutTheModelRecordsNothing()
+    {
+        QFETCH(bool, hotkey);
+        Rig rig;
+        rig.settings.setHotkeyTapToToggle(true);
+        rig.holder.hold = HotkeyHolder::Hold::Recordings;
+        rig.models.refreshReadiness();
+        QSignalSpy announced(&rig.models, &ModelStore::readinessChanged);
+        QVERIFY(QFile::remove(rig.models.modelMainPath()));
+        const QStringList filesBefore = TestSupport::filesIn(AppPaths::temporaryDir());
+
+        if (hotkey)
+            rig.press();
+        else
+            rig.delegate->heldRecorder()->startHeldRecording();
+        QCOMPARE(rig.mic->starts(), 0);
+        QCOMPARE(rig.holder.starts, 0);
+        QCOMPARE(rig.holder.ends.size(), 1);
+        QCOMPARE(rig.holder.ends.first().end, HeldRecording::End::ModelMissing);
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(rig.modelMissing, 0);
+        QCOMPARE(TestSupport::filesIn(AppPaths::temporaryDir()), filesBefore);
+        // The next press, with nothing changed, finds the same.
+        if (hotkey)
+            rig.press();
+        QCOMPARE(rig.mic->starts(), 0);
+    }
+
+    // The microphone goes away during a holder's recording: the holder hears
+    // it at once, once, and the recording's end says that what it holds was
+    // cut there; the next one is whole.
+    void aMicrophoneLostMidHeldRecordingIsToldToTheHolder_data()
+    {
+        QTest::addColumn<double>("spokenBefore");
+        QTest::newRow("after a second of speech") << 1.0;
+        QTest::newRow("before anything was heard") << 0.0;
+    }
+    void aMicrophoneLostMidHeldRecordingIsToldToTheHolder()
+    {
+        QFETCH(double, spokenBefore);
+        Rig rig;
+        rig.delegate->heldRecorder()->startHeldRecording();
+        QCOMPARE(rig.holder.starts, 1);
+        if (spokenBefore > 0)
+            rig.speak(spokenBefore);
+        QVERIFY(rig.mic->loseSource());
+        QTRY_COMPARE(rig.holder.microphoneLosses, 1);
+        QCOMPARE(rig.holder.ends.size(), 0);
+        // Dictation's HUD says nothing of the holder's microphone.
+        QCOMPARE(rig.dictation.hud().kind(), HudKind::Hidden);
+        rig.delegate->heldRecorder()->stopHeldRecording();
+        QCOMPARE(rig.holder.ends.size(), 1);
+        QCOMPARE(rig.holder.ends.first().end,
+                 spokenBefore > 0 ? HeldRecording::End::Kept : HeldRecording::End::TooShort);
+        QVERIFY(rig.holder.ends.first().cutShort);
+        QCOMPARE(rig.holder.microphoneLosses, 1);
+
+        rig.delegate->heldRecorder()->startHeldRecording();
+        rig.speak(1.0);
+        rig.delegate->heldRecorder()->stopHeldRecording();
+        QCOMPARE(rig.holder.ends.size(), 2);
+        QVERIFY(!rig.holder.ends.last().cutShort);
+        QCOMPARE(rig.holder.microphoneLosses, 1);
+    }
+
     // Thrown away on the holder's wish, or because the holder goes: the
     // microphone closes and no file stays.
     void aDroppedHeldRecordingLeavesNothing_data()
