@@ -105,14 +105,14 @@ QString OnboardingController::recordingNotSavedText()
 QString OnboardingController::modelDownloadingText()
 {
     StringCatalog::ensureInstalled();
-    //% "The speech model is being downloaded. Try again once it’s ready."
+    //% "The speech model is being downloaded. Try again once it's ready."
     return qtTrId("onboarding.demo.output.modelDownloading");
 }
 
 QString OnboardingController::modelDownloadFailedText()
 {
     StringCatalog::ensureInstalled();
-    //% "The speech model couldn’t be downloaded. Go back to the download step to retry."
+    //% "The speech model couldn't be downloaded. Go back to the download step to retry."
     return qtTrId("onboarding.demo.output.modelDownloadFailed");
 }
 

@@ -1162,11 +1162,11 @@
         <translation>Bei der ersten Transkription wird auch das Sprachmodell geladen, daher dauert sie etwas länger.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloading">
-        <source>The speech model is being downloaded. Try again once it’s ready.</source>
+        <source>The speech model is being downloaded. Try again once it's ready.</source>
         <translation>Das Sprachmodell wird heruntergeladen. Versuchen Sie es erneut, sobald es bereit ist.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloadFailed">
-        <source>The speech model couldn’t be downloaded. Go back to the download step to retry.</source>
+        <source>The speech model couldn't be downloaded. Go back to the download step to retry.</source>
         <translation>Das Sprachmodell konnte nicht heruntergeladen werden. Gehen Sie zum Download-Schritt zurück, um es erneut zu versuchen.</translation>
     </message>
     <message id="onboarding.everywhere.body">

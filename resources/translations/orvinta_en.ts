@@ -948,11 +948,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.demo.output.modelDownloading">
-        <source>The speech model is being downloaded. Try again once it’s ready.</source>
+        <source>The speech model is being downloaded. Try again once it's ready.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.demo.output.modelDownloadFailed">
-        <source>The speech model couldn’t be downloaded. Go back to the download step to retry.</source>
+        <source>The speech model couldn't be downloaded. Go back to the download step to retry.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.download.title">

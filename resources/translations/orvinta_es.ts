@@ -1162,11 +1162,11 @@
         <translation>La primera transcripción también carga el modelo de voz, así que tarda un poco más.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloading">
-        <source>The speech model is being downloaded. Try again once it’s ready.</source>
+        <source>The speech model is being downloaded. Try again once it's ready.</source>
         <translation>Se está descargando el modelo de voz. Vuelve a intentarlo cuando esté listo.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloadFailed">
-        <source>The speech model couldn’t be downloaded. Go back to the download step to retry.</source>
+        <source>The speech model couldn't be downloaded. Go back to the download step to retry.</source>
         <translation>No se pudo descargar el modelo de voz. Vuelve al paso de descarga para reintentarlo.</translation>
     </message>
     <message id="onboarding.everywhere.body">

@@ -1162,11 +1162,11 @@
         <translation>La première transcription charge aussi le modèle vocal&#xa0;: elle prend donc un peu plus de temps.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloading">
-        <source>The speech model is being downloaded. Try again once it’s ready.</source>
+        <source>The speech model is being downloaded. Try again once it's ready.</source>
         <translation>Le modèle vocal est en cours de téléchargement. Réessayez dès qu’il sera prêt.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloadFailed">
-        <source>The speech model couldn’t be downloaded. Go back to the download step to retry.</source>
+        <source>The speech model couldn't be downloaded. Go back to the download step to retry.</source>
         <translation>Le modèle vocal n’a pas pu être téléchargé. Revenez à l’étape de téléchargement pour réessayer.</translation>
     </message>
     <message id="onboarding.everywhere.body">

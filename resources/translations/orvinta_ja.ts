@@ -1162,11 +1162,11 @@
         <translation>最初の文字起こしでは音声モデルも読み込むため、少し時間がかかります。</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloading">
-        <source>The speech model is being downloaded. Try again once it’s ready.</source>
+        <source>The speech model is being downloaded. Try again once it's ready.</source>
         <translation>音声モデルをダウンロードしています。準備ができたらもう一度お試しください。</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloadFailed">
-        <source>The speech model couldn’t be downloaded. Go back to the download step to retry.</source>
+        <source>The speech model couldn't be downloaded. Go back to the download step to retry.</source>
         <translation>音声モデルをダウンロードできませんでした。ダウンロードのステップに戻って再試行してください。</translation>
     </message>
     <message id="onboarding.everywhere.body">

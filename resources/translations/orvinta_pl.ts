@@ -1162,11 +1162,11 @@
         <translation>Pierwsza transkrypcja wczytuje też model mowy, więc trwa nieco dłużej.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloading">
-        <source>The speech model is being downloaded. Try again once it’s ready.</source>
+        <source>The speech model is being downloaded. Try again once it's ready.</source>
         <translation>Model mowy jest pobierany. Spróbuj ponownie, gdy będzie gotowy.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloadFailed">
-        <source>The speech model couldn’t be downloaded. Go back to the download step to retry.</source>
+        <source>The speech model couldn't be downloaded. Go back to the download step to retry.</source>
         <translation>Nie udało się pobrać modelu mowy. Wróć do kroku pobierania, aby ponowić.</translation>
     </message>
     <message id="onboarding.everywhere.body">

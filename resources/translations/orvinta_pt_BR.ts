@@ -1162,11 +1162,11 @@
         <translation>A primeira transcrição também carrega o modelo de fala, então demora um pouco mais.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloading">
-        <source>The speech model is being downloaded. Try again once it’s ready.</source>
+        <source>The speech model is being downloaded. Try again once it's ready.</source>
         <translation>O modelo de fala está sendo baixado. Tente de novo quando ele estiver pronto.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloadFailed">
-        <source>The speech model couldn’t be downloaded. Go back to the download step to retry.</source>
+        <source>The speech model couldn't be downloaded. Go back to the download step to retry.</source>
         <translation>Não foi possível baixar o modelo de fala. Volte à etapa de download para tentar de novo.</translation>
     </message>
     <message id="onboarding.everywhere.body">

@@ -1162,11 +1162,11 @@
         <translation>При первом распознавании также загружается модель речи, поэтому оно занимает чуть больше времени.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloading">
-        <source>The speech model is being downloaded. Try again once it’s ready.</source>
+        <source>The speech model is being downloaded. Try again once it's ready.</source>
         <translation>Модель речи загружается. Попробуйте снова, когда она будет готова.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloadFailed">
-        <source>The speech model couldn’t be downloaded. Go back to the download step to retry.</source>
+        <source>The speech model couldn't be downloaded. Go back to the download step to retry.</source>
         <translation>Не удалось загрузить модель речи. Вернитесь к шагу загрузки, чтобы повторить.</translation>
     </message>
     <message id="onboarding.everywhere.body">

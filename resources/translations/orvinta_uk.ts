@@ -1162,11 +1162,11 @@
         <translation>Під час першого розпізнавання також завантажується модель мовлення, тому воно триває трохи довше.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloading">
-        <source>The speech model is being downloaded. Try again once it’s ready.</source>
+        <source>The speech model is being downloaded. Try again once it's ready.</source>
         <translation>Модель мовлення завантажується. Спробуйте знову, коли вона буде готова.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloadFailed">
-        <source>The speech model couldn’t be downloaded. Go back to the download step to retry.</source>
+        <source>The speech model couldn't be downloaded. Go back to the download step to retry.</source>
         <translation>Не вдалося завантажити модель мовлення. Поверніться до кроку завантаження, щоб повторити.</translation>
     </message>
     <message id="onboarding.everywhere.body">

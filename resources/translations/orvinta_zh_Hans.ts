@@ -1162,11 +1162,11 @@
         <translation>首次转写还需加载语音模型，所以会稍慢一些。</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloading">
-        <source>The speech model is being downloaded. Try again once it’s ready.</source>
+        <source>The speech model is being downloaded. Try again once it's ready.</source>
         <translation>正在下载语音模型。准备就绪后请再试一次。</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloadFailed">
-        <source>The speech model couldn’t be downloaded. Go back to the download step to retry.</source>
+        <source>The speech model couldn't be downloaded. Go back to the download step to retry.</source>
         <translation>无法下载语音模型。请返回下载步骤重试。</translation>
     </message>
     <message id="onboarding.everywhere.body">

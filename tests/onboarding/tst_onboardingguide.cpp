@@ -577,7 +577,7 @@ private slots:
         QVERIFY(!rig.input->capturing());
         QCOMPARE(rig.controller->demoPhase(), DemoPhase::ModelMissing);
         QCOMPARE(rig.shownText("modelMissingText"),
-                 QStringLiteral("The speech model is being downloaded. Try again once it’s ready."));
+                 QStringLiteral("The speech model is being downloaded. Try again once it's ready."));
         QCOMPARE(rig.shownText("errorText"), QString());
 
         QTRY_COMPARE(server.requestsFor("/main.bin"), 1);
@@ -585,13 +585,13 @@ private slots:
         server.release("/main.bin");
         QTRY_COMPARE_WITH_TIMEOUT(rig.controller->models()->phase(), Phase::Failed, 20000);
         QCOMPARE(rig.shownText("modelMissingText"),
-                 QStringLiteral("The speech model couldn’t be downloaded. Go back to the download step to retry."));
+                 QStringLiteral("The speech model couldn't be downloaded. Go back to the download step to retry."));
 
         m_pieces.serve(server);
         rig.controller->startDemoRecording();
         QVERIFY(!rig.input->capturing());
         QCOMPARE(rig.shownText("modelMissingText"),
-                 QStringLiteral("The speech model is being downloaded. Try again once it’s ready."));
+                 QStringLiteral("The speech model is being downloaded. Try again once it's ready."));
         QTRY_COMPARE_WITH_TIMEOUT(rig.controller->demoPhase(), DemoPhase::Idle, 20000);
         QVERIFY(rig.models->isReady());
         rig.controller->startDemoRecording();
