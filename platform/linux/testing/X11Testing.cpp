@@ -180,6 +180,33 @@ std::optional<Window> focusedWindow()
     return window;
 }
 
+bool setKeyboardFocus(quint64 window)
+{
+    Display *d = display();
+    if (!d)
+        return false;
+    X11ErrorTrap trap(d);
+    XSetInputFocus(d, ::Window(window), RevertToPointerRoot, CurrentTime);
+    return trap.sync();
+}
+
+bool closeThroughWindowManager(quint64 window)
+{
+    Display *d = display();
+    if (!d)
+        return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = ::Window(window);
+    event.xclient.message_type = XInternAtom(d, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = 2; // a pager's or a user's request, not an application's
+    X11ErrorTrap trap(d);
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    return trap.sync();
+}
+
 OtherClient::OtherClient() : m_connection(std::make_unique<X11Connection>()) {}
 
 OtherClient::~OtherClient() = default;
