@@ -126,8 +126,9 @@ struct TypingRace {
         });
         return QTest::qWaitFor([&] { return target.bytes().size() >= after; }, 10000);
     }
-    // "kill", "terminate" or "close" (through the window manager) the
-    // target; anything else leaves it.
+    // "kill", "terminate", "close" (through the window manager), "destroy"
+    // (its window, from outside) or "disconnect" (its X connection, from
+    // outside) the target; anything else leaves it.
     bool endTarget(const QString &how)
     {
         if (how == QLatin1String("kill"))
@@ -136,6 +137,10 @@ struct TypingRace {
             target.process.terminate();
         else if (how == QLatin1String("close"))
             return X11Testing::closeThroughWindowManager(target.window);
+        else if (how == QLatin1String("destroy"))
+            return X11Testing::destroyWindow(target.window);
+        else if (how == QLatin1String("disconnect"))
+            return X11Testing::killClientOf(target.window);
         return true;
     }
     bool finished(int timeoutMs) const
@@ -288,18 +293,22 @@ private slots:
         QCOMPARE(race.bystander.bytes(), QByteArray()); // nor any that was on its way
     }
 
-    // The target closes mid-text, at a different point each round, in each
-    // way it can: nothing reaches the window that comes to the front, however
+    // The target closes mid-text, in each way it can, at a different point
+    // each round: nothing reaches the window that comes to the front, however
     // the race between the closing and the keys goes.
     void closingTargetLeavesTheNextWindowAlone_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("after"); // characters typed before it closes
-        for (int after : {10, 25, 40}) {
+        for (int after : {10, 40}) {
             QTest::addRow("killed after %d characters", after) << QStringLiteral("kill") << after;
             QTest::addRow("terminated after %d characters", after) << QStringLiteral("terminate") << after;
             QTest::addRow("closed through the window manager after %d characters", after)
                 << QStringLiteral("close") << after;
+            QTest::addRow("window destroyed from outside after %d characters", after)
+                << QStringLiteral("destroy") << after;
+            QTest::addRow("disconnected by the X server after %d characters", after)
+                << QStringLiteral("disconnect") << after;
         }
     }
     void closingTargetLeavesTheNextWindowAlone()

@@ -207,6 +207,26 @@ bool closeThroughWindowManager(quint64 window)
     return trap.sync();
 }
 
+bool destroyWindow(quint64 window)
+{
+    Display *d = display();
+    if (!d)
+        return false;
+    X11ErrorTrap trap(d);
+    XDestroyWindow(d, ::Window(window));
+    return trap.sync();
+}
+
+bool killClientOf(quint64 window)
+{
+    Display *d = display();
+    if (!d)
+        return false;
+    X11ErrorTrap trap(d);
+    XKillClient(d, ::Window(window));
+    return trap.sync();
+}
+
 OtherClient::OtherClient() : m_connection(std::make_unique<X11Connection>()) {}
 
 OtherClient::~OtherClient() = default;

@@ -51,6 +51,11 @@ bool setKeyboardFocus(quint64 window);
 // Asks the window manager to close `window`, as its close button does
 // (_NET_CLOSE_WINDOW: the program is asked to close it, and may take its time).
 bool closeThroughWindowManager(quint64 window);
+// Ends `window` from outside, as xdotool and xkill do: the window is
+// destroyed, or the X server closes the connection of the program that made
+// it.
+bool destroyWindow(quint64 window);
+bool killClientOf(quint64 window);
 
 // A further X client, to hold what the code under test then cannot have.
 class OtherClient
