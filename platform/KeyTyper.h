@@ -20,10 +20,18 @@ public:
     virtual void stopWaiting() {}
 
     // Makes every character of `text` typeable (the keyboard layout may lack
-    // some). Must be paired with finish().
-    virtual void prepare(const QString &text) = 0;
+    // some). Must be paired with finish(). With a `target` every key of the
+    // text goes into that window or none does: the keyboard focus must be in
+    // its window tree as the key goes out. The window manager's active
+    // window lags behind the focus (the window that comes to the front when
+    // the target closes has the focus before the property names it), so
+    // only the focus itself can tell.
+    virtual void prepare(const QString &text, quint64 target = 0) = 0;
     // Types `piece` code point by code point, each key held for `holdMs`.
-    virtual void type(const QString &piece, int holdMs) = 0;
+    // Returns how much of `piece` went out, in UTF-16 units: less than all of
+    // it when the next key would not have reached the target, which ends
+    // the text's typing.
+    virtual qsizetype type(const QString &piece, int holdMs) = 0;
     // Ends the text. Keyboard state changed for it is put back; keys
     // remapped for it may stay a moment longer, for applications still
     // catching up with what was typed.
@@ -34,8 +42,10 @@ public:
     // The keystroke that pastes: Ctrl+V in most windows; terminal emulators
     // type ^V for that and paste the primary selection on Shift+Insert.
     enum class PasteKeys { ControlV, ShiftInsert };
-    // The paste keystroke with its last key held for `holdMs`.
-    virtual void pressPasteShortcut(int holdMs, PasteKeys keys = PasteKeys::ControlV) = 0;
+    // The paste keystroke with its last key held for `holdMs`. With a
+    // `target`, pressed only while the keyboard focus is in its window tree,
+    // as prepare() says; false when it was not pressed.
+    virtual bool pressPasteShortcut(int holdMs, PasteKeys keys = PasteKeys::ControlV, quint64 target = 0) = 0;
 
     // The top-level window that has the keyboard focus now; 0 when unknown.
     virtual quint64 activeWindow() { return 0; }

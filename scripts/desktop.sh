@@ -36,6 +36,7 @@ desktop_start() {
   # 3. A window manager, for _NET_ACTIVE_WINDOW and focus handling.
   openbox --sm-disable >"$DESKTOP_DIR/openbox.log" 2>&1 &
   DESKTOP_PIDS+=("$!")
+  echo "$!" >"$DESKTOP_DIR/wm-pid" # for tests that hold it still a moment
   _desktop_wait 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window'
 
   # 4. The sound server, private to this desktop.

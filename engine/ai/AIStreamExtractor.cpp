@@ -1,5 +1,7 @@
 #include "engine/ai/AIStreamExtractor.h"
 
+#include "engine/core/Characters.h"
+
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
@@ -30,32 +32,45 @@ qsizetype startOfLastCharacters(const QString &text, int count)
     return finder.position();
 }
 
-bool isLineBreak(QChar c)
+// The code point that ends at `end` (a surrogate pair is one) and where it begins.
+std::pair<char32_t, qsizetype> codePointBefore(const QString &text, qsizetype end)
 {
-    // A lone CR is a line break like LF: typed, it presses Return all the same.
-    switch (c.unicode()) {
-    case u'\n':
-    case u'\r':
-    case u'\v':
-    case u'\f':
-    case 0x0085:
-    case 0x2028:
-    case 0x2029: return true;
-    default: return false;
-    }
+    const QChar last = text.at(end - 1);
+    if (last.isLowSurrogate() && end >= 2 && text.at(end - 2).isHighSurrogate())
+        return {QChar::surrogateToUcs4(text.at(end - 2), last), end - 2};
+    return {last.unicode(), end - 1};
 }
 
-// Where the whitespace at the end of `text` begins when it holds a line
-// break; text.size() when it holds none.
+// Where the invisible characters at the end of `text` begin when they hold a
+// line break; text.size() when they hold none. Whatever shows nothing after
+// the last line break is no text of its own: typed, it would only follow the
+// Return.
 qsizetype startOfTrailingBreaks(const QString &text)
 {
     qsizetype start = text.size();
     bool breaks = false;
-    while (start > 0 && text.at(start - 1).isSpace()) {
-        --start;
-        breaks = breaks || isLineBreak(text.at(start));
+    while (start > 0) {
+        const auto [cp, at] = codePointBefore(text, start);
+        if (!isInvisible(cp))
+            break;
+        breaks = breaks || isLineBreak(cp);
+        start = at;
     }
     return breaks ? start : text.size();
+}
+
+// Where the first character that shows something begins; text.size() when none does.
+qsizetype startOfVisibleText(const QString &text)
+{
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const QChar c = text.at(start);
+        const bool pair = c.isHighSurrogate() && start + 1 < text.size() && text.at(start + 1).isLowSurrogate();
+        if (!isInvisible(pair ? QChar::surrogateToUcs4(c, text.at(start + 1)) : c.unicode()))
+            break;
+        start += pair ? 2 : 1;
+    }
+    return start;
 }
 
 } // namespace
@@ -79,15 +94,11 @@ QString AIStreamExtractor::consume(const QString &snapshot)
         }
     }
 
-    // Whitespace before the answer's first visible character is no part of
-    // it: a line break typed there would run a terminal's line or send a
-    // chat message before the text arrives.
-    if (m_emitted == 0) {
-        qsizetype leading = 0;
-        while (leading < m_buffer.size() && m_buffer.at(leading).isSpace())
-            ++leading;
-        m_buffer.remove(0, leading);
-    }
+    // What shows nothing before the answer's first visible character is no
+    // part of it: a line break typed there would run a terminal's line or
+    // send a chat message before the text arrives.
+    if (m_emitted == 0)
+        m_buffer.remove(0, startOfVisibleText(m_buffer));
 
     // The answer ends at whichever stop marker comes first in the text.
     qsizetype stopAt = -1;

@@ -2,12 +2,14 @@
 #include <QString>
 
 // Turns the local model's cumulative answer snapshots into pieces that are
-// safe to type: the prompt's tags are stripped, whitespace before the first
-// visible character is dropped, the answer ends at the first stop marker, and
-// the last 20 characters are held back until they cannot turn out to be the
-// start of a marker. Line breaks (a lone CR is one) go out only with the
-// visible text after them, so those the answer ends in never do. Counts are in
-// user-perceived characters (grapheme clusters), so a character is never split.
+// safe to type: the prompt's tags are stripped, what shows nothing (whitespace
+// and format characters such as a zero-width space) before the first visible
+// character is dropped, the answer ends at the first stop marker, and the last
+// 20 characters are held back until they cannot turn out to be the start of a
+// marker. Line breaks (a lone CR is one) go out only with the visible text
+// after them, so those the answer ends in never do, whatever invisible
+// characters follow them. Counts are in user-perceived characters (grapheme
+// clusters), so a character is never split.
 class AIStreamExtractor
 {
 public:
@@ -23,7 +25,8 @@ public:
     QString finish();
 
 private:
-    // The answer ends here: the line breaks it ends in go.
+    // The answer ends here: the line breaks it ends in go, with what shows
+    // nothing around them.
     void dropTrailingBreaks();
 
     QString m_previous;

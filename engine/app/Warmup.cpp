@@ -126,8 +126,9 @@ void Warmup::primeWhisper(const WhisperRunner &whisper)
             throw std::runtime_error("no private temporary folder");
         const std::vector<qint16> silence(silenceSamples, 0);
         writeWAV(silence, sampleRate, wav);
-        // The transcript is thrown away: only loading the model counts.
-        whisper.transcribe(wav, WhisperMode::Transcribe, QStringLiteral("en"), QString());
+        // The transcript is thrown away: only loading the model counts. The
+        // run is a dictation's, English default prompt included.
+        whisper.transcribe(wav, WhisperMode::Transcribe, QStringLiteral("en"));
     };
     onBackground(std::move(job))
         .then(QCoreApplication::instance(), [self = QPointer<Warmup>(this), started](QFuture<void> run) {

@@ -174,18 +174,16 @@ Paster::Typed Paster::typewriter(const QString &text, quint64 target)
         return *left;
     if (text.toUcs4().size() > maxTypedLength) {
         qCInfo(lcEngine) << "a text of" << text.size() << "characters is pasted instead of typed";
-        paste(text);
-        return {QString(), false, target};
+        return pasteInto(text, target);
     }
     if (const int changes = m_typer.keymapChangesFor(text); changes > maxKeymapChanges) {
         qCInfo(lcEngine) << "a text needing" << changes << "keyboard mapping changes is pasted instead of typed";
-        paste(text);
-        return {QString(), false, target};
+        return pasteInto(text, target);
     }
     m_typer.waitForModifiersReleased(modifierWaitMs);
     if (!target)
         target = m_typer.activeWindow();
-    m_typer.prepare(text);
+    m_typer.prepare(text, target);
     const QStringList groups = typingGroups(text);
     for (qsizetype i = 0; i < groups.size(); ++i) {
         if (i > 0)
@@ -199,7 +197,14 @@ Paster::Typed Paster::typewriter(const QString &text, quint64 target)
             m_typer.finish();
             return *leftFor(target, groups.mid(i).join(QString()));
         }
-        m_typer.type(groups[i], keyHoldMs);
+        // The window manager names the window in front a moment after the
+        // keyboard focus is there: the typer, which looks at the focus before
+        // each key, may stop before the property tells.
+        const qsizetype sent = m_typer.type(groups[i], keyHoldMs);
+        if (sent < groups[i].size()) {
+            m_typer.finish();
+            return leave(target, groups[i].mid(sent) + groups.mid(i + 1).join(QString()));
+        }
         m_wait(groupGapMs);
     }
     m_typer.finish();
@@ -212,7 +217,8 @@ Paster::Typed Paster::pasteInto(const QString &text, quint64 target)
         return {QString(), false, target};
     if (auto left = leftFor(target, text))
         return *left;
-    paste(text);
+    if (!pasteTo(text, target))
+        return leave(target, text, true);
     return {QString(), false, target};
 }
 
@@ -220,27 +226,37 @@ std::optional<Paster::Typed> Paster::leftFor(quint64 target, const QString &rest
 {
     if (!target || m_typer.activeWindow() == target)
         return std::nullopt;
+    return leave(target, rest);
+}
+
+Paster::Typed Paster::leave(quint64 target, const QString &rest, bool onClipboard)
+{
     Typed left{rest, !m_typer.windowExists(target), target};
     qCInfo(lcEngine) << (left.targetClosed ? "the window typed into closed" : "another window came to the front")
                      << "mid-text: the rest," << left.untyped.size() << "characters, goes to the clipboard";
-    copyToClipboard(left.untyped);
+    if (!onClipboard)
+        copyToClipboard(left.untyped);
     return left;
 }
 
 void Paster::paste(const QString &text)
 {
+    pasteTo(text, 0);
+}
+
+bool Paster::pasteTo(const QString &text, quint64 target)
+{
     // A paste as the application quits would outlive the clipboard's owner.
     if (keptAtStop(text))
-        return;
+        return true;
     m_clipboard.setText(text);
     m_typer.waitForModifiersReleased(modifierWaitMs);
     // Terminals paste the primary selection on Shift+Insert (Ctrl+V types ^V there).
-    if (m_typer.isTerminal(m_typer.activeWindow())) {
+    if (m_typer.isTerminal(target ? target : m_typer.activeWindow())) {
         m_clipboard.setSelectionText(text);
-        m_typer.pressPasteShortcut(pasteHoldMs, KeyTyper::PasteKeys::ShiftInsert);
-    } else {
-        m_typer.pressPasteShortcut(pasteHoldMs, KeyTyper::PasteKeys::ControlV);
+        return m_typer.pressPasteShortcut(pasteHoldMs, KeyTyper::PasteKeys::ShiftInsert, target);
     }
+    return m_typer.pressPasteShortcut(pasteHoldMs, KeyTyper::PasteKeys::ControlV, target);
 }
 
 void Paster::copyToClipboard(const QString &text)

@@ -104,6 +104,12 @@ public:
 private:
     // The window in front is not `target` (any longer): `rest` goes to the clipboard.
     std::optional<Typed> leftFor(quint64 target, const QString &rest);
+    // `rest` goes to the clipboard, unless it is `onClipboard` already: the
+    // keys would not reach `target`.
+    Typed leave(quint64 target, const QString &rest, bool onClipboard = false);
+    // paste(), into `target` alone when one is given; false when the paste
+    // shortcut would not have reached it.
+    bool pasteTo(const QString &text, quint64 target);
     // After stopTyping(): keeps `text` for stop() and returns true.
     bool keptAtStop(const QString &text);
 

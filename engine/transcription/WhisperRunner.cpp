@@ -1,5 +1,6 @@
 #include "engine/transcription/WhisperRunner.h"
 
+#include "engine/core/Characters.h"
 #include "platform/AppPaths.h"
 #include "platform/Logging.h"
 
@@ -40,20 +41,6 @@ QRegularExpression unicodeRegex(const QString &pattern)
     if (!re.isValid())
         qFatal("invalid built-in pattern %s", qPrintable(pattern));
     return re;
-}
-
-bool isLineBreak(QChar c)
-{
-    switch (c.unicode()) {
-    case 0x000A:
-    case 0x000B:
-    case 0x000C:
-    case 0x000D:
-    case 0x0085:
-    case 0x2028:
-    case 0x2029: return true;
-    default: return false;
-    }
 }
 
 bool isInlineSpace(QChar c)
@@ -368,7 +355,7 @@ QString WhisperRunner::cleanOutput(const QString &raw)
         current.clear();
     };
     for (QChar c : raw) {
-        if (isLineBreak(c))
+        if (isLineBreak(c.unicode()))
             flush();
         else
             current.append(c);

@@ -33,22 +33,31 @@ bool FakeKeyTyper::waitForModifiersReleased(int)
     return true;
 }
 
-void FakeKeyTyper::prepare(const QString &text)
+void FakeKeyTyper::prepare(const QString &text, quint64 target)
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        m_target = target;
+    }
     record(QStringLiteral("prepare:") + text);
 }
 
-void FakeKeyTyper::type(const QString &piece, int holdMs)
+qsizetype FakeKeyTyper::type(const QString &piece, int holdMs)
 {
-    record(QStringLiteral("type:%1/%2").arg(piece).arg(holdMs));
     std::function<void(const QString &)> hook;
     {
         QMutexLocker lock(&m_mutex);
+        if (m_target && m_keyboardFocus != m_target) {
+            m_events << QStringLiteral("missed:") + piece;
+            return 0;
+        }
+        m_events << QStringLiteral("type:%1/%2").arg(piece).arg(holdMs);
         m_typed += piece;
         hook = m_onTyped;
     }
     if (hook)
         hook(piece);
+    return piece.size();
 }
 
 void FakeKeyTyper::finish()
@@ -61,12 +70,20 @@ void FakeKeyTyper::restoreKeyboard()
     record(QStringLiteral("restore"));
 }
 
-void FakeKeyTyper::pressPasteShortcut(int holdMs, PasteKeys keys)
+bool FakeKeyTyper::pressPasteShortcut(int holdMs, PasteKeys keys, quint64 target)
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        if (target && m_keyboardFocus != target) {
+            m_events << QStringLiteral("missed:paste");
+            return false;
+        }
+    }
     record(QStringLiteral("%1:%2/%3")
                .arg(keys == PasteKeys::ShiftInsert ? QStringLiteral("shift-insert") : QStringLiteral("paste"))
                .arg(m_clipboard ? m_clipboard->text() : QString())
                .arg(holdMs));
+    return true;
 }
 
 quint64 FakeKeyTyper::activeWindow()
@@ -97,6 +114,13 @@ void FakeKeyTyper::setActiveWindow(quint64 window)
 {
     QMutexLocker lock(&m_mutex);
     m_activeWindow = window;
+    m_keyboardFocus = window;
+}
+
+void FakeKeyTyper::setKeyboardFocus(quint64 window)
+{
+    QMutexLocker lock(&m_mutex);
+    m_keyboardFocus = window;
 }
 
 void FakeKeyTyper::setClosed(quint64 window)

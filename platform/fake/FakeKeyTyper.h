@@ -18,6 +18,8 @@ public:
     explicit FakeKeyTyper(Clipboard *clipboard = nullptr) : m_clipboard(clipboard) {}
 
     // "modifiers", "prepare:<text>", "type:<piece>/<holdMs>", "finish", "restore",
+    // "missed:<piece>" (a piece or, "missed:paste", a paste shortcut the
+    // keyboard focus kept from the target),
     // "paste:<clipboard text>/<holdMs>" (Ctrl+V) or "shift-insert:<clipboard
     // text>/<holdMs>" in the order they happened.
     QStringList events() const;
@@ -26,18 +28,23 @@ public:
     void clear();
 
     bool waitForModifiersReleased(int maxWaitMs) override;
-    void prepare(const QString &text) override;
-    void type(const QString &piece, int holdMs) override;
+    void prepare(const QString &text, quint64 target = 0) override;
+    qsizetype type(const QString &piece, int holdMs) override;
     void finish() override;
     void restoreKeyboard() override;
-    void pressPasteShortcut(int holdMs, PasteKeys keys) override;
+    bool pressPasteShortcut(int holdMs, PasteKeys keys, quint64 target) override;
     quint64 activeWindow() override;
     bool windowExists(quint64 window) override;
     bool isTerminal(quint64 window) override;
     int keymapChangesFor(const QString &text) override;
 
     // The window that has the focus, as activeWindow() answers; 0: unknown.
+    // The keyboard focus moves with it.
     void setActiveWindow(quint64 window);
+    // Moves the keyboard focus alone, as a window manager does a moment
+    // before it names the window active: a piece typed for another target
+    // then goes nowhere.
+    void setKeyboardFocus(quint64 window);
     // Windows closed since; terminal windows.
     void setClosed(quint64 window);
     void setTerminal(quint64 window);
@@ -53,6 +60,8 @@ private:
     QStringList m_events;
     QString m_typed;
     quint64 m_activeWindow = 0;
+    quint64 m_keyboardFocus = 0;
+    quint64 m_target = 0;
     QSet<quint64> m_closed;
     QSet<quint64> m_terminals;
     int m_keymapChanges = 0;

@@ -214,10 +214,11 @@ void X11KeyTyper::refreshSlots()
     XFree(syms);
 }
 
-void X11KeyTyper::prepare(const QString &text)
+void X11KeyTyper::prepare(const QString &text, quint64 target)
 {
     if (m_prepared)
         finish();
+    m_target = target;
     if (!ensureDisplay())
         return;
     if (!m_clock.isValid())
@@ -408,30 +409,76 @@ void X11KeyTyper::send(unsigned keycode, bool down)
     XTestFakeKeyEvent(m_display, keycode, down ? True : False, CurrentTime);
 }
 
-void X11KeyTyper::tap(Key key, int holdMs)
+bool X11KeyTyper::focusWithin(unsigned long window)
+{
+    Window focus = None;
+    int revertTo = 0;
+    XGetInputFocus(m_display, &focus, &revertTo);
+    // PointerRoot and None name no window: keys then go to the window under
+    // the pointer, or nowhere.
+    while (focus != None && focus != PointerRoot) {
+        if (focus == window)
+            return true;
+        Window root = None, parent = None;
+        Window *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(m_display, focus, &root, &parent, &children, &count))
+            return false;
+        if (children)
+            XFree(children);
+        focus = parent;
+    }
+    return false;
+}
+
+bool X11KeyTyper::pressInto(unsigned long target, std::initializer_list<unsigned> keycodes)
+{
+    // The keys go down with the server grabbed: between the look at the
+    // focus and the keys the window manager can move no focus, and the
+    // server takes down no window of a client that died (it reads no other
+    // client's connection). XTest delivers each key as it handles the request.
+    if (target) {
+        XGrabServer(m_display);
+        if (!focusWithin(target)) {
+            XUngrabServer(m_display);
+            XSync(m_display, False);
+            return false;
+        }
+    }
+    for (unsigned keycode : keycodes)
+        send(keycode, true);
+    if (target)
+        XUngrabServer(m_display);
+    XSync(m_display, False);
+    return true;
+}
+
+bool X11KeyTyper::tap(Key key, int holdMs)
 {
     X11ErrorTrap trap(m_display);
-    if (key.shift)
-        send(m_shiftKey, true);
-    send(key.code, true);
-    XSync(m_display, False);
+    if (!(key.shift ? pressInto(m_target, {m_shiftKey, key.code}) : pressInto(m_target, {key.code})))
+        return false;
     if (holdMs > 0)
         QThread::msleep(holdMs);
+    // A release that reaches another window types nothing there.
     send(key.code, false);
     if (key.shift)
         send(m_shiftKey, false);
     XSync(m_display, False);
+    return true;
 }
 
-void X11KeyTyper::type(const QString &piece, int holdMs)
+qsizetype X11KeyTyper::type(const QString &piece, int holdMs)
 {
     if (!m_prepared)
         prepare(piece);
     if (!m_display)
-        return;
+        return piece.size();
     // Once per piece: the user may lock Caps Lock between any two.
     keepCapsLockOff();
+    qsizetype end = 0;
     for (char32_t cp : piece.toUcs4()) {
+        const qsizetype start = std::exchange(end, end + (QChar::requiresSurrogates(cp) ? 2 : 1));
         const char32_t previous = m_previous;
         m_previous = cp;
         if (cp == lineFeed) {
@@ -442,7 +489,8 @@ void X11KeyTyper::type(const QString &piece, int holdMs)
         if (!isTypeable(cp))
             continue;
         if (const auto it = m_keymap.constFind(cp); it != m_keymap.cend()) {
-            tap(*it, holdMs);
+            if (!tap(*it, holdMs))
+                return start;
             continue;
         }
         // Where this character is in the text's missing ones (it should be next).
@@ -457,9 +505,11 @@ void X11KeyTyper::type(const QString &piece, int holdMs)
             if (slot == m_slots.end())
                 continue;
         }
-        tap(Key{slot->code, false}, holdMs);
+        if (!tap(Key{slot->code, false}, holdMs))
+            return start;
         slot->lastUsedMs = m_clock.elapsed();
     }
+    return piece.size();
 }
 
 void X11KeyTyper::finish()
@@ -544,10 +594,10 @@ void X11KeyTyper::stopIdleRestore()
         m_idle->timer->stop();
 }
 
-void X11KeyTyper::pressPasteShortcut(int holdMs, PasteKeys keys)
+bool X11KeyTyper::pressPasteShortcut(int holdMs, PasteKeys keys, quint64 target)
 {
     if (!ensureDisplay())
-        return;
+        return false;
     const bool shiftInsert = keys == PasteKeys::ShiftInsert;
     KeyCode modifier = XKeysymToKeycode(m_display, shiftInsert ? XK_Shift_L : XK_Control_L);
     if (!modifier)
@@ -555,17 +605,17 @@ void X11KeyTyper::pressPasteShortcut(int holdMs, PasteKeys keys)
     const KeyCode key = XKeysymToKeycode(m_display, shiftInsert ? XK_Insert : XK_v);
     if (!modifier || !key) {
         qCWarning(lcPlatform) << "the keyboard layout lacks the keys of the paste shortcut: cannot paste";
-        return;
+        return false;
     }
     X11ErrorTrap trap(m_display);
-    send(modifier, true);
-    send(key, true);
-    XSync(m_display, False);
+    if (!pressInto(target, {modifier, key}))
+        return false;
     if (holdMs > 0)
         QThread::msleep(holdMs);
     send(key, false);
     send(modifier, false);
     XSync(m_display, False);
+    return true;
 }
 
 quint64 X11KeyTyper::activeWindow()

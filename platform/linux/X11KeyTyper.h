@@ -6,6 +6,7 @@
 #include <QList>
 
 #include <atomic>
+#include <initializer_list>
 #include <memory>
 
 typedef struct _XDisplay Display;
@@ -33,11 +34,11 @@ public:
 
     bool waitForModifiersReleased(int maxWaitMs) override;
     void stopWaiting() override { m_stopWaiting = true; }
-    void prepare(const QString &text) override;
-    void type(const QString &piece, int holdMs) override;
+    void prepare(const QString &text, quint64 target = 0) override;
+    qsizetype type(const QString &piece, int holdMs) override;
     void finish() override;
     void restoreKeyboard() override;
-    void pressPasteShortcut(int holdMs, PasteKeys keys) override;
+    bool pressPasteShortcut(int holdMs, PasteKeys keys, quint64 target) override;
     quint64 activeWindow() override;
     bool windowExists(quint64 window) override;
     bool isTerminal(quint64 window) override;
@@ -78,7 +79,15 @@ private:
     void endText();
     void armIdleRestore();
     void stopIdleRestore();
-    void tap(Key key, int holdMs);
+    // Presses and releases `key`; false, sending nothing, when the press
+    // would not reach the text's target.
+    bool tap(Key key, int holdMs);
+    // Presses `keycodes` in order, once the keyboard focus is seen in
+    // `target`'s window tree (0: wherever it is); false, sending nothing,
+    // when it is not there.
+    bool pressInto(unsigned long target, std::initializer_list<unsigned> keycodes);
+    // Whether the keyboard focus is `window` or a window inside it.
+    bool focusWithin(unsigned long window);
     // Sets the Caps Lock lock; false when the server refused.
     bool setCapsLock(bool locked);
     // Unlocks a locked Caps Lock for the text, and remembers that the user
@@ -101,5 +110,6 @@ private:
     std::atomic_bool m_stopWaiting = false;
     bool m_capsLockReleased = false;
     bool m_prepared = false;
+    unsigned long m_target = 0; // the text's window; 0: wherever the focus is
     char32_t m_previous = 0;
 };

@@ -13,6 +13,8 @@
 #include <atomic>
 #include <memory>
 
+#include <signal.h>
+
 using TestSupport::TextTarget;
 
 namespace {
@@ -31,35 +33,119 @@ bool runQueued(Paster &paster, std::function<void(Paster &)> job, int timeoutMs 
     return QTest::qWaitFor([done] { return done->load(); }, timeoutMs);
 }
 
-// An xterm whose shell writes what it receives to a file.
+// An xterm whose shell writes what it receives to a file. A raw terminal
+// hands on every byte at once, as it comes, and control characters as they
+// are.
 struct Xterm {
+    enum class Mode { Lines, Raw };
     QTemporaryDir dir;
     QString out = QDir(dir.path()).filePath(QStringLiteral("typed"));
     QProcess process;
+    quint64 window = 0;
 
-    bool start()
+    bool start(Mode mode = Mode::Lines)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         process.setProcessEnvironment(env);
+        const QString stty = mode == Mode::Raw ? QStringLiteral("stty raw -echo") : QStringLiteral("stty -echo");
         process.start(QStringLiteral("xterm"), {QStringLiteral("-e"), QStringLiteral("sh"), QStringLiteral("-c"),
-                                                QStringLiteral("stty -echo; exec cat > \"$0\""), out});
+                                                stty + QStringLiteral("; exec cat > \"$0\""), out});
         if (!process.waitForStarted())
             return false;
         // The shell has turned echo off once it makes the output file; the
         // terminal keeps what is typed until cat reads it.
-        return QTest::qWaitFor([&] { return TestSupport::activeWindowPid() == qint32(process.processId()); }, 10000)
-               && QTest::qWaitFor([&] { return QFile::exists(out); }, 10000);
+        const bool ready =
+            QTest::qWaitFor([&] { return TestSupport::activeWindowPid() == qint32(process.processId()); }, 10000)
+            && QTest::qWaitFor([&] { return QFile::exists(out); }, 10000);
+        if (const auto focused = X11Testing::focusedWindow(); ready && focused)
+            window = focused->id;
+        return ready && window;
     }
-    QString written() const
+    QByteArray bytes() const
     {
         QFile f(out);
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    QString written() const { return QString::fromUtf8(bytes()); }
     ~Xterm()
     {
         process.terminate();
         process.waitForFinished(5000);
+    }
+};
+
+// While it exists the window manager stands still: the keyboard focus moves
+// as the test moves it, and _NET_ACTIVE_WINDOW keeps naming the window it
+// named, as it does for a moment after each focus change it makes itself.
+class WindowManagerHeld
+{
+public:
+    WindowManagerHeld()
+    {
+        QFile file(qEnvironmentVariable("ORVINTA_DESKTOP_DIR") + QStringLiteral("/wm-pid"));
+        if (file.open(QIODevice::ReadOnly))
+            m_pid = pid_t(file.readAll().trimmed().toLongLong());
+        if (m_pid > 0 && ::kill(m_pid, SIGSTOP) != 0)
+            m_pid = 0;
+    }
+    ~WindowManagerHeld()
+    {
+        if (m_pid > 0)
+            ::kill(m_pid, SIGCONT);
+    }
+    bool isHeld() const { return m_pid > 0; }
+
+private:
+    pid_t m_pid = 0;
+};
+
+// A long text typed into a raw xterm while another one waits behind it. The
+// text has the layout's own characters only: no keyboard mapping changes,
+// which the window manager would have to catch up with.
+struct TypingRace {
+    Xterm bystander;
+    Xterm target;
+    QString text;
+    std::shared_ptr<Paster::Typed> typed = std::make_shared<Paster::Typed>();
+    std::shared_ptr<std::atomic_bool> done = std::make_shared<std::atomic_bool>(false);
+
+    TypingRace()
+    {
+        for (int i = 0; text.size() < 1000; ++i)
+            text += QStringLiteral("Word%1, ").arg(i);
+    }
+    // Starts both windows, then the typing; true once `after` characters arrived.
+    bool start(Paster &paster, int after)
+    {
+        if (!bystander.start(Xterm::Mode::Raw) || !target.start(Xterm::Mode::Raw))
+            return false;
+        paster.enqueue([&paster, text = text, typed = typed, done = done] {
+            *typed = paster.typewriter(text);
+            *done = true;
+        });
+        return QTest::qWaitFor([&] { return target.bytes().size() >= after; }, 10000);
+    }
+    // "kill", "terminate", "close" (through the window manager), "destroy"
+    // (its window, from outside) or "disconnect" (its X connection, from
+    // outside) the target; anything else leaves it.
+    bool endTarget(const QString &how)
+    {
+        if (how == QLatin1String("kill"))
+            target.process.kill();
+        else if (how == QLatin1String("terminate"))
+            target.process.terminate();
+        else if (how == QLatin1String("close"))
+            return X11Testing::closeThroughWindowManager(target.window);
+        else if (how == QLatin1String("destroy"))
+            return X11Testing::destroyWindow(target.window);
+        else if (how == QLatin1String("disconnect"))
+            return X11Testing::killClientOf(target.window);
+        return true;
+    }
+    bool finished(int timeoutMs) const
+    {
+        return QTest::qWaitFor([this] { return done->load(); }, timeoutMs);
     }
 };
 
@@ -167,6 +253,78 @@ private slots:
         // The bystander was in front while the rest would have been typed.
         QCOMPARE(TestSupport::activeWindowPid(), bystander.pid());
         QCOMPARE(bystander.text(), QString());
+    }
+
+    // The target goes mid-text, or another window takes the keyboard focus,
+    // and the window manager names the window that has it only later (here:
+    // as long as the typing lasts). Not one key reaches that window, and the
+    // rest of the text waits on the clipboard.
+    void noKeyReachesAWindowBeforeItIsNamedActive_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("target killed") << QStringLiteral("kill");
+        QTest::newRow("target terminated") << QStringLiteral("terminate");
+        QTest::newRow("focus taken, target stays") << QStringLiteral("focus");
+    }
+    void noKeyReachesAWindowBeforeItIsNamedActive()
+    {
+        QFETCH(QString, how);
+        TypingRace race;
+        QVERIFY(race.start(paster(), 20));
+        {
+            WindowManagerHeld held;
+            QVERIFY(held.isHeld());
+            QVERIFY(race.endTarget(how));
+            if (how != QLatin1String("focus"))
+                QVERIFY(race.target.process.waitForFinished(5000));
+            // What the window manager does for a closed window, then for the
+            // window it gives the focus to: the property comes last.
+            QVERIFY(X11Testing::setKeyboardFocus(race.bystander.window));
+            QVERIFY(QTest::qWaitFor([&] { return race.done->load() || !race.bystander.bytes().isEmpty(); }, 10000));
+            QCOMPARE(race.bystander.bytes(), QByteArray());
+            QVERIFY(race.finished(10000));
+        }
+        QVERIFY(!race.typed->untyped.isEmpty());
+        QVERIFY(race.text.endsWith(race.typed->untyped));
+        QCOMPARE(race.typed->targetClosed, how != QLatin1String("focus"));
+        QCOMPARE(m_clipboard.text(), race.typed->untyped);
+        if (how == QLatin1String("focus"))
+            QTRY_COMPARE(race.target.written() + race.typed->untyped, race.text);
+        QCOMPARE(race.bystander.bytes(), QByteArray()); // nor any that was on its way
+    }
+
+    // The target closes mid-text, in each way it can, at a different point
+    // each round: nothing reaches the window that comes to the front, however
+    // the race between the closing and the keys goes.
+    void closingTargetLeavesTheNextWindowAlone_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("after"); // characters typed before it closes
+        for (int after : {10, 40}) {
+            QTest::addRow("killed after %d characters", after) << QStringLiteral("kill") << after;
+            QTest::addRow("terminated after %d characters", after) << QStringLiteral("terminate") << after;
+            QTest::addRow("closed through the window manager after %d characters", after)
+                << QStringLiteral("close") << after;
+            QTest::addRow("window destroyed from outside after %d characters", after)
+                << QStringLiteral("destroy") << after;
+            QTest::addRow("disconnected by the X server after %d characters", after)
+                << QStringLiteral("disconnect") << after;
+        }
+    }
+    void closingTargetLeavesTheNextWindowAlone()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, after);
+        TypingRace race;
+        QVERIFY(race.start(paster(), after));
+        QVERIFY(race.endTarget(how));
+        QVERIFY(race.finished(20000));
+        QTRY_COMPARE(race.target.process.state(), QProcess::NotRunning);
+        QVERIFY(!race.typed->untyped.isEmpty());
+        QVERIFY(race.text.endsWith(race.typed->untyped));
+        QCOMPARE(m_clipboard.text(), race.typed->untyped);
+        QTRY_COMPARE(TestSupport::activeWindowPid(), qint32(race.bystander.process.processId()));
+        QCOMPARE(race.bystander.bytes(), QByteArray());
     }
 
     // The next dictation's hotkey pressed while a text is typed: typing

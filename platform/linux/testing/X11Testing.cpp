@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QMutex>
 
+#include <functional>
+
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -47,6 +49,18 @@ unsigned long windowProperty(Display *d, ::Window w, const char *name, Atom type
     if (data)
         XFree(data);
     return value;
+}
+
+// Sends what `request` asks on this thread's connection; false when the
+// server refused it.
+bool requestGranted(const std::function<void(Display *)> &request)
+{
+    Display *d = display();
+    if (!d)
+        return false;
+    X11ErrorTrap trap(d);
+    request(d);
+    return trap.sync();
 }
 
 } // namespace
@@ -178,6 +192,36 @@ std::optional<Window> focusedWindow()
     if (!trap.sync())
         return std::nullopt;
     return window;
+}
+
+bool setKeyboardFocus(quint64 window)
+{
+    return requestGranted(
+        [window](Display *d) { XSetInputFocus(d, ::Window(window), RevertToPointerRoot, CurrentTime); });
+}
+
+bool closeThroughWindowManager(quint64 window)
+{
+    return requestGranted([window](Display *d) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = ::Window(window);
+        event.xclient.message_type = XInternAtom(d, "_NET_CLOSE_WINDOW", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = CurrentTime;
+        event.xclient.data.l[1] = 2; // a pager's or a user's request, not an application's
+        XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    });
+}
+
+bool destroyWindow(quint64 window)
+{
+    return requestGranted([window](Display *d) { XDestroyWindow(d, ::Window(window)); });
+}
+
+bool killClientOf(quint64 window)
+{
+    return requestGranted([window](Display *d) { XKillClient(d, ::Window(window)); });
 }
 
 OtherClient::OtherClient() : m_connection(std::make_unique<X11Connection>()) {}

@@ -45,6 +45,17 @@ struct Window {
 // manager's _NET_ACTIVE_WINDOW can name a window before the focus is there,
 // or one that closed); nothing when there is none.
 std::optional<Window> focusedWindow();
+// Gives `window` the keyboard focus, as a window manager does (before it names
+// the window active); false when the server refused.
+bool setKeyboardFocus(quint64 window);
+// Asks the window manager to close `window`, as its close button does
+// (_NET_CLOSE_WINDOW: the program is asked to close it, and may take its time).
+bool closeThroughWindowManager(quint64 window);
+// Ends `window` from outside, as xdotool and xkill do: the window is
+// destroyed, or the X server closes the connection of the program that made
+// it.
+bool destroyWindow(quint64 window);
+bool killClientOf(quint64 window);
 
 // A further X client, to hold what the code under test then cannot have.
 class OtherClient

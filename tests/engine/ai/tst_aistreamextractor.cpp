@@ -62,6 +62,30 @@ private slots:
         QTest::newRow("spaces around the line breaks at the end")
             << QStringList{"Das ist gut. \r\n \n\t"} << QStringList{"", "Das ist gut."} << false;
         QTest::newRow("spaces alone at the end stay") << QStringList{"Ja. "} << QStringList{"", "Ja. "} << false;
+        // What shows nothing (format characters: zero-width space, BOM,
+        // joiners, direction marks) after the last line break is the end of
+        // the answer too, and alone it is no answer.
+        QTest::newRow("zero-width space after the line break at the end")
+            << QStringList{"Das ist gut.\n\u200b"} << QStringList{"", "Das ist gut."} << false;
+        QTest::newRow("BOM after the line break at the end")
+            << QStringList{"Das ist gut.\n", "Das ist gut.\n\ufeff"} << QStringList{"", "", "Das ist gut."} << false;
+        QTest::newRow("marks and joiners around the line breaks at the end")
+            << QStringList{"Das ist gut.\u200f\r\n\u200d \u2060\n\u200e"} << QStringList{"", "Das ist gut."} << false;
+        QTest::newRow("tag character after the line break at the end")
+            << QStringList{"Das ist gut.\n\U000E0001"} << QStringList{"", "Das ist gut."} << false;
+        QTest::newRow("format characters before a stop marker")
+            << QStringList{"Die Antwort ist lang genug hier.\n\u200b</clean>"}
+            << QStringList{"Die Antwort ist lang genug hier.", ""} << true;
+        QTest::newRow("format characters alone are no answer")
+            << QStringList{"\u200b", "\u200b\ufeff\n"} << QStringList{"", "", ""} << false;
+        QTest::newRow("format characters before the answer dropped")
+            << QStringList{"\ufeff\u200b\nJa, gerne."} << QStringList{"", "Ja, gerne."} << false;
+        QTest::newRow("line break held until the visible text after format characters")
+            << QStringList{"Eine erste Zeile.\n\u200b" + QString(20, QLatin1Char('x')),
+                           "Eine erste Zeile.\n\u200b" + QString(20, QLatin1Char('x')) + "y"}
+            << QStringList{"Eine erste Zeile.", "\n\u200bx", QString(19, QLatin1Char('x')) + "y"} << false;
+        QTest::newRow("format characters inside kept") << QStringList{"Ja\u200b, gut.\n\u200bWeiter."}
+                                                       << QStringList{"", "Ja\u200b, gut.\n\u200bWeiter."} << false;
         QTest::newRow("line breaks longer than the hold-back")
             << QStringList{"Das ist gut." + QString(25, QLatin1Char('\n')),
                            "Das ist gut." + QString(25, QLatin1Char('\n')) + "Weiter."}

@@ -93,10 +93,14 @@ private slots:
                      .hasMatch(),
                  qPrintable(m_lines[1]));
         QVERIFY(m_warmup->didWhisperWarmup());
-        // A third of a second of silence, in English, without translating.
+        // A third of a second of silence, in English, without translating,
+        // with the English prompt a dictation has.
         const QStringList args = m_whisper->arguments(1);
         QCOMPARE(args.value(args.indexOf(QStringLiteral("-l")) + 1), QStringLiteral("en"));
         QVERIFY(!args.contains(QStringLiteral("-tr")));
+        QVERIFY(!args.contains(QStringLiteral("--translate")));
+        QCOMPARE(args.value(args.indexOf(QStringLiteral("--prompt")) + 1),
+                 WhisperRunner::defaultPrompt(WhisperMode::Transcribe, QStringLiteral("en")).value());
         QCOMPARE(warmupWavs(), QStringList());
 
         m_lines.clear();

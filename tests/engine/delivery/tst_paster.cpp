@@ -72,23 +72,31 @@ class PasterTest : public QObject
 private slots:
     // Another window in front, or the target closed, after the third
     // group: nothing more is typed, the rest is on the clipboard and the
-    // user is told.
+    // user is told. Also while the window manager has yet to name the
+    // window that has the keyboard focus now.
     void typingStopsWhenTheWindowInFrontChanges_data()
     {
         QTest::addColumn<bool>("closed");
-        QTest::newRow("another window takes the focus") << false;
-        QTest::newRow("the target closes") << true;
+        QTest::addColumn<bool>("focusAlone");
+        QTest::newRow("another window takes the focus") << false << false;
+        QTest::newRow("the target closes") << true << false;
+        QTest::newRow("the focus moves before the window manager tells") << false << true;
+        QTest::newRow("the target closes, the window manager tells later") << true << true;
     }
     void typingStopsWhenTheWindowInFrontChanges()
     {
         QFETCH(bool, closed);
+        QFETCH(bool, focusAlone);
         Rig rig;
         int pieces = 0;
         rig.typer.onTyped([&](const QString &) {
             if (++pieces == 3) {
                 if (closed)
                     rig.typer.setClosed(1);
-                rig.typer.setActiveWindow(closed ? 0 : 2);
+                if (focusAlone)
+                    rig.typer.setKeyboardFocus(2);
+                else
+                    rig.typer.setActiveWindow(closed ? 0 : 2);
             }
         });
         rig.inserter.deliver(QStringLiteral("Hello world"), Mode::Typewriter);
@@ -373,12 +381,15 @@ private slots:
     void streamPastesWhatPassesTheTypingLimit_data()
     {
         QTest::addColumn<bool>("frontChanges");
-        QTest::newRow("the window stays in front") << false;
-        QTest::newRow("another window by the end") << true;
+        QTest::addColumn<bool>("focusAlone"); // the window manager has yet to tell
+        QTest::newRow("the window stays in front") << false << false;
+        QTest::newRow("another window by the end") << true << false;
+        QTest::newRow("the focus in another window by the end") << true << true;
     }
     void streamPastesWhatPassesTheTypingLimit()
     {
         QFETCH(bool, frontChanges);
+        QFETCH(bool, focusAlone);
         Rig rig;
         const QString a(900, u'a'), b(900, u'b'), c(300, u'c'), d(300, u'd');
         TextInserter::Stream stream(rig.inserter, Mode::Typewriter, std::nullopt, {});
@@ -387,7 +398,9 @@ private slots:
         QVERIFY(rig.drain());
         QCOMPARE(rig.typer.typed(), a + b);
         QCOMPARE(rig.clipboard.writes(), QStringList{});
-        if (frontChanges)
+        if (focusAlone)
+            rig.typer.setKeyboardFocus(2);
+        else if (frontChanges)
             rig.typer.setActiveWindow(2);
         stream.finish();
         rig.inserter.deliver(QStringLiteral("next"), Mode::Paste);

@@ -354,55 +354,73 @@ private slots:
         QCOMPARE(rig.clipboard.text(), comesBack ? QString() : QStringLiteral("hello world"));
     }
 
-    // A typed answer starts at its first visible character and ends at its
-    // last: a line break before or after it (a lone CR is one) would run a
-    // terminal's line or send a chat message. An answer of whitespace alone
-    // is no answer, and the source text is typed instead.
-    void typedAnswerIsItsTextAlone_data()
+    // A typed or pasted answer starts at its first visible character and ends
+    // at its last: a line break before or after it (a lone CR is one) would
+    // run a terminal's line or send a chat message, and what shows nothing
+    // after it (a zero-width space, a BOM) would only follow the Return. An
+    // answer of whitespace alone is no answer, and the source text is typed
+    // instead.
+    void deliveredAnswerIsItsTextAlone_data()
     {
         QTest::addColumn<QStringList>("modelSays");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("notice");
+        QTest::addColumn<bool>("paste");
         const QString noAnswer = QStringLiteral("Local model gave no answer");
-        QTest::newRow("whitespace only") << QStringList{"  \n "} << "so um yes" << noAnswer;
-        QTest::newRow("whitespace in pieces") << QStringList{" ", "\n", "\t "} << "so um yes" << noAnswer;
+        QTest::newRow("whitespace only") << QStringList{"  \n "} << "so um yes" << noAnswer << false;
+        QTest::newRow("whitespace in pieces") << QStringList{" ", "\n", "\t "} << "so um yes" << noAnswer << false;
+        QTest::newRow("invisible characters only")
+            << QStringList{"\u200b", "\n\ufeff"} << "so um yes" << noAnswer << false;
+        for (bool paste : {false, true}) {
+            const char *mode = paste ? ", pasted" : ", typed";
+            QTest::addRow("zero-width space after the last line break%s", mode)
+                << QStringList{"Das ist gut.\n\u200b"} << "Das ist gut."
+                << "" << paste;
+            QTest::addRow("BOM after the last line break%s", mode)
+                << QStringList{"Das ist gut.\n", "\ufeff"} << "Das ist gut."
+                << "" << paste;
+            QTest::addRow("joiners and marks around the last line break%s", mode)
+                << QStringList{"Das ist gut.\u200e\r\n\u200d \u2060\u200f"} << "Das ist gut."
+                << "" << paste;
+        }
         QTest::newRow("line breaks before the text") << QStringList{"\n\n", "So, yes."} << "So, yes."
-                                                     << "";
+                                                     << "" << false;
         QTest::newRow("long answer after line breaks")
             << QStringList{"\n", " \n", "So, yes: I think we should ", "go there together.\nTomorrow."}
             << "So, yes: I think we should go there together.\nTomorrow."
-            << "";
+            << "" << false;
         QTest::newRow("line break at the end") << QStringList{"Das ist gut.\n"} << "Das ist gut."
-                                               << "";
+                                               << "" << false;
         QTest::newRow("lone CR at the end") << QStringList{"Das ist gut.\r"} << "Das ist gut."
-                                            << "";
+                                            << "" << false;
         QTest::newRow("line breaks at the end in pieces of their own")
             << QStringList{"Das ist gut.", "\r\n", " \n", "\r"} << "Das ist gut."
-            << "";
+            << "" << false;
         QTest::newRow("more line breaks at the end than the hold-back")
             << QStringList{"Das ist gut.", QString(30, QLatin1Char('\n'))} << "Das ist gut."
-            << "";
+            << "" << false;
         QTest::newRow("line breaks inside kept, those at the end not")
             << QStringList{"Erste Zeile.\r", "\nZweite Zeile, die etwas länger ist.\r\n\r\n"}
             << "Erste Zeile.\r\nZweite Zeile, die etwas länger ist."
-            << "";
+            << "" << false;
     }
-    void typedAnswerIsItsTextAlone()
+    void deliveredAnswerIsItsTextAlone()
     {
         QFETCH(QStringList, modelSays);
         QFETCH(QString, typed);
         QFETCH(QString, notice);
+        QFETCH(bool, paste);
         Rig rig(true);
         QVERIFY(rig.waitForModel(AIAvailabilityState::Available));
         rig.settings.setAiCleanupEnabled(true);
-        rig.settings.setInsertionMode(InsertionMode::AutoByDuration);
+        rig.settings.setInsertionMode(paste ? InsertionMode::Paste : InsertionMode::AutoByDuration);
         rig.whisper.set(QStringLiteral("1.txt"), "so um yes");
         rig.server.scripts["/v1/chat/completions"] = FakeModelServer::answer(modelSays);
 
         QVERIFY(rig.dictate(1.0));
         QCOMPARE(rig.delivered(), typed);
-        QVERIFY(!rig.typer.events().join(QString()).contains(QLatin1String("paste")));
-        QCOMPARE(rig.clipboard.text(), QString());
+        QCOMPARE(rig.typer.events().join(QString()).contains(QLatin1String("paste")), paste);
+        QCOMPARE(rig.clipboard.text(), paste ? typed : QString());
         QCOMPARE(rig.noticeText(), notice);
         QCOMPARE(rig.menuBar->state(), State::Idle);
     }
