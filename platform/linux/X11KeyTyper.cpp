@@ -414,9 +414,12 @@ bool X11KeyTyper::focusWithin(unsigned long window)
     Window focus = None;
     int revertTo = 0;
     XGetInputFocus(m_display, &focus, &revertTo);
-    // PointerRoot and None name no window: keys then go to the window under
-    // the pointer, or nowhere.
-    while (focus != None && focus != PointerRoot) {
+    // With the focus at PointerRoot (window managers that let the focus
+    // follow the mouse may leave it there) keys go to the window under the
+    // pointer; with None, nowhere.
+    if (focus == PointerRoot)
+        focus = windowUnderPointer();
+    while (focus != None) {
         if (focus == window)
             return true;
         Window root = None, parent = None;
@@ -429,6 +432,19 @@ bool X11KeyTyper::focusWithin(unsigned long window)
         focus = parent;
     }
     return false;
+}
+
+unsigned long X11KeyTyper::windowUnderPointer()
+{
+    Window window = DefaultRootWindow(m_display);
+    for (;;) {
+        Window root = None, child = None;
+        int rootX = 0, rootY = 0, x = 0, y = 0;
+        unsigned mask = 0;
+        if (!XQueryPointer(m_display, window, &root, &child, &rootX, &rootY, &x, &y, &mask) || child == None)
+            return window;
+        window = child;
+    }
 }
 
 bool X11KeyTyper::pressInto(unsigned long target, std::initializer_list<unsigned> keycodes)

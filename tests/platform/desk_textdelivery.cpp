@@ -293,6 +293,30 @@ private slots:
         QCOMPARE(race.bystander.bytes(), QByteArray()); // nor any that was on its way
     }
 
+    // A window manager may leave the keyboard focus at PointerRoot, where
+    // keys go to the window under the pointer: the text is typed while the
+    // pointer is over the target, and stops, sending nothing more, once it is
+    // over another window.
+    void focusThatFollowsThePointer()
+    {
+        TypingRace race;
+        QVERIFY(race.start(paster(), 20));
+        {
+            WindowManagerHeld held;
+            QVERIFY(held.isHeld());
+            QVERIFY(X11Testing::movePointerInto(race.target.window));
+            QVERIFY(X11Testing::setFocusFollowingPointer());
+            const qsizetype before = race.target.bytes().size();
+            QVERIFY(QTest::qWaitFor([&] { return race.target.bytes().size() >= before + 20; }, 10000));
+            QVERIFY(X11Testing::movePointerInto(race.bystander.window));
+            QVERIFY(race.finished(10000));
+            QCOMPARE(race.bystander.bytes(), QByteArray());
+        }
+        QVERIFY(!race.typed->untyped.isEmpty());
+        QCOMPARE(m_clipboard.text(), race.typed->untyped);
+        QTRY_COMPARE(race.target.written() + race.typed->untyped, race.text);
+    }
+
     // The target closes mid-text, in each way it can, at a different point
     // each round: nothing reaches the window that comes to the front, however
     // the race between the closing and the keys goes.

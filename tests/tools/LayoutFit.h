@@ -147,6 +147,10 @@ inline std::pair<QString, qreal> widestWord(const QQuickItem *text)
     for (qsizetype end = lines.toNextBoundary(); end > 0; end = lines.toNextBoundary()) {
         const QString word = shown.mid(start, end - start).trimmed();
         start = end;
+        // An address or a path is data the app does not write (a server's
+        // redirect, a file's place): it may break anywhere, as it must.
+        if (word.contains(QLatin1Char('/')))
+            continue;
         const qreal width = metrics.horizontalAdvance(word);
         if (width > widest.second)
             widest = {word, width};

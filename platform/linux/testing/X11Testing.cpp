@@ -200,6 +200,25 @@ bool setKeyboardFocus(quint64 window)
         [window](Display *d) { XSetInputFocus(d, ::Window(window), RevertToPointerRoot, CurrentTime); });
 }
 
+bool setFocusFollowingPointer()
+{
+    return requestGranted([](Display *d) { XSetInputFocus(d, PointerRoot, RevertToPointerRoot, CurrentTime); });
+}
+
+bool movePointerInto(quint64 window)
+{
+    Display *d = display();
+    if (!d)
+        return false;
+    int x = 0, y = 0;
+    ::Window child = None;
+    if (!XTranslateCoordinates(d, ::Window(window), DefaultRootWindow(d), 10, 10, &x, &y, &child))
+        return false;
+    XTestFakeMotionEvent(d, -1, x, y, CurrentTime);
+    XSync(d, False);
+    return true;
+}
+
 bool closeThroughWindowManager(quint64 window)
 {
     return requestGranted([window](Display *d) {

@@ -48,6 +48,11 @@ std::optional<Window> focusedWindow();
 // Gives `window` the keyboard focus, as a window manager does (before it names
 // the window active); false when the server refused.
 bool setKeyboardFocus(quint64 window);
+// Leaves the keyboard focus at PointerRoot, as some window managers that let
+// the focus follow the mouse do: keys go to the window under the pointer.
+bool setFocusFollowingPointer();
+// Moves the pointer to a point inside `window`.
+bool movePointerInto(quint64 window);
 // Asks the window manager to close `window`, as its close button does
 // (_NET_CLOSE_WINDOW: the program is asked to close it, and may take its time).
 bool closeThroughWindowManager(quint64 window);
