@@ -133,6 +133,18 @@ inline QString plainText(const QQuickItem *text)
 // word, a word with its no-break space and colon, one CJK character), and
 // how wide it is in the text's font; a wrapping text narrower than that
 // breaks inside it. Empty for a text that does not wrap at words.
+// Whether the character at `at` lies in a run without spaces that holds a
+// slash: an address or a path.
+inline bool inAddress(const QString &text, qsizetype at)
+{
+    qsizetype from = at, to = at;
+    while (from > 0 && !text.at(from - 1).isSpace())
+        --from;
+    while (to < text.size() && !text.at(to).isSpace())
+        ++to;
+    return text.mid(from, to - from).contains(QLatin1Char('/'));
+}
+
 inline std::pair<QString, qreal> widestWord(const QQuickItem *text)
 {
     // Text.WordWrap and Text.Wrap; NoWrap never breaks, WrapAnywhere may.
@@ -146,10 +158,11 @@ inline std::pair<QString, qreal> widestWord(const QQuickItem *text)
     qsizetype start = 0;
     for (qsizetype end = lines.toNextBoundary(); end > 0; end = lines.toNextBoundary()) {
         const QString word = shown.mid(start, end - start).trimmed();
+        const qsizetype at = start;
         start = end;
         // An address or a path is data the app does not write (a server's
         // redirect, a file's place): it may break anywhere, as it must.
-        if (word.contains(QLatin1Char('/')))
+        if (inAddress(shown, at))
             continue;
         const qreal width = metrics.horizontalAdvance(word);
         if (width > widest.second)
