@@ -223,7 +223,8 @@ const QList<Scene> &scenes()
              rig.controller->startDemoRecording();
              rig.input->deliver(QByteArray(32000, '\x20'));
              rig.input->loseSource();
-             QTest::qWaitFor([&] { return rig.controller->demoCutShort(); }, 10000);
+             if (!QTest::qWaitFor([&] { return rig.controller->demoCutShort(); }, 10000))
+                 qCritical("the demo never heard of the loss");
              rig.controller->stopDemoRecording();
              if (!QTest::qWaitFor([&] { return rig.controller->demoPhase() == DemoPhase::Done; }, 10000))
                  qCritical("the demo never reached its phase");
