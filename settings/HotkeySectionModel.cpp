@@ -97,20 +97,13 @@ void HotkeySectionModel::select(int index)
 {
     if (index < 0 || index >= m_presets.size())
         return;
-    store(m_presets.at(index).binding, Choice::Preset);
+    storeHotkey(*m_settings, m_presets.at(index).binding, Choice::Preset);
     setRecording(false);
 }
 
 void HotkeySectionModel::onCapture(const HotkeyBinding &binding)
 {
-    store(binding, Choice::Recorded);
-}
-
-void HotkeySectionModel::store(const HotkeyBinding &binding, Choice choice)
-{
-    storeHotkey(
-        binding, m_settings->hotkeyBinding(),
-        [this](const HotkeyBinding &stored) { m_settings->setHotkeyBinding(stored); }, choice);
+    storeHotkey(*m_settings, binding, Choice::Recorded);
 }
 
 void HotkeySectionModel::reset()

@@ -62,7 +62,6 @@ signals:
     void changed();
 
 private:
-    void store(const HotkeyBinding &binding, Choice choice);
     void applyFnRule(const HotkeyBinding &binding);
 
     AppSettings *m_settings;

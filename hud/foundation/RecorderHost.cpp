@@ -3,6 +3,7 @@
 #include "engine/core/StringCatalog.h"
 #include "engine/hotkeys/HotkeyPreset.h"
 #include "engine/hotkeys/HotkeyTap.h"
+#include "engine/settings/AppSettings.h"
 #include "hud/foundation/RecorderServices.h"
 #include "platform/KeyboardLayout.h"
 
@@ -59,9 +60,10 @@ bool RecorderHost::keepIfTaken(const HotkeyBinding &chord, const std::function<v
     return false;
 }
 
-bool RecorderHost::storeHotkey(const HotkeyBinding &binding, const HotkeyBinding &previous,
-                               const std::function<void(const HotkeyBinding &)> &store, Choice choice)
+bool RecorderHost::storeHotkey(AppSettings &settings, const HotkeyBinding &binding, Choice choice)
 {
+    const HotkeyBinding previous = settings.hotkeyBinding();
+    const auto store = [&settings](const HotkeyBinding &stored) { settings.setHotkeyBinding(stored); };
     QString refusal;
     if (binding == HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::Fn)
         && !KeyboardLayout::current()->reportsFn()) {

@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
+class AppSettings;
 class HotkeyTap;
 class QWindow;
 class RecorderServices;
@@ -61,12 +62,11 @@ protected:
     // Where a dictation hotkey was chosen: a preset's refusal is told beside
     // the preset, a recorded chord's in the reopened recorder.
     enum class Choice { Preset, Recorded };
-    // Stores a chosen dictation hotkey the one way every page does: Fn hold
-    // only where the keyboard reports Fn, and a chord only when the live
-    // hotkey could take it; otherwise `previous` stays, the refusal sounds
-    // and says why. True when `binding` was taken.
-    bool storeHotkey(const HotkeyBinding &binding, const HotkeyBinding &previous,
-                     const std::function<void(const HotkeyBinding &)> &store, Choice choice);
+    // Stores a chosen dictation hotkey in `settings` the one way every page
+    // does: Fn hold only where the keyboard reports Fn, and a chord only when
+    // the live hotkey could take it; otherwise the stored one stays, the
+    // refusal sounds and says why. True when `binding` was taken.
+    bool storeHotkey(AppSettings &settings, const HotkeyBinding &binding, Choice choice);
 
 signals:
     void recordingChanged();

@@ -104,7 +104,7 @@ QString HotkeyStepModel::customText() const
 void HotkeyStepModel::select(int index)
 {
     if (index >= 0 && index < m_presets.size())
-        store(m_presets.at(index).binding, Choice::Preset);
+        storeHotkey(*m_settings, m_presets.at(index).binding, Choice::Preset);
 }
 
 void HotkeyStepModel::recordCustom()
@@ -141,14 +141,7 @@ void HotkeyStepModel::leave()
 
 void HotkeyStepModel::onCapture(const HotkeyBinding &binding)
 {
-    store(binding, Choice::Recorded);
-}
-
-void HotkeyStepModel::store(const HotkeyBinding &binding, Choice choice)
-{
-    storeHotkey(
-        binding, m_settings->hotkeyBinding(),
-        [this](const HotkeyBinding &stored) { m_settings->setHotkeyBinding(stored); }, choice);
+    storeHotkey(*m_settings, binding, Choice::Recorded);
 }
 
 void HotkeyStepModel::followRecording()

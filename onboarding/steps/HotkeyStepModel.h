@@ -72,7 +72,6 @@ signals:
     void changed();
 
 private:
-    void store(const HotkeyBinding &binding, Choice choice);
     void followRecording();
 
     StepHost *m_host;
