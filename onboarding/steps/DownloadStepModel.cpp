@@ -4,10 +4,16 @@
 #include "engine/app/ModelProvisioning.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
 constexpr double mebibyte = 1048576.0;
+
+double wholeMegabytes(double bytes)
+{
+    return std::round(bytes / mebibyte);
+}
 
 // Whole megabytes as the interface language writes them ("514 MB",
 // "514 МБ", "514 Mo"); the unit is the one Qt's locale data names.
@@ -15,7 +21,7 @@ QString megabytes(double bytes, bool withUnit = true)
 {
     QLocale locale = StringCatalog::locale();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const QString number = locale.toString(std::round(bytes / mebibyte), 'f', 0);
+    const QString number = locale.toString(wholeMegabytes(bytes), 'f', 0);
     if (!withUnit)
         return number;
     const QString oneMegabyte = locale.formattedDataSize(qint64(mebibyte), 0, QLocale::DataSizeTraditionalFormat);
@@ -42,7 +48,14 @@ DownloadStepModel::Shown DownloadStepModel::current() const
 bool DownloadStepModel::looksTheSame(const Shown &a, const Shown &b)
 {
     const auto ring = [](double progress) { return std::floor(progress * ringSteps); };
-    return ring(a.progress) == ring(b.progress) && label(a) == label(b);
+    // The numbers the counter shows, not its text: formatting it for every
+    // piece that arrives would spend what showing it less often saves.
+    const auto counter = [](const Shown &s) {
+        return s.bytesTotal > 0 ? std::tuple(true, wholeMegabytes(double(s.bytesWritten)),
+                                             wholeMegabytes(double(s.bytesTotal)), percentOf(s.progress))
+                                : std::tuple(false, 0.0, 0.0, percentOf(s.progress));
+    };
+    return ring(a.progress) == ring(b.progress) && counter(a) == counter(b);
 }
 
 void DownloadStepModel::progressReported()
