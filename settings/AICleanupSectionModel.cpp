@@ -25,6 +25,7 @@ AICleanupSectionModel::AICleanupSectionModel(AppSettings *settings, ReadinessMon
     , m_readiness(readiness)
     , m_languageModel(languageModel)
     , m_fileTooLarge(languageModel && languageModel->config().fileTooLarge)
+    , m_fileUnreadable(languageModel && languageModel->config().fileUnreadable)
     , m_refresh(scheduler ? std::move(scheduler) : timerScheduler(this))
 {
     // Texts are made here, with or without a window.
@@ -33,7 +34,6 @@ AICleanupSectionModel::AICleanupSectionModel(AppSettings *settings, ReadinessMon
     connect(m_settings, &AppSettings::cleanupToneChanged, this, &AICleanupSectionModel::changed);
     connect(m_readiness, &ReadinessMonitor::aiStateChanged, this, &AICleanupSectionModel::changed);
     if (m_languageModel) {
-        m_fileUnreadable = m_languageModel->config().fileUnreadable;
         connect(m_languageModel, &LocalLanguageModel::serverChanged, this, &AICleanupSectionModel::serverChanged);
         connect(m_languageModel, &LocalLanguageModel::serverChanged, this, &AICleanupSectionModel::changed);
     }
