@@ -101,9 +101,9 @@ void DictationHUDController::ensurePanel()
     m_panel->setColor(Qt::transparent);
     // A utility window that floats above others, never takes the keyboard
     // focus from the application the user is dictating into, and lets clicks
-    // through until the permission card asks for them. It bypasses the window
-    // manager: a managed window sits in the manager's frame, and the frame
-    // catches the clicks that the window itself lets through.
+    // through until the permission card asks for them. X11 forces it to
+    // bypass the window manager: a managed window sits in the manager's frame,
+    // and the frame catches the clicks that the window itself lets through.
     m_panel->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
                       | Qt::WindowTransparentForInput | Qt::X11BypassWindowManagerHint);
     m_panel->setResizeMode(QQuickView::SizeRootObjectToView);

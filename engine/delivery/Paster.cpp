@@ -80,6 +80,7 @@ qsizetype Paster::stop(int maxWaitMs)
     if (left.isEmpty())
         return 0;
     const qsizetype characters = left.toUcs4().size();
+    // X11 drops the clipboard with its owner: a manager must keep it for us.
     m_clipboard.setText(left);
     const Clipboard::HandOver handOver = m_clipboard.handOver(handOverWaitMs);
     // "Left on the clipboard" only where a clipboard manager keeps it once

@@ -9,7 +9,7 @@ import Orvinta.Foundation
 // A control that takes the keys itself (a slider) sets `takesKeys` false and
 // hands its own keyboard focus to `shownFocus`: the ring then only draws. A
 // popup that never has the keyboard (the tray panel) sets `shownFocus` on the
-// ring its keys are on, and activates it itself.
+// ring its keys are on, and activates it itself: X11 sends such a popup no key.
 Item {
     id: ring
 

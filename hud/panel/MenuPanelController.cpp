@@ -166,6 +166,7 @@ QQuickView *MenuPanelController::makePopup(const QString &title, const QString &
     view->setTitle(title);
     // A popup bypasses the window manager and never takes the keyboard: the
     // application in front keeps it while the panel shows. No taskbar entry.
+    // X11 tells it of no key or outside click: PopupDismissal watches for them.
     view->setFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     if (m_composited) {
         QSurfaceFormat format = view->format();

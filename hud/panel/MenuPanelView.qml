@@ -6,6 +6,7 @@ import Orvinta.Panel
 // The tray panel: readiness, the dictation's state, the translation target,
 // the cleanup switch, the week's figures and the commands. It only binds to
 // its model and asks its controller for the picker.
+// X11 gives a popup no keys: its controller drives its rings instead.
 Rectangle {
     id: root
     required property MenuPanelModel model

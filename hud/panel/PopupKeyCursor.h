@@ -3,8 +3,9 @@
 #include <QQuickItem>
 
 // Where the keys are in a popup that never has the keyboard (the tray panel,
-// its picker): Qt gives no item of such a window the active focus, so the
-// popup's stops (its FocusRings) are walked here, in the window's Tab order.
+// its picker): X11 sends such a window no key and Qt gives none of its items
+// the active focus, so the popup's stops (its FocusRings) are walked here, in
+// the window's Tab order.
 // The stop the keys are on draws its ring (`shownFocus`); activating it
 // fires its `activated()`, as Space and Enter on a focused ring do.
 class PopupKeyCursor

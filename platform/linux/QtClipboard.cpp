@@ -64,6 +64,7 @@ QString QtClipboard::text()
     return onGuiThread([] { return QGuiApplication::clipboard()->text(QClipboard::Clipboard); });
 }
 
+// X11 forces the hand-over: a clipboard dies with its owner unless copied.
 Clipboard::HandOver QtClipboard::handOver(int maxWaitMs)
 {
     X11Connection connection;

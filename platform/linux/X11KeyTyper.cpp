@@ -297,6 +297,7 @@ int X11KeyTyper::keymapChangesFor(const QString &text)
     return changes;
 }
 
+// X11 forces the remapping: XTest presses keycodes, never characters.
 void X11KeyTyper::map(const QList<char32_t> &wanted)
 {
     auto holds = [this](char32_t cp) {
@@ -383,6 +384,7 @@ void X11KeyTyper::writeSlots()
     XkbFreeKeyboard(desc, 0, True);
 }
 
+// X11 keeps a changed keymap once its client has gone: we put it back at quit.
 void X11KeyTyper::restoreKeyboard()
 {
     stopIdleRestore();

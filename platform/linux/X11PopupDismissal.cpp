@@ -34,6 +34,7 @@ const PopupKey popupKeys[] = {
     {XK_q, ControlMask, QKeyCombination(Qt::ControlModifier, Qt::Key_Q)},
 };
 
+// X11 forces this: a popup without the focus sees no key, no outside click.
 // Watches on a connection of its own: Qt's connection is left alone, and the
 // grabs go when the connection closes even if stop() is never reached.
 class X11PopupDismissal final : public PopupDismissal
