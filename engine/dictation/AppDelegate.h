@@ -23,7 +23,7 @@ struct PlatformServices;
 class SoundPlayer;
 class AudioRecorder;
 class DictationEnd;
-class DictationHud;
+class DictationHUD;
 class DictationState;
 class HotkeyManager;
 class LocalLanguageModel;
@@ -52,7 +52,7 @@ public:
         // Where the dictation stands and what the HUD shows; the road changes it.
         DictationState *state = nullptr;
         // Takes the microphone's level while recording.
-        DictationHud *hud = nullptr;
+        DictationHUD *hud = nullptr;
         TextInserter *inserter = nullptr;
         StatsStore *stats = nullptr;
         ModelStore *models = nullptr;

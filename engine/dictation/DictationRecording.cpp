@@ -1,7 +1,7 @@
 #include "engine/dictation/DictationRecording.h"
 
 #include "engine/dictation/DictationEnd.h"
-#include "engine/dictation/DictationHud.h"
+#include "engine/dictation/DictationHUD.h"
 #include "engine/dictation/DictationState.h"
 #include "engine/dictation/DictationTexts.h"
 #include "engine/audio/AudioRecorder.h"
@@ -176,7 +176,7 @@ void DictationRecording::beginRecording()
         dropPress();
         return;
     }
-    DictationHud *hud = m_services.hud;
+    DictationHUD *hud = m_services.hud;
     AudioRecorder *recorder = m_services.recorder;
     recorder->setOnLevel([hud](float level) { hud->setLevel(level); });
     try {

@@ -15,7 +15,7 @@ class AccessibilityTrust;
 class AppSettings;
 class AudioRecorder;
 class DictationEnd;
-class DictationHud;
+class DictationHUD;
 class DictationState;
 class MicrophoneAccess;
 class ModelStore;
@@ -58,7 +58,7 @@ public:
     struct Services {
         AppSettings *settings = nullptr;
         // Takes the microphone's level while recording.
-        DictationHud *hud = nullptr;
+        DictationHUD *hud = nullptr;
         ModelStore *models = nullptr;
         DictationState *state = nullptr;
         DictationEnd *end = nullptr;

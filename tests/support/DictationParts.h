@@ -2,7 +2,7 @@
 #include "FakeModelServer.h"
 #include "FakePlatform.h"
 #include "ManualClock.h"
-#include "RecordingHud.h"
+#include "RecordingHUD.h"
 
 #include "engine/ai/LocalLanguageModel.h"
 #include "engine/dictation/AppDelegate.h"
@@ -33,7 +33,7 @@ struct DictationParts {
     ManualClock clock;
     // Times the error's return to idle and the notices on `clock`.
     DictationState dictation{clock.scheduler()};
-    RecordingHud hud;
+    RecordingHUD hud;
     StatsStore stats{dir.filePath(QStringLiteral("support"))};
     ModelStore models{dir.filePath(QStringLiteral("support"))};
     // What the readiness monitor reads (not what a press checks).

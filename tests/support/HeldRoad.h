@@ -1,6 +1,6 @@
 #pragma once
 #include "ManualClock.h"
-#include "RecordingHud.h"
+#include "RecordingHUD.h"
 
 #include "engine/audio/AudioRecorder.h"
 #include "engine/delivery/FocusSnapshot.h"
@@ -27,7 +27,7 @@ struct HeldRoad {
 
     ManualClock clock;
     DictationState state{clock.scheduler()};
-    RecordingHud hud;
+    RecordingHUD hud;
     DictationEnd end{&state};
     AudioRecorder recorder;
     FakeMicrophoneAccess microphone;
