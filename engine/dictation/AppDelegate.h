@@ -94,7 +94,6 @@ public:
     // setting changes that, so the dismissal holds for every later start.
     static inline const QString x11WindowsOnlyCardDismissedKey = QStringLiteral("x11WindowsOnlyCardDismissed");
 
-    static constexpr double minPressDuration = DictationRecording::minPressDuration;
     static constexpr double holdToRecordDelay = DictationRecording::holdToRecordDelay;
     static constexpr double minAudioSeconds = DictationRecording::minAudioSeconds;
 
