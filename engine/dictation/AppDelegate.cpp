@@ -66,7 +66,6 @@ AppDelegate::AppDelegate(Services services, QObject *parent)
     , m_recorder(new AudioRecorder(*m_services.audioInput, this))
     , m_hotkey(new HotkeyManager(*m_services.hotkeySource, this))
     , m_translateToggle(new TranslateToggleHotkey(*m_services.translateToggleSource, this))
-    , m_press(m_services.scheduler)
     , m_end(new DictationEnd(m_services.state, this))
 {
     const Services &s = m_services;
@@ -87,24 +86,28 @@ AppDelegate::AppDelegate(Services services, QObject *parent)
     route.whisper = [this]() -> const WhisperRunner & { return whisper(); };
     m_runner = new RouteRunner(std::move(route), this);
 
-    DictationRecording::Services recording;
-    recording.settings = s.settings;
-    recording.hud = s.hud;
-    recording.models = s.models;
-    recording.state = s.state;
-    recording.end = m_end;
-    recording.recorder = m_recorder;
-    recording.microphone = s.microphone;
-    recording.accessibility = s.accessibility;
-    recording.sounds = s.sounds;
-    recording.focus = s.focusCapture ? s.focusCapture : m_ownFocusCapture.get();
-    recording.clockMs = s.clockMs;
-    m_recording = new DictationRecording(std::move(recording), m_press, this);
-    connect(m_recording, &DictationRecording::recorded, this, [this](const QString &wav, double audioSeconds) {
-        const RouteValues values =
-            RouteValues::atStop(wav, audioSeconds, *m_services.settings, *m_services.languageModel);
-        m_runner->run(values, m_press.focusSnapshot);
-    });
+    m_recording = new DictationRecording(
+        {
+            .settings = *s.settings,
+            .hud = *s.hud,
+            .models = *s.models,
+            .state = *s.state,
+            .end = *m_end,
+            .recorder = *m_recorder,
+            .microphone = *s.microphone,
+            .accessibility = *s.accessibility,
+            .sounds = *s.sounds,
+            .focus = s.focusCapture ? *s.focusCapture : *m_ownFocusCapture,
+            .clockMs = s.clockMs,
+            .scheduler = s.scheduler,
+        },
+        this);
+    connect(m_recording, &DictationRecording::recorded, this,
+            [this](const QString &wav, double audioSeconds, const std::optional<FocusSnapshot> &focus) {
+                const RouteValues values =
+                    RouteValues::atStop(wav, audioSeconds, *m_services.settings, *m_services.languageModel);
+                m_runner->run(values, focus);
+            });
     connect(m_recording, &DictationRecording::permissionMissing, this, &AppDelegate::showPermissionCard);
     connect(m_recording, &DictationRecording::modelMissing, this, &AppDelegate::modelMissing);
 }

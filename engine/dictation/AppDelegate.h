@@ -34,7 +34,7 @@ class TextInserter;
 class TranslateToggleHotkey;
 
 // Owns the engine's long-lived parts (the recorder, both hotkeys, the
-// transcriber runner, the press under way) and wires the two halves of a
+// transcriber runner) and wires the two halves of a
 // dictation: DictationRecording from the press to the stop, RouteRunner from
 // the stop to the delivered text. Both move the dictation's state, which the
 // delegate is handed. Lives on the GUI thread.
@@ -143,7 +143,6 @@ private:
     std::optional<WhisperRunner> m_whisper;
     std::unique_ptr<FocusCapture> m_ownFocusCapture;
 
-    DictationRecording::Press m_press;
     bool m_proactivePermissionHUDDismissed = false;
 
     DictationEnd *m_end;
