@@ -52,7 +52,7 @@ struct DictationParts {
     // `config` gives the rest.
     explicit DictationParts(LanguageModelConfig config = {}, bool serverUp = false);
 
-    // The delegate's required objects, these parts and `inserter`, with
+    // The delegate's engine objects, these parts and `inserter`, with
     // `whisperCli` on `model` as the transcriber and `clock` as the scheduler.
     AppDelegate::Services services(TextInserter &inserter, const QString &whisperCli, const QString &model);
 };
