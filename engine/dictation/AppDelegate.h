@@ -35,17 +35,18 @@ class TextInserter;
 class TranslateToggleHotkey;
 
 // Owns the engine's long-lived parts (the recorder, both hotkeys, the
-// transcriber runner) and wires the two halves of a
-// dictation: DictationRecording from the press to the stop, RouteRunner from
-// the stop to the delivered text. Both move the dictation's state, which the
-// delegate is handed. Lives on the GUI thread.
+// transcriber runner) and wires the two halves of a dictation:
+// DictationRecording from the press to the stop, RouteRunner from the stop
+// to the delivered text. Both move the dictation's state, which the delegate
+// is handed. Lives on the GUI thread.
 class AppDelegate : public QObject
 {
     Q_OBJECT
 
 public:
-    // The engine's objects the delegate works with: start-up or the test
-    // makes them, and they outlive the delegate. The rest is optional.
+    // The engine's objects the delegate works with (start-up or the test
+    // makes them, and they outlive the delegate) and the transcriber's
+    // maker; the last three may be left unset.
     struct Services {
         AppSettings &settings;
         // Where the dictation stands and what the HUD shows; the road changes it.
