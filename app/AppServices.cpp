@@ -98,19 +98,17 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
 
     hud->followSettings(settings);
 
-    AppDelegate::Services services;
-    services.settings = settings;
-    services.state = dictation;
-    services.hud = hud;
-    services.inserter = m_inserter.get();
-    services.stats = m_stats.get();
-    services.models = m_models.get();
-    services.openMicrophoneSettings = [readiness = m_readiness.get()] { readiness->openMicrophoneSettings(); };
-    services.hasMicrophoneSettings = [readiness = m_readiness.get()] { return readiness->hasMicrophoneSettings(); };
-    services.languageModel = m_languageModel.get();
-    services.makeRunner = [this] { return makeRunner(); };
-    services.usePlatform(m_platform);
-    m_delegate = std::make_unique<AppDelegate>(std::move(services));
+    AppDelegate::Services services{
+        .settings = *settings,
+        .state = *dictation,
+        .hud = *hud,
+        .inserter = *m_inserter,
+        .stats = *m_stats,
+        .models = *m_models,
+        .languageModel = *m_languageModel,
+        .makeRunner = [this] { return makeRunner(); },
+    };
+    m_delegate = std::make_unique<AppDelegate>(std::move(services), AppDelegate::Platform::of(m_platform));
     // Without a model the guide shows the way to one, on its download step,
     // raised in answer to the hotkey, with its time, so the window manager
     // lets it have the focus.

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/dictation/DictationHud.h"
+#include "engine/dictation/DictationHUD.h"
 #include "engine/dictation/DictationState.h"
 #include "engine/settings/Languages.h"
 #include "hud/DictationHUDStateQml.h"
@@ -26,7 +26,7 @@ class QVariantAnimation;
 // (DictationState), each change as it comes and the current one at once; the
 // permission card's buttons run that state's handlers. The window never takes the keyboard
 // focus and lets clicks through, except while the permission card is shown.
-class DictationHUDController : public QObject, public DictationHud
+class DictationHUDController : public QObject, public DictationHUD
 {
     Q_OBJECT
     QML_ELEMENT

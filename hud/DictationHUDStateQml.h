@@ -20,9 +20,9 @@ QML_NAMED_ELEMENT(DictationHUDState)
 QML_NAMESPACE_EXTENDED(DictationHUDState)
 } // namespace DictationHUDStateForeign
 
-// The notice's tone (HudNotices.Warn, ...), named the same way.
-namespace HudNoticesForeign {
+// The notice's tone (NoticeDisplay.Warn, ...), named the same way.
+namespace NoticeDisplayForeign {
 Q_NAMESPACE
-QML_NAMED_ELEMENT(HudNotices)
-QML_NAMESPACE_EXTENDED(HudNotices)
-} // namespace HudNoticesForeign
+QML_NAMED_ELEMENT(NoticeDisplay)
+QML_NAMESPACE_EXTENDED(NoticeDisplay)
+} // namespace NoticeDisplayForeign

@@ -89,7 +89,7 @@ Item {
             }
             SymbolIcon {
                 id: noticeGlyph
-                readonly property bool warn: pill.notice && pill.hudState.tone === HudNotices.Warn
+                readonly property bool warn: pill.notice && pill.hudState.tone === NoticeDisplay.Warn
                 visible: pill.notice
                 anchors.centerIn: parent
                 name: noticeGlyph.warn ? "exclamationmark.triangle.fill" : "info.circle.fill"

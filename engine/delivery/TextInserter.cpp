@@ -20,8 +20,8 @@ constexpr double warnSeconds = 6.0;
 
 } // namespace
 
-TextInserter::TextInserter(Paster &paster, FocusProbe &probe, const FocusProtectionSettings &settings, HudNotices *hud,
-                           Scheduler scheduler)
+TextInserter::TextInserter(Paster &paster, FocusProbe &probe, const FocusProtectionSettings &settings,
+                           NoticeDisplay *hud, Scheduler scheduler)
     : m_paster(paster), m_probe(probe), m_settings(settings), m_hud(hud), m_scheduler(std::move(scheduler))
 {
     if (!m_scheduler)
@@ -268,30 +268,30 @@ TextInserter::NoticeContent TextInserter::noticeContent(const FocusNotice &notic
         // its own rather than a sentence left without its end.
         if (notice.appName.isEmpty()) {
             //% "Pasted in the app"
-            return {qtTrId("hud.focus.reactivated.unnamed"), HudNotices::Tone::Info, infoSeconds};
+            return {qtTrId("hud.focus.reactivated.unnamed"), NoticeDisplay::Tone::Info, infoSeconds};
         }
         //% "Pasted in %1"
-        return {qtTrId("hud.focus.reactivated").arg(notice.appName), HudNotices::Tone::Info, infoSeconds};
+        return {qtTrId("hud.focus.reactivated").arg(notice.appName), NoticeDisplay::Tone::Info, infoSeconds};
     case FocusNotice::Kind::ClipboardOriginalGone:
         //% "%1 closed — text copied to clipboard. Press Ctrl+V to paste."
-        return {qtTrId("hud.focus.clipboard.originalGone").arg(app), HudNotices::Tone::Warn, warnSeconds};
+        return {qtTrId("hud.focus.clipboard.originalGone").arg(app), NoticeDisplay::Tone::Warn, warnSeconds};
     case FocusNotice::Kind::ClipboardReactivateFailed:
         // A name put in mid-sentence would keep the capital of its sentence-start
         // form and miss the case the sentence asks for (German "zur App"), so
         // an unnamed application has its own whole sentence.
         if (notice.appName.isEmpty()) {
             //% "Couldn't switch back to the app — text copied to clipboard. Press Ctrl+V to paste."
-            return {qtTrId("hud.focus.clipboard.reactivateFailed.unnamed"), HudNotices::Tone::Warn, warnSeconds};
+            return {qtTrId("hud.focus.clipboard.reactivateFailed.unnamed"), NoticeDisplay::Tone::Warn, warnSeconds};
         }
         //% "Couldn't switch back to %1 — text copied to clipboard. Press Ctrl+V to paste."
-        return {qtTrId("hud.focus.clipboard.reactivateFailed").arg(notice.appName), HudNotices::Tone::Warn,
+        return {qtTrId("hud.focus.clipboard.reactivateFailed").arg(notice.appName), NoticeDisplay::Tone::Warn,
                 warnSeconds};
     case FocusNotice::Kind::ClipboardByUserPreference:
         //% "Focus changed — text copied to clipboard. Press Ctrl+V to paste."
-        return {qtTrId("hud.focus.clipboard.byPreference"), HudNotices::Tone::Warn, warnSeconds};
+        return {qtTrId("hud.focus.clipboard.byPreference"), NoticeDisplay::Tone::Warn, warnSeconds};
     case FocusNotice::Kind::ClipboardNoTextField:
         //% "No text field focused — text copied to clipboard. Press Ctrl+V to paste."
-        return {qtTrId("hud.focus.clipboard.noTextField"), HudNotices::Tone::Warn, warnSeconds};
+        return {qtTrId("hud.focus.clipboard.noTextField"), NoticeDisplay::Tone::Warn, warnSeconds};
     }
     return {};
 }

@@ -2,7 +2,7 @@
 #include "engine/delivery/FocusMatch.h"
 #include "engine/settings/FocusProtectionMode.h"
 #include "engine/delivery/FocusSnapshot.h"
-#include "engine/delivery/HudNotices.h"
+#include "engine/delivery/NoticeDisplay.h"
 
 #include <QString>
 
@@ -49,7 +49,7 @@ public:
     // What the HUD shows for a notice.
     struct NoticeContent {
         QString text;
-        HudNotices::Tone tone;
+        NoticeDisplay::Tone tone;
         double seconds;
         friend bool operator==(const NoticeContent &, const NoticeContent &) = default;
     };
@@ -65,8 +65,8 @@ public:
 
     // `settings` are read each time a decision runs. Without a `scheduler`
     // the pauses are timers on the GUI thread.
-    TextInserter(Paster &paster, FocusProbe &probe, const FocusProtectionSettings &settings, HudNotices *hud = nullptr,
-                 Scheduler scheduler = {});
+    TextInserter(Paster &paster, FocusProbe &probe, const FocusProtectionSettings &settings,
+                 NoticeDisplay *hud = nullptr, Scheduler scheduler = {});
     TextInserter(const TextInserter &) = delete;
     TextInserter &operator=(const TextInserter &) = delete;
 
@@ -137,7 +137,7 @@ private:
     Paster &m_paster;
     FocusProbe &m_probe;
     const FocusProtectionSettings &m_settings;
-    HudNotices *m_hud;
+    NoticeDisplay *m_hud;
     Scheduler m_scheduler;
     std::deque<std::function<void()>> m_backlog;
     bool m_deciding = false;

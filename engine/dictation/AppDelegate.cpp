@@ -10,6 +10,7 @@
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
 #include "platform/PlatformServices.h"
+#include "platform/SystemSettingsLinks.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -26,19 +27,10 @@ qint64 monotonicMs()
     return clock.elapsed();
 }
 
-// The objects the delegate cannot work without come from whoever makes it;
-// it never reaches for instances of its own. The default timers run on
-// `context`.
+// The optional parts left unset get their defaults; the default timers run
+// on `context`.
 AppDelegate::Services completed(AppDelegate::Services s, QObject *context)
 {
-    if (!s.settings || !s.state || !s.hud || !s.inserter || !s.stats || !s.models || !s.openMicrophoneSettings
-        || !s.languageModel || !s.makeRunner)
-        qFatal("AppDelegate: settings, dictation state, HUD, inserter, statistics, model store, settings opener, "
-               "language model and transcriber are required");
-    if (!s.microphone || !s.accessibility || !s.audioInput || !s.hotkeySource || !s.translateToggleSource
-        || !s.languageRecognizer || !s.sounds || (!s.focus && !s.focusCapture))
-        qFatal("AppDelegate: microphone access, accessibility, audio input, both key sources, language recogniser, "
-               "sounds and the focus probe are required");
     if (!s.scheduler)
         s.scheduler = timerScheduler(context);
     if (!s.clockMs)
@@ -48,63 +40,70 @@ AppDelegate::Services completed(AppDelegate::Services s, QObject *context)
 
 } // namespace
 
-void AppDelegate::Services::usePlatform(const PlatformServices &platform)
+AppDelegate::Platform AppDelegate::Platform::of(const PlatformServices &platform)
 {
-    microphone = platform.microphone.get();
-    accessibility = platform.accessibility.get();
-    audioInput = platform.audioInput.get();
-    hotkeySource = platform.hotkeyKeys.get();
-    translateToggleSource = platform.translateToggleKeys.get();
-    languageRecognizer = platform.languageRecognizer.get();
-    sounds = platform.sounds.get();
-    focus = platform.focus.get();
+    return {
+        .microphone = *platform.microphone,
+        .accessibility = *platform.accessibility,
+        .audioInput = *platform.audioInput,
+        .hotkeyKeys = *platform.hotkeyKeys,
+        .translateToggleKeys = *platform.translateToggleKeys,
+        .languageRecognizer = *platform.languageRecognizer,
+        .sounds = *platform.sounds,
+        .focus = *platform.focus,
+        .settingsLinks = *platform.settingsLinks,
+    };
 }
 
-AppDelegate::AppDelegate(Services services, QObject *parent)
+AppDelegate::AppDelegate(Services services, Platform platform, QObject *parent)
     : QObject(parent)
     , m_services(completed(std::move(services), this))
-    , m_recorder(new AudioRecorder(*m_services.audioInput, this))
-    , m_hotkey(new HotkeyManager(*m_services.hotkeySource, this))
-    , m_translateToggle(new TranslateToggleHotkey(*m_services.translateToggleSource, this))
-    , m_press(m_services.scheduler)
-    , m_end(new DictationEnd(m_services.state, this))
+    , m_platform(platform)
+    , m_recorder(new AudioRecorder(m_platform.audioInput, this))
+    , m_hotkey(new HotkeyManager(m_platform.hotkeyKeys, this))
+    , m_translateToggle(new TranslateToggleHotkey(m_platform.translateToggleKeys, this))
+    , m_end(new DictationEnd(&m_services.state, this))
 {
     const Services &s = m_services;
     // The desktop's focus, with its second look on a real timer as the
     // inserter's decisions have theirs.
     if (!s.focusCapture)
-        m_ownFocusCapture = std::make_unique<FocusCapture>(*s.focus, timerScheduler(this));
+        m_ownFocusCapture = std::make_unique<FocusCapture>(m_platform.focus, timerScheduler(this));
     connect(m_end, &DictationEnd::ended, this, &AppDelegate::dictationEnded);
 
     RouteRunner::Services route;
-    route.settings = s.settings;
-    route.state = s.state;
-    route.inserter = s.inserter;
-    route.stats = s.stats;
-    route.languageModel = s.languageModel;
-    route.recognizer = s.languageRecognizer;
+    route.settings = &s.settings;
+    route.state = &s.state;
+    route.inserter = &s.inserter;
+    route.stats = &s.stats;
+    route.languageModel = &s.languageModel;
+    route.recognizer = &m_platform.languageRecognizer;
     route.end = m_end;
     route.whisper = [this]() -> const WhisperRunner & { return whisper(); };
     m_runner = new RouteRunner(std::move(route), this);
 
-    DictationRecording::Services recording;
-    recording.settings = s.settings;
-    recording.hud = s.hud;
-    recording.models = s.models;
-    recording.state = s.state;
-    recording.end = m_end;
-    recording.recorder = m_recorder;
-    recording.microphone = s.microphone;
-    recording.accessibility = s.accessibility;
-    recording.sounds = s.sounds;
-    recording.focus = s.focusCapture ? s.focusCapture : m_ownFocusCapture.get();
-    recording.clockMs = s.clockMs;
-    m_recording = new DictationRecording(std::move(recording), m_press, this);
-    connect(m_recording, &DictationRecording::recorded, this, [this](const QString &wav, double audioSeconds) {
-        const RouteValues values =
-            RouteValues::atStop(wav, audioSeconds, *m_services.settings, *m_services.languageModel);
-        m_runner->run(values, m_press.focusSnapshot);
-    });
+    m_recording = new DictationRecording(
+        {
+            .settings = s.settings,
+            .hud = s.hud,
+            .models = s.models,
+            .state = s.state,
+            .end = *m_end,
+            .recorder = *m_recorder,
+            .microphone = m_platform.microphone,
+            .accessibility = m_platform.accessibility,
+            .sounds = m_platform.sounds,
+            .focus = s.focusCapture ? *s.focusCapture : *m_ownFocusCapture,
+            .clockMs = s.clockMs,
+            .scheduler = s.scheduler,
+        },
+        this);
+    connect(m_recording, &DictationRecording::recorded, this,
+            [this](const QString &wav, double audioSeconds, const std::optional<FocusSnapshot> &focus) {
+                const RouteValues values =
+                    RouteValues::atStop(wav, audioSeconds, m_services.settings, m_services.languageModel);
+                m_runner->run(values, focus);
+            });
     connect(m_recording, &DictationRecording::permissionMissing, this, &AppDelegate::showPermissionCard);
     connect(m_recording, &DictationRecording::modelMissing, this, &AppDelegate::modelMissing);
 }
@@ -139,7 +138,7 @@ void AppDelegate::installHotkeys()
         if (self)
             self->m_recording->handlePressEnd();
     };
-    AppSettings *settings = m_services.settings;
+    AppSettings *settings = &m_services.settings;
     m_translateToggle->onTrigger = [settings] { toggleTranslation(settings); };
 
     // A changed binding reaches its hotkey; each handler also runs once now.
@@ -158,11 +157,11 @@ void AppDelegate::showPermissionCard(DictationHUDState::PermissionKind kind)
     using Kind = DictationHUDState::PermissionKind;
     QString detail;
     if (kind == Kind::Accessibility)
-        detail = DictationTexts::displayLacksAndHelps(m_services.accessibility->missing());
+        detail = DictationTexts::displayLacksAndHelps(m_platform.accessibility.missing());
     else if (kind == Kind::X11WindowsOnly)
         detail = DictationTexts::x11SessionHelps();
     const bool canOpen = kind == Kind::Microphone
-                         && (!m_services.hasMicrophoneSettings || m_services.hasMicrophoneSettings());
+                         && m_platform.settingsLinks.hasPage(SystemSettingsLinks::microphonePrivacy);
     // Without a page to open, the card says what the user can do instead
     // of offering a click that has no button.
     if (kind == Kind::Microphone && !canOpen)
@@ -172,22 +171,22 @@ void AppDelegate::showPermissionCard(DictationHUDState::PermissionKind kind)
         open = [this](Kind) { permissionCardOpenSettings(); };
     auto dismiss = [this, kind] {
         if (kind == Kind::X11WindowsOnly)
-            m_services.settings->store()->setValue(x11WindowsOnlyCardDismissedKey, true);
+            m_services.settings.store()->setValue(x11WindowsOnlyCardDismissedKey, true);
         permissionCardDismissed();
     };
-    m_services.state->showPermissionCard(kind, this, std::move(dismiss), std::move(open), detail);
+    m_services.state.showPermissionCard(kind, this, std::move(dismiss), std::move(open), detail);
 }
 
 void AppDelegate::permissionCardDismissed()
 {
     m_proactivePermissionHUDDismissed = true;
-    m_services.state->hideHud();
+    m_services.state.hideHud();
 }
 
 void AppDelegate::permissionCardOpenSettings()
 {
-    m_services.openMicrophoneSettings();
-    m_services.state->hideHud();
+    m_platform.settingsLinks.open(SystemSettingsLinks::microphonePrivacy);
+    m_services.state.hideHud();
 }
 
 void AppDelegate::toggleTranslation(AppSettings *settings)

@@ -23,70 +23,71 @@ struct PlatformServices;
 class SoundPlayer;
 class AudioRecorder;
 class DictationEnd;
-class DictationHud;
+class DictationHUD;
 class DictationState;
 class HotkeyManager;
 class LocalLanguageModel;
 class ModelStore;
 class RouteRunner;
 class StatsStore;
+class SystemSettingsLinks;
 class TextInserter;
 class TranslateToggleHotkey;
 
 // Owns the engine's long-lived parts (the recorder, both hotkeys, the
-// transcriber runner, the press under way) and wires the two halves of a
-// dictation: DictationRecording from the press to the stop, RouteRunner from
-// the stop to the delivered text. Both move the dictation's state, which the
-// delegate is handed. Lives on the GUI thread.
+// transcriber runner) and wires the two halves of a dictation:
+// DictationRecording from the press to the stop, RouteRunner from the stop
+// to the delivered text. Both move the dictation's state, which the delegate
+// is handed. Lives on the GUI thread.
 class AppDelegate : public QObject
 {
     Q_OBJECT
 
 public:
-    // Everything the delegate works with. The objects in the first group and
-    // the platform services are required (start-up or the test makes them,
-    // and they outlive the delegate); the scheduler left empty is a real
-    // timer.
+    // The engine's objects the delegate works with (start-up or the test
+    // makes them, and they outlive the delegate) and the transcriber's
+    // maker; the last three may be left unset.
     struct Services {
-        AppSettings *settings = nullptr;
+        AppSettings &settings;
         // Where the dictation stands and what the HUD shows; the road changes it.
-        DictationState *state = nullptr;
+        DictationState &state;
         // Takes the microphone's level while recording.
-        DictationHud *hud = nullptr;
-        TextInserter *inserter = nullptr;
-        StatsStore *stats = nullptr;
-        ModelStore *models = nullptr;
-        LocalLanguageModel *languageModel = nullptr;
+        DictationHUD &hud;
+        TextInserter &inserter;
+        StatsStore &stats;
+        ModelStore &models;
+        LocalLanguageModel &languageModel;
+        // Makes the transcriber, on first use.
         std::function<WhisperRunner()> makeRunner;
-        // Opens the desktop's settings for the microphone's input: the one
-        // permission card with a Settings button.
-        std::function<void()> openMicrophoneSettings;
-        // Whether the desktop has a page for the microphone's input (unset:
-        // it has). Without one its card shows no Settings button; the other
-        // cards never do, as no setting adds an X extension or changes the
-        // session.
-        std::function<bool()> hasMicrophoneSettings;
-
-        MicrophoneAccess *microphone = nullptr;
-        AccessibilityTrust *accessibility = nullptr;
-        AudioInput *audioInput = nullptr;
-        GlobalKeySource *hotkeySource = nullptr;
-        GlobalKeySource *translateToggleSource = nullptr;
-        LanguageRecognizer *languageRecognizer = nullptr;
-        SoundPlayer *sounds = nullptr;
-        // The desktop's focus, asked at recording start (FocusSnapshot);
-        // not needed when `focusCapture` is given.
-        FocusProbe *focus = nullptr;
-        // Takes the focus snapshot at recording start (null: one over `focus`
-        // on a real timer).
+        // Takes the focus snapshot at recording start (null: one over the
+        // platform's focus on a real timer).
         FocusCapture *focusCapture = nullptr;
-        // Monotonic milliseconds, for the press length.
+        // Monotonic milliseconds, for the press length (unset: the process's
+        // monotonic clock).
         std::function<qint64()> clockMs;
-        // Times the hold delay.
+        // Times the hold delay (unset: a real timer).
         Scheduler scheduler;
+    };
 
-        // Takes the platform services above from the process's bundle.
-        void usePlatform(const PlatformServices &platform);
+    // The platform services the delegate works with, from the process's
+    // bundle (or a test's fakes); they outlive the delegate.
+    struct Platform {
+        MicrophoneAccess &microphone;
+        AccessibilityTrust &accessibility;
+        AudioInput &audioInput;
+        GlobalKeySource &hotkeyKeys;
+        GlobalKeySource &translateToggleKeys;
+        LanguageRecognizer &languageRecognizer;
+        SoundPlayer &sounds;
+        // The desktop's focus, asked at recording start (FocusSnapshot).
+        FocusProbe &focus;
+        // Opens the desktop's settings for the microphone's input: the one
+        // permission card with a Settings button, shown only where the desktop
+        // has that page. The other cards never have one, as no setting adds
+        // an X extension or changes the session.
+        SystemSettingsLinks &settingsLinks;
+
+        static Platform of(const PlatformServices &platform);
     };
 
     // Set once the user dismissed the card saying that hotkeys and typing
@@ -94,11 +95,10 @@ public:
     // setting changes that, so the dismissal holds for every later start.
     static inline const QString x11WindowsOnlyCardDismissedKey = QStringLiteral("x11WindowsOnlyCardDismissed");
 
-    static constexpr double minPressDuration = DictationRecording::minPressDuration;
     static constexpr double holdToRecordDelay = DictationRecording::holdToRecordDelay;
     static constexpr double minAudioSeconds = DictationRecording::minAudioSeconds;
 
-    explicit AppDelegate(Services services, QObject *parent = nullptr);
+    AppDelegate(Services services, Platform platform, QObject *parent = nullptr);
     ~AppDelegate() override;
 
     AudioRecorder *recorder() const { return m_recorder; }
@@ -138,13 +138,13 @@ signals:
 
 private:
     Services m_services;
+    Platform m_platform;
     AudioRecorder *m_recorder;
     HotkeyManager *m_hotkey;
     TranslateToggleHotkey *m_translateToggle;
     std::optional<WhisperRunner> m_whisper;
     std::unique_ptr<FocusCapture> m_ownFocusCapture;
 
-    DictationRecording::Press m_press;
     bool m_proactivePermissionHUDDismissed = false;
 
     DictationEnd *m_end;

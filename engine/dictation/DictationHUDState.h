@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/delivery/HudNotices.h"
+#include "engine/delivery/NoticeDisplay.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -14,7 +14,7 @@ class DictationHUDState
     Q_PROPERTY(QDateTime startedAt READ startedAt CONSTANT)
     Q_PROPERTY(QString targetDisplayName READ targetDisplayName CONSTANT)
     Q_PROPERTY(QString text READ text CONSTANT)
-    Q_PROPERTY(HudNotices::Tone tone READ tone CONSTANT)
+    Q_PROPERTY(NoticeDisplay::Tone tone READ tone CONSTANT)
     Q_PROPERTY(bool foreignText READ foreignText CONSTANT)
     Q_PROPERTY(PermissionKind permissionKind READ permissionKind CONSTANT)
     Q_PROPERTY(bool canOpenSettings READ canOpenSettings CONSTANT)
@@ -22,7 +22,7 @@ class DictationHUDState
 public:
     enum class Kind { Hidden, Listening, Transcribing, Translating, CleaningUp, Notice, PermissionRequired };
     Q_ENUM(Kind)
-    using NoticeTone = HudNotices::Tone;
+    using NoticeTone = NoticeDisplay::Tone;
     // X11WindowsOnly: a Wayland session, where the hotkey and typing reach
     // X11 windows only; nothing in Settings changes that.
     enum class PermissionKind { Microphone, Accessibility, X11WindowsOnly };

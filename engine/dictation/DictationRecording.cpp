@@ -1,7 +1,7 @@
 #include "engine/dictation/DictationRecording.h"
 
 #include "engine/dictation/DictationEnd.h"
-#include "engine/dictation/DictationHud.h"
+#include "engine/dictation/DictationHUD.h"
 #include "engine/dictation/DictationState.h"
 #include "engine/dictation/DictationTexts.h"
 #include "engine/audio/AudioRecorder.h"
@@ -15,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QException>
 #include <QFile>
 #include <QPointer>
 
@@ -34,16 +33,55 @@ HeldRecording heldEnd(HeldRecording::End end, double audioSeconds = 0, std::exce
     return recording;
 }
 
+// What a dictation and a holder's recording share: the file, the microphone's
+// start and the write; each ends its own way when one fails.
+
+// A new file in the private temporary folder; empty without one, as the
+// recording would otherwise land where others can read it.
+QString newRecordingFile()
+{
+    return AppPaths::newTemporaryFile(QStringLiteral("orvinta-"), QStringLiteral(".wav"));
+}
+
+// Starts `recorder` with `onLevel` taking its level (null: none shown); the
+// error when the microphone would not start.
+std::exception_ptr startRecorder(AudioRecorder &recorder, std::function<void(float)> onLevel)
+{
+    recorder.setOnLevel(std::move(onLevel));
+    try {
+        recorder.start();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+// Writes `recording` to `wav` on the worker pool; the future holds `wav`, or
+// the write's error once the file is gone: a failed write must not leave
+// part of the user's voice behind.
+QFuture<QString> save(AudioRecorder::Recording recording, const QString &wav)
+{
+    return AudioRecorder::save(std::move(recording), wav).then([wav](QFuture<void> saved) {
+        try {
+            saved.waitForFinished();
+        } catch (...) {
+            QFile::remove(wav);
+            throw;
+        }
+        return wav;
+    });
+}
+
 } // namespace
 
-DictationRecording::DictationRecording(Services services, Press &press, QObject *parent)
-    : QObject(parent), m_services(std::move(services)), m_press(press)
+DictationRecording::DictationRecording(Services services, QObject *parent)
+    : QObject(parent), m_services(std::move(services)), m_press(m_services.scheduler)
 {
     // A held recording uses the same recorder, but never in this state; its
     // holder hears of the loss instead.
-    connect(m_services.recorder, &AudioRecorder::microphoneLost, this, [this] {
-        if (m_services.state->state() == State::Recording)
-            m_services.state->microphoneLost();
+    connect(&m_services.recorder, &AudioRecorder::microphoneLost, this, [this] {
+        if (m_services.state.state() == State::Recording)
+            m_services.state.microphoneLost();
         else if (isHeldRecording() && m_holder)
             m_holder->heldMicrophoneLost();
     });
@@ -66,7 +104,7 @@ void DictationRecording::setHolder(HotkeyHolder *holder)
 
 void DictationRecording::handlePressStart()
 {
-    if (!m_services.settings->hotkeyTapToToggle()) {
+    if (!m_services.settings.hotkeyTapToToggle()) {
         pressStartHold();
         return;
     }
@@ -74,7 +112,7 @@ void DictationRecording::handlePressStart()
     // thing that can stop a recording, whoever it is for, so the microphone
     // is never left open. Dictation's own goes first: one started before the
     // holder took the hotkey would otherwise run on unseen.
-    if (m_services.state->state() == State::Recording) {
+    if (m_services.state.state() == State::Recording) {
         stopAndProcess();
         return;
     }
@@ -87,7 +125,7 @@ void DictationRecording::handlePressStart()
 
 void DictationRecording::handlePressEnd()
 {
-    if (m_services.settings->hotkeyTapToToggle())
+    if (m_services.settings.hotkeyTapToToggle())
         return;
     // A release ends what its press started, whatever the holder took over
     // meanwhile.
@@ -109,19 +147,18 @@ bool DictationRecording::admitPress()
         return false;
     case HotkeyHolder::Hold::None: break;
     }
-    if (m_services.state->state() != State::Idle)
+    if (m_services.state.state() != State::Idle)
         return false;
-    if (!m_services.models->checkReady()) {
+    if (!m_services.models.checkReady()) {
         emit modelMissing();
         return false;
     }
     if (!ensureDictationPermissions())
         return false;
-    m_press.currentWav = AppPaths::newTemporaryFile(QStringLiteral("orvinta-"), QStringLiteral(".wav"));
+    m_press.currentWav = newRecordingFile();
     if (m_press.currentWav.isEmpty()) {
-        // Without the private folder the recording would land where others
-        // can read it: refuse, as for a recording that cannot be saved.
-        m_services.state->showError(DictationTexts::menuRecordingNotSaved(), DictationState::errorSeconds);
+        // Refused, as a recording that cannot be saved.
+        m_services.state.showError(DictationTexts::menuRecordingNotSaved(), DictationState::errorSeconds);
         return false;
     }
     m_press.startedAtMs = m_services.clockMs();
@@ -146,9 +183,9 @@ bool DictationRecording::ensureDictationPermissions()
 {
     using Kind = DictationHUDState::PermissionKind;
     std::optional<Kind> missing;
-    if (m_services.microphone->status() != MicrophoneAccess::Status::Authorized)
+    if (m_services.microphone.status() != MicrophoneAccess::Status::Authorized)
         missing = Kind::Microphone;
-    else if (!m_services.accessibility->isTrusted())
+    else if (!m_services.accessibility.isTrusted())
         missing = Kind::Accessibility;
     if (!missing)
         return true;
@@ -169,29 +206,25 @@ void DictationRecording::dropPress()
 
 void DictationRecording::beginRecording()
 {
-    if (m_services.state->state() != State::Idle || m_press.currentWav.isEmpty())
+    if (m_services.state.state() != State::Idle || m_press.currentWav.isEmpty())
         return;
     if (isHeldRecording()) {
         // The holder's button took the microphone during the hold delay.
         dropPress();
         return;
     }
-    DictationHud *hud = m_services.hud;
-    AudioRecorder *recorder = m_services.recorder;
-    recorder->setOnLevel([hud](float level) { hud->setLevel(level); });
-    try {
-        recorder->start();
-    } catch (const QException &) {
+    DictationHUD &hud = m_services.hud;
+    if (startRecorder(m_services.recorder, [&hud](float level) { hud.setLevel(level); })) {
         dropPress();
-        m_services.end->end(QString(), DictationOutcome::failed(DictationTexts::menuMicrophoneUnavailable(),
-                                                                DictationTexts::hudMicrophoneUnavailable()));
+        m_services.end.end(QString(), DictationOutcome::failed(DictationTexts::menuMicrophoneUnavailable(),
+                                                               DictationTexts::hudMicrophoneUnavailable()));
         return;
     }
     captureFocus();
-    m_services.state->startRecording(QDateTime::currentDateTime());
-    const QString sound = m_services.settings->startSoundName();
+    m_services.state.startRecording(QDateTime::currentDateTime());
+    const QString sound = m_services.settings.startSoundName();
     if (sound != QLatin1String("Off"))
-        m_services.sounds->play(sound);
+        m_services.sounds.play(sound);
 }
 
 void DictationRecording::captureFocus()
@@ -202,7 +235,7 @@ void DictationRecording::captureFocus()
     m_press.focusPending = true;
     m_press.afterFocus = nullptr;
     QPointer<DictationRecording> self(this);
-    m_services.focus->capture(
+    m_services.focus.capture(
         [self, ticket = std::weak_ptr<char>(ticket)](const std::optional<FocusSnapshot> &snapshot) {
             if (!self || !ticket.lock())
                 return;
@@ -229,51 +262,53 @@ void DictationRecording::stopAndProcess()
         dropPress();
         return;
     }
-    if (m_services.state->state() != State::Recording || m_press.currentWav.isEmpty())
+    if (m_services.state.state() != State::Recording || m_press.currentWav.isEmpty())
         return;
 
     const qint64 now = m_services.clockMs();
     const double pressSeconds = double(now - m_press.startedAtMs.value_or(now)) / 1000.0;
     const QString wav = m_press.currentWav;
-    AudioRecorder *recorder = m_services.recorder;
-    AudioRecorder::Recording recording = recorder->stop();
-    recorder->setOnLevel(nullptr);
+    AudioRecorder &recorder = m_services.recorder;
+    AudioRecorder::Recording recording = recorder.stop();
+    recorder.setOnLevel(nullptr);
     const double audioSeconds = recording.seconds();
-    const bool cutShort = recorder->wasCutShort();
+    const bool cutShort = recorder.wasCutShort();
 
     if (pressSeconds < minPressDuration || audioSeconds < minAudioSeconds) {
         forgetFocus();
-        m_services.end->end(wav, cutShort ? DictationOutcome::withNotice(DictationTexts::hudMicrophoneLost(),
-                                                                         DictationHUDState::NoticeTone::Warn)
-                                          : DictationOutcome::done());
+        m_services.end.end(wav, cutShort ? DictationOutcome::withNotice(DictationTexts::hudMicrophoneLost(),
+                                                                        DictationHUDState::NoticeTone::Warn)
+                                         : DictationOutcome::done());
         return;
     }
     if (cutShort)
-        m_services.end->markCutShort();
-    m_services.state->startTranscribing();
+        m_services.end.markCutShort();
+    m_services.state.startTranscribing();
     // The file is written on the worker pool; the processing starts once it
     // is complete.
-    AudioRecorder::save(std::move(recording), wav)
-        .then(QCoreApplication::instance(), [self = QPointer(this), wav, audioSeconds](QFuture<void> saved) {
+    save(std::move(recording), wav)
+        .then(QCoreApplication::instance(), [self = QPointer(this), wav, audioSeconds](QFuture<QString> saved) {
             if (!self) {
                 QFile::remove(wav);
                 return;
             }
             try {
                 saved.waitForFinished();
-            } catch (const QException &) {
+            } catch (...) {
                 self->forgetFocus();
-                self->m_services.end->end(wav, DictationOutcome::withError(DictationTexts::menuRecordingNotSaved()));
+                self->m_services.end.end(wav, DictationOutcome::withError(DictationTexts::menuRecordingNotSaved()));
                 return;
             }
             if (self->m_press.focusPending) {
                 // The delivery is for the application of the recording's
                 // start; its second look at the focused element is a moment
                 // away at most.
-                self->m_press.afterFocus = [self, wav, audioSeconds] { emit self->recorded(wav, audioSeconds); };
+                self->m_press.afterFocus = [self, wav, audioSeconds] {
+                    emit self->recorded(wav, audioSeconds, self->m_press.focusSnapshot);
+                };
                 return;
             }
-            emit self->recorded(wav, audioSeconds);
+            emit self->recorded(wav, audioSeconds, self->m_press.focusSnapshot);
         });
 }
 
@@ -281,34 +316,28 @@ void DictationRecording::startHeldRecording()
 {
     if (!m_holder || isHeldRecording())
         return;
-    AudioRecorder *recorder = m_services.recorder;
-    if (recorder->isRecording()) {
+    if (m_services.recorder.isRecording()) {
         // A dictation started before the holder took the hotkey still has
         // the microphone; the holder waits for the next press.
         qCInfo(lcEngine) << "held recording waits: the microphone is recording a dictation";
         return;
     }
     // The same rule as a press's: without the model nothing is recorded.
-    if (!m_services.models->checkReady()) {
+    if (!m_services.models.checkReady()) {
         qCInfo(lcEngine) << "held recording refused: the speech model is missing";
         endHeld(heldEnd(HeldRecording::End::ModelMissing));
         return;
     }
-    const QString wav = AppPaths::newTemporaryFile(QStringLiteral("orvinta-"), QStringLiteral(".wav"));
+    const QString wav = newRecordingFile();
     if (wav.isEmpty()) {
-        // Without the private folder the recording would land where others
-        // can read it.
         qCWarning(lcEngine) << "held recording refused: no private temporary folder";
         endHeld(heldEnd(HeldRecording::End::Failed));
         return;
     }
     // A holder shows no level meter.
-    recorder->setOnLevel(nullptr);
-    try {
-        recorder->start();
-    } catch (...) {
+    if (std::exception_ptr error = startRecorder(m_services.recorder, nullptr)) {
         qCWarning(lcEngine) << "held recording failed to start";
-        endHeld(heldEnd(HeldRecording::End::Failed, 0, std::current_exception()));
+        endHeld(heldEnd(HeldRecording::End::Failed, 0, std::move(error)));
         return;
     }
     m_heldWav = wav;
@@ -320,9 +349,9 @@ void DictationRecording::stopHeldRecording()
     if (!isHeldRecording())
         return;
     const QString wav = std::exchange(m_heldWav, QString());
-    AudioRecorder::Recording recording = m_services.recorder->stop();
+    AudioRecorder::Recording recording = m_services.recorder.stop();
     const double seconds = recording.seconds();
-    const bool cutShort = m_services.recorder->wasCutShort();
+    const bool cutShort = m_services.recorder.wasCutShort();
     // The same rule as a dictation's: shorter audio is a slip of the key.
     if (seconds < minAudioSeconds) {
         QFile::remove(wav);
@@ -333,16 +362,7 @@ void DictationRecording::stopHeldRecording()
     }
     HeldRecording kept = heldEnd(HeldRecording::End::Kept, seconds);
     kept.cutShort = cutShort;
-    kept.file = AudioRecorder::save(std::move(recording), wav).then([wav](QFuture<void> saved) {
-        try {
-            saved.waitForFinished();
-        } catch (...) {
-            // A failed write must not leave part of the user's voice behind.
-            QFile::remove(wav);
-            throw;
-        }
-        return wav;
-    });
+    kept.file = save(std::move(recording), wav);
     endHeld(kept);
 }
 
@@ -350,7 +370,7 @@ void DictationRecording::discardHeldRecording()
 {
     if (!isHeldRecording())
         return;
-    m_services.recorder->discard();
+    m_services.recorder.discard();
     QFile::remove(std::exchange(m_heldWav, QString()));
     endHeld(heldEnd(HeldRecording::End::Dropped));
 }

@@ -15,7 +15,7 @@ class AccessibilityTrust;
 class AppSettings;
 class AudioRecorder;
 class DictationEnd;
-class DictationHud;
+class DictationHUD;
 class DictationState;
 class MicrophoneAccess;
 class ModelStore;
@@ -32,51 +32,31 @@ class DictationRecording : public QObject, public HeldRecorder
     Q_OBJECT
 
 public:
-    // The press under way, kept by the delegate that owns it.
-    struct Press {
-        explicit Press(Scheduler scheduler) : pendingRecordStart(std::move(scheduler)) {}
-        // The recording's file, named when a press is let through.
-        QString currentWav;
-        // Monotonic milliseconds.
-        std::optional<qint64> startedAtMs;
-        // A held key's recording start, waiting for the hold delay.
-        PendingCall pendingRecordStart;
-        // The application in front right after the recorder started; unset
-        // while its capture pauses (focusPending).
-        std::optional<FocusSnapshot> focusSnapshot;
-        bool focusPending = false;
-        // A stop that came while the capture paused; it goes on with the snapshot.
-        std::function<void()> afterFocus;
-        // Held while the capture of this press is wanted: a capture of a press
-        // that ended meanwhile finds its ticket expired.
-        std::shared_ptr<char> focusTicket;
-        // The hotkey's holder took this press, so its release is the holder's.
-        bool holderTookPress = false;
-    };
-
-    // All required; the pointers must outlive this object.
+    // What the recording works with; they must outlive this object.
     struct Services {
-        AppSettings *settings = nullptr;
+        AppSettings &settings;
         // Takes the microphone's level while recording.
-        DictationHud *hud = nullptr;
-        ModelStore *models = nullptr;
-        DictationState *state = nullptr;
-        DictationEnd *end = nullptr;
-        AudioRecorder *recorder = nullptr;
-        MicrophoneAccess *microphone = nullptr;
-        AccessibilityTrust *accessibility = nullptr;
-        SoundPlayer *sounds = nullptr;
-        FocusCapture *focus = nullptr;
+        DictationHUD &hud;
+        ModelStore &models;
+        DictationState &state;
+        DictationEnd &end;
+        AudioRecorder &recorder;
+        MicrophoneAccess &microphone;
+        AccessibilityTrust &accessibility;
+        SoundPlayer &sounds;
+        FocusCapture &focus;
         // Monotonic milliseconds, for the press length. A plain function: the
         // one thing asked of a clock is the time.
         std::function<qint64()> clockMs;
+        // Times the hold delay.
+        Scheduler scheduler;
     };
 
     static constexpr double minPressDuration = 0.2;
     static constexpr double holdToRecordDelay = 0.6;
     static constexpr double minAudioSeconds = 0.3;
 
-    DictationRecording(Services services, Press &press, QObject *parent = nullptr);
+    explicit DictationRecording(Services services, QObject *parent = nullptr);
     ~DictationRecording() override;
 
     // Who else may hold the hotkey (null: nobody); it must outlive this
@@ -100,14 +80,37 @@ public:
     bool isHeldRecording() const { return !m_heldWav.isEmpty(); }
 
 signals:
-    // A stopped recording worth processing, once its file is complete.
-    void recorded(const QString &wav, double audioSeconds);
+    // A stopped recording worth processing, once its file is complete, with
+    // the application in front when it started (unset: none was found).
+    void recorded(const QString &wav, double audioSeconds, const std::optional<FocusSnapshot> &focus);
     // A press found no speech model to dictate with.
     void modelMissing();
     // A press found a permission missing.
     void permissionMissing(DictationHUDState::PermissionKind kind);
 
 private:
+    // The press under way.
+    struct Press {
+        explicit Press(Scheduler scheduler) : pendingRecordStart(std::move(scheduler)) {}
+        // The recording's file, named when a press is let through.
+        QString currentWav;
+        // Monotonic milliseconds.
+        std::optional<qint64> startedAtMs;
+        // A held key's recording start, waiting for the hold delay.
+        PendingCall pendingRecordStart;
+        // The application in front right after the recorder started; unset
+        // while its capture pauses (focusPending).
+        std::optional<FocusSnapshot> focusSnapshot;
+        bool focusPending = false;
+        // A stop that came while the capture paused; it goes on with the snapshot.
+        std::function<void()> afterFocus;
+        // Held while the capture of this press is wanted: a capture of a press
+        // that ended meanwhile finds its ticket expired.
+        std::shared_ptr<char> focusTicket;
+        // The hotkey's holder took this press, so its release is the holder's.
+        bool holderTookPress = false;
+    };
+
     // The admission both kinds of press share; names the recording when it
     // lets the press through.
     bool admitPress();
@@ -120,7 +123,7 @@ private:
     void endHeld(const HeldRecording &recording);
 
     Services m_services;
-    Press &m_press;
+    Press m_press;
     HotkeyHolder *m_holder = nullptr;
     // The file of the held recording under way; empty when none runs.
     QString m_heldWav;

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/dictation/DictationHUDState.h"
 #include "engine/core/Scheduler.h"
-#include "engine/delivery/HudNotices.h"
+#include "engine/delivery/NoticeDisplay.h"
 
 #include <QObject>
 #include <QString>
@@ -38,7 +38,7 @@ struct DictationOutcome {
 // of the road; the lock against overlapping dictations is its state (a press
 // starts a dictation only from `Idle`). It also times what expires on its
 // own: the error's return to idle and a notice's end. GUI thread only.
-class DictationState : public QObject, public HudNotices
+class DictationState : public QObject, public NoticeDisplay
 {
     Q_OBJECT
     Q_PROPERTY(State state READ state NOTIFY stateChanged)

@@ -26,19 +26,17 @@ DictationParts::DictationParts(LanguageModelConfig config, bool serverUp)
 
 AppDelegate::Services DictationParts::services(TextInserter &inserter, const QString &whisperCli, const QString &model)
 {
-    AppDelegate::Services s;
-    s.settings = &settings;
-    s.state = &dictation;
-    s.hud = &hud;
-    s.inserter = &inserter;
-    s.stats = &stats;
-    s.models = &models;
-    s.openMicrophoneSettings = [this] { readiness->openMicrophoneSettings(); };
-    s.hasMicrophoneSettings = [this] { return readiness->hasMicrophoneSettings(); };
-    s.languageModel = llm.get();
-    s.makeRunner = [whisperCli, model] { return WhisperRunner(whisperCli, model); };
-    s.scheduler = clock.scheduler();
-    return s;
+    return {
+        .settings = settings,
+        .state = dictation,
+        .hud = hud,
+        .inserter = inserter,
+        .stats = stats,
+        .models = models,
+        .languageModel = *llm,
+        .makeRunner = [whisperCli, model] { return WhisperRunner(whisperCli, model); },
+        .scheduler = clock.scheduler(),
+    };
 }
 
 } // namespace TestSupport

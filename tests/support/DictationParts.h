@@ -2,7 +2,7 @@
 #include "FakeModelServer.h"
 #include "FakePlatform.h"
 #include "ManualClock.h"
-#include "RecordingHud.h"
+#include "RecordingHUD.h"
 
 #include "engine/ai/LocalLanguageModel.h"
 #include "engine/dictation/AppDelegate.h"
@@ -33,7 +33,7 @@ struct DictationParts {
     ManualClock clock;
     // Times the error's return to idle and the notices on `clock`.
     DictationState dictation{clock.scheduler()};
-    RecordingHud hud;
+    RecordingHUD hud;
     StatsStore stats{dir.filePath(QStringLiteral("support"))};
     ModelStore models{dir.filePath(QStringLiteral("support"))};
     // What the readiness monitor reads (not what a press checks).
@@ -52,7 +52,7 @@ struct DictationParts {
     // `config` gives the rest.
     explicit DictationParts(LanguageModelConfig config = {}, bool serverUp = false);
 
-    // The delegate's required objects, these parts and `inserter`, with
+    // The delegate's engine objects, these parts and `inserter`, with
     // `whisperCli` on `model` as the transcriber and `clock` as the scheduler.
     AppDelegate::Services services(TextInserter &inserter, const QString &whisperCli, const QString &model);
 };

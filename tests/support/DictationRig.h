@@ -99,17 +99,21 @@ struct DictationRig : TestSupport::DictationParts {
         QFile(modelFile).open(QIODevice::WriteOnly);
 
         AppDelegate::Services s = services(inserter, whisper.binary(), modelFile);
-        s.microphone = micAccess;
-        s.accessibility = axTrust;
-        s.audioInput = mic;
-        s.hotkeySource = hotkeySource;
-        s.translateToggleSource = toggleSource;
-        s.languageRecognizer = recognizer;
-        s.sounds = sounds;
-        s.focus = &probe;
         s.focusCapture = &focusCapture;
         s.clockMs = [this] { return now; };
-        delegate = std::make_unique<AppDelegate>(std::move(s));
+        // The microphone's Settings button opens what the readiness fakes record.
+        AppDelegate::Platform platform{
+            .microphone = *micAccess,
+            .accessibility = *axTrust,
+            .audioInput = *mic,
+            .hotkeyKeys = *hotkeySource,
+            .translateToggleKeys = *toggleSource,
+            .languageRecognizer = *recognizer,
+            .sounds = *sounds,
+            .focus = probe,
+            .settingsLinks = *links,
+        };
+        delegate = std::make_unique<AppDelegate>(std::move(s), platform);
         delegate->setHotkeyHolder(&holder);
         QObject::connect(delegate.get(), &AppDelegate::modelMissing, [this] { ++modelMissing; });
         menuBar = std::make_unique<MenuBarController>(&dictation, &settings);

@@ -17,9 +17,8 @@ namespace TestSupport {
 DictationRoad::DictationRoad(const QString &whisperCli, const QString &model)
     : paster(*platform.typer, *platform.clipboard), inserter(paster, *platform.focus, settings, &dictation)
 {
-    AppDelegate::Services s = services(inserter, whisperCli, model);
-    s.usePlatform(platform);
-    delegate = std::make_unique<AppDelegate>(std::move(s));
+    delegate =
+        std::make_unique<AppDelegate>(services(inserter, whisperCli, model), AppDelegate::Platform::of(platform));
     delegate->setHotkeyHolder(&m_holder);
     menuBar = std::make_unique<MenuBarController>(&dictation, &settings);
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "ManualClock.h"
-#include "RecordingHud.h"
+#include "RecordingHUD.h"
 
 #include "engine/audio/AudioRecorder.h"
 #include "engine/delivery/FocusSnapshot.h"
@@ -20,14 +20,14 @@ namespace TestSupport {
 // `models` must outlive it.
 struct HeldRoad {
     HeldRoad(AudioInput &input, AppSettings &settings, ModelStore &models)
-        : recorder(input), recording(services(settings, models), press)
+        : recorder(input), recording(services(settings, models))
     {
     }
     ~HeldRoad() { recording.setHolder(nullptr); }
 
     ManualClock clock;
     DictationState state{clock.scheduler()};
-    RecordingHud hud;
+    RecordingHUD hud;
     DictationEnd end{&state};
     AudioRecorder recorder;
     FakeMicrophoneAccess microphone;
@@ -35,25 +35,25 @@ struct HeldRoad {
     FakeSoundPlayer sounds;
     FakeFocusProbe probe;
     FocusCapture focus{probe, clock.scheduler()};
-    DictationRecording::Press press{clock.scheduler()};
     DictationRecording recording;
 
 private:
     DictationRecording::Services services(AppSettings &settings, ModelStore &models)
     {
-        DictationRecording::Services s;
-        s.settings = &settings;
-        s.hud = &hud;
-        s.models = &models;
-        s.state = &state;
-        s.end = &end;
-        s.recorder = &recorder;
-        s.microphone = &microphone;
-        s.accessibility = &accessibility;
-        s.sounds = &sounds;
-        s.focus = &focus;
-        s.clockMs = [] { return qint64(0); };
-        return s;
+        return {
+            .settings = settings,
+            .hud = hud,
+            .models = models,
+            .state = state,
+            .end = end,
+            .recorder = recorder,
+            .microphone = microphone,
+            .accessibility = accessibility,
+            .sounds = sounds,
+            .focus = focus,
+            .clockMs = [] { return qint64(0); },
+            .scheduler = clock.scheduler(),
+        };
     }
 };
 

@@ -20,7 +20,7 @@ using Notice = TextInserter::FocusNotice;
 
 namespace {
 
-struct RecordingHud : HudNotices {
+struct RecordingNotices : NoticeDisplay {
     QStringList texts;
     void showNotice(const QString &text, Tone, double) override { texts << text; }
 };
@@ -181,7 +181,7 @@ private slots:
     {
         QFETCH(FocusProtectionMode, mode);
         QFETCH(TextInserter::ResolvedMode, delivery);
-        RecordingHud hud;
+        RecordingNotices hud;
         FakeFocusProtection settings(true, mode);
         TextInserter inserter(paster(), probe(), settings, &hud);
         TextTarget editor(QStringLiteral("Editor"));
@@ -213,7 +213,7 @@ private slots:
 
     void targetClosedBeforeDeliveryLeavesTheClipboard()
     {
-        RecordingHud hud;
+        RecordingNotices hud;
         FakeFocusProtection settings;
         TextInserter inserter(paster(), probe(), settings, &hud);
         TextTarget other(QStringLiteral("Other"));
@@ -241,7 +241,7 @@ private slots:
     // wherever the focus is at delivery, if that takes text.
     void ownWindowInFrontIsNotProtected()
     {
-        RecordingHud hud;
+        RecordingNotices hud;
         FakeFocusProtection settings;
         TextInserter inserter(paster(), probe(), settings, &hud);
         {

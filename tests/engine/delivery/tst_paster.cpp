@@ -24,7 +24,7 @@ using NoticeKind = TextInserter::FocusNotice::Kind;
 
 namespace {
 
-struct RecordingHud : HudNotices {
+struct RecordingNotices : NoticeDisplay {
     QStringList shown;
     void showNotice(const QString &text, Tone, double) override { shown << text; }
 };
@@ -36,7 +36,7 @@ struct Rig {
     FakeKeyTyper typer{&clipboard};
     Paster paster{typer, clipboard, [](int) {}};
     FakeFocusProbe probe;
-    RecordingHud hud;
+    RecordingNotices hud;
     ManualClock clock;
     FakeFocusProtection focusOff{false};
     TextInserter inserter{paster, probe, focusOff, &hud, clock.scheduler()};

@@ -22,12 +22,12 @@ using TextInput = FocusProbe::TextInput;
 Q_DECLARE_METATYPE(TextInserter::ResolvedMode)
 Q_DECLARE_METATYPE(TextInserter::FocusNotice)
 Q_DECLARE_METATYPE(FocusProtectionMode)
-Q_DECLARE_METATYPE(HudNotices::Tone)
+Q_DECLARE_METATYPE(NoticeDisplay::Tone)
 Q_DECLARE_METATYPE(TextInserter::FocusNotice::Kind)
 
 namespace {
 
-struct RecordingHud : HudNotices {
+struct RecordingNotices : NoticeDisplay {
     struct Shown {
         QString text;
         Tone tone;
@@ -45,7 +45,7 @@ struct Rig {
     QList<int> queueWaits;
     Paster paster{typer, clipboard, [this](int ms) { queueWaits << ms; }};
     FakeFocusProbe probe;
-    RecordingHud hud;
+    RecordingNotices hud;
     FakeFocusProtection settings;
     ManualClock clock;
     TextInserter inserter{paster, probe, settings, &hud, clock.scheduler()};
@@ -253,7 +253,7 @@ private slots:
         QVERIFY(rig.drain());
         QCOMPARE(rig.typer.typed(), QStringLiteral("x"));
         QCOMPARE(rig.hud.shown.size(), 1);
-        QCOMPARE(rig.hud.shown[0].tone, HudNotices::Tone::Info);
+        QCOMPARE(rig.hud.shown[0].tone, NoticeDisplay::Tone::Info);
         QCOMPARE(rig.hud.shown[0].seconds, 3.0);
     }
 
@@ -322,7 +322,7 @@ private slots:
         QCOMPARE(rig.clipboard.writes(), QStringList{QStringLiteral("kept")});
         QCOMPARE(rig.typer.events(), QStringList{});
         QCOMPARE(rig.noticeTexts(), QStringList{text(NoticeKind::ClipboardReactivateFailed, QStringLiteral("Editor"))});
-        QCOMPARE(rig.hud.shown[0].tone, HudNotices::Tone::Warn);
+        QCOMPARE(rig.hud.shown[0].tone, NoticeDisplay::Tone::Warn);
         QCOMPARE(rig.hud.shown[0].seconds, 6.0);
     }
 
@@ -344,13 +344,13 @@ private slots:
     {
         QTest::addColumn<Notice>("notice");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<HudNotices::Tone>("tone");
+        QTest::addColumn<NoticeDisplay::Tone>("tone");
         QTest::addColumn<double>("seconds");
-        const auto warn = HudNotices::Tone::Warn;
+        const auto warn = NoticeDisplay::Tone::Warn;
         QTest::newRow("pasted in") << Notice{NoticeKind::PastedIn, "Editor"} << "Pasted in Editor"
-                                   << HudNotices::Tone::Info << 3.0;
+                                   << NoticeDisplay::Tone::Info << 3.0;
         QTest::newRow("pasted in, no name")
-            << Notice{NoticeKind::PastedIn, {}} << "Pasted in the app" << HudNotices::Tone::Info << 3.0;
+            << Notice{NoticeKind::PastedIn, {}} << "Pasted in the app" << NoticeDisplay::Tone::Info << 3.0;
         QTest::newRow("closed") << Notice{NoticeKind::ClipboardOriginalGone, "Editor"}
                                 << "Editor closed — text copied to clipboard. Press Ctrl+V to paste." << warn << 6.0;
         QTest::newRow("closed, no name") << Notice{NoticeKind::ClipboardOriginalGone, {}}
@@ -373,7 +373,7 @@ private slots:
     {
         QFETCH(Notice, notice);
         QFETCH(QString, text);
-        QFETCH(HudNotices::Tone, tone);
+        QFETCH(NoticeDisplay::Tone, tone);
         QFETCH(double, seconds);
         QCOMPARE(TextInserter::noticeContent(notice), (TextInserter::NoticeContent{text, tone, seconds}));
     }

@@ -178,7 +178,7 @@ private slots:
         dictation.startRecording(QDateTime::currentDateTime());
         dictation.startTranscribing();
         if (deliveryNotice)
-            dictation.showNotice(QStringLiteral("Pasted in Editor"), HudNotices::Tone::Info, 3.0);
+            dictation.showNotice(QStringLiteral("Pasted in Editor"), NoticeDisplay::Tone::Info, 3.0);
         dictation.end({error, notice, Tone::Warn});
         QCOMPARE(int(dictation.state()), state);
         QCOMPARE(dictation.lastErrorMessage(), error.isEmpty() ? QString() : error);

@@ -4,10 +4,10 @@
 // many times a second, which is too frequent to publish through the
 // dictation's state. Everything else the HUD shows it follows from that
 // state (DictationState). The HUD module implements this; tests record it.
-class DictationHud
+class DictationHUD
 {
 public:
-    virtual ~DictationHud() = default;
+    virtual ~DictationHUD() = default;
     // Folds one raw microphone reading into the smoothed level.
     virtual void setLevel(float rawLevel) = 0;
 };
