@@ -117,8 +117,8 @@ struct DictationRig : TestSupport::DictationParts {
 
     // What a press and a release of the dictation hotkey run: the handlers
     // installHotkeys() hands the hotkey, installed on first use.
-    void press() { hotkeys().onPressStart(); }
-    void release() { hotkeys().onPressEnd(); }
+    void press() { emit hotkeys().pressStarted(); }
+    void release() { emit hotkeys().pressEnded(); }
     // What ends a recording in either mode: the next press of tap-to-toggle,
     // a held key's release.
     void endPress(bool tap) { tap ? press() : release(); }
