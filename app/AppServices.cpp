@@ -123,12 +123,8 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
 
     // One lending for every shortcut recorder, the settings pages' and the
     // guide's: they let go of the same live shortcuts and take the keyboard.
-    RecorderServices::Parts recorders;
-    recorders.sounds = m_platform.sounds.get();
-    recorders.hotkey = m_delegate->hotkey();
-    recorders.translate = m_delegate->translateToggle();
-    recorders.keyboard = m_platform.keyboardGrab.get();
-    m_recorders = std::make_unique<RecorderServices>(std::move(recorders));
+    m_recorders = std::make_unique<RecorderServices>(*m_platform.sounds, *m_delegate->hotkey(),
+                                                     *m_delegate->translateToggle(), *m_platform.keyboardGrab);
 
     AppStartup::Services startup;
     startup.settings = settings;
