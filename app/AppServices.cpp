@@ -186,10 +186,12 @@ void AppServices::makeTray()
     // The tray is made once and keeps the watcher.
     tray.dismissal = std::move(m_platform.popupDismissal);
     m_tray = std::make_unique<MenuPanelController>(std::move(tray));
-    m_tray->setSettingsAction([this] { showSettings(); });
-    m_tray->setLocalModelSettingsAction([this] { settingsWindow()->showSection(SettingsSectionID::Ai); });
+    MenuPanelController *panel = m_tray.get();
+    QObject::connect(panel, &MenuPanelController::settingsRequested, panel, [this] { showSettings(); });
+    QObject::connect(panel, &MenuPanelController::localModelSettingsRequested, panel,
+                     [this] { settingsWindow()->showSection(SettingsSectionID::Ai); });
     // The updater comes right after the tray at start-up.
-    m_tray->setUpdateAction([this] {
+    QObject::connect(panel, &MenuPanelController::checkForUpdatesRequested, panel, [this] {
         if (m_updater)
             m_updater->checkForUpdates();
     });

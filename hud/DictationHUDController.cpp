@@ -33,8 +33,12 @@ DictationHUDController::DictationHUDController(DictationState *dictation, QObjec
     connect(m_fade, &QVariantAnimation::finished, this, &DictationHUDController::fadeFinished);
 
     if (m_dictation) {
-        // Direct: the HUD never shows a state the engine has left.
+        // Direct: the HUD never shows a state the engine has left, and a
+        // click on the card reaches the card's handlers at once.
         connect(m_dictation, &DictationState::hudChanged, this, &DictationHUDController::follow);
+        connect(m_stateHolder, &StateHolder::permissionDismissed, m_dictation, &DictationState::dismissPermission);
+        connect(m_stateHolder, &StateHolder::permissionSettingsRequested, m_dictation,
+                &DictationState::openPermissionSettings);
         follow(m_dictation->hud());
     }
 }
@@ -67,22 +71,7 @@ void DictationHUDController::follow(const DictationHUDState &state)
     case Kind::Translating:
     case Kind::CleaningUp: update(state); return;
     case Kind::Notice: showNotice(state.text(), state.tone(), state.foreignText()); return;
-    case Kind::PermissionRequired: {
-        // The buttons run the card's handlers as the dictation's state holds
-        // them at the moment of the click.
-        const QPointer<DictationState> dictation(m_dictation);
-        showPermission(
-            state,
-            [dictation] {
-                if (dictation)
-                    dictation->dismissPermission();
-            },
-            [dictation] {
-                if (dictation)
-                    dictation->openPermissionSettings();
-            });
-        return;
-    }
+    case Kind::PermissionRequired: showPermission(state); return;
     }
 }
 
@@ -185,10 +174,9 @@ void DictationHUDController::present()
     m_fade->start();
 }
 
-void DictationHUDController::clearPermissionHandlers()
+void DictationHUDController::setCardButtonsLive(bool live)
 {
-    m_stateHolder->m_permissionDismiss = nullptr;
-    m_stateHolder->m_permissionOpenSettings = nullptr;
+    m_stateHolder->m_cardButtonsLive = live;
 }
 
 void DictationHUDController::setClickThrough(bool clickThrough)
@@ -220,7 +208,7 @@ void DictationHUDController::show(const DictationHUDState &state)
 {
     ensurePanel();
     m_stateHolder->setLevel(0);
-    clearPermissionHandlers();
+    setCardButtonsLive(false);
     m_stateHolder->setState(state);
     setClickThrough(true);
     present();
@@ -229,7 +217,7 @@ void DictationHUDController::show(const DictationHUDState &state)
 void DictationHUDController::update(const DictationHUDState &state)
 {
     ensurePanel();
-    clearPermissionHandlers();
+    setCardButtonsLive(false);
     m_stateHolder->setState(state);
     setClickThrough(true);
     // A fade-out in progress still takes the panel off screen, but must not
@@ -241,24 +229,21 @@ void DictationHUDController::update(const DictationHUDState &state)
 void DictationHUDController::showNotice(const QString &text, DictationHUDState::NoticeTone tone, bool foreignText)
 {
     ensurePanel();
-    clearPermissionHandlers();
+    setCardButtonsLive(false);
     m_stateHolder->setState(DictationHUDState::notice(text, tone, foreignText));
     setClickThrough(true);
     present();
 }
 
-void DictationHUDController::showPermission(DictationHUDState::PermissionKind kind, std::function<void()> onDismiss,
-                                            std::function<void()> onOpenSettings)
+void DictationHUDController::showPermission(DictationHUDState::PermissionKind kind)
 {
-    showPermission(DictationHUDState::permissionRequired(kind), std::move(onDismiss), std::move(onOpenSettings));
+    showPermission(DictationHUDState::permissionRequired(kind));
 }
 
-void DictationHUDController::showPermission(const DictationHUDState &card, std::function<void()> onDismiss,
-                                            std::function<void()> onOpenSettings)
+void DictationHUDController::showPermission(const DictationHUDState &card)
 {
     ensurePanel();
-    m_stateHolder->m_permissionDismiss = std::move(onDismiss);
-    m_stateHolder->m_permissionOpenSettings = std::move(onOpenSettings);
+    setCardButtonsLive(true);
     m_stateHolder->setState(card);
     setClickThrough(false);
     present();
@@ -267,7 +252,7 @@ void DictationHUDController::showPermission(const DictationHUDState &card, std::
 void DictationHUDController::hide()
 {
     setClickThrough(true);
-    clearPermissionHandlers();
+    setCardButtonsLive(false);
     if (m_panel && m_panel->isVisible()) {
         // The old state stays during the fade so its content fades with the panel.
         m_fade->stop();

@@ -73,19 +73,14 @@ MenuPanelController::MenuPanelController(Services services, QObject *parent)
     connect(m_settings, &AppSettings::showMenuBarIconChanged, m_tray, &QSystemTrayIcon::setVisible);
     connect(m_model, &MenuPanelModel::settingsRequested, this, [this] {
         closePanel();
-        if (m_settingsAction)
-            m_settingsAction();
+        emit settingsRequested();
     });
     connect(m_model, &MenuPanelModel::localModelSettingsRequested, this, [this] {
         closePicker();
         closePanel();
-        if (m_localModelAction)
-            m_localModelAction();
+        emit localModelSettingsRequested();
     });
-    connect(m_model, &MenuPanelModel::checkForUpdatesRequested, this, [this] {
-        if (m_updateAction)
-            m_updateAction();
-    });
+    connect(m_model, &MenuPanelModel::checkForUpdatesRequested, this, &MenuPanelController::checkForUpdatesRequested);
     connect(m_model, &MenuPanelModel::targetChosen, this, &MenuPanelController::choose);
     connect(m_model, &MenuPanelModel::quitRequested, this, [] { QCoreApplication::quit(); });
 
@@ -256,7 +251,6 @@ void MenuPanelController::openPanel()
     if (m_composited)
         fade(1.0, fadeInMs);
     updateWatching();
-    emit panelOpened();
 }
 
 void MenuPanelController::closePanel()
@@ -311,7 +305,6 @@ void MenuPanelController::togglePicker(QQuickItem *row)
     m_picker->raise();
     m_pickerKeys.reset();
     updateWatching();
-    emit pickerOpenChanged();
 }
 
 void MenuPanelController::closePicker()
@@ -320,7 +313,6 @@ void MenuPanelController::closePicker()
         return;
     m_picker->hide();
     updateWatching();
-    emit pickerOpenChanged();
 }
 
 void MenuPanelController::choose(const QString &code)

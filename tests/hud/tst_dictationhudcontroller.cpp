@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 using State = DictationHUDState;
 using Tone = DictationHUDState::NoticeTone;
@@ -25,25 +26,22 @@ namespace {
 
 enum class Op { Show, Update, Notice, Permission, Hide };
 
-// Runs one controller operation; `calls` counts the permission card's handlers.
-void apply(DictationHUDController &hud, Op op, int *calls = nullptr)
+// Counts the clicks the card's buttons report, both buttons alike.
+void countCardClicks(DictationHUDController &hud, int &calls)
+{
+    const auto count = [&calls] { ++calls; };
+    QObject::connect(hud.stateHolder(), &StateHolder::permissionDismissed, count);
+    QObject::connect(hud.stateHolder(), &StateHolder::permissionSettingsRequested, count);
+}
+
+// Runs one controller operation.
+void apply(DictationHUDController &hud, Op op)
 {
     switch (op) {
     case Op::Show: hud.show(State::listening(QDateTime::currentDateTime())); break;
     case Op::Update: hud.update(State::transcribing()); break;
     case Op::Notice: hud.showNotice(QStringLiteral("Copied"), Tone::Info); break;
-    case Op::Permission:
-        hud.showPermission(
-            Permission::Accessibility,
-            [calls] {
-                if (calls)
-                    ++*calls;
-            },
-            [calls] {
-                if (calls)
-                    ++*calls;
-            });
-        break;
+    case Op::Permission: hud.showPermission(Permission::Accessibility); break;
     case Op::Hide: hud.hide(); break;
     }
 }
@@ -130,12 +128,13 @@ private slots:
 
         DictationHUDController hud;
         int calls = 0;
-        // Start from a card, so the operation must also clear or replace its handlers.
-        apply(hud, Op::Permission, &calls);
+        countCardClicks(hud, calls);
+        // Start from a card, so the operation must also end or keep its buttons.
+        apply(hud, Op::Permission);
         QVERIFY(!hud.isClickThrough());
         hud.show(State::listening(QDateTime::currentDateTime()));
         hud.setLevel(1);
-        apply(hud, Op(op), &calls);
+        apply(hud, Op(op));
 
         QCOMPARE(int(hud.stateHolder()->state().kind()), kind);
         QVERIFY(qFuzzyCompare(1.0f + hud.stateHolder()->level(), 1.0f + (levelReset ? 0.0f : 0.4f)));
@@ -333,8 +332,11 @@ private slots:
         DictationHUDController hud;
         int dismissed = 0;
         int opened = 0;
-        hud.showPermission(
-            Permission::Microphone, [&] { ++dismissed; }, [&] { ++opened; });
+        auto answering = std::make_unique<QObject>();
+        QObject::connect(hud.stateHolder(), &StateHolder::permissionDismissed, answering.get(), [&] { ++dismissed; });
+        QObject::connect(hud.stateHolder(), &StateHolder::permissionSettingsRequested, answering.get(),
+                         [&] { ++opened; });
+        hud.showPermission(Permission::Microphone);
         clock.advanceBy(fadeMs);
         QQuickView *panel = hud.panel();
         QQuickItem *open = QuickItems::byName(panel->rootObject(), QStringLiteral("openSettingsButton"));
@@ -347,8 +349,9 @@ private slots:
         QTRY_COMPARE(dismissed, 1);
         QCOMPARE(opened, 1);
 
-        // A card without handlers draws and its buttons do nothing.
-        hud.showPermission(Permission::Accessibility, nullptr, nullptr);
+        // A card nobody answers for draws and its buttons do nothing.
+        answering.reset();
+        hud.showPermission(Permission::Accessibility);
         QTest::mouseClick(panel, Qt::LeftButton, {}, centre(open));
         QTest::mouseClick(panel, Qt::LeftButton, {}, centre(dismiss));
         QCoreApplication::processEvents();
@@ -399,16 +402,13 @@ private slots:
     {
         DictationHUDController hud;
         int calls = 0;
-        hud.showPermission(
-            Permission::Microphone,
-            [&] {
-                ++calls;
-                hud.hide();
-            },
-            [&] {
-                ++calls;
-                hud.hide();
-            });
+        const auto answer = [&] {
+            ++calls;
+            hud.hide();
+        };
+        QObject::connect(hud.stateHolder(), &StateHolder::permissionDismissed, answer);
+        QObject::connect(hud.stateHolder(), &StateHolder::permissionSettingsRequested, answer);
+        hud.showPermission(Permission::Microphone);
         hud.stateHolder()->dismissPermission();
         hud.stateHolder()->openPermissionSettings();
         QCOMPARE(calls, 1);

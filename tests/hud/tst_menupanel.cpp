@@ -539,7 +539,8 @@ private slots:
         FakePopupDismissal *dismissal = nullptr;
         auto tray = rig.makeTray(&dismissal);
         bool settingsOpened = false;
-        tray->setSettingsAction([&settingsOpened] { settingsOpened = true; });
+        QObject::connect(tray.get(), &MenuPanelController::settingsRequested,
+                         [&settingsOpened] { settingsOpened = true; });
 
         tray->openPanel();
         QVERIFY(tray->isPanelOpen());
@@ -572,7 +573,7 @@ private slots:
 
         // So does the picker's footer, which opens the local model's page.
         int localModelOpened = 0;
-        tray->setLocalModelSettingsAction([&] {
+        QObject::connect(tray.get(), &MenuPanelController::localModelSettingsRequested, [&] {
             QVERIFY(!tray->isPanelOpen() && !tray->isPickerOpen());
             ++localModelOpened;
         });
@@ -595,8 +596,9 @@ private slots:
         FakePopupDismissal *dismissal = nullptr;
         auto tray = rig.makeTray(&dismissal);
         int settingsOpened = 0, updateChecks = 0;
-        tray->setSettingsAction([&settingsOpened] { ++settingsOpened; });
-        tray->setUpdateAction([&updateChecks] { ++updateChecks; });
+        QObject::connect(tray.get(), &MenuPanelController::settingsRequested, [&settingsOpened] { ++settingsOpened; });
+        QObject::connect(tray.get(), &MenuPanelController::checkForUpdatesRequested,
+                         [&updateChecks] { ++updateChecks; });
         QSignalSpy quits(tray->model(), &MenuPanelModel::quitRequested);
         const auto press = [dismissal](QKeyCombination key) { emit dismissal->keyPressed(key); };
         const QKeyCombination backtab(Qt::ShiftModifier, Qt::Key_Backtab);
