@@ -41,7 +41,8 @@ PlatformServices complete(PlatformServices p)
 {
     if (!p.microphone || !p.accessibility || !p.inputMonitoring || !p.audioInput || !p.hotkeyKeys
         || !p.translateToggleKeys || !p.languageRecognizer || !p.sounds || !p.focus || !p.typer || !p.clipboard
-        || !p.settingsLinks || !p.loginItem || !p.popupDismissal || !p.keyboardGrab || !p.keyboardLayout || !p.programs)
+        || !p.settingsLinks || !p.loginItem || !p.popupDismissal || !p.keyboardGrab || !p.keyboardLayout || !p.taskBar
+        || !p.compositor || !p.programs)
         qFatal("AppServices: every platform service is required");
     return p;
 }
@@ -50,7 +51,7 @@ PlatformServices complete(PlatformServices p)
 
 AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     : m_platform(complete(std::move(platform)))
-    , m_policy(std::make_unique<ActivationPolicy>())
+    , m_policy(std::make_unique<ActivationPolicy>(*m_platform.taskBar))
     , m_store(std::make_unique<SettingsStore>(SettingsStore::defaultPath()))
     , m_settings(std::make_unique<AppSettings>(m_store.get()))
     , m_stats(std::make_unique<StatsStore>(AppPaths::applicationSupportDir()))
@@ -64,7 +65,8 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
                                               m_languageModel.get()))
     , m_paster(std::make_unique<Paster>(*m_platform.typer, *m_platform.clipboard))
     , m_dictation(std::make_unique<DictationState>())
-    , m_hud(std::make_unique<DictationHUDController>(m_dictation.get()))
+    , m_hud(std::make_unique<DictationHUDController>(m_dictation.get(), nullptr, StateHolder::Clock(),
+                                                     m_platform.compositor.get()))
     , m_start(std::move(start))
 {
     AppSettings *settings = m_settings.get();
@@ -185,6 +187,7 @@ void AppServices::makeTray()
                   [model] { return model->config().url; }};
     // The tray is made once and keeps the watcher.
     tray.dismissal = std::move(m_platform.popupDismissal);
+    tray.compositor = m_platform.compositor.get();
     m_tray = std::make_unique<MenuPanelController>(std::move(tray));
     MenuPanelController *panel = m_tray.get();
     QObject::connect(panel, &MenuPanelController::settingsRequested, panel, [this] { showSettings(); });

@@ -19,12 +19,12 @@
 #include <cmath>
 
 DictationHUDController::DictationHUDController(DictationState *dictation, QObject *parent, StateHolder::Clock clock,
-                                               std::optional<bool> composited)
+                                               const DesktopCompositor *compositor)
     : QObject(parent)
     , m_dictation(dictation)
     , m_stateHolder(new StateHolder(this, std::move(clock)))
     , m_fade(new QVariantAnimation(this))
-    , m_composited(composited)
+    , m_compositor(compositor)
 {
     m_fade->setDuration(fadeMs);
     m_fade->setEasingCurve(QEasingCurve::InOutQuad);
@@ -107,7 +107,7 @@ void DictationHUDController::ensurePanel()
             qCWarning(lcHud) << "HUD view failed to load:" << error.toString();
     }
     if (!m_composited)
-        m_composited = DesktopCompositor::isRunning();
+        m_composited = m_compositor && m_compositor->isRunning();
     if (m_panel->rootObject()) {
         QQmlProperty content(m_panel->rootObject(), QStringLiteral("contentRect"));
         content.connectNotifySignal(this, SLOT(fitToContent()));

@@ -14,6 +14,7 @@
 #include <optional>
 
 class AppSettings;
+class DesktopCompositor;
 
 class QQmlEngine;
 class QQuickView;
@@ -52,10 +53,10 @@ public:
     // Follows `dictation` (which must outlive it), when there is one.
     // `clock`: the time the recording's length is counted against; empty,
     // the wall clock.
-    // `composited`: whether a compositor blends the window; empty, the desktop
-    // is asked when the window is first made.
+    // `compositor` (which must outlive it) is asked whether a compositor blends
+    // the window when the window is first made; without one the window draws opaque.
     explicit DictationHUDController(DictationState *dictation = nullptr, QObject *parent = nullptr,
-                                    StateHolder::Clock clock = {}, std::optional<bool> composited = std::nullopt);
+                                    StateHolder::Clock clock = {}, const DesktopCompositor *compositor = nullptr);
     ~DictationHUDController() override;
 
     StateHolder *stateHolder() const { return m_stateHolder; }
@@ -127,6 +128,7 @@ private:
     QVariantAnimation *m_fade;
     FadeEnd m_fadeEnd = FadeEnd::None;
     qreal m_alpha = 0;
+    const DesktopCompositor *m_compositor;
     std::optional<bool> m_composited;
     QString m_targetLanguageCode = TargetLanguage::offCode;
     QString m_sourceLanguageCode = QStringLiteral("auto");

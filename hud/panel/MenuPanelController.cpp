@@ -53,7 +53,7 @@ MenuPanelController::MenuPanelController(Services services, QObject *parent)
     , m_stats(services.model.stats)
     , m_model(new MenuPanelModel(std::move(services.model), this))
     , m_dismissal(std::move(services.dismissal))
-    , m_composited(services.composited.value_or(DesktopCompositor::isRunning()))
+    , m_composited(services.compositor && services.compositor->isRunning())
     , m_tray(new QSystemTrayIcon(this))
 {
     connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {

@@ -9,10 +9,10 @@
 #include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 
-#include <optional>
 #include <memory>
 
 class AppSettings;
+class DesktopCompositor;
 class PopupDismissal;
 class StatsStore;
 class QQmlEngine;
@@ -38,8 +38,8 @@ public:
     struct Services {
         MenuPanelModel::Sources model;
         std::unique_ptr<PopupDismissal> dismissal;
-        // Decided by the platform unless a test says.
-        std::optional<bool> composited;
+        // Asked once whether windows are blended; none: they draw opaque.
+        const DesktopCompositor *compositor = nullptr;
     };
 
     static constexpr int panelWidth = 300;

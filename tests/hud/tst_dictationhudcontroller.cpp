@@ -7,6 +7,7 @@
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
 #include "hud/DictationHUDController.h"
+#include "platform/fake/FakeDesktopCompositor.h"
 
 #include <QQuickItem>
 #include <QQuickView>
@@ -69,6 +70,32 @@ private slots:
                 != State::permissionRequired(Permission::Accessibility));
         QCOMPARE(State(), State::hidden());
         QVERIFY(State::transcribing() != State::hidden());
+    }
+
+    // The desktop's compositor is asked once, as the window is first made:
+    // without one the window is cut to the pill, whose surroundings would
+    // draw black.
+    void windowAsksTheCompositorOnce_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::newRow("compositor") << true;
+        QTest::newRow("none") << false;
+    }
+    void windowAsksTheCompositorOnce()
+    {
+        QFETCH(bool, running);
+        AnimationClock clock;
+        FakeDesktopCompositor compositor;
+        compositor.running = running;
+        DictationHUDController hud(nullptr, nullptr, {}, &compositor);
+        QCOMPARE(compositor.asks, 0);
+        hud.show(State::listening(QDateTime::currentDateTime()));
+        QCOMPARE(compositor.asks, 1);
+        QCOMPARE(hud.panel()->mask().isEmpty(), running);
+        hud.hide();
+        clock.advanceBy(fadeMs);
+        hud.show(State::transcribing());
+        QCOMPARE(compositor.asks, 1);
     }
 
     void windowNeverTakesFocus()

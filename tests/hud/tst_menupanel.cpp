@@ -3,6 +3,7 @@
 #include "engine/core/StringCatalog.h"
 #include "hud/foundation/QmlFoundation.h"
 #include "hud/foundation/ToolTipHelper.h"
+#include "platform/fake/FakeDesktopCompositor.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -510,6 +511,30 @@ private slots:
                                                      available)
                      .y(),
                  800 - 300 - 4);
+    }
+
+    // The desktop's compositor, asked once, decides whether the panel has
+    // round corners and fades in; without one it is square and shows at once.
+    void panelBlendsOnlyWithACompositor_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::newRow("compositor") << true;
+        QTest::newRow("none") << false;
+    }
+    void panelBlendsOnlyWithACompositor()
+    {
+        QFETCH(bool, running);
+        PanelRig rig;
+        FakeDesktopCompositor compositor;
+        compositor.running = running;
+        auto tray = rig.makeTray(nullptr, &compositor);
+        tray->openPanel();
+        QVERIFY(tray->isPanelOpen());
+        QCOMPARE(tray->panelWindow()->rootObject()->property("radius").toReal(), running ? 10.0 : 0.0);
+        QCOMPARE(tray->panelWindow()->opacity(), running ? 0.0 : 1.0);
+        tray->closePanel();
+        tray->openPanel();
+        QCOMPARE(compositor.asks, 1);
     }
 
     void trayFollowsStateAndSetting()
