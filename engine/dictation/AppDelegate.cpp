@@ -12,7 +12,6 @@
 #include "platform/PlatformServices.h"
 
 #include <QElapsedTimer>
-#include <QPointer>
 
 namespace {
 

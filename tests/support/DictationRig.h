@@ -115,8 +115,8 @@ struct DictationRig : TestSupport::DictationParts {
         menuBar = std::make_unique<MenuBarController>(&dictation, &settings);
     }
 
-    // What a press and a release of the dictation hotkey run: the handlers
-    // installHotkeys() hands the hotkey, installed on first use.
+    // A press and a release of the dictation hotkey, as it reports them to
+    // what installHotkeys() connects, installed on first use.
     void press() { emit hotkeys().pressStarted(); }
     void release() { emit hotkeys().pressEnded(); }
     // What ends a recording in either mode: the next press of tap-to-toggle,
