@@ -41,7 +41,8 @@ PlatformServices complete(PlatformServices p)
 {
     if (!p.microphone || !p.accessibility || !p.inputMonitoring || !p.audioInput || !p.hotkeyKeys
         || !p.translateToggleKeys || !p.languageRecognizer || !p.sounds || !p.focus || !p.typer || !p.clipboard
-        || !p.settingsLinks || !p.loginItem || !p.popupDismissal || !p.keyboardGrab || !p.keyboardLayout || !p.programs)
+        || !p.settingsLinks || !p.loginItem || !p.popupDismissal || !p.keyboardGrab || !p.keyboardLayout || !p.taskBar
+        || !p.compositor || !p.programs)
         qFatal("AppServices: every platform service is required");
     return p;
 }
@@ -50,7 +51,7 @@ PlatformServices complete(PlatformServices p)
 
 AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     : m_platform(complete(std::move(platform)))
-    , m_policy(std::make_unique<ActivationPolicy>())
+    , m_policy(std::make_unique<ActivationPolicy>(*m_platform.taskBar))
     , m_store(std::make_unique<SettingsStore>(SettingsStore::defaultPath()))
     , m_settings(std::make_unique<AppSettings>(m_store.get()))
     , m_stats(std::make_unique<StatsStore>(AppPaths::applicationSupportDir()))
@@ -64,7 +65,8 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
                                               m_languageModel.get()))
     , m_paster(std::make_unique<Paster>(*m_platform.typer, *m_platform.clipboard))
     , m_dictation(std::make_unique<DictationState>())
-    , m_hud(std::make_unique<DictationHUDController>(m_dictation.get()))
+    , m_hud(std::make_unique<DictationHUDController>(m_dictation.get(), nullptr, StateHolder::Clock(),
+                                                     m_platform.compositor.get()))
     , m_start(std::move(start))
 {
     AppSettings *settings = m_settings.get();
@@ -121,12 +123,8 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
 
     // One lending for every shortcut recorder, the settings pages' and the
     // guide's: they let go of the same live shortcuts and take the keyboard.
-    RecorderServices::Parts recorders;
-    recorders.sounds = m_platform.sounds.get();
-    recorders.hotkey = m_delegate->hotkey();
-    recorders.translate = m_delegate->translateToggle();
-    recorders.keyboard = m_platform.keyboardGrab.get();
-    m_recorders = std::make_unique<RecorderServices>(std::move(recorders));
+    m_recorders = std::make_unique<RecorderServices>(*m_platform.sounds, *m_delegate->hotkey(),
+                                                     *m_delegate->translateToggle(), *m_platform.keyboardGrab);
 
     AppStartup::Services startup;
     startup.settings = settings;
@@ -187,11 +185,14 @@ void AppServices::makeTray()
                   [model] { return model->config().url; }};
     // The tray is made once and keeps the watcher.
     tray.dismissal = std::move(m_platform.popupDismissal);
+    tray.compositor = m_platform.compositor.get();
     m_tray = std::make_unique<MenuPanelController>(std::move(tray));
-    m_tray->setSettingsAction([this] { showSettings(); });
-    m_tray->setLocalModelSettingsAction([this] { settingsWindow()->showSection(SettingsSectionID::Ai); });
+    MenuPanelController *panel = m_tray.get();
+    QObject::connect(panel, &MenuPanelController::settingsRequested, panel, [this] { showSettings(); });
+    QObject::connect(panel, &MenuPanelController::localModelSettingsRequested, panel,
+                     [this] { settingsWindow()->showSection(SettingsSectionID::Ai); });
     // The updater comes right after the tray at start-up.
-    m_tray->setUpdateAction([this] {
+    QObject::connect(panel, &MenuPanelController::checkForUpdatesRequested, panel, [this] {
         if (m_updater)
             m_updater->checkForUpdates();
     });

@@ -19,12 +19,12 @@
 #include <cmath>
 
 DictationHUDController::DictationHUDController(DictationState *dictation, QObject *parent, StateHolder::Clock clock,
-                                               std::optional<bool> composited)
+                                               const DesktopCompositor *compositor)
     : QObject(parent)
     , m_dictation(dictation)
     , m_stateHolder(new StateHolder(this, std::move(clock)))
     , m_fade(new QVariantAnimation(this))
-    , m_composited(composited)
+    , m_compositor(compositor)
 {
     m_fade->setDuration(fadeMs);
     m_fade->setEasingCurve(QEasingCurve::InOutQuad);
@@ -33,8 +33,12 @@ DictationHUDController::DictationHUDController(DictationState *dictation, QObjec
     connect(m_fade, &QVariantAnimation::finished, this, &DictationHUDController::fadeFinished);
 
     if (m_dictation) {
-        // Direct: the HUD never shows a state the engine has left.
+        // Direct: the HUD never shows a state the engine has left, and a
+        // click on the card reaches the card's handlers at once.
         connect(m_dictation, &DictationState::hudChanged, this, &DictationHUDController::follow);
+        connect(m_stateHolder, &StateHolder::permissionDismissed, m_dictation, &DictationState::dismissPermission);
+        connect(m_stateHolder, &StateHolder::permissionSettingsRequested, m_dictation,
+                &DictationState::openPermissionSettings);
         follow(m_dictation->hud());
     }
 }
@@ -67,22 +71,7 @@ void DictationHUDController::follow(const DictationHUDState &state)
     case Kind::Translating:
     case Kind::CleaningUp: update(state); return;
     case Kind::Notice: showNotice(state.text(), state.tone(), state.foreignText()); return;
-    case Kind::PermissionRequired: {
-        // The buttons run the card's handlers as the dictation's state holds
-        // them at the moment of the click.
-        const QPointer<DictationState> dictation(m_dictation);
-        showPermission(
-            state,
-            [dictation] {
-                if (dictation)
-                    dictation->dismissPermission();
-            },
-            [dictation] {
-                if (dictation)
-                    dictation->openPermissionSettings();
-            });
-        return;
-    }
+    case Kind::PermissionRequired: showPermission(state); return;
     }
 }
 
@@ -118,7 +107,7 @@ void DictationHUDController::ensurePanel()
             qCWarning(lcHud) << "HUD view failed to load:" << error.toString();
     }
     if (!m_composited)
-        m_composited = DesktopCompositor::isRunning();
+        m_composited = m_compositor && m_compositor->isRunning();
     if (m_panel->rootObject()) {
         QQmlProperty content(m_panel->rootObject(), QStringLiteral("contentRect"));
         content.connectNotifySignal(this, SLOT(fitToContent()));
@@ -185,10 +174,9 @@ void DictationHUDController::present()
     m_fade->start();
 }
 
-void DictationHUDController::clearPermissionHandlers()
+void DictationHUDController::setCardButtonsLive(bool live)
 {
-    m_stateHolder->m_permissionDismiss = nullptr;
-    m_stateHolder->m_permissionOpenSettings = nullptr;
+    m_stateHolder->m_cardButtonsLive = live;
 }
 
 void DictationHUDController::setClickThrough(bool clickThrough)
@@ -220,7 +208,7 @@ void DictationHUDController::show(const DictationHUDState &state)
 {
     ensurePanel();
     m_stateHolder->setLevel(0);
-    clearPermissionHandlers();
+    setCardButtonsLive(false);
     m_stateHolder->setState(state);
     setClickThrough(true);
     present();
@@ -229,7 +217,7 @@ void DictationHUDController::show(const DictationHUDState &state)
 void DictationHUDController::update(const DictationHUDState &state)
 {
     ensurePanel();
-    clearPermissionHandlers();
+    setCardButtonsLive(false);
     m_stateHolder->setState(state);
     setClickThrough(true);
     // A fade-out in progress still takes the panel off screen, but must not
@@ -241,24 +229,21 @@ void DictationHUDController::update(const DictationHUDState &state)
 void DictationHUDController::showNotice(const QString &text, DictationHUDState::NoticeTone tone, bool foreignText)
 {
     ensurePanel();
-    clearPermissionHandlers();
+    setCardButtonsLive(false);
     m_stateHolder->setState(DictationHUDState::notice(text, tone, foreignText));
     setClickThrough(true);
     present();
 }
 
-void DictationHUDController::showPermission(DictationHUDState::PermissionKind kind, std::function<void()> onDismiss,
-                                            std::function<void()> onOpenSettings)
+void DictationHUDController::showPermission(DictationHUDState::PermissionKind kind)
 {
-    showPermission(DictationHUDState::permissionRequired(kind), std::move(onDismiss), std::move(onOpenSettings));
+    showPermission(DictationHUDState::permissionRequired(kind));
 }
 
-void DictationHUDController::showPermission(const DictationHUDState &card, std::function<void()> onDismiss,
-                                            std::function<void()> onOpenSettings)
+void DictationHUDController::showPermission(const DictationHUDState &card)
 {
     ensurePanel();
-    m_stateHolder->m_permissionDismiss = std::move(onDismiss);
-    m_stateHolder->m_permissionOpenSettings = std::move(onOpenSettings);
+    setCardButtonsLive(true);
     m_stateHolder->setState(card);
     setClickThrough(false);
     present();
@@ -267,7 +252,7 @@ void DictationHUDController::showPermission(const DictationHUDState &card, std::
 void DictationHUDController::hide()
 {
     setClickThrough(true);
-    clearPermissionHandlers();
+    setCardButtonsLive(false);
     if (m_panel && m_panel->isVisible()) {
         // The old state stays during the fade so its content fades with the panel.
         m_fade->stop();

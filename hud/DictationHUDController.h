@@ -7,15 +7,14 @@
 
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
 #include <optional>
 
 class AppSettings;
+class DesktopCompositor;
 
 class QQmlEngine;
 class QQuickView;
@@ -24,7 +23,7 @@ class QVariantAnimation;
 // The floating HUD near the bottom of the screen: one controller, made by the
 // app, that owns the window and follows the dictation's state
 // (DictationState), each change as it comes and the current one at once; the
-// permission card's buttons run that state's handlers. The window never takes the keyboard
+// permission card's buttons reach that state. The window never takes the keyboard
 // focus and lets clicks through, except while the permission card is shown.
 class DictationHUDController : public QObject, public DictationHUD
 {
@@ -54,10 +53,10 @@ public:
     // Follows `dictation` (which must outlive it), when there is one.
     // `clock`: the time the recording's length is counted against; empty,
     // the wall clock.
-    // `composited`: whether a compositor blends the window; empty, the desktop
-    // is asked when the window is first made.
+    // `compositor` (which must outlive it) is asked whether a compositor blends
+    // the window when the window is first made; without one the window draws opaque.
     explicit DictationHUDController(DictationState *dictation = nullptr, QObject *parent = nullptr,
-                                    StateHolder::Clock clock = {}, std::optional<bool> composited = std::nullopt);
+                                    StateHolder::Clock clock = {}, const DesktopCompositor *compositor = nullptr);
     ~DictationHUDController() override;
 
     StateHolder *stateHolder() const { return m_stateHolder; }
@@ -70,13 +69,11 @@ public:
     void update(const DictationHUDState &state);
     // A notice; whoever shows it hides it again.
     void showNotice(const QString &text, DictationHUDState::NoticeTone tone, bool foreignText = false);
-    // The clickable permission card; the handlers stay until the next call.
-    // `card` as the dictation's state holds it (its line and whether it
-    // offers Settings), or a plain card of `kind`.
-    void showPermission(const DictationHUDState &card, std::function<void()> onDismiss,
-                        std::function<void()> onOpenSettings);
-    void showPermission(DictationHUDState::PermissionKind kind, std::function<void()> onDismiss,
-                        std::function<void()> onOpenSettings);
+    // The clickable permission card, whose buttons the state holder reports
+    // until the HUD moves on. `card` as the dictation's state holds it (its
+    // line and whether it offers Settings), or a plain card of `kind`.
+    void showPermission(const DictationHUDState &card);
+    void showPermission(DictationHUDState::PermissionKind kind);
     // Fades the HUD out, then hides it.
     void hide();
     // Folds one raw microphone reading into the smoothed level.
@@ -119,7 +116,7 @@ private:
     void follow(const DictationHUDState &state);
     void ensurePanel();
     void present();
-    void clearPermissionHandlers();
+    void setCardButtonsLive(bool live);
     void setClickThrough(bool clickThrough);
     void setAlpha(qreal alpha);
     void fadeFinished();
@@ -131,6 +128,7 @@ private:
     QVariantAnimation *m_fade;
     FadeEnd m_fadeEnd = FadeEnd::None;
     qreal m_alpha = 0;
+    const DesktopCompositor *m_compositor;
     std::optional<bool> m_composited;
     QString m_targetLanguageCode = TargetLanguage::offCode;
     QString m_sourceLanguageCode = QStringLiteral("auto");

@@ -2,15 +2,14 @@
 
 void StateHolder::dismissPermission()
 {
-    // Copied first: the handler usually hides the HUD, which clears it.
-    if (auto handler = m_permissionDismiss)
-        handler();
+    if (m_cardButtonsLive)
+        emit permissionDismissed();
 }
 
 void StateHolder::openPermissionSettings()
 {
-    if (auto handler = m_permissionOpenSettings)
-        handler();
+    if (m_cardButtonsLive)
+        emit permissionSettingsRequested();
 }
 
 void StateHolder::setState(const DictationHUDState &state)

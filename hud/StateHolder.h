@@ -29,14 +29,17 @@ public:
     float level() const { return m_level; }
     Q_INVOKABLE QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
 
-    // The permission card's two buttons. A click runs the handler that is set
-    // at the moment of the click, so a replaced card's buttons do nothing.
+    // The permission card's two buttons. A click is told only while the card
+    // shows, so a replaced card's buttons do nothing.
     Q_INVOKABLE void dismissPermission();
     Q_INVOKABLE void openPermissionSettings();
 
 signals:
     void stateChanged();
     void levelChanged();
+    // A click on the card's buttons, for whoever answers for the card.
+    void permissionDismissed();
+    void permissionSettingsRequested();
 
 private:
     friend class DictationHUDController;
@@ -46,6 +49,7 @@ private:
     Clock m_clock;
     DictationHUDState m_state;
     float m_level = 0;
-    std::function<void()> m_permissionDismiss;
-    std::function<void()> m_permissionOpenSettings;
+    // Whether the card's buttons are live: from the card's showing until the
+    // HUD shows something else or starts to fade out.
+    bool m_cardButtonsLive = false;
 };

@@ -2,6 +2,7 @@
 #include "platform/AccessibilityTrust.h"
 #include "platform/AudioInput.h"
 #include "platform/Clipboard.h"
+#include "platform/DesktopCompositor.h"
 #include "platform/DesktopPrograms.h"
 #include "platform/FocusProbe.h"
 #include "platform/GlobalKeySource.h"
@@ -15,6 +16,7 @@
 #include "platform/PopupDismissal.h"
 #include "platform/SoundPlayer.h"
 #include "platform/SystemSettingsLinks.h"
+#include "platform/WindowTaskBar.h"
 
 #include <memory>
 
@@ -42,6 +44,10 @@ struct PlatformServices {
     std::unique_ptr<KeyboardGrab> keyboardGrab;
     // Installed as the process's current layout while the app runs.
     std::unique_ptr<KeyboardLayout> keyboardLayout;
+    // Where the app's normal windows ask for a task-bar entry.
+    std::unique_ptr<WindowTaskBar> taskBar;
+    // Whether the HUD and the tray's popups can be blended with what is behind them.
+    std::unique_ptr<DesktopCompositor> compositor;
     // What "Check for Updates…" starts and asks; shared with the question
     // it asks on the worker pool, which may outlive the bundle.
     std::shared_ptr<DesktopPrograms> programs;

@@ -9,13 +9,15 @@ class QWindow;
 // is mapped: set it after the window was created and before it is first
 // shown, or on a window on screen, which asks the window manager. Nothing
 // happens on a platform other than X11.
-namespace WindowTaskBar {
+class WindowTaskBar
+{
+public:
+    virtual ~WindowTaskBar() = default;
 
-void setShown(QWindow *window, bool shown);
+    virtual void setShown(QWindow *window, bool shown) = 0;
 
-// What the window itself says now: absent when it has no native window or
-// the platform is not X11. A window on screen says what the window manager
-// applied.
-std::optional<bool> isShown(QWindow *window);
-
-} // namespace WindowTaskBar
+    // What the window itself says now: absent when it has no native window or
+    // the platform is not X11. A window on screen says what the window manager
+    // applied.
+    virtual std::optional<bool> isShown(QWindow *window) const = 0;
+};

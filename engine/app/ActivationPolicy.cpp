@@ -6,7 +6,7 @@
 #include <QPlatformSurfaceEvent>
 #include <QWindow>
 
-ActivationPolicy::ActivationPolicy(QObject *parent) : QObject(parent)
+ActivationPolicy::ActivationPolicy(WindowTaskBar &taskBar, QObject *parent) : QObject(parent), m_taskBar(taskBar)
 {
     if (QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(this);
@@ -32,7 +32,7 @@ void ActivationPolicy::setPolicy(Policy policy)
     // Windows already on screen change in place; the rest at their first show.
     for (QWindow *window : QGuiApplication::topLevelWindows())
         if (window->handle() && follows(window))
-            WindowTaskBar::setShown(window, showsInTaskBar());
+            m_taskBar.setShown(window, showsInTaskBar());
 }
 
 bool ActivationPolicy::eventFilter(QObject *watched, QEvent *event)
@@ -43,7 +43,7 @@ bool ActivationPolicy::eventFilter(QObject *watched, QEvent *event)
         && static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated) {
         auto *window = qobject_cast<QWindow *>(watched);
         if (follows(window))
-            WindowTaskBar::setShown(window, showsInTaskBar());
+            m_taskBar.setShown(window, showsInTaskBar());
     }
     return QObject::eventFilter(watched, event);
 }

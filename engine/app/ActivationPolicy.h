@@ -2,6 +2,7 @@
 #include <QObject>
 
 class QWindow;
+class WindowTaskBar;
 
 // Whether the app shows in the task bar. The app normally lives in the tray
 // alone; while the first-run guide is shown to a user who has not finished it,
@@ -17,8 +18,9 @@ public:
     enum class Policy { Accessory, Regular };
     Q_ENUM(Policy)
 
-    // Watches the application's windows as they are created.
-    explicit ActivationPolicy(QObject *parent = nullptr);
+    // Watches the application's windows as they are created, and sets their
+    // entries through `taskBar`, which outlives it.
+    explicit ActivationPolicy(WindowTaskBar &taskBar, QObject *parent = nullptr);
     ~ActivationPolicy() override;
 
     Policy policy() const { return m_policy; }
@@ -32,5 +34,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    WindowTaskBar &m_taskBar;
     Policy m_policy = Policy::Accessory;
 };

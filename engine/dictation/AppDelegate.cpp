@@ -13,7 +13,6 @@
 #include "platform/SystemSettingsLinks.h"
 
 #include <QElapsedTimer>
-#include <QPointer>
 
 namespace {
 
@@ -129,17 +128,11 @@ const WhisperRunner &AppDelegate::whisper()
 
 void AppDelegate::installHotkeys()
 {
-    QPointer<AppDelegate> self(this);
-    m_hotkey->onPressStart = [self] {
-        if (self)
-            self->m_recording->handlePressStart();
-    };
-    m_hotkey->onPressEnd = [self] {
-        if (self)
-            self->m_recording->handlePressEnd();
-    };
+    connect(m_hotkey, &HotkeyManager::pressStarted, m_recording, &DictationRecording::handlePressStart);
+    connect(m_hotkey, &HotkeyManager::pressEnded, m_recording, &DictationRecording::handlePressEnd);
     AppSettings *settings = &m_services.settings;
-    m_translateToggle->onTrigger = [settings] { toggleTranslation(settings); };
+    connect(m_translateToggle, &TranslateToggleHotkey::triggered, settings,
+            [settings] { toggleTranslation(settings); });
 
     // A changed binding reaches its hotkey; each handler also runs once now.
     auto applyHotkey = [this, settings] { m_hotkey->setBinding(settings->hotkeyBinding()); };

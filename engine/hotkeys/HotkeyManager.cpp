@@ -35,19 +35,13 @@ void HotkeyManager::setBinding(const HotkeyBinding &binding)
 void HotkeyManager::press()
 {
     m_isPressed = true;
-    queue([this] {
-        if (onPressStart)
-            onPressStart();
-    });
+    queue([this] { emit pressStarted(); });
 }
 
 void HotkeyManager::release()
 {
     m_isPressed = false;
-    queue([this] {
-        if (onPressEnd)
-            onPressEnd();
-    });
+    queue([this] { emit pressEnded(); });
 }
 
 void HotkeyManager::chordKeyDown(quint16 keyCode, quint64 flags)

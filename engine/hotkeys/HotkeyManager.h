@@ -15,14 +15,15 @@ public:
     // settings hand over the user's binding.
     explicit HotkeyManager(GlobalKeySource &source, QObject *parent = nullptr);
 
-    // Run from the event loop, never inside the key event.
-    std::function<void()> onPressStart;
-    std::function<void()> onPressEnd;
-
     // A hotkey held while its binding changes is reported released at once.
     void setBinding(const HotkeyBinding &binding);
     HotkeyBinding binding() const;
     bool isPressed() const { return m_isPressed; }
+
+signals:
+    // Emitted from the event loop, never inside the key event.
+    void pressStarted();
+    void pressEnded();
 
 protected:
     std::optional<HotkeyBinding> watchedBinding() const override { return binding(); }

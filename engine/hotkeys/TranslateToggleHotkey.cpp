@@ -37,8 +37,5 @@ void TranslateToggleHotkey::chordKeyDown(quint16 keyCode, quint64 flags, bool is
     if (isRepeat || !current || !current->isChord() || keyCode != current->keyCode()
         || (flags & current->modifiers()) != current->modifiers())
         return;
-    queue([this] {
-        if (onTrigger)
-            onTrigger();
-    });
+    queue([this] { emit triggered(); });
 }

@@ -14,11 +14,12 @@ public:
     // Listens on `source`, which outlives it. No shortcut until one is set.
     explicit TranslateToggleHotkey(GlobalKeySource &source, QObject *parent = nullptr);
 
-    // Run from the event loop, never inside the key event.
-    std::function<void()> onTrigger;
-
     void setBinding(const std::optional<HotkeyBinding> &binding);
     std::optional<HotkeyBinding> binding() const;
+
+signals:
+    // Emitted from the event loop, never inside the key event.
+    void triggered();
 
 protected:
     std::optional<HotkeyBinding> watchedBinding() const override;

@@ -17,25 +17,19 @@ class SoundPlayer;
 class RecorderServices
 {
 public:
-    struct Parts {
-        // None: refusals are silent.
-        SoundPlayer *sounds = nullptr;
-        // Names the sound a refused key plays.
-        QString refusalSound = QStringLiteral("Basso");
-        HotkeyTap *hotkey = nullptr;
-        HotkeyTap *translate = nullptr;
-        KeyboardGrab *keyboard = nullptr;
-    };
-    // The shortcuts and the keyboard are required; every part outlives this.
-    explicit RecorderServices(Parts parts);
+    // The sound a refused key plays.
+    static inline const QString refusalSound = QStringLiteral("Basso");
+
+    // Every part outlives this.
+    RecorderServices(SoundPlayer &sounds, HotkeyTap &hotkey, HotkeyTap &translate, KeyboardGrab &keyboard);
     // A recorder still armed gives the keys back.
     ~RecorderServices();
     RecorderServices(const RecorderServices &) = delete;
     RecorderServices &operator=(const RecorderServices &) = delete;
 
     // The dictation hotkey and the translate shortcut.
-    HotkeyTap *hotkey() const { return m_parts.hotkey; }
-    HotkeyTap *translate() const { return m_parts.translate; }
+    HotkeyTap *hotkey() const { return &m_hotkey; }
+    HotkeyTap *translate() const { return &m_translate; }
 
     // A refused key.
     void beep() const;
@@ -46,6 +40,9 @@ public:
     bool isLive() const { return !m_live.isEmpty(); }
 
 private:
-    Parts m_parts;
+    SoundPlayer &m_sounds;
+    HotkeyTap &m_hotkey;
+    HotkeyTap &m_translate;
+    KeyboardGrab &m_keyboard;
     QSet<const QObject *> m_live;
 };

@@ -53,7 +53,7 @@ MenuPanelController::MenuPanelController(Services services, QObject *parent)
     , m_stats(services.model.stats)
     , m_model(new MenuPanelModel(std::move(services.model), this))
     , m_dismissal(std::move(services.dismissal))
-    , m_composited(services.composited.value_or(DesktopCompositor::isRunning()))
+    , m_composited(services.compositor && services.compositor->isRunning())
     , m_tray(new QSystemTrayIcon(this))
 {
     connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -73,19 +73,14 @@ MenuPanelController::MenuPanelController(Services services, QObject *parent)
     connect(m_settings, &AppSettings::showMenuBarIconChanged, m_tray, &QSystemTrayIcon::setVisible);
     connect(m_model, &MenuPanelModel::settingsRequested, this, [this] {
         closePanel();
-        if (m_settingsAction)
-            m_settingsAction();
+        emit settingsRequested();
     });
     connect(m_model, &MenuPanelModel::localModelSettingsRequested, this, [this] {
         closePicker();
         closePanel();
-        if (m_localModelAction)
-            m_localModelAction();
+        emit localModelSettingsRequested();
     });
-    connect(m_model, &MenuPanelModel::checkForUpdatesRequested, this, [this] {
-        if (m_updateAction)
-            m_updateAction();
-    });
+    connect(m_model, &MenuPanelModel::checkForUpdatesRequested, this, &MenuPanelController::checkForUpdatesRequested);
     connect(m_model, &MenuPanelModel::targetChosen, this, &MenuPanelController::choose);
     connect(m_model, &MenuPanelModel::quitRequested, this, [] { QCoreApplication::quit(); });
 
@@ -257,7 +252,6 @@ void MenuPanelController::openPanel()
     if (m_composited)
         fade(1.0, fadeInMs);
     updateWatching();
-    emit panelOpened();
 }
 
 void MenuPanelController::closePanel()
@@ -312,7 +306,6 @@ void MenuPanelController::togglePicker(QQuickItem *row)
     m_picker->raise();
     m_pickerKeys.reset();
     updateWatching();
-    emit pickerOpenChanged();
 }
 
 void MenuPanelController::closePicker()
@@ -321,7 +314,6 @@ void MenuPanelController::closePicker()
         return;
     m_picker->hide();
     updateWatching();
-    emit pickerOpenChanged();
 }
 
 void MenuPanelController::choose(const QString &code)

@@ -9,11 +9,10 @@
 #include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
-#include <optional>
 #include <memory>
 
 class AppSettings;
+class DesktopCompositor;
 class PopupDismissal;
 class StatsStore;
 class QQmlEngine;
@@ -32,7 +31,6 @@ class MenuPanelController : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The app makes the tray.")
-    Q_PROPERTY(bool pickerOpen READ isPickerOpen NOTIFY pickerOpenChanged)
     // Whether windows are blended: otherwise they draw opaque, without shadow or fades.
     Q_PROPERTY(bool composited READ isComposited CONSTANT)
 
@@ -40,8 +38,8 @@ public:
     struct Services {
         MenuPanelModel::Sources model;
         std::unique_ptr<PopupDismissal> dismissal;
-        // Decided by the platform unless a test says.
-        std::optional<bool> composited;
+        // Asked once whether windows are blended; none: they draw opaque.
+        const DesktopCompositor *compositor = nullptr;
     };
 
     static constexpr int panelWidth = 300;
@@ -54,12 +52,6 @@ public:
 
     explicit MenuPanelController(Services services, QObject *parent = nullptr);
     ~MenuPanelController() override;
-
-    // What "Settings…", the local model's links and "Check for Updates…" do;
-    // the app sets them.
-    void setSettingsAction(std::function<void()> action) { m_settingsAction = std::move(action); }
-    void setLocalModelSettingsAction(std::function<void()> action) { m_localModelAction = std::move(action); }
-    void setUpdateAction(std::function<void()> action) { m_updateAction = std::move(action); }
 
     // The panel's top-left corner for a tray icon at `icon`: centred on it,
     // `gap` below it, or above it when the icon sits in the lower half of the
@@ -92,8 +84,11 @@ public slots:
     void closePanel();
 
 signals:
-    void panelOpened();
-    void pickerOpenChanged();
+    // "Settings…", the local model's links and "Check for Updates…", after
+    // the popups they close have closed; the app answers them.
+    void settingsRequested();
+    void localModelSettingsRequested();
+    void checkForUpdatesRequested();
 
 private:
     void refreshIcon();
@@ -124,7 +119,4 @@ private:
     QRect m_pickerRow;
     QVariantAnimation m_fade;
     bool m_closing = false;
-    std::function<void()> m_settingsAction;
-    std::function<void()> m_localModelAction;
-    std::function<void()> m_updateAction;
 };

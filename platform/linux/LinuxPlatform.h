@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/AccessibilityTrust.h"
+#include "platform/DesktopCompositor.h"
 #include "platform/InputMonitoringAccess.h"
 #include "platform/KeyboardGrab.h"
 #include "platform/LanguageRecognizer.h"
@@ -7,6 +8,7 @@
 #include "platform/PopupDismissal.h"
 #include "platform/SoundPlayer.h"
 #include "platform/SystemSettingsLinks.h"
+#include "platform/WindowTaskBar.h"
 
 #include <memory>
 
@@ -22,4 +24,6 @@ std::unique_ptr<SoundPlayer> makeSoundPlayer();
 std::unique_ptr<SystemSettingsLinks> makeSettingsLinks();
 std::unique_ptr<PopupDismissal> makePopupDismissal();
 std::unique_ptr<KeyboardGrab> makeKeyboardGrab();
+std::unique_ptr<WindowTaskBar> makeWindowTaskBar();
+std::unique_ptr<DesktopCompositor> makeDesktopCompositor();
 } // namespace LinuxPlatform

@@ -31,6 +31,8 @@ PlatformServices PlatformServices::makeLinux()
     services.popupDismissal = LinuxPlatform::makePopupDismissal();
     services.keyboardGrab = LinuxPlatform::makeKeyboardGrab();
     services.keyboardLayout = std::make_unique<XkbKeyboardLayout>();
+    services.taskBar = LinuxPlatform::makeWindowTaskBar();
+    services.compositor = LinuxPlatform::makeDesktopCompositor();
     services.programs = std::make_shared<LinuxDesktopPrograms>(QCoreApplication::applicationFilePath());
     return services;
 }

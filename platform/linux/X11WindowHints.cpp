@@ -1,5 +1,6 @@
 #include "platform/WindowActivation.h"
 #include "platform/WindowTaskBar.h"
+#include "platform/linux/LinuxPlatform.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -61,11 +62,14 @@ void sendToWindowManager(xcb_connection_t *c, xcb_window_t window, xcb_atom_t ty
     xcb_flush(c);
 }
 
-} // namespace
+class X11WindowTaskBar final : public WindowTaskBar
+{
+public:
+    void setShown(QWindow *window, bool shown) override;
+    std::optional<bool> isShown(QWindow *window) const override;
+};
 
-namespace WindowTaskBar {
-
-void setShown(QWindow *window, bool shown)
+void X11WindowTaskBar::setShown(QWindow *window, bool shown)
 {
     xcb_connection_t *c = qtConnection();
     if (!c || !window || !window->handle())
@@ -101,7 +105,7 @@ void setShown(QWindow *window, bool shown)
     sendToWindowManager(c, id, netState, {shown ? 0u : 1u, skipTaskbar, skipPager, 1u, 0u});
 }
 
-std::optional<bool> isShown(QWindow *window)
+std::optional<bool> X11WindowTaskBar::isShown(QWindow *window) const
 {
     xcb_connection_t *c = qtConnection();
     if (!c || !window || !window->handle())
@@ -111,7 +115,12 @@ std::optional<bool> isShown(QWindow *window)
     return std::find(list.begin(), list.end(), skipTaskbar) == list.end();
 }
 
-} // namespace WindowTaskBar
+} // namespace
+
+std::unique_ptr<WindowTaskBar> LinuxPlatform::makeWindowTaskBar()
+{
+    return std::make_unique<X11WindowTaskBar>();
+}
 
 namespace WindowActivation {
 

@@ -186,7 +186,7 @@ private slots:
         QVERIFY(!services.models()->isReady());
         settings->setHotkeyTapToToggle(true);
         services.delegate()->installHotkeys();
-        services.delegate()->hotkey()->onPressStart();
+        emit services.delegate()->hotkey()->pressStarted();
         QQuickWindow *window = services.onboardingWindow()->window();
         QVERIFY(window && window->isVisible());
         auto *view = qobject_cast<QQuickView *>(window);

@@ -89,7 +89,7 @@ struct PanelRig {
 
     // A tray over the rig; `dismissal` is kept by the tray, the pointer by the test.
     std::unique_ptr<MenuPanelController> makeTray(FakePopupDismissal **dismissal = nullptr,
-                                                  std::optional<bool> composited = false)
+                                                  const DesktopCompositor *compositor = nullptr)
     {
         MenuPanelController::Services services;
         services.model = sources();
@@ -97,7 +97,7 @@ struct PanelRig {
         if (dismissal)
             *dismissal = fake.get();
         services.dismissal = std::move(fake);
-        services.composited = composited;
+        services.compositor = compositor;
         return std::make_unique<MenuPanelController>(std::move(services));
     }
 };

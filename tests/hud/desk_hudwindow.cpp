@@ -80,10 +80,7 @@ private slots:
         const QList<std::function<void()>> states{
             [&] { hud.show(State::listening(QDateTime::currentDateTime())); },
             [&] { hud.update(State::transcribing()); },
-            [&] {
-                hud.showPermission(
-                    State::PermissionKind::Microphone, [] {}, [] {});
-            },
+            [&] { hud.showPermission(State::PermissionKind::Microphone); },
             [&] { hud.showNotice(QStringLiteral("Copied"), State::NoticeTone::Info); },
         };
         const char *keys[] = {"a", "b", "c", "d"};
@@ -136,11 +133,7 @@ private slots:
             {"listening", [&] { hud.show(State::listening(QDateTime::currentDateTime())); }},
             {"transcribing", [&] { hud.update(State::transcribing()); }},
             {"notice", [&] { hud.showNotice(QStringLiteral("Copied"), State::NoticeTone::Info); }},
-            {"permission card",
-             [&] {
-                 hud.showPermission(
-                     State::PermissionKind::Microphone, [] {}, [] {});
-             }},
+            {"permission card", [&] { hud.showPermission(State::PermissionKind::Microphone); }},
         };
         for (const auto &[name, enter] : states) {
             enter();
@@ -207,8 +200,8 @@ private slots:
         QTRY_VERIFY2(pixelAtHudCentre().lightnessF() < 0.3f, qPrintable(pixelAtHudCentre().name()));
 
         int opened = 0;
-        hud.showPermission(
-            State::PermissionKind::Accessibility, [] {}, [&] { ++opened; });
+        QObject::connect(hud.stateHolder(), &StateHolder::permissionSettingsRequested, [&] { ++opened; });
+        hud.showPermission(State::PermissionKind::Accessibility);
         QQuickItem *button = QuickItems::byName(hud.panel()->rootObject(), QStringLiteral("openSettingsButton"));
         QVERIFY(button);
         QTRY_VERIFY(button->isVisible() && button->width() > 0);

@@ -213,7 +213,7 @@ private slots:
         PanelRig rig;
         MenuPanelController tray(realTray(rig));
         int settingsOpened = 0;
-        tray.setSettingsAction([&settingsOpened] { ++settingsOpened; });
+        QObject::connect(&tray, &MenuPanelController::settingsRequested, [&settingsOpened] { ++settingsOpened; });
         QSignalSpy quits(tray.model(), &MenuPanelModel::quitRequested);
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
         QTRY_VERIFY(tray.trayIcon()->isVisible());

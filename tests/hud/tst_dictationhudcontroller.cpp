@@ -7,6 +7,7 @@
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
 #include "hud/DictationHUDController.h"
+#include "platform/fake/FakeDesktopCompositor.h"
 
 #include <QQuickItem>
 #include <QQuickView>
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 using State = DictationHUDState;
 using Tone = DictationHUDState::NoticeTone;
@@ -25,25 +27,22 @@ namespace {
 
 enum class Op { Show, Update, Notice, Permission, Hide };
 
-// Runs one controller operation; `calls` counts the permission card's handlers.
-void apply(DictationHUDController &hud, Op op, int *calls = nullptr)
+// Counts the clicks the card's buttons report, both buttons alike.
+void countCardClicks(DictationHUDController &hud, int &calls)
+{
+    const auto count = [&calls] { ++calls; };
+    QObject::connect(hud.stateHolder(), &StateHolder::permissionDismissed, count);
+    QObject::connect(hud.stateHolder(), &StateHolder::permissionSettingsRequested, count);
+}
+
+// Runs one controller operation.
+void apply(DictationHUDController &hud, Op op)
 {
     switch (op) {
     case Op::Show: hud.show(State::listening(QDateTime::currentDateTime())); break;
     case Op::Update: hud.update(State::transcribing()); break;
     case Op::Notice: hud.showNotice(QStringLiteral("Copied"), Tone::Info); break;
-    case Op::Permission:
-        hud.showPermission(
-            Permission::Accessibility,
-            [calls] {
-                if (calls)
-                    ++*calls;
-            },
-            [calls] {
-                if (calls)
-                    ++*calls;
-            });
-        break;
+    case Op::Permission: hud.showPermission(Permission::Accessibility); break;
     case Op::Hide: hud.hide(); break;
     }
 }
@@ -71,6 +70,32 @@ private slots:
                 != State::permissionRequired(Permission::Accessibility));
         QCOMPARE(State(), State::hidden());
         QVERIFY(State::transcribing() != State::hidden());
+    }
+
+    // The desktop's compositor is asked once, as the window is first made:
+    // without one the window is cut to the pill, whose surroundings would
+    // draw black.
+    void windowAsksTheCompositorOnce_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::newRow("compositor") << true;
+        QTest::newRow("none") << false;
+    }
+    void windowAsksTheCompositorOnce()
+    {
+        QFETCH(bool, running);
+        AnimationClock clock;
+        FakeDesktopCompositor compositor;
+        compositor.running = running;
+        DictationHUDController hud(nullptr, nullptr, {}, &compositor);
+        QCOMPARE(compositor.asks, 0);
+        hud.show(State::listening(QDateTime::currentDateTime()));
+        QCOMPARE(compositor.asks, 1);
+        QCOMPARE(hud.panel()->mask().isEmpty(), running);
+        hud.hide();
+        clock.advanceBy(fadeMs);
+        hud.show(State::transcribing());
+        QCOMPARE(compositor.asks, 1);
     }
 
     void windowNeverTakesFocus()
@@ -130,12 +155,13 @@ private slots:
 
         DictationHUDController hud;
         int calls = 0;
-        // Start from a card, so the operation must also clear or replace its handlers.
-        apply(hud, Op::Permission, &calls);
+        countCardClicks(hud, calls);
+        // Start from a card, so the operation must also end or keep its buttons.
+        apply(hud, Op::Permission);
         QVERIFY(!hud.isClickThrough());
         hud.show(State::listening(QDateTime::currentDateTime()));
         hud.setLevel(1);
-        apply(hud, Op(op), &calls);
+        apply(hud, Op(op));
 
         QCOMPARE(int(hud.stateHolder()->state().kind()), kind);
         QVERIFY(qFuzzyCompare(1.0f + hud.stateHolder()->level(), 1.0f + (levelReset ? 0.0f : 0.4f)));
@@ -333,8 +359,11 @@ private slots:
         DictationHUDController hud;
         int dismissed = 0;
         int opened = 0;
-        hud.showPermission(
-            Permission::Microphone, [&] { ++dismissed; }, [&] { ++opened; });
+        auto answering = std::make_unique<QObject>();
+        QObject::connect(hud.stateHolder(), &StateHolder::permissionDismissed, answering.get(), [&] { ++dismissed; });
+        QObject::connect(hud.stateHolder(), &StateHolder::permissionSettingsRequested, answering.get(),
+                         [&] { ++opened; });
+        hud.showPermission(Permission::Microphone);
         clock.advanceBy(fadeMs);
         QQuickView *panel = hud.panel();
         QQuickItem *open = QuickItems::byName(panel->rootObject(), QStringLiteral("openSettingsButton"));
@@ -347,8 +376,9 @@ private slots:
         QTRY_COMPARE(dismissed, 1);
         QCOMPARE(opened, 1);
 
-        // A card without handlers draws and its buttons do nothing.
-        hud.showPermission(Permission::Accessibility, nullptr, nullptr);
+        // A card nobody answers for draws and its buttons do nothing.
+        answering.reset();
+        hud.showPermission(Permission::Accessibility);
         QTest::mouseClick(panel, Qt::LeftButton, {}, centre(open));
         QTest::mouseClick(panel, Qt::LeftButton, {}, centre(dismiss));
         QCoreApplication::processEvents();
@@ -399,16 +429,13 @@ private slots:
     {
         DictationHUDController hud;
         int calls = 0;
-        hud.showPermission(
-            Permission::Microphone,
-            [&] {
-                ++calls;
-                hud.hide();
-            },
-            [&] {
-                ++calls;
-                hud.hide();
-            });
+        const auto answer = [&] {
+            ++calls;
+            hud.hide();
+        };
+        QObject::connect(hud.stateHolder(), &StateHolder::permissionDismissed, answer);
+        QObject::connect(hud.stateHolder(), &StateHolder::permissionSettingsRequested, answer);
+        hud.showPermission(Permission::Microphone);
         hud.stateHolder()->dismissPermission();
         hud.stateHolder()->openPermissionSettings();
         QCOMPARE(calls, 1);

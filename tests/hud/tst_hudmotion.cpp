@@ -331,7 +331,7 @@ private slots:
         AnimationClock clock;
         DictationHUDController hud;
         if (state.kind() == State::Kind::PermissionRequired)
-            hud.showPermission(state.permissionKind(), nullptr, nullptr);
+            hud.showPermission(state.permissionKind());
         else
             hud.show(state);
         clock.advanceBy(DictationHUDController::fadeMs);

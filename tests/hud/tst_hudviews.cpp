@@ -288,7 +288,7 @@ private slots:
         DictationHUDController hud(nullptr, nullptr, [] { return testNow; });
         hud.setTargetLanguageCode(target);
         if (state.kind() == State::Kind::PermissionRequired)
-            hud.showPermission(state.permissionKind(), nullptr, nullptr);
+            hud.showPermission(state.permissionKind());
         else
             hud.show(state);
         QTRY_COMPARE(visibleTexts(hud), texts);
@@ -359,8 +359,7 @@ private slots:
         if (state.kind() == State::Kind::Notice)
             hud.showNotice(state.text(), state.tone());
         else
-            hud.showPermission(
-                state, [] {}, [] {});
+            hud.showPermission(state);
         clock.advanceBy(DictationHUDController::fadeMs);
         QQuickView *window = hud.panel();
         QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 #include "engine/core/StringCatalog.h"
 #include "hud/foundation/QmlFoundation.h"
 #include "hud/foundation/ToolTipHelper.h"
+#include "platform/fake/FakeDesktopCompositor.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -512,6 +513,30 @@ private slots:
                  800 - 300 - 4);
     }
 
+    // The desktop's compositor, asked once, decides whether the panel has
+    // round corners and fades in; without one it is square and shows at once.
+    void panelBlendsOnlyWithACompositor_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::newRow("compositor") << true;
+        QTest::newRow("none") << false;
+    }
+    void panelBlendsOnlyWithACompositor()
+    {
+        QFETCH(bool, running);
+        PanelRig rig;
+        FakeDesktopCompositor compositor;
+        compositor.running = running;
+        auto tray = rig.makeTray(nullptr, &compositor);
+        tray->openPanel();
+        QVERIFY(tray->isPanelOpen());
+        QCOMPARE(tray->panelWindow()->rootObject()->property("radius").toReal(), running ? 10.0 : 0.0);
+        QCOMPARE(tray->panelWindow()->opacity(), running ? 0.0 : 1.0);
+        tray->closePanel();
+        tray->openPanel();
+        QCOMPARE(compositor.asks, 1);
+    }
+
     void trayFollowsStateAndSetting()
     {
         PanelRig rig;
@@ -539,7 +564,8 @@ private slots:
         FakePopupDismissal *dismissal = nullptr;
         auto tray = rig.makeTray(&dismissal);
         bool settingsOpened = false;
-        tray->setSettingsAction([&settingsOpened] { settingsOpened = true; });
+        QObject::connect(tray.get(), &MenuPanelController::settingsRequested,
+                         [&settingsOpened] { settingsOpened = true; });
 
         tray->openPanel();
         QVERIFY(tray->isPanelOpen());
@@ -572,7 +598,7 @@ private slots:
 
         // So does the picker's footer, which opens the local model's page.
         int localModelOpened = 0;
-        tray->setLocalModelSettingsAction([&] {
+        QObject::connect(tray.get(), &MenuPanelController::localModelSettingsRequested, [&] {
             QVERIFY(!tray->isPanelOpen() && !tray->isPickerOpen());
             ++localModelOpened;
         });
@@ -595,8 +621,9 @@ private slots:
         FakePopupDismissal *dismissal = nullptr;
         auto tray = rig.makeTray(&dismissal);
         int settingsOpened = 0, updateChecks = 0;
-        tray->setSettingsAction([&settingsOpened] { ++settingsOpened; });
-        tray->setUpdateAction([&updateChecks] { ++updateChecks; });
+        QObject::connect(tray.get(), &MenuPanelController::settingsRequested, [&settingsOpened] { ++settingsOpened; });
+        QObject::connect(tray.get(), &MenuPanelController::checkForUpdatesRequested,
+                         [&updateChecks] { ++updateChecks; });
         QSignalSpy quits(tray->model(), &MenuPanelModel::quitRequested);
         const auto press = [dismissal](QKeyCombination key) { emit dismissal->keyPressed(key); };
         const QKeyCombination backtab(Qt::ShiftModifier, Qt::Key_Backtab);

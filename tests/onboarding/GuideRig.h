@@ -63,7 +63,7 @@ struct GuideRig {
     {
         store = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.json")));
         settings = std::make_unique<AppSettings>(store.get());
-        shortcuts = std::make_unique<TestSupport::LiveShortcuts>(*settings, &sounds, std::move(keys));
+        shortcuts = std::make_unique<TestSupport::LiveShortcuts>(*settings, sounds, std::move(keys));
         models = std::make_unique<ModelStore>(dir.filePath(QStringLiteral("support")));
         readiness =
             std::make_unique<ReadinessMonitor>(fakes.readinessSources([] { return AIAvailabilityState::Available; }));

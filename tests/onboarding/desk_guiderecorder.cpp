@@ -123,8 +123,11 @@ private slots:
         QFETCH(bool, stored);
         int presses = 0;
         int toggles = 0;
-        m_rig->shortcuts->hotkey.onPressStart = [&presses] { ++presses; };
-        m_rig->shortcuts->translate.onTrigger = [&toggles] { ++toggles; };
+        QObject listening;
+        QObject::connect(&m_rig->shortcuts->hotkey, &HotkeyManager::pressStarted, &listening,
+                         [&presses] { ++presses; });
+        QObject::connect(&m_rig->shortcuts->translate, &TranslateToggleHotkey::triggered, &listening,
+                         [&toggles] { ++toggles; });
         m_rig->settings->setHotkeyBinding(ctrlAltSpace);
         QVERIFY(m_rig->shortcuts->hotkey.isWatching() && m_rig->shortcuts->translate.isWatching());
 

@@ -35,8 +35,8 @@ class GlobalHotkeysTest : public QObject
         QStringList calls;
         explicit Recorder(const HotkeyBinding &binding)
         {
-            manager.onPressStart = [this] { calls << "start"; };
-            manager.onPressEnd = [this] { calls << "end"; };
+            QObject::connect(&manager, &HotkeyManager::pressStarted, [this] { calls << "start"; });
+            QObject::connect(&manager, &HotkeyManager::pressEnded, [this] { calls << "end"; });
             manager.setBinding(binding);
             manager.start();
         }
@@ -306,12 +306,12 @@ private slots:
         X11GlobalKeySource keys;
         TranslateToggleHotkey toggle{keys};
         int triggers = 0;
-        toggle.onTrigger = [&] {
+        QObject::connect(&toggle, &TranslateToggleHotkey::triggered, [&] {
             ++triggers;
             const QString target = settings.targetLanguageCode();
             settings.setTargetLanguageCode(target == QLatin1String("off") ? settings.lastTargetLanguageCode()
                                                                           : QStringLiteral("off"));
-        };
+        });
         toggle.setBinding(settings.translateToggleBinding());
         toggle.start();
         QVERIFY(toggle.isWatching());

@@ -2,6 +2,7 @@
 
 #include "engine/app/ActivationPolicy.h"
 #include "engine/hotkeys/HotkeyBinding.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/X11GlobalKeySource.h"
 #include "platform/WindowActivation.h"
 #include "platform/WindowTaskBar.h"
@@ -27,6 +28,9 @@ class WindowHintsDesktopTest : public QObject
 {
     Q_OBJECT
 
+    // The desktop's own, as the app has it.
+    std::unique_ptr<WindowTaskBar> m_taskBar = LinuxPlatform::makeWindowTaskBar();
+
 private slots:
     void init() { ORVINTA_REQUIRE_DESKTOP(); }
 
@@ -42,31 +46,31 @@ private slots:
         QFETCH(bool, shown);
         auto window = makeWindow();
         window->create();
-        WindowTaskBar::setShown(window.get(), shown);
+        m_taskBar->setShown(window.get(), shown);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QCOMPARE(WindowTaskBar::isShown(window.get()), std::optional<bool>(shown));
-        WindowTaskBar::setShown(window.get(), !shown);
-        QTRY_COMPARE(WindowTaskBar::isShown(window.get()), std::optional<bool>(!shown));
+        QCOMPARE(m_taskBar->isShown(window.get()), std::optional<bool>(shown));
+        m_taskBar->setShown(window.get(), !shown);
+        QTRY_COMPARE(m_taskBar->isShown(window.get()), std::optional<bool>(!shown));
     }
 
     // The app's normal windows follow the activation policy, from their
     // first show and when it changes; popups and frameless panels are left alone.
     void windowsFollowThePolicy()
     {
-        ActivationPolicy policy;
+        ActivationPolicy policy(*m_taskBar);
         policy.setPolicy(ActivationPolicy::Policy::Regular);
         auto guide = makeWindow();
         guide->show();
         QVERIFY(QTest::qWaitForWindowExposed(guide.get()));
-        QCOMPARE(WindowTaskBar::isShown(guide.get()), std::optional<bool>(true));
+        QCOMPARE(m_taskBar->isShown(guide.get()), std::optional<bool>(true));
 
         policy.setPolicy(ActivationPolicy::Policy::Accessory);
-        QTRY_COMPARE(WindowTaskBar::isShown(guide.get()), std::optional<bool>(false));
+        QTRY_COMPARE(m_taskBar->isShown(guide.get()), std::optional<bool>(false));
         auto settings = makeWindow();
         settings->show();
         QVERIFY(QTest::qWaitForWindowExposed(settings.get()));
-        QCOMPARE(WindowTaskBar::isShown(settings.get()), std::optional<bool>(false));
+        QCOMPARE(m_taskBar->isShown(settings.get()), std::optional<bool>(false));
 
         auto panel = makeWindow(Qt::Tool | Qt::FramelessWindowHint);
         panel->show();

@@ -65,7 +65,7 @@ struct SettingsRig {
             ++relaunches;
             return !relaunchFails;
         };
-        shortcuts = std::make_unique<TestSupport::LiveShortcuts>(*settings, &sounds, std::move(keys));
+        shortcuts = std::make_unique<TestSupport::LiveShortcuts>(*settings, sounds, std::move(keys));
         services.recorders = shortcuts->recorders.get();
         services.scheduler = clock.scheduler();
         window = std::make_unique<SettingsWindow>(std::move(services));

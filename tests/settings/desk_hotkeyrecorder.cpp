@@ -142,7 +142,8 @@ private slots:
     {
         HotkeyManager &live = m_rig->shortcuts->hotkey;
         int presses = 0;
-        live.onPressStart = [&presses] { ++presses; };
+        QObject listening;
+        QObject::connect(&live, &HotkeyManager::pressStarted, &listening, [&presses] { ++presses; });
         m_rig->settings->setHotkeyBinding(HotkeyBinding::chord(0xC0000, 49));
         QVERIFY(live.isWatching());
 

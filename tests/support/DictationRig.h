@@ -119,10 +119,10 @@ struct DictationRig : TestSupport::DictationParts {
         menuBar = std::make_unique<MenuBarController>(&dictation, &settings);
     }
 
-    // What a press and a release of the dictation hotkey run: the handlers
-    // installHotkeys() hands the hotkey, installed on first use.
-    void press() { hotkeys().onPressStart(); }
-    void release() { hotkeys().onPressEnd(); }
+    // A press and a release of the dictation hotkey, as it reports them to
+    // what installHotkeys() connects, installed on first use.
+    void press() { emit hotkeys().pressStarted(); }
+    void release() { emit hotkeys().pressEnded(); }
     // What ends a recording in either mode: the next press of tap-to-toggle,
     // a held key's release.
     void endPress(bool tap) { tap ? press() : release(); }

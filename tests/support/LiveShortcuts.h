@@ -40,7 +40,7 @@ struct LiveShortcuts {
     std::unique_ptr<RecorderServices> recorders;
 
     // `settings` and `sounds` outlive this.
-    LiveShortcuts(AppSettings &settings, SoundPlayer *sounds, ShortcutKeys desktop = {}) : keys(std::move(desktop))
+    LiveShortcuts(AppSettings &settings, SoundPlayer &sounds, ShortcutKeys desktop = {}) : keys(std::move(desktop))
     {
         auto follow = [this, &settings] {
             hotkey.setBinding(settings.hotkeyBinding());
@@ -51,8 +51,7 @@ struct LiveShortcuts {
         follow();
         hotkey.start();
         translate.start();
-        recorders = std::make_unique<RecorderServices>(
-            RecorderServices::Parts{sounds, QStringLiteral("Basso"), &hotkey, &translate, keys.keyboard.get()});
+        recorders = std::make_unique<RecorderServices>(sounds, hotkey, translate, *keys.keyboard);
     }
 
     // The fakes: what the key sources answer decides whether the live

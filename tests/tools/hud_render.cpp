@@ -275,8 +275,7 @@ QList<Scene> cardScenes()
     using Missing = AccessibilityTrust::Missing;
     auto card = [](Kind kind, std::function<QString()> detail, bool canOpen) {
         return [kind, detail, canOpen](DictationHUDController &c) {
-            c.showPermission(
-                DictationHUDState::permissionRequired(kind, detail ? detail() : QString(), canOpen), [] {}, [] {});
+            c.showPermission(DictationHUDState::permissionRequired(kind, detail ? detail() : QString(), canOpen));
         };
     };
     auto lacks = [](Missing missing) { return [missing] { return DictationTexts::displayLacksAndHelps(missing); }; };
@@ -377,16 +376,8 @@ int main(int argc, char **argv)
          [&](DictationHUDController &c) { c.showNotice(DictationTexts::hudMicrophoneLost(), Tone::Warn); }},
         {"notice-cut-short",
          [&](DictationHUDController &c) { c.showNotice(DictationTexts::hudCutShort(), Tone::Warn); }},
-        {"permission-microphone",
-         [&](DictationHUDController &c) {
-             c.showPermission(
-                 Kind::Microphone, [] {}, [] {});
-         }},
-        {"permission-accessibility",
-         [&](DictationHUDController &c) {
-             c.showPermission(
-                 Kind::Accessibility, [] {}, [] {});
-         }},
+        {"permission-microphone", [&](DictationHUDController &c) { c.showPermission(Kind::Microphone); }},
+        {"permission-accessibility", [&](DictationHUDController &c) { c.showPermission(Kind::Accessibility); }},
     };
     scenes += cardScenes();
     scenes += noticeScenes();

@@ -6,6 +6,7 @@
 #include "engine/hotkeys/HotkeyManager.h"
 #include "engine/hotkeys/TranslateToggleHotkey.h"
 #include "platform/fake/FakeLoginItem.h"
+#include "platform/fake/FakeWindowTaskBar.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,8 @@ namespace {
 // object's work only says that it ran, and with which activation policy.
 struct StartupRig : DictationRig {
     FakeLoginItem login;
-    ActivationPolicy policy;
+    FakeWindowTaskBar taskBar;
+    ActivationPolicy policy{taskBar};
     bool modelReady = true;
     QStringList steps;
     std::unique_ptr<AppStartup> startup;

@@ -24,8 +24,8 @@ class HotkeyManagerTest : public QObject
         QStringList calls;
         Rig()
         {
-            manager.onPressStart = [this] { calls << "start"; };
-            manager.onPressEnd = [this] { calls << "end"; };
+            QObject::connect(&manager, &HotkeyManager::pressStarted, [this] { calls << "start"; });
+            QObject::connect(&manager, &HotkeyManager::pressEnded, [this] { calls << "end"; });
         }
         // Handlers run from the event loop, never inside the key event.
         QStringList settle()
@@ -181,7 +181,7 @@ private slots:
         int calls = 0;
         {
             HotkeyManager manager{*source};
-            manager.onPressStart = [&] { ++calls; };
+            QObject::connect(&manager, &HotkeyManager::pressStarted, [&] { ++calls; });
             manager.start();
             emit source->chordKeyDown(space, ctrl | alt, false);
         }
@@ -195,7 +195,7 @@ private slots:
         FakeGlobalKeySource *source = sourceOwned.get();
         TranslateToggleHotkey toggle{*source};
         int triggers = 0;
-        toggle.onTrigger = [&] { ++triggers; };
+        QObject::connect(&toggle, &TranslateToggleHotkey::triggered, [&] { ++triggers; });
         toggle.start();
         QCOMPARE(source->current(), std::optional<Watch>(Watch{})); // no shortcut yet
 
@@ -220,7 +220,7 @@ private slots:
         FakeGlobalKeySource *source = sourceOwned.get();
         TranslateToggleHotkey toggle{*source};
         int triggers = 0;
-        toggle.onTrigger = [&] { ++triggers; };
+        QObject::connect(&toggle, &TranslateToggleHotkey::triggered, [&] { ++triggers; });
         toggle.start();
         toggle.setBinding(HotkeyBinding::holdSpecial(SpecialKey::CapsLock));
         QCOMPARE(source->current(), std::optional<Watch>(Watch{}));
