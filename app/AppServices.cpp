@@ -56,12 +56,9 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     , m_stats(std::make_unique<StatsStore>(AppPaths::applicationSupportDir()))
     , m_models(std::make_unique<ModelStore>(AppPaths::applicationSupportDir(), ModelSources::fromEnvironment()))
     , m_languageModel(std::make_unique<LocalLanguageModel>(LanguageModelConfig::load()))
-    , m_readiness(ReadinessMonitor::overModel({m_platform.microphone.get(),
-                                               m_platform.accessibility.get(),
-                                               m_platform.inputMonitoring.get(),
-                                               {},
-                                               m_platform.settingsLinks.get()},
-                                              m_languageModel.get()))
+    , m_readiness(std::make_unique<ReadinessMonitor>(
+          ReadinessMonitor::Sources{*m_platform.microphone, *m_platform.accessibility, *m_platform.inputMonitoring,
+                                    *m_platform.settingsLinks, *m_languageModel}))
     , m_paster(std::make_unique<Paster>(*m_platform.typer, *m_platform.clipboard))
     , m_dictation(std::make_unique<DictationState>())
     , m_hud(std::make_unique<DictationHUDController>(m_dictation.get()))
@@ -178,18 +175,9 @@ void AppServices::makeTray()
         return;
     // The tray reads the delegate's menu-bar state, so it is made after it
     // and taken down before it.
-    MenuPanelController::Services tray;
-    LocalLanguageModel *model = m_languageModel.get();
-    tray.model = {m_menuBar.get(),
-                  m_settings.get(),
-                  m_stats.get(),
-                  m_readiness.get(),
-                  [model] { return model->availability(); },
-                  [model](const QString &code) { return model->isLanguageSupported(code); },
-                  [model] { return model->config().url; }};
     // The tray is made once and keeps the watcher.
-    tray.dismissal = std::move(m_platform.popupDismissal);
-    m_tray = std::make_unique<MenuPanelController>(std::move(tray));
+    m_tray = std::make_unique<MenuPanelController>(MenuPanelController::Services{
+        {*m_menuBar, *m_settings, *m_stats, *m_readiness, *m_languageModel}, std::move(m_platform.popupDismissal)});
     m_tray->setSettingsAction([this] { showSettings(); });
     m_tray->setLocalModelSettingsAction([this] { settingsWindow()->showSection(SettingsSectionID::Ai); });
     // The updater comes right after the tray at start-up.
@@ -239,18 +227,13 @@ SettingsWindow *AppServices::settingsWindow()
 {
     if (!m_settingsWindow) {
         SettingsWindow::Services services;
-        services.settings = m_settings.get();
-        services.readiness = m_readiness.get();
-        services.loginItem = m_platform.loginItem.get();
         services.sounds = m_platform.sounds.get();
         services.links = m_platform.settingsLinks.get();
-        LocalLanguageModel *model = m_languageModel.get();
-        services.languageModel = model;
-        services.aiSupports = [model](const QString &code) { return model->isLanguageSupported(code); };
         services.recorders = m_recorders.get();
         const AppInstance::Start start = m_start;
         services.relaunch = [start] { return AppInstance::relaunch(start, [] { QCoreApplication::quit(); }); };
-        m_settingsWindow = std::make_unique<SettingsWindow>(std::move(services));
+        m_settingsWindow = std::make_unique<SettingsWindow>(*m_settings, *m_readiness, *m_platform.loginItem,
+                                                            *m_languageModel, std::move(services));
     }
     return m_settingsWindow.get();
 }
