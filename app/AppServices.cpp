@@ -55,6 +55,7 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     , m_settings(std::make_unique<AppSettings>(m_store.get()))
     , m_stats(std::make_unique<StatsStore>(AppPaths::applicationSupportDir()))
     , m_models(std::make_unique<ModelStore>(AppPaths::applicationSupportDir(), ModelSources::fromEnvironment()))
+    , m_makeRunner([models = m_models.get()] { return WhisperRunner::makeDefault(models->modelMainPath()); })
     , m_languageModel(std::make_unique<LocalLanguageModel>(LanguageModelConfig::load()))
     , m_readiness(std::make_unique<ReadinessMonitor>(
           ReadinessMonitor::Sources{*m_platform.microphone, *m_platform.accessibility, *m_platform.inputMonitoring,
@@ -89,9 +90,9 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     // The inserter reads the two focus settings each time it decides, and
     // shows its notices on the HUD through the dictation's state.
     m_inserter = std::make_unique<TextInserter>(*m_paster, *m_platform.focus, *settings, dictation);
-    m_warmup = std::make_unique<Warmup>(m_models.get(), m_languageModel.get());
+    m_warmup = std::make_unique<Warmup>(*m_models, *m_languageModel);
     m_provisioning =
-        std::make_unique<ModelProvisioning>(m_models.get(), m_warmup.get(), [this] { return makeRunner(); });
+        std::make_unique<ModelProvisioning>(*m_models, ModelProvisioning::Warming{*m_warmup, m_makeRunner});
 
     hud->followSettings(settings);
 
@@ -105,7 +106,7 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     services.openMicrophoneSettings = [readiness = m_readiness.get()] { readiness->openMicrophoneSettings(); };
     services.hasMicrophoneSettings = [readiness = m_readiness.get()] { return readiness->hasMicrophoneSettings(); };
     services.languageModel = m_languageModel.get();
-    services.makeRunner = [this] { return makeRunner(); };
+    services.makeRunner = m_makeRunner;
     services.usePlatform(m_platform);
     m_delegate = std::make_unique<AppDelegate>(std::move(services));
     // Without a model the guide shows the way to one, on its download step,
@@ -127,26 +128,20 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     recorders.keyboard = m_platform.keyboardGrab.get();
     m_recorders = std::make_unique<RecorderServices>(std::move(recorders));
 
-    AppStartup::Services startup;
-    startup.settings = settings;
-    startup.delegate = m_delegate.get();
-    startup.readiness = m_readiness.get();
-    startup.dictation = dictation;
-    startup.policy = m_policy.get();
-    startup.loginItem = m_platform.loginItem.get();
-    startup.modelReady = [provisioning = m_provisioning.get()] { return provisioning->isReady(); };
+    m_startup = std::make_unique<AppStartup>(AppStartup::Services{
+        *settings, *m_delegate, *m_readiness, *dictation, *m_policy, *m_platform.loginItem, *m_models, {}});
+    AppStartup *startup = m_startup.get();
     // Relative paths a child process might resolve land in our private folder.
-    startup.enterWorkingDirectory = [] { QDir::setCurrent(AppPaths::temporaryDir()); };
-    startup.makeTray = [this] { makeTray(); };
-    startup.makeUpdater = [this] { makeUpdater(); };
+    QObject::connect(startup, &AppStartup::workingDirectoryNeeded, [] { QDir::setCurrent(AppPaths::temporaryDir()); });
+    QObject::connect(startup, &AppStartup::trayNeeded, [this] { makeTray(); });
+    QObject::connect(startup, &AppStartup::updaterNeeded, [this] { makeUpdater(); });
     // A user who has finished the guide sees it again only for the model.
-    startup.showOnboarding = [this] {
+    QObject::connect(startup, &AppStartup::onboardingNeeded, [this] {
         if (m_settings->hasOnboarded())
             onboardingController()->showModelDownload();
         onboardingWindow()->show();
-    };
-    startup.warmUp = [this] { startBackgroundWork(); };
-    m_startup = std::make_unique<AppStartup>(std::move(startup));
+    });
+    QObject::connect(startup, &AppStartup::warmUpNeeded, [this] { startBackgroundWork(); });
 }
 
 AppServices::~AppServices()
@@ -157,11 +152,6 @@ AppServices::~AppServices()
     m_onboardingWindow.reset();
     m_onboardingController.reset();
     KeyboardLayout::setCurrent(m_previousKeyboardLayout);
-}
-
-WhisperRunner AppServices::makeRunner() const
-{
-    return WhisperRunner::makeDefault(m_models->modelMainPath());
 }
 
 void AppServices::start()
@@ -176,8 +166,10 @@ void AppServices::makeTray()
     // The tray reads the delegate's menu-bar state, so it is made after it
     // and taken down before it.
     // The tray is made once and keeps the watcher.
-    m_tray = std::make_unique<MenuPanelController>(MenuPanelController::Services{
-        {*m_menuBar, *m_settings, *m_stats, *m_readiness, *m_languageModel}, std::move(m_platform.popupDismissal)});
+    m_tray = std::make_unique<MenuPanelController>(
+        MenuPanelController::Services{{*m_menuBar, *m_settings, *m_stats, *m_readiness, *m_languageModel},
+                                      std::move(m_platform.popupDismissal),
+                                      std::nullopt});
     m_tray->setSettingsAction([this] { showSettings(); });
     m_tray->setLocalModelSettingsAction([this] { settingsWindow()->showSection(SettingsSectionID::Ai); });
     // The updater comes right after the tray at start-up.
@@ -207,9 +199,9 @@ void AppServices::startBackgroundWork()
 OnboardingController *AppServices::onboardingController()
 {
     if (!m_onboardingController) {
-        m_onboardingController = std::make_unique<OnboardingController>(
-            m_settings.get(), m_delegate->heldRecorder(), [this] { return makeRunner(); }, m_provisioning.get(),
-            m_warmup.get(), m_readiness.get());
+        m_onboardingController = std::make_unique<OnboardingController>(m_settings.get(), m_delegate->heldRecorder(),
+                                                                        m_makeRunner, m_provisioning.get(),
+                                                                        m_warmup.get(), m_readiness.get());
         m_delegate->setHotkeyHolder(m_onboardingController.get());
         m_onboardingController->setRecorderServices(m_recorders.get());
     }

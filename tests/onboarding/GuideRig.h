@@ -69,8 +69,7 @@ struct GuideRig {
         models = std::make_unique<ModelStore>(dir.filePath(QStringLiteral("support")));
         readiness = std::make_unique<ReadinessMonitor>(fakes.readinessSources(languageModel));
         if (download) {
-            provisioning = std::make_unique<ModelProvisioning>(
-                models.get(), nullptr, [this] { return makeRunner(); }, *download);
+            provisioning = std::make_unique<ModelProvisioning>(*models, std::nullopt, *download);
             provisioning->download();
         } else {
             // The store asks only whether the file is there.
