@@ -56,13 +56,11 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     , m_settings(std::make_unique<AppSettings>(m_store.get()))
     , m_stats(std::make_unique<StatsStore>(AppPaths::applicationSupportDir()))
     , m_models(std::make_unique<ModelStore>(AppPaths::applicationSupportDir(), ModelSources::fromEnvironment()))
+    , m_makeRunner([models = m_models.get()] { return WhisperRunner::makeDefault(models->modelMainPath()); })
     , m_languageModel(std::make_unique<LocalLanguageModel>(LanguageModelConfig::load()))
-    , m_readiness(ReadinessMonitor::overModel({m_platform.microphone.get(),
-                                               m_platform.accessibility.get(),
-                                               m_platform.inputMonitoring.get(),
-                                               {},
-                                               m_platform.settingsLinks.get()},
-                                              m_languageModel.get()))
+    , m_readiness(std::make_unique<ReadinessMonitor>(
+          ReadinessMonitor::Sources{*m_platform.microphone, *m_platform.accessibility, *m_platform.inputMonitoring,
+                                    *m_platform.settingsLinks, *m_languageModel}))
     , m_paster(std::make_unique<Paster>(*m_platform.typer, *m_platform.clipboard))
     , m_dictation(std::make_unique<DictationState>())
     , m_hud(std::make_unique<DictationHUDController>(m_dictation.get(), nullptr, StateHolder::Clock(),
@@ -94,9 +92,9 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     // The inserter reads the two focus settings each time it decides, and
     // shows its notices on the HUD through the dictation's state.
     m_inserter = std::make_unique<TextInserter>(*m_paster, *m_platform.focus, *settings, dictation);
-    m_warmup = std::make_unique<Warmup>(m_models.get(), m_languageModel.get());
+    m_warmup = std::make_unique<Warmup>(*m_models, *m_languageModel);
     m_provisioning =
-        std::make_unique<ModelProvisioning>(m_models.get(), m_warmup.get(), [this] { return makeRunner(); });
+        std::make_unique<ModelProvisioning>(*m_models, ModelProvisioning::Warming{*m_warmup, m_makeRunner});
 
     hud->followSettings(settings);
 
@@ -108,7 +106,7 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
         .stats = *m_stats,
         .models = *m_models,
         .languageModel = *m_languageModel,
-        .makeRunner = [this] { return makeRunner(); },
+        .makeRunner = m_makeRunner,
     };
     m_delegate = std::make_unique<AppDelegate>(std::move(services), AppDelegate::Platform::of(m_platform));
     // Without a model the guide shows the way to one, on its download step,
@@ -126,26 +124,20 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     m_recorders = std::make_unique<RecorderServices>(*m_platform.sounds, *m_delegate->hotkey(),
                                                      *m_delegate->translateToggle(), *m_platform.keyboardGrab);
 
-    AppStartup::Services startup;
-    startup.settings = settings;
-    startup.delegate = m_delegate.get();
-    startup.readiness = m_readiness.get();
-    startup.dictation = dictation;
-    startup.policy = m_policy.get();
-    startup.loginItem = m_platform.loginItem.get();
-    startup.modelReady = [provisioning = m_provisioning.get()] { return provisioning->isReady(); };
+    m_startup = std::make_unique<AppStartup>(AppStartup::Services{
+        *settings, *m_delegate, *m_readiness, *dictation, *m_policy, *m_platform.loginItem, *m_models, {}});
+    AppStartup *startup = m_startup.get();
     // Relative paths a child process might resolve land in our private folder.
-    startup.enterWorkingDirectory = [] { QDir::setCurrent(AppPaths::temporaryDir()); };
-    startup.makeTray = [this] { makeTray(); };
-    startup.makeUpdater = [this] { makeUpdater(); };
+    QObject::connect(startup, &AppStartup::workingDirectoryNeeded, [] { QDir::setCurrent(AppPaths::temporaryDir()); });
+    QObject::connect(startup, &AppStartup::trayNeeded, [this] { makeTray(); });
+    QObject::connect(startup, &AppStartup::updaterNeeded, [this] { makeUpdater(); });
     // A user who has finished the guide sees it again only for the model.
-    startup.showOnboarding = [this] {
+    QObject::connect(startup, &AppStartup::onboardingNeeded, [this] {
         if (m_settings->hasOnboarded())
             onboardingController()->showModelDownload();
         onboardingWindow()->show();
-    };
-    startup.warmUp = [this] { startBackgroundWork(); };
-    m_startup = std::make_unique<AppStartup>(std::move(startup));
+    });
+    QObject::connect(startup, &AppStartup::warmUpNeeded, [this] { startBackgroundWork(); });
 }
 
 AppServices::~AppServices()
@@ -156,11 +148,6 @@ AppServices::~AppServices()
     m_onboardingWindow.reset();
     m_onboardingController.reset();
     KeyboardLayout::setCurrent(m_previousKeyboardLayout);
-}
-
-WhisperRunner AppServices::makeRunner() const
-{
-    return WhisperRunner::makeDefault(m_models->modelMainPath());
 }
 
 void AppServices::start()
@@ -174,19 +161,11 @@ void AppServices::makeTray()
         return;
     // The tray reads the delegate's menu-bar state, so it is made after it
     // and taken down before it.
-    MenuPanelController::Services tray;
-    LocalLanguageModel *model = m_languageModel.get();
-    tray.model = {m_menuBar.get(),
-                  m_settings.get(),
-                  m_stats.get(),
-                  m_readiness.get(),
-                  [model] { return model->availability(); },
-                  [model](const QString &code) { return model->isLanguageSupported(code); },
-                  [model] { return model->config().url; }};
     // The tray is made once and keeps the watcher.
-    tray.dismissal = std::move(m_platform.popupDismissal);
-    tray.compositor = m_platform.compositor.get();
-    m_tray = std::make_unique<MenuPanelController>(std::move(tray));
+    m_tray = std::make_unique<MenuPanelController>(
+        MenuPanelController::Services{{*m_menuBar, *m_settings, *m_stats, *m_readiness, *m_languageModel},
+                                      std::move(m_platform.popupDismissal),
+                                      m_platform.compositor.get()});
     MenuPanelController *panel = m_tray.get();
     QObject::connect(panel, &MenuPanelController::settingsRequested, panel, [this] { showSettings(); });
     QObject::connect(panel, &MenuPanelController::localModelSettingsRequested, panel,
@@ -218,9 +197,9 @@ void AppServices::startBackgroundWork()
 OnboardingController *AppServices::onboardingController()
 {
     if (!m_onboardingController) {
-        m_onboardingController = std::make_unique<OnboardingController>(
-            m_settings.get(), m_delegate->heldRecorder(), [this] { return makeRunner(); }, m_provisioning.get(),
-            m_warmup.get(), m_readiness.get());
+        m_onboardingController = std::make_unique<OnboardingController>(m_settings.get(), m_delegate->heldRecorder(),
+                                                                        m_makeRunner, m_provisioning.get(),
+                                                                        m_warmup.get(), m_readiness.get());
         m_delegate->setHotkeyHolder(m_onboardingController.get());
         m_onboardingController->setRecorderServices(m_recorders.get());
     }
@@ -238,18 +217,13 @@ SettingsWindow *AppServices::settingsWindow()
 {
     if (!m_settingsWindow) {
         SettingsWindow::Services services;
-        services.settings = m_settings.get();
-        services.readiness = m_readiness.get();
-        services.loginItem = m_platform.loginItem.get();
         services.sounds = m_platform.sounds.get();
         services.links = m_platform.settingsLinks.get();
-        LocalLanguageModel *model = m_languageModel.get();
-        services.languageModel = model;
-        services.aiSupports = [model](const QString &code) { return model->isLanguageSupported(code); };
         services.recorders = m_recorders.get();
         const AppInstance::Start start = m_start;
         services.relaunch = [start] { return AppInstance::relaunch(start, [] { QCoreApplication::quit(); }); };
-        m_settingsWindow = std::make_unique<SettingsWindow>(std::move(services));
+        m_settingsWindow = std::make_unique<SettingsWindow>(*m_settings, *m_readiness, *m_platform.loginItem,
+                                                            *m_languageModel, std::move(services));
     }
     return m_settingsWindow.get();
 }

@@ -3,6 +3,7 @@
 #include "platform/AppInstance.h"
 #include "platform/PlatformServices.h"
 
+#include <functional>
 #include <memory>
 
 class ActivationPolicy;
@@ -83,7 +84,7 @@ public:
     void showSettings();
 
     // The transcriber in the resources folder with the model store's model.
-    WhisperRunner makeRunner() const;
+    WhisperRunner makeRunner() const { return m_makeRunner(); }
 
 private:
     // Outlives everything it is handed to.
@@ -96,6 +97,9 @@ private:
     std::unique_ptr<AppSettings> m_settings;
     std::unique_ptr<StatsStore> m_stats;
     std::unique_ptr<ModelStore> m_models;
+    // Made once, handed to everyone who runs the transcriber: the store's
+    // model path is read at each run.
+    std::function<WhisperRunner()> m_makeRunner;
     std::unique_ptr<LocalLanguageModel> m_languageModel;
     std::unique_ptr<ReadinessMonitor> m_readiness;
     std::unique_ptr<Paster> m_paster;

@@ -116,7 +116,7 @@ int main(int argc, char **argv)
         options.sources = ModelSources{{QUrl(base + QStringLiteral("model.bin")), digest, QFileInfo(big).size()},
                                        {QUrl(base + QStringLiteral("enc.zip")), zipDigest,
                                         QFileInfo(QDir(served).filePath(QStringLiteral("enc.zip"))).size()}};
-        ModelDownloader downloader(&store, options);
+        ModelDownloader downloader(store, options);
         const qint64 rssBefore = statusKb("VmRSS:");
         const qint64 hwmBefore = statusKb("VmHWM:");
         QElapsedTimer timer;

@@ -62,10 +62,7 @@ int main(int argc, char **argv)
     const int seconds = argc > 2 ? std::atoi(argv[2]) : 10;
 
     PanelRig rig;
-    MenuPanelController::Services services;
-    services.model = rig.sources();
-    services.dismissal = LinuxPlatform::makePopupDismissal();
-    MenuPanelController tray(std::move(services));
+    MenuPanelController tray({rig.sources(), LinuxPlatform::makePopupDismissal(), std::nullopt});
     if (!waitFor([&] { return tray.trayIcon()->geometry().x() > 0; }, 10000)) {
         std::fprintf(stderr, "no tray host embedded the icon\n");
         return 1;

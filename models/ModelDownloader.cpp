@@ -39,12 +39,10 @@ bool isBusy(ModelDownloader::Phase phase)
 
 } // namespace
 
-ModelDownloader::ModelDownloader(ModelStore *store, Options options, QObject *parent)
+ModelDownloader::ModelDownloader(ModelStore &store, Options options, QObject *parent)
     : QObject(parent), m_store(store), m_options(std::move(options)), m_network(new QNetworkAccessManager(this))
 {
-    if (!m_store)
-        qFatal("ModelDownloader: a model store is required");
-    m_sources = m_options.sources ? *m_options.sources : m_store->sources();
+    m_sources = m_options.sources ? *m_options.sources : m_store.sources();
     // The failure texts are made on the GUI thread; loading the catalog now
     // keeps a first failure from doing it mid-callback.
     StringCatalog::ensureInstalled();
@@ -84,7 +82,7 @@ void ModelDownloader::start()
 {
     if (isBusy(m_phase))
         return;
-    if (m_store->isReady()) {
+    if (m_store.isReady()) {
         setDone(Main, true);
         setDone(Encoder, true);
         m_progress = 1.0;
@@ -98,11 +96,11 @@ void ModelDownloader::start()
     m_transfers[Main].bytes = 0;
     m_transfers[Encoder].bytes = 0;
     setDone(Main, [this] {
-        const QFileInfo info(m_store->modelMainPath());
+        const QFileInfo info(m_store.modelMainPath());
         return info.exists() && !info.isDir();
     }());
     // With no encoder configured there is nothing to fetch for it.
-    setDone(Encoder, !m_sources.hasEncoder() || QFileInfo(m_store->modelEncoderPath()).isDir());
+    setDone(Encoder, !m_sources.hasEncoder() || QFileInfo(m_store.modelEncoderPath()).isDir());
     updateProgress();
 
     // A piece whose whole body is being installed is not fetched again.
@@ -155,7 +153,7 @@ void ModelDownloader::removeLeftovers()
 {
     // Each parked body is about half a gigabyte; only a whole one on its way
     // into place survives into a new attempt.
-    QDir downloads(m_store->downloadsDir());
+    QDir downloads(m_store.downloadsDir());
     QDir().mkpath(downloads.path());
     QStringList kept;
     if (m_installing)
@@ -167,7 +165,7 @@ void ModelDownloader::removeLeftovers()
             downloads.remove(name);
     if (m_installing)
         return; // its staging folder is in use
-    QDir models(m_store->modelsDir());
+    QDir models(m_store.modelsDir());
     for (const QString &name : models.entryList({ModelInstall::stagingPrefix + QLatin1Char('*')},
                                                 QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
         QDir(models.filePath(name)).removeRecursively();
@@ -176,7 +174,7 @@ void ModelDownloader::removeLeftovers()
 void ModelDownloader::begin(Piece piece)
 {
     Transfer &transfer = m_transfers[piece];
-    const QString parked = QDir(m_store->downloadsDir())
+    const QString parked = QDir(m_store.downloadsDir())
                                .filePath(QString::fromLatin1(pieceName(piece)) + QLatin1Char('-')
                                          + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".tmp"));
     transfer.redirects = 0;
@@ -411,7 +409,7 @@ void ModelDownloader::verified(Piece piece, const QString &parked, const Hashed 
         return;
     }
     if (piece == Main) {
-        const ModelInstall::Outcome outcome = ModelInstall::installFile(parked, m_store->modelMainPath());
+        const ModelInstall::Outcome outcome = ModelInstall::installFile(parked, m_store.modelMainPath());
         if (!outcome.ok()) {
             installFailed(DownloadTexts::couldNotInstall(outcome.detail));
             return;
@@ -420,7 +418,7 @@ void ModelDownloader::verified(Piece piece, const QString &parked, const Hashed 
         return;
     }
     setInstallStep(Phase::Extracting);
-    const QString modelsDir = m_store->modelsDir();
+    const QString modelsDir = m_store.modelsDir();
     const QString program = m_options.unzipProgram;
     std::shared_ptr<const std::atomic<bool>> abandoned = m_abandoned;
     onBackground([parked, modelsDir, program, abandoned] {
@@ -499,8 +497,8 @@ void ModelDownloader::finishIfComplete()
     if (!m_done[Main] || !m_done[Encoder])
         return;
     m_attemptLimit.stop();
-    m_store->refreshReadiness();
-    if (!m_store->isReady()) {
+    m_store.refreshReadiness();
+    if (!m_store.isReady()) {
         fail(DownloadTexts::notReadyAfterInstall());
         return;
     }

@@ -61,7 +61,7 @@ public:
     using Options = ModelDownloadOptions;
 
     // `store` must outlive the downloader. Starts nothing.
-    explicit ModelDownloader(ModelStore *store, Options options = Options(), QObject *parent = nullptr);
+    explicit ModelDownloader(ModelStore &store, Options options = Options(), QObject *parent = nullptr);
     ~ModelDownloader() override;
 
     // Begins installing whatever is missing. Does nothing while downloading,
@@ -125,7 +125,7 @@ private:
     void removeLeftovers();
     void newAttempt();
 
-    ModelStore *m_store;
+    ModelStore &m_store;
     ModelSources m_sources;
     Options m_options;
     QNetworkAccessManager *m_network;

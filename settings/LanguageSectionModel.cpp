@@ -1,5 +1,6 @@
 #include "settings/LanguageSectionModel.h"
 
+#include "engine/ai/LanguageModelStatus.h"
 #include "engine/core/StringCatalog.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/Languages.h"
@@ -18,8 +19,9 @@ QList<TargetLanguage> offeredTargets()
 
 } // namespace
 
-LanguageSectionModel::LanguageSectionModel(AppSettings *settings, AISupports aiSupports, QObject *parent)
-    : RecorderHost(parent), m_settings(settings), m_aiSupports(std::move(aiSupports))
+LanguageSectionModel::LanguageSectionModel(AppSettings *settings, const LanguageModelStatus &languageModel,
+                                           QObject *parent)
+    : RecorderHost(parent), m_settings(settings), m_languageModel(languageModel)
 {
     // Texts are made here, with or without a window.
     StringCatalog::ensureInstalled();
@@ -69,7 +71,7 @@ QVariantList LanguageSectionModel::targetEnabled() const
 {
     QVariantList flags;
     for (const TargetLanguage &target : offeredTargets())
-        flags << target.canBePicked(m_aiSupports);
+        flags << m_languageModel.canPick(target);
     return flags;
 }
 
@@ -81,7 +83,7 @@ int LanguageSectionModel::targetIndex() const
 void LanguageSectionModel::chooseTarget(int index)
 {
     const QList<TargetLanguage> targets = offeredTargets();
-    if (index >= 0 && index < targets.size() && targets.at(index).canBePicked(m_aiSupports))
+    if (index >= 0 && index < targets.size() && m_languageModel.canPick(targets.at(index)))
         m_settings->setTargetLanguageCode(targets.at(index).code);
 }
 

@@ -5,9 +5,9 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
-#include <functional>
 
 class AppSettings;
+class LanguageModelStatus;
 
 // The Language page's logic: the spoken language, translation and its target,
 // and the translate shortcut with its recorder.
@@ -25,11 +25,9 @@ class LanguageSectionModel : public RecorderHost
     Q_PROPERTY(bool hasShortcut READ hasShortcut NOTIFY changed)
     Q_PROPERTY(QString shortcutName READ shortcutName NOTIFY changed)
 public:
-    // Whether the local model can translate into a language code now; unset,
-    // there is no model to ask.
-    using AISupports = std::function<bool(const QString &code)>;
-
-    explicit LanguageSectionModel(AppSettings *settings, AISupports aiSupports = {}, QObject *parent = nullptr);
+    // `languageModel` says which targets it can translate into now; both
+    // outlive the page.
+    LanguageSectionModel(AppSettings *settings, const LanguageModelStatus &languageModel, QObject *parent = nullptr);
 
     QStringList sourceNames() const;
     int sourceIndex() const;
@@ -58,5 +56,5 @@ signals:
 
 private:
     AppSettings *m_settings;
-    AISupports m_aiSupports;
+    const LanguageModelStatus &m_languageModel;
 };

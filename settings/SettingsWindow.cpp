@@ -1,5 +1,6 @@
 #include "settings/SettingsWindow.h"
 
+#include "engine/ai/LocalLanguageModel.h"
 #include "engine/settings/AppSettings.h"
 #include "hud/foundation/QmlFoundation.h"
 #include "hud/foundation/RecorderServices.h"
@@ -13,17 +14,16 @@
 #include <QQmlEngine>
 #include <QQuickView>
 
-SettingsWindow::SettingsWindow(Services services, QObject *parent) : QObject(parent), m_services(std::move(services))
+SettingsWindow::SettingsWindow(AppSettings &settings, ReadinessMonitor &readiness, LoginItem &loginItem,
+                               LocalLanguageModel &languageModel, Services services, QObject *parent)
+    : QObject(parent), m_settings(settings), m_services(std::move(services))
 {
-    if (!m_services.settings || !m_services.readiness || !m_services.loginItem)
-        qFatal("SettingsWindow: settings, readiness and the login item are required");
     m_general = std::make_unique<GeneralSectionModel>(
-        m_services.settings, m_services.loginItem, m_services.sounds, m_services.relaunch,
+        &settings, &loginItem, m_services.sounds, m_services.relaunch,
         m_services.languages.value_or(GeneralSectionModel::LanguageContext::current()));
-    m_hotkey = std::make_unique<HotkeySectionModel>(m_services.settings, m_services.links);
-    m_language = std::make_unique<LanguageSectionModel>(m_services.settings, m_services.aiSupports);
-    m_ai = std::make_unique<AICleanupSectionModel>(m_services.settings, m_services.readiness, m_services.languageModel,
-                                                   m_services.scheduler);
+    m_hotkey = std::make_unique<HotkeySectionModel>(&settings, m_services.links);
+    m_language = std::make_unique<LanguageSectionModel>(&settings, languageModel);
+    m_ai = std::make_unique<AICleanupSectionModel>(&settings, &readiness, &languageModel, m_services.scheduler);
 
     if (RecorderServices *recorders = m_services.recorders) {
         m_hotkey->setServices(recorders, recorders->hotkey());
@@ -67,7 +67,7 @@ void SettingsWindow::build()
         m_engine = new QQmlEngine(this);
         QmlFoundation::configureEngine(*m_engine);
     }
-    auto *model = new SettingsWindowModel(m_services.settings->store());
+    auto *model = new SettingsWindowModel(m_settings.store());
     // An ordinary window, not a tool window, so it shows in the task bar:
     // decided before it is first shown.
     //% "Orvinta Settings"

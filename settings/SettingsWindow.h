@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -34,27 +33,24 @@ public:
     static constexpr int windowWidth = 720;
     static constexpr int windowHeight = 520;
 
+    // What the pages may go without.
     struct Services {
-        AppSettings *settings = nullptr;
-        ReadinessMonitor *readiness = nullptr;
-        LoginItem *loginItem = nullptr;
         SoundPlayer *sounds = nullptr;
         SystemSettingsLinks *links = nullptr;
-        // The local model's client, whose server the AI cleanup page shows
-        // and changes (none: the page leaves that part out).
-        LocalLanguageModel *languageModel = nullptr;
         GeneralSectionModel::Relaunch relaunch;
         // What the pages' shortcut recorders are lent (none: nothing).
         RecorderServices *recorders = nullptr;
         // The interface languages; the running process's when empty.
         std::optional<GeneralSectionModel::LanguageContext> languages;
-        // Whether the local model reads a language (none when unset).
-        std::function<bool(const QString &)> aiSupports;
         // Times the pages' refreshes (empty: timers do).
         Scheduler scheduler;
     };
 
-    explicit SettingsWindow(Services services, QObject *parent = nullptr);
+    // `languageModel`: the local model's client, whose languages the
+    // Language page offers and whose server the AI cleanup page shows and
+    // changes. Everything handed in outlives the window.
+    SettingsWindow(AppSettings &settings, ReadinessMonitor &readiness, LoginItem &loginItem,
+                   LocalLanguageModel &languageModel, Services services, QObject *parent = nullptr);
     ~SettingsWindow() override;
 
     // Builds the window on the first call (and after a close), then shows,
@@ -78,6 +74,7 @@ protected:
 private:
     void build();
 
+    AppSettings &m_settings;
     Services m_services;
     std::unique_ptr<GeneralSectionModel> m_general;
     std::unique_ptr<HotkeySectionModel> m_hotkey;

@@ -303,7 +303,10 @@ void AIStream::fail(const LanguageModelError &error)
 // ------------------------------------------------------- LocalLanguageModel
 
 LocalLanguageModel::LocalLanguageModel(const LanguageModelConfig &config, QObject *parent, Scheduler scheduler)
-    : QObject(parent), m_config(config), m_scheduler(std::move(scheduler)), m_network(new QNetworkAccessManager(this))
+    : LanguageModelStatus(parent)
+    , m_config(config)
+    , m_scheduler(std::move(scheduler))
+    , m_network(new QNetworkAccessManager(this))
 {
     // Text for the model goes straight to this computer's server, never
     // through a proxy from the environment.

@@ -3,6 +3,7 @@
 #include "engine/ai/AIStreamExtractor.h"
 #include "engine/ai/LanguageModelConfig.h"
 #include "engine/ai/LanguageModelError.h"
+#include "engine/ai/LanguageModelStatus.h"
 #include "engine/core/Scheduler.h"
 
 #include <QByteArray>
@@ -71,10 +72,9 @@ private:
 // The client of the local language model: an OpenAI-compatible chat server
 // (llama.cpp's server, Ollama and the like) on this computer. Lives on the GUI
 // thread.
-class LocalLanguageModel : public QObject
+class LocalLanguageModel : public LanguageModelStatus
 {
     Q_OBJECT
-    Q_PROPERTY(AIAvailabilityState availability READ availability NOTIFY availabilityChanged)
 
 public:
     // Starts a first availability probe at once. `scheduler` times the
@@ -88,15 +88,12 @@ public:
     // server at once; streams already running finish where they started.
     void setServer(const QUrl &url, const QString &model);
 
-    // The state the last probe found; `intelligenceOff` until one answered.
-    AIAvailabilityState availability() const { return m_availability; }
-    // Asks the server again in the background unless a probe is under way.
-    void refreshAvailability();
+    AIAvailabilityState availability() const override { return m_availability; }
+    void refreshAvailability() override;
+    QUrl serverUrl() const override { return m_config.url; }
 
     QSet<QString> supportedLanguageCodes() const { return m_config.languages; }
-    // False while the model is not available; otherwise whether the code's
-    // base ("pt" of "pt-BR") is supported.
-    bool isLanguageSupported(const QString &code) const
+    bool isLanguageSupported(const QString &code) const override
     {
         return isLanguageSupported(m_availability, m_config.languages, code);
     }
@@ -110,10 +107,6 @@ public:
 
     // How long an availability probe may take.
     static constexpr int probeTimeoutMs = 3000;
-
-signals:
-    void availabilityChanged(AIAvailabilityState state);
-    void serverChanged();
 
 private:
     void setAvailability(AIAvailabilityState state);

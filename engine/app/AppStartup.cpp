@@ -9,6 +9,7 @@
 #include "engine/hotkeys/TranslateToggleHotkey.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
+#include "models/ModelStore.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/LoginItem.h"
 #include "platform/Logging.h"
@@ -21,10 +22,6 @@
 
 AppStartup::AppStartup(Services services, QObject *parent) : QObject(parent), m_services(std::move(services))
 {
-    const Services &s = m_services;
-    if (!s.settings || !s.delegate || !s.readiness || !s.dictation || !s.policy || !s.loginItem || !s.modelReady)
-        qFatal("AppStartup: settings, delegate, readiness, dictation state, activation policy, login item and model "
-               "readiness are required");
     if (!m_services.print)
         m_services.print = [](const QString &line) {
             std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
@@ -40,40 +37,36 @@ void AppStartup::run()
         return;
     m_ran = true;
     const Services &s = m_services;
-    AppSettings *settings = s.settings;
+    AppSettings *settings = &s.settings;
 
     // Relative paths a child process might resolve land in our private folder.
-    if (s.enterWorkingDirectory)
-        s.enterWorkingDirectory();
-    s.policy->setPolicy(ActivationPolicy::Policy::Accessory);
+    emit workingDirectoryNeeded();
+    s.policy.setPolicy(ActivationPolicy::Policy::Accessory);
 
     // Launch at login is on by default, switched on once per user and never
     // again on its own: a user who turned it off keeps it off, and so does
     // one who wrote an entry that is off before the first start.
     SettingsStore *store = settings->store();
     if (!store->boolValue(launchAtLoginDefaultAppliedKey)) {
-        if (!s.loginItem->isEnabled() && !s.loginItem->isSwitchedOff()) {
-            if (const std::optional<QString> error = s.loginItem->setEnabled(true))
+        if (!s.loginItem.isEnabled() && !s.loginItem.isSwitchedOff()) {
+            if (const std::optional<QString> error = s.loginItem.setEnabled(true))
                 qCWarning(lcEngine).noquote() << "launch at login could not be switched on:" << *error;
         }
         store->setValue(launchAtLoginDefaultAppliedKey, true);
-    } else if (s.loginItem->isEnabled()) {
+    } else if (s.loginItem.isEnabled()) {
         // The entry an earlier copy wrote may start another executable (a
         // build folder before an install, one since removed): switched on
         // again, it names this one. An entry the user hid stays hidden.
-        if (const std::optional<QString> error = s.loginItem->setEnabled(true))
+        if (const std::optional<QString> error = s.loginItem.setEnabled(true))
             qCWarning(lcEngine).noquote() << "the launch at login entry could not be refreshed:" << *error;
     }
 
-    if (s.makeTray)
-        s.makeTray();
-    if (s.makeUpdater)
-        s.makeUpdater();
+    emit trayNeeded();
+    emit updaterNeeded();
 
-    if (!settings->hasOnboarded() || !s.modelReady()) {
-        s.policy->setPolicy(ActivationPolicy::Policy::Regular);
-        if (s.showOnboarding)
-            s.showOnboarding();
+    if (!settings->hasOnboarded() || s.models.readiness() != ModelStore::Readiness::Ready) {
+        s.policy.setPolicy(ActivationPolicy::Policy::Regular);
+        emit onboardingNeeded();
     }
 
     // Fn hold on a keyboard that does not report Fn (chosen before it was
@@ -87,11 +80,10 @@ void AppStartup::run()
     }
 
     // Both hotkeys with their handlers and bindings, which follow the settings.
-    s.delegate->installHotkeys();
+    s.delegate.installHotkeys();
 
     s.print(startLine);
-    if (s.warmUp)
-        s.warmUp();
+    emit warmUpNeeded();
 
     subscribe();
 }
@@ -99,24 +91,24 @@ void AppStartup::run()
 void AppStartup::subscribe()
 {
     const Services &s = m_services;
-    connect(s.settings, &AppSettings::hasOnboardedChanged, this, &AppStartup::onOnboardedChanged);
-    connect(s.readiness, &ReadinessMonitor::axTrustedChanged, this, &AppStartup::onAccessibilityChanged);
-    connect(s.settings, &AppSettings::hasOnboardedChanged, this, &AppStartup::onPermissionInputsChanged);
-    connect(s.readiness, &ReadinessMonitor::micStatusChanged, this, &AppStartup::onPermissionInputsChanged);
-    connect(s.readiness, &ReadinessMonitor::axTrustedChanged, this, &AppStartup::onPermissionInputsChanged);
-    connect(s.readiness, &ReadinessMonitor::readinessChanged, this, &AppStartup::onPermissionInputsChanged);
+    connect(&s.settings, &AppSettings::hasOnboardedChanged, this, &AppStartup::onOnboardedChanged);
+    connect(&s.readiness, &ReadinessMonitor::axTrustedChanged, this, &AppStartup::onAccessibilityChanged);
+    connect(&s.settings, &AppSettings::hasOnboardedChanged, this, &AppStartup::onPermissionInputsChanged);
+    connect(&s.readiness, &ReadinessMonitor::micStatusChanged, this, &AppStartup::onPermissionInputsChanged);
+    connect(&s.readiness, &ReadinessMonitor::axTrustedChanged, this, &AppStartup::onPermissionInputsChanged);
+    connect(&s.readiness, &ReadinessMonitor::readinessChanged, this, &AppStartup::onPermissionInputsChanged);
 
     // Every handler also runs once with the current values. Deferred because
     // every subscription delivers on the event loop, its first values too:
     // they land after start-up has returned, as later changes do.
     QTimer::singleShot(0, this, [this] {
-        onOnboardedChanged(m_services.settings->hasOnboarded());
-        onAccessibilityChanged(m_services.readiness->axTrusted());
+        onOnboardedChanged(m_services.settings.hasOnboarded());
+        onAccessibilityChanged(m_services.readiness.axTrusted());
         // The card would take the place of what start-up says, which is
         // said once: the card comes when the HUD is free again.
         if (tellWhatStartFound()) {
             m_cardWaits =
-                connect(m_services.dictation, &DictationState::hudChanged, this, [this](const DictationHUDState &hud) {
+                connect(&m_services.dictation, &DictationState::hudChanged, this, [this](const DictationHUDState &hud) {
                     if (hud.kind() != DictationHUDState::Kind::Hidden)
                         return;
                     disconnect(std::exchange(m_cardWaits, {}));
@@ -166,7 +158,7 @@ bool AppStartup::tellWhatStartFound()
 {
     using Tone = DictationHUDState::NoticeTone;
     QList<QPair<QString, Tone>> notices;
-    SettingsStore *store = m_services.settings->store();
+    SettingsStore *store = m_services.settings.store();
     if (const std::optional<SettingsStore::Unreadable> unreadable = store->unreadable()) {
         notices.append({unreadable->keptAs.isEmpty() ? settingsUnreadableText(store->filePath())
                                                      : settingsSetAsideText(unreadable->keptAs),
@@ -182,7 +174,7 @@ bool AppStartup::tellWhatStartFound()
         }
     }
     for (const auto &[text, tone] : std::as_const(notices))
-        m_services.dictation->followNotice(text, tone, startNoticeSeconds);
+        m_services.dictation.followNotice(text, tone, startNoticeSeconds);
     return !notices.isEmpty();
 }
 
@@ -190,7 +182,7 @@ void AppStartup::onOnboardedChanged(bool done)
 {
     // The guide ran with a task-bar entry; a user who finished it has none.
     if (done)
-        m_services.policy->setPolicy(ActivationPolicy::Policy::Accessory);
+        m_services.policy.setPolicy(ActivationPolicy::Policy::Accessory);
 }
 
 void AppStartup::onAccessibilityChanged(bool trusted)
@@ -199,7 +191,7 @@ void AppStartup::onAccessibilityChanged(bool trusted)
     // keys are installed once it allows them; installed taps stay.
     if (!trusted)
         return;
-    AppDelegate *delegate = m_services.delegate;
+    AppDelegate *delegate = &m_services.delegate;
     if (!delegate->hotkey()->hasTap())
         delegate->hotkey()->start();
     if (!delegate->translateToggle()->hasTap())
@@ -210,8 +202,8 @@ void AppStartup::onPermissionInputsChanged()
 {
     if (m_cardWaits)
         return;
-    const PermissionHUDInputs inputs{m_services.settings->hasOnboarded(), m_services.readiness->micStatus(),
-                                     m_services.readiness->axTrusted(), m_services.readiness->x11WindowsOnly()};
+    const PermissionHUDInputs inputs{m_services.settings.hasOnboarded(), m_services.readiness.micStatus(),
+                                     m_services.readiness.axTrusted(), m_services.readiness.x11WindowsOnly()};
     if (m_lastInputs == inputs)
         return;
     m_lastInputs = inputs;
@@ -222,26 +214,26 @@ void AppStartup::onPermissionInputsChanged()
 void AppStartup::refreshPermissionHUD()
 {
     const Services &s = m_services;
-    if (!s.settings->hasOnboarded())
+    if (!s.settings.hasOnboarded())
         return;
-    DictationState *dictation = s.dictation;
-    if (s.readiness->isReady()) {
+    DictationState *dictation = &s.dictation;
+    if (s.readiness.isReady()) {
         if (dictation->hud().kind() == DictationHUDState::Kind::PermissionRequired)
             dictation->hideHud();
-        s.delegate->setProactivePermissionHUDDismissed(false);
+        s.delegate.setProactivePermissionHUDDismissed(false);
         return;
     }
-    if (s.delegate->proactivePermissionHUDDismissed())
+    if (s.delegate.proactivePermissionHUDDismissed())
         return;
     // Accessibility first: without it neither hotkey nor typing works. A
     // Wayland session, last, limits both to X11 windows.
     using Kind = DictationHUDState::PermissionKind;
-    const Kind kind = !s.readiness->axTrusted()                                          ? Kind::Accessibility
-                      : s.readiness->micStatus() != MicrophoneAccess::Status::Authorized ? Kind::Microphone
-                                                                                         : Kind::X11WindowsOnly;
+    const Kind kind = !s.readiness.axTrusted()                                          ? Kind::Accessibility
+                      : s.readiness.micStatus() != MicrophoneAccess::Status::Authorized ? Kind::Microphone
+                                                                                        : Kind::X11WindowsOnly;
     // The session's card says what no change in this session mends: once
     // dismissed, it is not shown again at any start.
-    if (kind == Kind::X11WindowsOnly && s.settings->store()->boolValue(AppDelegate::x11WindowsOnlyCardDismissedKey))
+    if (kind == Kind::X11WindowsOnly && s.settings.store()->boolValue(AppDelegate::x11WindowsOnlyCardDismissedKey))
         return;
-    s.delegate->showPermissionCard(kind);
+    s.delegate.showPermissionCard(kind);
 }

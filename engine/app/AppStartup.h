@@ -12,13 +12,14 @@ class AppDelegate;
 class AppSettings;
 class DictationState;
 class LoginItem;
+class ModelStore;
 class ReadinessMonitor;
 
 // The app's start-up, once the process-wide objects exist: the steps in their
 // order, then the five subscriptions that keep the app in step with the
 // settings and the permissions for the rest of the process. The objects that
 // live in window libraries (the tray, the guide's window) and the work of
-// other objects (the warm-up) come as calls, so tests drive start-up over
+// other objects (the warm-up) are signalled for, so tests drive start-up over
 // fakes. GUI thread only.
 class AppStartup : public QObject
 {
@@ -26,21 +27,16 @@ class AppStartup : public QObject
 
 public:
     struct Services {
-        // Required; they must outlive start-up.
-        AppSettings *settings = nullptr;
-        AppDelegate *delegate = nullptr;
-        ReadinessMonitor *readiness = nullptr;
+        // They must outlive start-up.
+        AppSettings &settings;
+        AppDelegate &delegate;
+        ReadinessMonitor &readiness;
         // Where the proactive permission card shows.
-        DictationState *dictation = nullptr;
-        ActivationPolicy *policy = nullptr;
-        LoginItem *loginItem = nullptr;
-        std::function<bool()> modelReady;
-        // The steps made of other objects' work; each may be left empty.
-        std::function<void()> enterWorkingDirectory;
-        std::function<void()> makeTray;
-        std::function<void()> makeUpdater;
-        std::function<void()> showOnboarding;
-        std::function<void()> warmUp;
+        DictationState &dictation;
+        ActivationPolicy &policy;
+        LoginItem &loginItem;
+        // Whether the speech model is in place, as its last reading found.
+        const ModelStore &models;
         // Where the "[app]" line goes; standard output when empty.
         std::function<void(const QString &line)> print;
     };
@@ -76,6 +72,17 @@ public:
     void refreshPermissionHUD();
 
 signals:
+    // The steps that are other objects' work, each signalled once by run(),
+    // in this order, for whoever composes the app to do at once: relative
+    // paths a child process might resolve are to land in a private folder;
+    // the tray, then the updater are to be made; the guide is to show (only
+    // for a user not done with it, or without the speech model); the
+    // background work is to start.
+    void workingDirectoryNeeded();
+    void trayNeeded();
+    void updaterNeeded();
+    void onboardingNeeded();
+    void warmUpNeeded();
     // The subscriptions have run their first delivery.
     void subscribed();
 

@@ -4,27 +4,21 @@
 #include "models/ModelStore.h"
 #include "platform/Logging.h"
 
-ModelProvisioning::ModelProvisioning(ModelStore *store, Warmup *warmup, RunnerFactory makeRunner,
-                                     ModelDownloadOptions options, QObject *parent)
-    : QObject(parent)
-    , m_store(store)
-    , m_warmup(warmup)
-    , m_makeRunner(std::move(makeRunner))
-    , m_downloader(store, std::move(options))
+ModelProvisioning::ModelProvisioning(ModelStore &store, std::optional<Warming> warming, ModelDownloadOptions options,
+                                     QObject *parent)
+    : QObject(parent), m_store(store), m_warming(std::move(warming)), m_downloader(store, std::move(options))
 {
-    if (!m_store || !m_makeRunner)
-        qFatal("ModelProvisioning: the model store and the transcriber are required");
     connect(&m_downloader, &ModelDownloader::phaseChanged, this, &ModelProvisioning::phaseChanged);
     connect(&m_downloader, &ModelDownloader::progressChanged, this, &ModelProvisioning::progressChanged);
     // The downloader publishes the store's readiness once everything is in.
-    connect(m_store, &ModelStore::readinessChanged, this, &ModelProvisioning::readinessChanged);
+    connect(&m_store, &ModelStore::readinessChanged, this, &ModelProvisioning::readinessChanged);
 }
 
 ModelProvisioning::~ModelProvisioning() = default;
 
 bool ModelProvisioning::isReady() const
 {
-    return m_store->readiness() == ModelStore::Readiness::Ready;
+    return m_store.readiness() == ModelStore::Readiness::Ready;
 }
 
 void ModelProvisioning::start()
@@ -49,8 +43,8 @@ void ModelProvisioning::readinessChanged()
     emit readyChanged(ready);
     if (ready) {
         // A first-run user still gets the warm-up once the model exists.
-        if (m_warmup)
-            m_warmup->kickWhisperOnce(m_makeRunner());
+        if (m_warming)
+            m_warming->warmup.kickWhisperOnce(m_warming->makeRunner());
         return;
     }
     // Gone while the app runs (a press found it so): fetched again, as on a

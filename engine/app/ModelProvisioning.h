@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class ModelStore;
 class Warmup;
@@ -32,10 +33,17 @@ public:
     using Phase = ModelDownloader::Phase;
     using RunnerFactory = std::function<WhisperRunner()>;
 
-    // `store` must outlive this object. `warmup` (may be null: nothing is
-    // warmed, as in tests of the guide) must too; `makeRunner` is the
-    // transcriber it warms. `options`: where the pieces come from.
-    ModelProvisioning(ModelStore *store, Warmup *warmup, RunnerFactory makeRunner,
+    // What warms the transcriber once the model is in place: `warmup` runs
+    // the transcriber `makeRunner` makes.
+    struct Warming {
+        Warmup &warmup;
+        RunnerFactory makeRunner;
+    };
+
+    // `store` and the warm-up outlive this object; without `warming` nothing
+    // is warmed, as in tests of the guide. `options`: where the pieces come
+    // from.
+    ModelProvisioning(ModelStore &store, std::optional<Warming> warming,
                       ModelDownloadOptions options = ModelDownloadOptions(), QObject *parent = nullptr);
     ~ModelProvisioning() override;
 
@@ -67,8 +75,7 @@ signals:
 private:
     void readinessChanged();
 
-    ModelStore *m_store;
-    Warmup *m_warmup;
-    RunnerFactory m_makeRunner;
+    ModelStore &m_store;
+    std::optional<Warming> m_warming;
     ModelDownloader m_downloader;
 };

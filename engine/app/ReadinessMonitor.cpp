@@ -1,51 +1,29 @@
 #include "engine/app/ReadinessMonitor.h"
 
-#include "engine/ai/LocalLanguageModel.h"
+#include "engine/ai/LanguageModelStatus.h"
 #include "platform/AccessibilityTrust.h"
 #include "platform/InputMonitoringAccess.h"
 #include "platform/SystemSettingsLinks.h"
 
 #include <QGuiApplication>
 
-std::unique_ptr<ReadinessMonitor> ReadinessMonitor::overModel(Sources sources, LocalLanguageModel *model,
-                                                              int pollIntervalMs)
-{
-    // The cached state answers now; the probe it starts reports back through
-    // availabilityChanged below.
-    sources.aiState = [model] {
-        model->refreshAvailability();
-        return model->availability();
-    };
-    auto monitor = std::make_unique<ReadinessMonitor>(std::move(sources), nullptr, pollIntervalMs);
-    QObject::connect(model, &LocalLanguageModel::availabilityChanged, monitor.get(), &ReadinessMonitor::refresh,
-                     Qt::QueuedConnection);
-    return monitor;
-}
-
-namespace {
-
-ReadinessMonitor::Sources required(ReadinessMonitor::Sources sources)
-{
-    if (!sources.microphone || !sources.accessibility || !sources.inputMonitoring || !sources.aiState
-        || !sources.settingsLinks)
-        qFatal("ReadinessMonitor: microphone, accessibility, input monitoring, model state and settings links are "
-               "required");
-    return sources;
-}
-
-} // namespace
-
 ReadinessMonitor::ReadinessMonitor(Sources sources, QObject *parent, int pollIntervalMs)
     : QObject(parent)
-    , m_sources(required(std::move(sources)))
-    , m_micStatus(m_sources.microphone->status())
-    , m_axTrusted(m_sources.accessibility->isTrusted())
-    , m_x11WindowsOnly(m_sources.accessibility->isWaylandSession())
-    , m_inputMonitoringGranted(m_sources.inputMonitoring->isGranted())
-    , m_aiState(m_sources.aiState())
+    , m_sources(sources)
+    , m_micStatus(m_sources.microphone.status())
+    , m_axTrusted(m_sources.accessibility.isTrusted())
+    , m_x11WindowsOnly(m_sources.accessibility.isWaylandSession())
+    , m_inputMonitoringGranted(m_sources.inputMonitoring.isGranted())
+    // The model asks its server when it is made; its answer comes below.
+    , m_aiState(m_sources.languageModel.availability())
 {
     m_pollTimer.setInterval(pollIntervalMs);
     connect(&m_pollTimer, &QTimer::timeout, this, &ReadinessMonitor::refresh);
+    // A probe's answer is read, not asked for again: that would probe the
+    // server once more for every answer.
+    connect(
+        &m_sources.languageModel, &LanguageModelStatus::availabilityChanged, this, [this] { read(false); },
+        Qt::QueuedConnection);
 
     // Coming back to the application is when a user has just changed a
     // setting elsewhere. The refresh runs on a later turn of the event loop,
@@ -69,16 +47,25 @@ int ReadinessMonitor::missingCount() const
 
 AccessibilityTrust::Missing ReadinessMonitor::axMissing() const
 {
-    return m_sources.accessibility->missing();
+    return m_sources.accessibility.missing();
 }
 
 void ReadinessMonitor::refresh()
 {
-    const MicrophoneAccess::Status mic = m_sources.microphone->status();
-    const bool ax = m_sources.accessibility->isTrusted();
-    const bool x11WindowsOnly = m_sources.accessibility->isWaylandSession();
-    const bool inputMonitoring = m_sources.inputMonitoring->isGranted();
-    const AIAvailabilityState ai = m_sources.aiState();
+    read(true);
+}
+
+void ReadinessMonitor::read(bool askModel)
+{
+    const MicrophoneAccess::Status mic = m_sources.microphone.status();
+    const bool ax = m_sources.accessibility.isTrusted();
+    const bool x11WindowsOnly = m_sources.accessibility.isWaylandSession();
+    const bool inputMonitoring = m_sources.inputMonitoring.isGranted();
+    // The cached state answers now; the probe this starts reports back
+    // through availabilityChanged.
+    if (askModel)
+        m_sources.languageModel.refreshAvailability();
+    const AIAvailabilityState ai = m_sources.languageModel.availability();
 
     const int missingBefore = missingCount();
     if (mic != m_micStatus) {
@@ -120,15 +107,15 @@ void ReadinessMonitor::updatePolling()
 
 void ReadinessMonitor::openMicrophoneSettings()
 {
-    m_sources.settingsLinks->open(SystemSettingsLinks::microphonePrivacy);
+    m_sources.settingsLinks.open(SystemSettingsLinks::microphonePrivacy);
 }
 
 bool ReadinessMonitor::hasMicrophoneSettings() const
 {
-    return m_sources.settingsLinks->hasPage(SystemSettingsLinks::microphonePrivacy);
+    return m_sources.settingsLinks.hasPage(SystemSettingsLinks::microphonePrivacy);
 }
 
 QFuture<bool> ReadinessMonitor::request()
 {
-    return m_sources.microphone->request();
+    return m_sources.microphone.request();
 }

@@ -7,11 +7,10 @@
 #include <QObject>
 #include <QTimer>
 
-#include <functional>
 #include <memory>
 
 class InputMonitoringAccess;
-class LocalLanguageModel;
+class LanguageModelStatus;
 class SystemSettingsLinks;
 
 // Whether dictation can work: the microphone, Accessibility (global keys and
@@ -32,23 +31,16 @@ class ReadinessMonitor : public QObject
     Q_PROPERTY(int missingCount READ missingCount NOTIFY readinessChanged)
 
 public:
-    // All required; the platform services outlive the monitor.
+    // Everything the monitor reads; all of it outlives the monitor.
     struct Sources {
-        MicrophoneAccess *microphone = nullptr;
-        AccessibilityTrust *accessibility = nullptr;
-        InputMonitoringAccess *inputMonitoring = nullptr;
-        // A synchronous reading of the local model's state.
-        std::function<AIAvailabilityState()> aiState;
-        SystemSettingsLinks *settingsLinks = nullptr;
+        MicrophoneAccess &microphone;
+        AccessibilityTrust &accessibility;
+        InputMonitoringAccess &inputMonitoring;
+        SystemSettingsLinks &settingsLinks;
+        LanguageModelStatus &languageModel;
     };
 
     static constexpr int defaultPollIntervalMs = 2000;
-
-    // A monitor over the platform services in `sources` and `model`, which
-    // must outlive it (its state replaces `sources.aiState`); start-up makes
-    // the app's one.
-    static std::unique_ptr<ReadinessMonitor> overModel(Sources sources, LocalLanguageModel *model,
-                                                       int pollIntervalMs = defaultPollIntervalMs);
 
     // `pollIntervalMs`: the pause between readings while something is missing.
     explicit ReadinessMonitor(Sources sources, QObject *parent = nullptr, int pollIntervalMs = defaultPollIntervalMs);
@@ -72,12 +64,13 @@ public:
     // Whether this desktop has a page openMicrophoneSettings() would open.
     bool hasMicrophoneSettings() const;
     // The desktop's settings pages, for the other pages the guide opens.
-    SystemSettingsLinks *settingsLinks() const { return m_sources.settingsLinks; }
+    SystemSettingsLinks *settingsLinks() const { return &m_sources.settingsLinks; }
     // Asks for microphone access; resolves with whether it was granted. The
     // published status follows at the next refresh.
     QFuture<bool> request();
 
 public slots:
+    // Reads everything again, and asks the local model's server again.
     void refresh();
 
 signals:
@@ -89,6 +82,9 @@ signals:
     void readinessChanged();
 
 private:
+    // `askModel`: whether the model's server is asked again too; its own
+    // answer arriving is read as it is.
+    void read(bool askModel);
     void updatePolling();
 
     Sources m_sources;

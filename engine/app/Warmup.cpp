@@ -48,14 +48,12 @@ QString describe(std::exception_ptr error)
 
 } // namespace
 
-Warmup::Warmup(ModelStore *store, LocalLanguageModel *languageModel, Print print, QObject *parent)
+Warmup::Warmup(ModelStore &store, LocalLanguageModel &languageModel, Print print, QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_languageModel(languageModel)
     , m_print(print ? std::move(print) : Print(printToStdout))
 {
-    if (!m_store || !m_languageModel)
-        qFatal("Warmup: the model store and the local language model are required");
 }
 
 void Warmup::primeAll(const WhisperRunner &whisper)
@@ -64,7 +62,7 @@ void Warmup::primeAll(const WhisperRunner &whisper)
     kickWhisperOnce(whisper);
     // The local model's first probe answers shortly after start; the warm-up
     // asks once that answer is in (or once it is overdue).
-    if (m_languageModel->availability() == AIAvailabilityState::Available) {
+    if (m_languageModel.availability() == AIAvailabilityState::Available) {
         primeLanguageModel();
         return;
     }
@@ -79,7 +77,7 @@ void Warmup::primeAll(const WhisperRunner &whisper)
         primeLanguageModel();
     };
     connect(wait, &QTimer::timeout, this, once);
-    connect(m_languageModel, &LocalLanguageModel::availabilityChanged, wait, once);
+    connect(&m_languageModel, &LocalLanguageModel::availabilityChanged, wait, once);
     wait->start(LocalLanguageModel::probeTimeoutMs + 500);
 }
 
@@ -89,7 +87,7 @@ void Warmup::kickWhisperOnce(const WhisperRunner &whisper)
         m_print(QStringLiteral("[warmup] kickWhisperOnce: already kicked, skip"));
         return;
     }
-    if (!m_store->isReady()) {
+    if (!m_store.isReady()) {
         m_print(QStringLiteral("[warmup] kickWhisperOnce: model not ready, defer (downloader will re-kick)"));
         return;
     }
@@ -107,7 +105,7 @@ void Warmup::markWhisperWarm()
 
 void Warmup::primeWhisper(const WhisperRunner &whisper)
 {
-    const bool ready = m_store->isReady();
+    const bool ready = m_store.isReady();
     m_print(QStringLiteral("[warmup] primeWhisper: enter (ModelStore.isReady=%1)")
                 .arg(ready ? QStringLiteral("true") : QStringLiteral("false")));
     if (!ready) {
@@ -149,7 +147,7 @@ void Warmup::primeWhisper(const WhisperRunner &whisper)
 
 void Warmup::primeLanguageModel()
 {
-    const bool available = m_languageModel->availability() == AIAvailabilityState::Available;
+    const bool available = m_languageModel.availability() == AIAvailabilityState::Available;
     m_print(QStringLiteral("[warmup] primeLocalModel: enter (AICleanup.isAvailable=%1)")
                 .arg(available ? QStringLiteral("true") : QStringLiteral("false")));
     if (!available) {
@@ -158,7 +156,7 @@ void Warmup::primeLanguageModel()
     }
     QElapsedTimer started;
     started.start();
-    AIStream *stream = m_languageModel->startStream(QStringLiteral("Reply with 'ok'."), QStringLiteral("ok"), this);
+    AIStream *stream = m_languageModel.startStream(QStringLiteral("Reply with 'ok'."), QStringLiteral("ok"), this);
     connect(stream, &AIStream::finished, this, [this, stream, started] {
         m_print(QStringLiteral("[warmup] local model ready in ") + seconds(started));
         stream->deleteLater();

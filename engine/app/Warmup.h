@@ -29,7 +29,7 @@ public:
 
     // `store` and `languageModel` must outlive the warm-up. `print` receives
     // each line; by default it goes to standard output.
-    Warmup(ModelStore *store, LocalLanguageModel *languageModel, Print print = Print(), QObject *parent = nullptr);
+    Warmup(ModelStore &store, LocalLanguageModel &languageModel, Print print = Print(), QObject *parent = nullptr);
 
     // At start-up: the transcriber (when the model is there) and the local model.
     void primeAll(const WhisperRunner &whisper);
@@ -52,8 +52,8 @@ private:
     void primeWhisper(const WhisperRunner &whisper);
     void primeLanguageModel();
 
-    ModelStore *m_store;
-    LocalLanguageModel *m_languageModel;
+    ModelStore &m_store;
+    LocalLanguageModel &m_languageModel;
     Print m_print;
     bool m_kickedWhisper = false;
     bool m_didWhisperWarmup = false;

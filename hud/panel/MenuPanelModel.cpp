@@ -1,7 +1,7 @@
 #include "hud/panel/MenuPanelModel.h"
 
 #include "engine/ai/LanguageModelConfig.h"
-#include "engine/ai/LocalLanguageModel.h"
+#include "engine/ai/LanguageModelStatus.h"
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/core/StringCatalog.h"
 #include "engine/dictation/DictationTexts.h"
@@ -10,23 +10,17 @@
 
 MenuPanelModel::MenuPanelModel(Sources sources, QObject *parent) : QObject(parent), m_sources(std::move(sources))
 {
-    // Without a local model to ask, it is off (and reads no language).
-    if (!m_sources.aiState)
-        m_sources.aiState = [] { return AIAvailabilityState::IntelligenceOff; };
-    if (!m_sources.aiServer)
-        m_sources.aiServer = [] { return LanguageModelConfig().url; };
-
-    auto *menuBar = m_sources.menuBar;
+    auto *menuBar = &m_sources.menuBar;
     connect(menuBar, &MenuBarController::stateChanged, this, &MenuPanelModel::changed);
     connect(menuBar, &MenuBarController::lastErrorMessageChanged, this, &MenuPanelModel::changed);
-    auto *settings = m_sources.settings;
+    auto *settings = &m_sources.settings;
     connect(settings, &AppSettings::targetLanguageCodeChanged, this, &MenuPanelModel::changed);
     connect(settings, &AppSettings::aiCleanupEnabledChanged, this, &MenuPanelModel::changed);
     connect(settings, &AppSettings::hotkeyBindingChanged, this, &MenuPanelModel::changed);
     connect(settings, &AppSettings::hotkeyTapToToggleChanged, this, &MenuPanelModel::changed);
     connect(settings, &AppSettings::translateToggleBindingChanged, this, &MenuPanelModel::changed);
-    connect(m_sources.stats, &StatsStore::lastWeekStatsChanged, this, &MenuPanelModel::changed);
-    auto *readiness = m_sources.readiness;
+    connect(&m_sources.stats, &StatsStore::lastWeekStatsChanged, this, &MenuPanelModel::changed);
+    auto *readiness = &m_sources.readiness;
     connect(readiness, &ReadinessMonitor::readinessChanged, this, &MenuPanelModel::changed);
     connect(readiness, &ReadinessMonitor::micStatusChanged, this, &MenuPanelModel::changed);
     connect(readiness, &ReadinessMonitor::axTrustedChanged, this, &MenuPanelModel::changed);
@@ -94,7 +88,7 @@ QString MenuPanelModel::titleFor(DictationState::State state)
 
 DictationState::State MenuPanelModel::state() const
 {
-    return m_sources.menuBar->state();
+    return m_sources.menuBar.state();
 }
 
 QString MenuPanelModel::stateName() const
@@ -112,13 +106,13 @@ QString MenuPanelModel::subtitle() const
 {
     switch (state()) {
     case DictationState::State::Idle:
-        if (m_sources.settings->hotkeyTapToToggle())
+        if (m_sources.settings.hotkeyTapToToggle())
             //% "Press to dictate"
             return qtTrId("menu.status.idle.toggle");
         //% "Hold to dictate"
         return qtTrId("menu.status.idle.hold");
     case DictationState::State::Recording:
-        if (m_sources.settings->hotkeyTapToToggle())
+        if (m_sources.settings.hotkeyTapToToggle())
             //% "Press the hotkey again to transcribe"
             return qtTrId("menu.status.recording.toggle");
         //% "Release the hotkey to transcribe"
@@ -128,7 +122,7 @@ QString MenuPanelModel::subtitle() const
         return qtTrId("menu.status.transcribing");
     case DictationState::State::Error: break;
     }
-    const QString message = m_sources.menuBar->lastErrorMessage();
+    const QString message = m_sources.menuBar.lastErrorMessage();
     if (!message.isEmpty())
         return message;
     //% "Something went wrong"
@@ -137,42 +131,42 @@ QString MenuPanelModel::subtitle() const
 
 QString MenuPanelModel::hotkeyName() const
 {
-    return m_sources.settings->hotkeyBinding().displayName(m_sources.settings->hotkeyTapToToggle());
+    return m_sources.settings.hotkeyBinding().displayName(m_sources.settings.hotkeyTapToToggle());
 }
 
 bool MenuPanelModel::ready() const
 {
-    return m_sources.readiness->isReady();
+    return m_sources.readiness.isReady();
 }
 
 QString MenuPanelModel::bannerTitle() const
 {
-    return bannerTitleFor(m_sources.readiness->missingCount());
+    return bannerTitleFor(m_sources.readiness.missingCount());
 }
 
 bool MenuPanelModel::micRowVisible() const
 {
-    return m_sources.readiness->micStatus() != MicrophoneAccess::Status::Authorized;
+    return m_sources.readiness.micStatus() != MicrophoneAccess::Status::Authorized;
 }
 
 bool MenuPanelModel::axRowVisible() const
 {
-    return !m_sources.readiness->axTrusted();
+    return !m_sources.readiness.axTrusted();
 }
 
 bool MenuPanelModel::micRowFixable() const
 {
-    return m_sources.readiness->hasMicrophoneSettings();
+    return m_sources.readiness.hasMicrophoneSettings();
 }
 
 QString MenuPanelModel::axRowText() const
 {
-    return DictationTexts::displayLacksAndHelps(m_sources.readiness->axMissing());
+    return DictationTexts::displayLacksAndHelps(m_sources.readiness.axMissing());
 }
 
 bool MenuPanelModel::sessionRowVisible() const
 {
-    return m_sources.readiness->x11WindowsOnly();
+    return m_sources.readiness.x11WindowsOnly();
 }
 
 QString MenuPanelModel::sessionRowText() const
@@ -187,7 +181,7 @@ QString MenuPanelModel::sessionRowHint() const
 
 AIAvailabilityState MenuPanelModel::aiStateNow() const
 {
-    return m_sources.aiState();
+    return m_sources.languageModel.availability();
 }
 
 bool MenuPanelModel::aiAvailable() const
@@ -197,7 +191,7 @@ bool MenuPanelModel::aiAvailable() const
 
 QString MenuPanelModel::targetCurrent() const
 {
-    const TargetLanguage target = TargetLanguage::lookup(m_sources.settings->targetLanguageCode());
+    const TargetLanguage target = TargetLanguage::lookup(m_sources.settings.targetLanguageCode());
     if (target.code == TargetLanguage::offCode) {
         //% "Off"
         return qtTrId("menu.translateTo.off");
@@ -208,10 +202,10 @@ QString MenuPanelModel::targetCurrent() const
 QVariantList MenuPanelModel::targetItems() const
 {
     const bool available = aiAvailable();
-    const QString current = m_sources.settings->targetLanguageCode();
+    const QString current = m_sources.settings.targetLanguageCode();
     QVariantList items;
     for (const TargetLanguage &target : TargetLanguage::all()) {
-        const bool enabled = target.canBePicked(m_sources.aiSupports);
+        const bool enabled = m_sources.languageModel.canPick(target);
         QString detail;
         if (target.requiresAI && available && !enabled) {
             //% "Not installed"
@@ -230,7 +224,7 @@ QVariantList MenuPanelModel::targetItems() const
 
 QString MenuPanelModel::translateShortcut() const
 {
-    const auto binding = m_sources.settings->translateToggleBinding();
+    const auto binding = m_sources.settings.translateToggleBinding();
     return binding ? binding->displayName() : QString();
 }
 
@@ -247,7 +241,7 @@ QString MenuPanelModel::footerText() const
 QString MenuPanelModel::footerHelpText() const
 {
     // What keeps the model off, and the page where its server is set up.
-    const QString server = m_sources.aiServer().toString(QUrl::RemoveUserInfo);
+    const QString server = m_sources.languageModel.serverUrl().toString(QUrl::RemoveUserInfo);
     switch (aiStateNow()) {
     case AIAvailabilityState::Available:
         // No control in Settings adds a language: the page lists them and
@@ -261,7 +255,7 @@ QString MenuPanelModel::footerHelpText() const
     case AIAvailabilityState::DeviceNotEligible:
     case AIAvailabilityState::UnsupportedOS: break;
     }
-    if (!LanguageModelConfig::isLoopbackUrl(m_sources.aiServer())) {
+    if (!LanguageModelConfig::isLoopbackUrl(m_sources.languageModel.serverUrl())) {
         //% "%1 is not an address on this computer, so the local model is never asked there. Change it under AI cleanup in Settings."
         return qtTrId("menu.aiOff.hint.refused").arg(server);
     }
@@ -271,7 +265,7 @@ QString MenuPanelModel::footerHelpText() const
 
 bool MenuPanelModel::aiCleanupEnabled() const
 {
-    return m_sources.settings->aiCleanupEnabled();
+    return m_sources.settings.aiCleanupEnabled();
 }
 
 MenuPanelModel::CleanupLine MenuPanelModel::cleanupLine() const
@@ -297,19 +291,19 @@ QString MenuPanelModel::cleanupUsingText() const
 
 QString MenuPanelModel::weekSaved() const
 {
-    return formatDuration(m_sources.stats->lastWeekStats().secondsSaved);
+    return formatDuration(m_sources.stats.lastWeekStats().secondsSaved);
 }
 
 QString MenuPanelModel::weekCount() const
 {
-    return QString::number(m_sources.stats->lastWeekStats().count);
+    return QString::number(m_sources.stats.lastWeekStats().count);
 }
 
 void MenuPanelModel::selectTarget(const QString &code)
 {
     for (const TargetLanguage &target : TargetLanguage::all()) {
-        if (target.code == code && target.canBePicked(m_sources.aiSupports)) {
-            m_sources.settings->setTargetLanguageCode(code);
+        if (target.code == code && m_sources.languageModel.canPick(target)) {
+            m_sources.settings.setTargetLanguageCode(code);
             return;
         }
     }
@@ -319,10 +313,10 @@ void MenuPanelModel::toggleAiCleanup()
 {
     if (!aiAvailable())
         return;
-    m_sources.settings->setAiCleanupEnabled(!m_sources.settings->aiCleanupEnabled());
+    m_sources.settings.setAiCleanupEnabled(!m_sources.settings.aiCleanupEnabled());
 }
 
 void MenuPanelModel::fixMicrophone()
 {
-    m_sources.readiness->openMicrophoneSettings();
+    m_sources.readiness.openMicrophoneSettings();
 }

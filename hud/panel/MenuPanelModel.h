@@ -9,9 +9,9 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
 
 class AppSettings;
+class LanguageModelStatus;
 class ReadinessMonitor;
 class StatsStore;
 
@@ -65,21 +65,16 @@ public:
     enum class CleanupLine { None, Using, AiOff };
     Q_ENUM(CleanupLine)
 
+    // Every source must outlive the model.
     struct Sources {
-        MenuBarController *menuBar = nullptr;
-        AppSettings *settings = nullptr;
-        StatsStore *stats = nullptr;
-        ReadinessMonitor *readiness = nullptr;
-        // The local model's state, and whether it serves a language (its own
-        // answer, LocalLanguageModel::isLanguageSupported), asked afresh on
-        // every read; unset, there is no model to ask.
-        std::function<AIAvailabilityState()> aiState;
-        std::function<bool(const QString &)> aiSupports;
-        // The address the local model is asked at; unset, the default one.
-        std::function<QUrl()> aiServer;
+        MenuBarController &menuBar;
+        AppSettings &settings;
+        StatsStore &stats;
+        ReadinessMonitor &readiness;
+        // Its state, languages and address are asked afresh on every read.
+        LanguageModelStatus &languageModel;
     };
 
-    // Every source must outlive the model.
     explicit MenuPanelModel(Sources sources, QObject *parent = nullptr);
 
     // "59s", "1m", "1h 0m": time saved, never folded into days.

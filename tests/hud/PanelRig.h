@@ -2,8 +2,8 @@
 // The tray panel over fakes: settings in a temporary folder, a statistics
 // store, a readiness monitor over fake permissions, the dictation's state and
 // the menu bar that follows it, and
-// a local model whose state and languages the test sets.
-#include "engine/ai/LocalLanguageModel.h"
+// a local model whose state, languages and address the test sets.
+#include "FakeLanguageModel.h"
 #include "FakePlatform.h"
 #include "engine/app/MenuBarController.h"
 #include "engine/dictation/DictationState.h"
@@ -33,16 +33,16 @@ struct PanelRig {
     FakeMicrophoneAccess *mic = &fakes.microphone;
     FakeAccessibilityTrust *ax = &fakes.accessibility;
     FakeSystemSettingsLinks *readinessLinks = &fakes.settingsLinks;
-    AIAvailabilityState ai = AIAvailabilityState::Available;
-    QSet<QString> supported{QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("zh")};
-    QUrl server{QStringLiteral("http://127.0.0.1:8080")};
+    TestSupport::FakeLanguageModel ai;
     std::unique_ptr<ReadinessMonitor> readiness;
     DictationState dictation;
     MenuBarController menuBar{&dictation, &settings};
 
     PanelRig()
     {
-        readiness = std::make_unique<ReadinessMonitor>(fakes.readinessSources([this] { return ai; }));
+        ai.languages = {QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("zh")};
+        ai.server = QUrl(QStringLiteral("http://127.0.0.1:8080"));
+        readiness = std::make_unique<ReadinessMonitor>(fakes.readinessSources(ai));
     }
 
     // Moves the dictation to `state` by the road's own steps; an error
@@ -75,29 +75,16 @@ struct PanelRig {
         return shown.size() == 1 ? shown.first() : nullptr;
     }
 
-    MenuPanelModel::Sources sources()
-    {
-        // The languages are judged by the engine's rule, as the app's model judges them.
-        return {&menuBar,
-                &settings,
-                &stats,
-                readiness.get(),
-                [this] { return ai; },
-                [this](const QString &code) { return LocalLanguageModel::isLanguageSupported(ai, supported, code); },
-                [this] { return server; }};
-    }
+    MenuPanelModel::Sources sources() { return {menuBar, settings, stats, *readiness, ai}; }
 
     // A tray over the rig; `dismissal` is kept by the tray, the pointer by the test.
     std::unique_ptr<MenuPanelController> makeTray(FakePopupDismissal **dismissal = nullptr,
                                                   const DesktopCompositor *compositor = nullptr)
     {
-        MenuPanelController::Services services;
-        services.model = sources();
         auto fake = std::make_unique<FakePopupDismissal>();
         if (dismissal)
             *dismissal = fake.get();
-        services.dismissal = std::move(fake);
-        services.compositor = compositor;
-        return std::make_unique<MenuPanelController>(std::move(services));
+        return std::make_unique<MenuPanelController>(
+            MenuPanelController::Services{sources(), std::move(fake), compositor});
     }
 };

@@ -92,10 +92,7 @@ class DeskMenuPanelTest : public QObject
     // The rig's tray as the app makes it, watching the real desktop.
     static MenuPanelController::Services realTray(PanelRig &rig)
     {
-        MenuPanelController::Services services;
-        services.model = rig.sources();
-        services.dismissal = LinuxPlatform::makePopupDismissal();
-        return services;
+        return {rig.sources(), LinuxPlatform::makePopupDismissal(), std::nullopt};
     }
 
 private slots:

@@ -107,8 +107,8 @@ private slots:
         QFETCH(AIAvailabilityState, state);
         QFETCH(bool, enabled);
         PanelRig rig;
-        rig.ai = state;
-        rig.supported = {QStringLiteral("fr"), QStringLiteral("zh")};
+        rig.ai.state = state;
+        rig.ai.languages = {QStringLiteral("fr"), QStringLiteral("zh")};
         MenuPanelModel model(rig.sources());
         QCOMPARE(itemFor(model, code).value(QStringLiteral("enabled")).toBool(), enabled);
         rig.settings.setTargetLanguageCode(QStringLiteral("es"));
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(ja.value(QStringLiteral("enabled")).toBool(), false);
         QCOMPARE(ja.value(QStringLiteral("detail")).toString(), QStringLiteral("Not installed"));
         // With the model off: disabled without a detail, and the warning footer.
-        rig.ai = AIAvailabilityState::IntelligenceOff;
+        rig.ai.state = AIAvailabilityState::IntelligenceOff;
         const QVariantMap fr = itemFor(model, QStringLiteral("fr"));
         QCOMPARE(fr.value(QStringLiteral("enabled")).toBool(), false);
         QCOMPARE(fr.value(QStringLiteral("detail")).toString(), QString());
@@ -170,8 +170,8 @@ private slots:
         QFETCH(QString, server);
         QFETCH(QString, help);
         PanelRig rig;
-        rig.ai = state;
-        rig.server = QUrl(server);
+        rig.ai.state = state;
+        rig.ai.server = QUrl(server);
         MenuPanelModel model(rig.sources());
         QCOMPARE(model.footerHelpText(), help);
     }
@@ -416,7 +416,7 @@ private slots:
         QCOMPARE(model.targetCurrent(), QStringLiteral("French"));
 
         // Without the model the switch cannot change and the AI-off line shows.
-        rig.ai = AIAvailabilityState::ModelNotReady;
+        rig.ai.state = AIAvailabilityState::ModelNotReady;
         model.toggleAiCleanup();
         QVERIFY(rig.settings.aiCleanupEnabled());
         QCOMPARE(model.cleanupLine(), MenuPanelModel::CleanupLine::AiOff);

@@ -122,7 +122,7 @@ class ModelDownloaderTest : public QObject
 
     ModelDownloader &make(const ModelDownloader::Options &opts)
     {
-        m_downloader = std::make_unique<ModelDownloader>(m_store.get(), opts);
+        m_downloader = std::make_unique<ModelDownloader>(*m_store, opts);
         connect(m_downloader.get(), &ModelDownloader::phaseChanged, this,
                 [this] { m_phases << m_downloader->phase(); });
         return *m_downloader;

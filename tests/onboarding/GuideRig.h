@@ -1,4 +1,5 @@
 #pragma once
+#include "FakeLanguageModel.h"
 #include "FakePlatform.h"
 #include "HeldRoad.h"
 #include "LiveShortcuts.h"
@@ -46,6 +47,7 @@ struct GuideRig {
     FakeAccessibilityTrust *ax = &fakes.accessibility;
     FakeSystemSettingsLinks *links = &fakes.settingsLinks;
     FakeAudioInput *input = &fakes.audioInput;
+    TestSupport::FakeLanguageModel languageModel;
     // The dictation road the demo records through.
     std::unique_ptr<TestSupport::HeldRoad> road;
     FakeSoundPlayer sounds;
@@ -65,11 +67,9 @@ struct GuideRig {
         settings = std::make_unique<AppSettings>(store.get());
         shortcuts = std::make_unique<TestSupport::LiveShortcuts>(*settings, sounds, std::move(keys));
         models = std::make_unique<ModelStore>(dir.filePath(QStringLiteral("support")));
-        readiness =
-            std::make_unique<ReadinessMonitor>(fakes.readinessSources([] { return AIAvailabilityState::Available; }));
+        readiness = std::make_unique<ReadinessMonitor>(fakes.readinessSources(languageModel));
         if (download) {
-            provisioning = std::make_unique<ModelProvisioning>(
-                models.get(), nullptr, [this] { return makeRunner(); }, *download);
+            provisioning = std::make_unique<ModelProvisioning>(*models, std::nullopt, *download);
             provisioning->download();
         } else {
             // The store asks only whether the file is there.

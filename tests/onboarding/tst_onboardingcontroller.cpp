@@ -481,7 +481,7 @@ private slots:
     {
         ModelStore store(m_work.filePath(QStringLiteral("support")));
         LocalLanguageModel languageModel{LanguageModelConfig()};
-        Warmup warmup(&store, &languageModel, [](const QString &) {});
+        Warmup warmup(store, languageModel, [](const QString &) {});
         FakeAudioInput input;
         FakeAudioInput *mic = &input;
         TestSupport::HeldRoad road(input, *m_settings, store);

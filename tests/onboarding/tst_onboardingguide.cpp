@@ -450,7 +450,7 @@ private slots:
         ModelSources sources = ModelSources::defaults();
         sources.encoder = ModelSources::publishedEncoder();
         ModelStore store(dir.path(), sources);
-        ModelProvisioning models(&store, nullptr, [] { return WhisperRunner(QString(), QString()); });
+        ModelProvisioning models(store, std::nullopt);
         QCOMPARE(DownloadStepModel(&models).sizeLabel(), QStringLiteral("1056 MB"));
     }
 
@@ -531,8 +531,7 @@ private slots:
         server.routes["/encoder.zip"].mode = Mode::Held;
         QTemporaryDir dir;
         ModelStore store(dir.path());
-        ModelProvisioning models(
-            &store, nullptr, [] { return WhisperRunner(QString(), QString()); }, pieces.options(server));
+        ModelProvisioning models(store, std::nullopt, pieces.options(server));
         ManualClock clock;
         DownloadStepModel step(&models, clock.scheduler());
         QSignalSpy reported(&models, &ModelProvisioning::progressChanged);

@@ -1,4 +1,5 @@
 #pragma once
+#include "FakeLanguageModel.h"
 #include "FakePlatform.h"
 #include "LiveShortcuts.h"
 #include "ManualClock.h"
@@ -32,7 +33,8 @@ struct SettingsRig {
     FakeLoginItem loginItem;
     FakeSoundPlayer sounds;
     FakeSystemSettingsLinks links;
-    AIAvailabilityState ai = AIAvailabilityState::Available;
+    // What the readiness monitor reads of the local model.
+    TestSupport::FakeLanguageModel ai;
     std::unique_ptr<LocalLanguageModel> languageModel;
     bool relaunchFails = false;
     int relaunches = 0;
@@ -51,14 +53,10 @@ struct SettingsRig {
             prepare(settingsPath());
         store = std::make_unique<SettingsStore>(settingsPath());
         settings = std::make_unique<AppSettings>(store.get());
-        readiness = std::make_unique<ReadinessMonitor>(readinessFakes.readinessSources([this] { return ai; }));
+        readiness = std::make_unique<ReadinessMonitor>(readinessFakes.readinessSources(ai));
         config.url = QUrl(QStringLiteral("http://127.0.0.1:9"));
         languageModel = std::make_unique<LocalLanguageModel>(config);
         SettingsWindow::Services services;
-        services.languageModel = languageModel.get();
-        services.settings = settings.get();
-        services.readiness = readiness.get();
-        services.loginItem = &loginItem;
         services.sounds = &sounds;
         services.links = &links;
         services.relaunch = [this] {
@@ -68,14 +66,15 @@ struct SettingsRig {
         shortcuts = std::make_unique<TestSupport::LiveShortcuts>(*settings, sounds, std::move(keys));
         services.recorders = shortcuts->recorders.get();
         services.scheduler = clock.scheduler();
-        window = std::make_unique<SettingsWindow>(std::move(services));
+        window =
+            std::make_unique<SettingsWindow>(*settings, *readiness, loginItem, *languageModel, std::move(services));
     }
 
     QString settingsPath() const { return dir.filePath(QStringLiteral("settings.json")); }
 
     void setAiState(AIAvailabilityState state)
     {
-        ai = state;
+        ai.state = state;
         readiness->refresh();
     }
 };

@@ -408,11 +408,13 @@ private slots:
     void translationControls()
     {
         SettingsRig rig;
-        QStringList asked;
-        LanguageSectionModel language(rig.settings.get(), [&asked](const QString &code) {
-            asked << code;
-            return code != QLatin1String("vi");
-        });
+        // A model that serves every target but Vietnamese.
+        TestSupport::FakeLanguageModel model;
+        for (const TargetLanguage &target : TargetLanguage::all())
+            if (target.code != QLatin1String("vi"))
+                model.languages << target.code.section(QLatin1Char('-'), 0, 0);
+        const QStringList &asked = model.asked;
+        LanguageSectionModel language(rig.settings.get(), model);
         rig.settings->setTargetLanguageCode(QStringLiteral("off"));
         QVERIFY(!language.translateEnabled());
         language.setTranslateEnabled(true);
@@ -807,13 +809,13 @@ private slots:
         QVERIFY(ai.serverReady());
 
         // The server stops; the monitor does not poll a ready model.
-        rig.ai = AIAvailabilityState::IntelligenceOff;
+        rig.ai.state = AIAvailabilityState::IntelligenceOff;
         rig.clock.advanceBy(every - 1);
         QVERIFY(ai.serverReady());
         rig.clock.advanceBy(1);
         QVERIFY(!ai.serverReady());
         QCOMPARE(ai.serverStateText(), QStringLiteral("No server answers at this address."));
-        rig.ai = AIAvailabilityState::Available;
+        rig.ai.state = AIAvailabilityState::Available;
         rig.clock.advanceBy(every);
         QVERIFY(ai.serverReady());
 

@@ -11,8 +11,8 @@ DictationParts::DictationParts(LanguageModelConfig config, bool serverUp)
     QFile(models.modelMainPath()).open(QIODevice::WriteOnly);
     QDir().mkpath(models.modelEncoderPath());
 
-    readiness = std::make_unique<ReadinessMonitor>(
-        readinessFakes.readinessSources([] { return AIAvailabilityState::IntelligenceOff; }));
+    readinessModel.state = AIAvailabilityState::IntelligenceOff;
+    readiness = std::make_unique<ReadinessMonitor>(readinessFakes.readinessSources(readinessModel));
 
     // Scripted before the client's first probe; a server that answers
     // nothing leaves the local model unavailable.

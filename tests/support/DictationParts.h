@@ -1,4 +1,5 @@
 #pragma once
+#include "FakeLanguageModel.h"
 #include "FakeModelServer.h"
 #include "FakePlatform.h"
 #include "ManualClock.h"
@@ -41,6 +42,8 @@ struct DictationParts {
     FakeSystemSettingsLinks *links = &readinessFakes.settingsLinks;
     FakeMicrophoneAccess *readinessMic = &readinessFakes.microphone;
     FakeAccessibilityTrust *readinessAx = &readinessFakes.accessibility;
+    // Off for the monitor; the road asks `llm`.
+    FakeLanguageModel readinessModel;
     std::unique_ptr<ReadinessMonitor> readiness;
     FakeModelServer server;
     // Times the local model's wait for the next piece of an answer: a

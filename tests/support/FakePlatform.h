@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/ai/LanguageModelStatus.h"
 #include "engine/app/ReadinessMonitor.h"
 #include "platform/fake/FakeAudioInput.h"
 #include "platform/fake/FakePermissions.h"
 #include "platform/fake/FakeSystemSettingsLinks.h"
 
-#include <functional>
 
 namespace TestSupport {
 
@@ -18,10 +18,10 @@ struct FakePlatform {
     FakeSystemSettingsLinks settingsLinks;
     FakeAudioInput audioInput;
 
-    // A monitor's sources over these fakes, with `aiState` as the model's state.
-    ReadinessMonitor::Sources readinessSources(std::function<AIAvailabilityState()> aiState)
+    // A monitor's sources over these fakes and `languageModel`.
+    ReadinessMonitor::Sources readinessSources(LanguageModelStatus &languageModel)
     {
-        return {&microphone, &accessibility, &inputMonitoring, std::move(aiState), &settingsLinks};
+        return {microphone, accessibility, inputMonitoring, settingsLinks, languageModel};
     }
 };
 

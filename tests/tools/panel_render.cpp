@@ -99,11 +99,11 @@ int main(int argc, char **argv)
          }},
         {"model-off",
          [](PanelRig &r) {
-             r.ai = AIAvailabilityState::IntelligenceOff;
+             r.ai.state = AIAvailabilityState::IntelligenceOff;
              r.settings.setAiCleanupEnabled(true);
          }},
         {"picker", [](PanelRig &r) { r.settings.setTargetLanguageCode(QStringLiteral("fr")); }, true},
-        {"picker-model-off", [](PanelRig &r) { r.ai = AIAvailabilityState::IntelligenceOff; }, true},
+        {"picker-model-off", [](PanelRig &r) { r.ai.state = AIAvailabilityState::IntelligenceOff; }, true},
     };
 
     // The error line in each of the app's wordings, from the catalog.

@@ -52,8 +52,8 @@ private slots:
         const auto accessibility = LinuxPlatform::makeAccessibilityTrust();
         const auto inputMonitoring = LinuxPlatform::makeInputMonitoringAccess();
         const auto links = LinuxPlatform::makeSettingsLinks();
-        const std::unique_ptr<ReadinessMonitor> owned = ReadinessMonitor::overModel(
-            {microphone.get(), accessibility.get(), inputMonitoring.get(), {}, links.get()}, &model, 50);
+        const auto owned = std::make_unique<ReadinessMonitor>(
+            ReadinessMonitor::Sources{*microphone, *accessibility, *inputMonitoring, *links, model}, nullptr, 50);
         ReadinessMonitor *monitor = owned.get();
         QCOMPARE(monitor->micStatus(), MicrophoneAccess::Status::Authorized);
         QVERIFY(monitor->axTrusted());
@@ -95,8 +95,8 @@ private slots:
         const auto inputMonitoring = LinuxPlatform::makeInputMonitoringAccess();
         const auto links = LinuxPlatform::makeSettingsLinks();
         const int interval = 20;
-        const std::unique_ptr<ReadinessMonitor> monitor = ReadinessMonitor::overModel(
-            {microphone.get(), accessibility.get(), inputMonitoring.get(), {}, links.get()}, &model, interval);
+        const auto monitor = std::make_unique<ReadinessMonitor>(
+            ReadinessMonitor::Sources{*microphone, *accessibility, *inputMonitoring, *links, model}, nullptr, interval);
         QTRY_COMPARE(monitor->aiState(), AIAvailabilityState::Available);
         QVERIFY(monitor->axTrusted());
         QVERIFY(monitor->x11WindowsOnly());

@@ -25,32 +25,34 @@ struct StartupRig : DictationRig {
     FakeLoginItem login;
     FakeWindowTaskBar taskBar;
     ActivationPolicy policy{taskBar};
-    bool modelReady = true;
     QStringList steps;
     std::unique_ptr<AppStartup> startup;
 
     // `own`: settings of the test's own in place of the rig's.
     explicit StartupRig(AppSettings *own = nullptr)
     {
-        AppStartup::Services s;
-        s.settings = own ? own : &settings;
-        s.delegate = delegate.get();
-        s.readiness = readiness.get();
-        s.dictation = &dictation;
-        s.policy = &policy;
-        s.loginItem = &login;
-        s.modelReady = [this] { return modelReady; };
-        s.enterWorkingDirectory = [this] { step(QStringLiteral("directory")); };
-        s.makeTray = [this] { step(QStringLiteral("tray")); };
-        s.makeUpdater = [this] { step(QStringLiteral("updater")); };
-        s.showOnboarding = [this] { step(QStringLiteral("onboarding")); };
-        s.warmUp = [this] { step(QStringLiteral("warmup")); };
-        s.print = [this](const QString &line) {
-            if (delegate->hotkey()->hasTap() && delegate->translateToggle()->hasTap())
-                step(QStringLiteral("hotkeys"));
-            steps << line;
-        };
-        startup = std::make_unique<AppStartup>(std::move(s));
+        // The parts wrote the model after the store first looked.
+        models.refreshReadiness();
+        startup = std::make_unique<AppStartup>(
+            AppStartup::Services{own ? *own : settings, *delegate, *readiness, dictation, policy, login, models,
+                                 [this](const QString &line) {
+                                     if (delegate->hotkey()->hasTap() && delegate->translateToggle()->hasTap())
+                                         step(QStringLiteral("hotkeys"));
+                                     steps << line;
+                                 }});
+        AppStartup *s = startup.get();
+        QObject::connect(s, &AppStartup::workingDirectoryNeeded, [this] { step(QStringLiteral("directory")); });
+        QObject::connect(s, &AppStartup::trayNeeded, [this] { step(QStringLiteral("tray")); });
+        QObject::connect(s, &AppStartup::updaterNeeded, [this] { step(QStringLiteral("updater")); });
+        QObject::connect(s, &AppStartup::onboardingNeeded, [this] { step(QStringLiteral("onboarding")); });
+        QObject::connect(s, &AppStartup::warmUpNeeded, [this] { step(QStringLiteral("warmup")); });
+    }
+
+    // The speech model is gone before start-up reads it.
+    void removeModel()
+    {
+        QFile::remove(models.modelMainPath());
+        models.refreshReadiness();
     }
 
     void step(const QString &name)
@@ -171,7 +173,8 @@ private slots:
         QFETCH(Policy, policyAfter);
         StartupRig rig;
         rig.settings.setHasOnboarded(onboarded);
-        rig.modelReady = model;
+        if (!model)
+            rig.removeModel();
         QVERIFY(rig.start());
         QCOMPARE(rig.steps.contains(QStringLiteral("onboarding")), opens);
         if (opens)

@@ -55,9 +55,11 @@ class ModelProvisioningTest : public QObject
                     main.write(pieces.main);
             }
             store = std::make_unique<ModelStore>(support, *pieces.options(server).sources);
-            warmup = std::make_unique<Warmup>(store.get(), &languageModel, [](const QString &) {});
+            warmup = std::make_unique<Warmup>(*store, languageModel, [](const QString &) {});
             provisioning = std::make_unique<ModelProvisioning>(
-                store.get(), warmup.get(), [this] { return WhisperRunner(whisper.binary(), store->modelMainPath()); },
+                *store,
+                ModelProvisioning::Warming{*warmup,
+                                           [this] { return WhisperRunner(whisper.binary(), store->modelMainPath()); }},
                 pieces.options(server));
             readyChanged = std::make_unique<QSignalSpy>(provisioning.get(), &ModelProvisioning::readyChanged);
             primed = std::make_unique<QSignalSpy>(warmup.get(), &Warmup::whisperPrimed);

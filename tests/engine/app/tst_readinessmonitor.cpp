@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "FakeLanguageModel.h"
 #include "FakePlatform.h"
 
 using Mic = MicrophoneAccess::Status;
@@ -11,19 +12,14 @@ struct Fixture {
     FakeAccessibilityTrust *ax = &fakes.accessibility;
     FakeInputMonitoringAccess *inputMonitoring = &fakes.inputMonitoring;
     FakeSystemSettingsLinks *links = &fakes.settingsLinks;
-    AIAvailabilityState ai = AIAvailabilityState::Available;
-    int aiReads = 0;
+    TestSupport::FakeLanguageModel ai;
     std::unique_ptr<ReadinessMonitor> monitor;
     int interval = 0;
 
     void create(int pollIntervalMs = ReadinessMonitor::defaultPollIntervalMs)
     {
         interval = pollIntervalMs;
-        monitor = std::make_unique<ReadinessMonitor>(fakes.readinessSources([this] {
-            ++aiReads;
-            return ai;
-        }),
-                                                     nullptr, pollIntervalMs);
+        monitor = std::make_unique<ReadinessMonitor>(fakes.readinessSources(ai), nullptr, pollIntervalMs);
     }
 
     // Whether the monitor reads its sources again by itself: five poll
@@ -88,7 +84,7 @@ private slots:
         f.ax->value = ax;
         f.ax->wayland = wayland;
         f.inputMonitoring->value = inputMonitoring;
-        f.ai = ai;
+        f.ai.state = ai;
         f.create(10);
         QCOMPARE(f.polls(), polls);
 
@@ -97,13 +93,13 @@ private slots:
         g.mic->value = Mic::Authorized;
         g.ax->value = true;
         g.ax->wayland = wayland;
-        g.ai = polls ? AIAvailabilityState::Available : AIAvailabilityState::ModelNotReady;
+        g.ai.state = polls ? AIAvailabilityState::Available : AIAvailabilityState::ModelNotReady;
         g.create(10);
         QCOMPARE(g.polls(), !polls);
         g.mic->value = Mic(mic);
         g.ax->value = ax;
         g.inputMonitoring->value = inputMonitoring;
-        g.ai = ai;
+        g.ai.state = ai;
         g.monitor->refresh();
         QCOMPARE(g.polls(), polls);
     }
@@ -132,7 +128,7 @@ private slots:
         f.mic->value = Mic::NotDetermined;
         f.ax->value = false;
         f.inputMonitoring->value = false;
-        f.ai = AIAvailabilityState::ModelNotReady;
+        f.ai.state = AIAvailabilityState::ModelNotReady;
         f.create(10);
         QCOMPARE(f.monitor->missingCount(), 2);
 
@@ -149,7 +145,7 @@ private slots:
         f.mic->value = Mic::Authorized;
         f.ax->value = true;
         f.inputMonitoring->value = true;
-        f.ai = AIAvailabilityState::Available;
+        f.ai.state = AIAvailabilityState::Available;
         f.monitor->refresh();
         QCOMPARE(log, (QStringList{"mic", "ax", "input", "ai", "ready"}));
         QVERIFY(f.monitor->isReady());
@@ -197,6 +193,26 @@ private slots:
         QCOMPARE(f.monitor->x11WindowsOnly(), wayland);
     }
 
+    // The model asks its server when it is made; the monitor publishes the
+    // answer without asking again, so a start probes the server once. Only
+    // the monitor's own refreshes (a poll, coming back to the application) ask.
+    void theModelsAnswerIsNotAskedAgain()
+    {
+        Fixture f;
+        f.ai.state = AIAvailabilityState::ModelNotReady;
+        f.create(60'000);
+        QCOMPARE(f.ai.refreshes, 0);
+
+        QSignalSpy ai(f.monitor.get(), &ReadinessMonitor::aiStateChanged);
+        f.ai.report(AIAvailabilityState::Available);
+        QTRY_COMPARE(ai.size(), 1);
+        QCOMPARE(f.monitor->aiState(), AIAvailabilityState::Available);
+        QCOMPARE(f.ai.refreshes, 0);
+
+        f.monitor->refresh();
+        QCOMPARE(f.ai.refreshes, 1);
+    }
+
     // Coming back to the application refreshes, on a later turn of the event
     // loop; nothing else happening does not.
     void activationRefreshes()
@@ -204,7 +220,7 @@ private slots:
         Fixture f;
         f.create(10);
         QVERIFY(!f.polls());
-        f.ai = AIAvailabilityState::IntelligenceOff; // switched off while away
+        f.ai.state = AIAvailabilityState::IntelligenceOff; // switched off while away
         QSignalSpy ai(f.monitor.get(), &ReadinessMonitor::aiStateChanged);
 
         emit qApp->applicationStateChanged(Qt::ApplicationInactive);

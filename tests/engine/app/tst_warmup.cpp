@@ -42,8 +42,8 @@ class WarmupTest : public QObject
         config.url = m_server->url();
         config.model = QStringLiteral("test-model");
         m_languageModel = std::make_unique<LocalLanguageModel>(config);
-        m_warmup = std::make_unique<Warmup>(m_store.get(), m_languageModel.get(),
-                                            [this](const QString &line) { m_lines << line; });
+        m_warmup =
+            std::make_unique<Warmup>(*m_store, *m_languageModel, [this](const QString &line) { m_lines << line; });
     }
 
     void installModel()
