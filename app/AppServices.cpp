@@ -220,7 +220,7 @@ OnboardingController *AppServices::onboardingController()
 {
     if (!m_onboardingController) {
         m_onboardingController = std::make_unique<OnboardingController>(
-            m_settings.get(), m_delegate->heldRecorder(), [this] { return makeRunner(); }, m_provisioning.get(),
+            *m_settings, *m_delegate->heldRecorder(), [this] { return makeRunner(); }, m_provisioning.get(),
             m_warmup.get(), m_readiness.get());
         m_delegate->setHotkeyHolder(m_onboardingController.get());
         m_onboardingController->setRecorderServices(m_recorders.get());
@@ -231,7 +231,7 @@ OnboardingController *AppServices::onboardingController()
 OnboardingWindow *AppServices::onboardingWindow()
 {
     if (!m_onboardingWindow)
-        m_onboardingWindow = std::make_unique<OnboardingWindow>(onboardingController(), m_settings.get());
+        m_onboardingWindow = std::make_unique<OnboardingWindow>(*onboardingController(), *m_settings);
     return m_onboardingWindow.get();
 }
 
