@@ -197,7 +197,7 @@ void AppServices::startBackgroundWork()
 OnboardingController *AppServices::onboardingController()
 {
     if (!m_onboardingController) {
-        m_onboardingController = std::make_unique<OnboardingController>(m_settings.get(), m_delegate->heldRecorder(),
+        m_onboardingController = std::make_unique<OnboardingController>(*m_settings, *m_delegate->heldRecorder(),
                                                                         m_makeRunner, m_provisioning.get(),
                                                                         m_warmup.get(), m_readiness.get());
         m_delegate->setHotkeyHolder(m_onboardingController.get());
@@ -209,7 +209,7 @@ OnboardingController *AppServices::onboardingController()
 OnboardingWindow *AppServices::onboardingWindow()
 {
     if (!m_onboardingWindow)
-        m_onboardingWindow = std::make_unique<OnboardingWindow>(onboardingController(), m_settings.get());
+        m_onboardingWindow = std::make_unique<OnboardingWindow>(*onboardingController(), *m_settings);
     return m_onboardingWindow.get();
 }
 

@@ -49,23 +49,9 @@ public:
         connect(controller, &Guide::demoTranscriptChanged, this, &StepHost::demoChanged);
         connect(controller, &Guide::didWhisperWarmupChanged, this, &StepHost::demoChanged);
         connect(controller, &Guide::permissionsChanged, this, &StepHost::permissionsChanged);
-        connect(controller, &Guide::micStatusChanged, this, &StepHost::permissionsChanged);
     }
 
-    DemoStepModel::Output demoOutput() const override
-    {
-        using Phase = OnboardingController::DemoPhase;
-        using Output = DemoStepModel::Output;
-        switch (m_controller->demoPhase()) {
-        case Phase::Idle: return Output::Idle;
-        case Phase::Recording: return Output::Recording;
-        case Phase::Transcribing: return Output::Transcribing;
-        case Phase::Done: return Output::Done;
-        case Phase::ModelMissing: return Output::ModelMissing;
-        case Phase::Error: break;
-        }
-        return Output::Error;
-    }
+    DemoPhase demoPhase() const override { return m_controller->demoPhase(); }
     QString demoTranscript() const override { return m_controller->demoTranscript(); }
     bool demoCutShort() const override { return m_controller->demoCutShort(); }
     QString demoErrorMessage() const override { return m_controller->demoErrorMessage(); }
@@ -116,19 +102,17 @@ QString OnboardingController::modelDownloadFailedText()
     return qtTrId("onboarding.demo.output.modelDownloadFailed");
 }
 
-OnboardingController::OnboardingController(AppSettings *settings, HeldRecorder *recorder, RunnerFactory makeRunner,
+OnboardingController::OnboardingController(AppSettings &settings, HeldRecorder &recorder, RunnerFactory makeRunner,
                                            ModelProvisioning *models, Warmup *warmup, ReadinessMonitor *readiness,
                                            QObject *parent)
     : QObject(parent)
-    , m_settings(settings)
-    , m_recorder(recorder)
+    , m_settings(&settings)
+    , m_recorder(&recorder)
     , m_makeRunner(std::move(makeRunner))
     , m_models(models)
     , m_warmup(warmup)
     , m_readiness(readiness)
 {
-    if (!m_settings || !m_recorder || !m_makeRunner)
-        qFatal("OnboardingController: settings, road and transcriber are required");
     m_stepHost = new ControllerStepHost(this);
     m_permissions = new PermissionsModel(m_stepHost, this);
     m_download = new DownloadStepModel(m_models, {}, this);
@@ -146,8 +130,6 @@ OnboardingController::OnboardingController(AppSettings *settings, HeldRecorder *
         mirrorReadiness();
         connect(m_readiness, &ReadinessMonitor::micStatusChanged, this, &OnboardingController::mirrorReadiness);
         connect(m_readiness, &ReadinessMonitor::axTrustedChanged, this, &OnboardingController::mirrorReadiness);
-        connect(m_readiness, &ReadinessMonitor::inputMonitoringGrantedChanged, this,
-                &OnboardingController::mirrorReadiness);
     }
 }
 
@@ -155,7 +137,6 @@ void OnboardingController::mirrorReadiness()
 {
     setMicStatus(m_readiness->micStatus());
     setAxTrusted(m_readiness->axTrusted());
-    setInputMonitoringGranted(m_readiness->inputMonitoringGranted());
 }
 
 bool OnboardingController::permissionsGranted() const
@@ -168,7 +149,6 @@ void OnboardingController::setMicStatus(MicrophoneAccess::Status status)
     if (status == m_micStatus)
         return;
     m_micStatus = status;
-    emit micStatusChanged();
     emit permissionsChanged();
 }
 
@@ -177,16 +157,7 @@ void OnboardingController::setAxTrusted(bool trusted)
     if (trusted == m_axTrusted)
         return;
     m_axTrusted = trusted;
-    emit axTrustedChanged();
     emit permissionsChanged();
-}
-
-void OnboardingController::setInputMonitoringGranted(bool granted)
-{
-    if (granted == m_inputMonitoringGranted)
-        return;
-    m_inputMonitoringGranted = granted;
-    emit inputMonitoringGrantedChanged();
 }
 
 void OnboardingController::setDidWhisperWarmup(bool warm)
@@ -231,18 +202,12 @@ void OnboardingController::setStep(int step)
 
 void OnboardingController::setSuspendHotkey(bool suspend)
 {
-    if (suspend == m_suspendHotkey)
-        return;
     m_suspendHotkey = suspend;
-    emit suspendHotkeyChanged(m_suspendHotkey);
 }
 
 void OnboardingController::setCaptureHotkey(bool capture)
 {
-    if (capture == m_captureHotkey)
-        return;
     m_captureHotkey = capture;
-    emit captureHotkeyChanged(m_captureHotkey);
 }
 
 void OnboardingController::next()

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/dictation/HotkeyHolder.h"
 #include "engine/transcription/WhisperRunner.h"
+#include "onboarding/steps/DemoPhase.h"
 #include "onboarding/steps/DownloadStepModel.h"
 #include "onboarding/steps/PermissionsModel.h"
 #include "platform/MicrophoneAccess.h"
@@ -30,30 +31,10 @@ class OnboardingController : public QObject, public HotkeyHolder
     QML_ELEMENT
     QML_UNCREATABLE("one controller, made by the app")
     Q_PROPERTY(int step READ step WRITE setStep NOTIFY stepChanged)
-    Q_PROPERTY(bool suspendHotkey READ suspendHotkey WRITE setSuspendHotkey NOTIFY suspendHotkeyChanged)
-    Q_PROPERTY(bool captureHotkey READ captureHotkey WRITE setCaptureHotkey NOTIFY captureHotkeyChanged)
-    Q_PROPERTY(DemoPhase demoPhase READ demoPhase NOTIFY demoPhaseChanged)
-    Q_PROPERTY(QString demoErrorMessage READ demoErrorMessage NOTIFY demoPhaseChanged)
-    Q_PROPERTY(QString demoTranscript READ demoTranscript NOTIFY demoTranscriptChanged)
-    Q_PROPERTY(bool demoCutShort READ demoCutShort NOTIFY demoPhaseChanged)
-    Q_PROPERTY(int stepCount READ stepCountValue CONSTANT)
-    Q_PROPERTY(MicrophoneAccess::Status micStatus READ micStatus NOTIFY micStatusChanged)
-    Q_PROPERTY(bool axTrusted READ axTrusted NOTIFY axTrustedChanged)
-    Q_PROPERTY(bool inputMonitoringGranted READ inputMonitoringGranted NOTIFY inputMonitoringGrantedChanged)
-    Q_PROPERTY(bool permissionsGranted READ permissionsGranted NOTIFY permissionsChanged)
-    Q_PROPERTY(bool didWhisperWarmup READ didWhisperWarmup NOTIFY didWhisperWarmupChanged)
     Q_PROPERTY(PermissionsModel *permissions READ permissions CONSTANT)
     Q_PROPERTY(DownloadStepModel *download READ download CONSTANT)
 
 public:
-    // Idle: nothing recorded, or the last recording was too short to use.
-    // Error: the last start, stop or transcription failed; demoErrorMessage
-    // says why. ModelMissing: the last start found no speech model, so
-    // nothing was recorded; demoErrorMessage says where its download stands,
-    // and the phase goes back to Idle once the model is in place.
-    enum class DemoPhase { Idle, Recording, Transcribing, Done, Error, ModelMissing };
-    Q_ENUM(DemoPhase)
-
     using RunnerFactory = std::function<WhisperRunner()>;
 
     // Steps: 0 welcome, 1 everywhere, 2 permissions, 3 download, 4 hotkey, 5 demo.
@@ -84,23 +65,22 @@ public:
     // outlive the controller, may be null: both permissions count as granted):
     // the permissions mirrored for the steps, the microphone request and the
     // settings pages.
-    OnboardingController(AppSettings *settings, HeldRecorder *recorder, RunnerFactory makeRunner,
+    OnboardingController(AppSettings &settings, HeldRecorder &recorder, RunnerFactory makeRunner,
                          ModelProvisioning *models = nullptr, Warmup *warmup = nullptr,
                          ReadinessMonitor *readiness = nullptr, QObject *parent = nullptr);
     ~OnboardingController() override;
 
     int step() const { return m_step; }
-    int stepCountValue() const { return stepCount; }
     // Moves to a step without entering it (the Back button): the hotkey
     // flags stay as they are, except that leaving the demo step hands the
     // hotkey back to dictation and drops a recording under way, so the
     // microphone never opens behind another step.
     void setStep(int step);
 
-    // Mirrors of the readiness monitor, announced only when they change.
+    // Mirrors of the readiness monitor, announced (permissionsChanged) only
+    // when they change.
     MicrophoneAccess::Status micStatus() const { return m_micStatus; }
     bool axTrusted() const { return m_axTrusted; }
-    bool inputMonitoringGranted() const { return m_inputMonitoringGranted; }
     // The microphone and Accessibility both granted.
     bool permissionsGranted() const;
     bool didWhisperWarmup() const { return m_didWhisperWarmup; }
@@ -114,10 +94,8 @@ public:
     StepHost *stepHost() const { return m_stepHost; }
     DownloadStepModel *download() const { return m_download; }
 
-    bool suspendHotkey() const { return m_suspendHotkey; }
     // Owned by the hotkey step while it records a custom shortcut.
     void setSuspendHotkey(bool suspend);
-    bool captureHotkey() const { return m_captureHotkey; }
     void setCaptureHotkey(bool capture);
     // What the hotkey step's recorder is lent, the same as the settings
     // pages' (which must outlive the controller; none: nothing); kept here
@@ -125,6 +103,8 @@ public:
     void setRecorderServices(RecorderServices *services) { m_recorderServices = services; }
     RecorderServices *recorderServices() const { return m_recorderServices; }
 
+    // Error: demoErrorMessage says why; ModelMissing: it says where the
+    // model's download stands.
     DemoPhase demoPhase() const { return m_demoPhase; }
     // The failure's text while the phase is Error, where the model's
     // download stands while it is ModelMissing, otherwise empty.
@@ -168,14 +148,9 @@ public:
 
 signals:
     void stepChanged(int step);
-    void suspendHotkeyChanged(bool suspend);
-    void captureHotkeyChanged(bool capture);
     void demoPhaseChanged();
     void demoTranscriptChanged(const QString &transcript);
     void finished();
-    void micStatusChanged();
-    void axTrustedChanged();
-    void inputMonitoringGrantedChanged();
     void permissionsChanged();
     void didWhisperWarmupChanged();
     // The microphone request was answered; the guide's window comes forward.
@@ -192,7 +167,6 @@ private:
     void transcribeDemo(const QString &wav);
     void setMicStatus(MicrophoneAccess::Status status);
     void setAxTrusted(bool trusted);
-    void setInputMonitoringGranted(bool granted);
     void setDidWhisperWarmup(bool warm);
     void mirrorReadiness();
 
@@ -208,7 +182,6 @@ private:
     int m_step = 0;
     MicrophoneAccess::Status m_micStatus = MicrophoneAccess::Status::Authorized;
     bool m_axTrusted = true;
-    bool m_inputMonitoringGranted = true;
     bool m_didWhisperWarmup = false;
     bool m_suspendHotkey = false;
     bool m_captureHotkey = false;

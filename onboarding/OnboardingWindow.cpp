@@ -11,16 +11,14 @@
 #include <QQmlEngine>
 #include <QQuickView>
 
-OnboardingWindow::OnboardingWindow(OnboardingController *controller, AppSettings *settings, Scheduler scheduler,
+OnboardingWindow::OnboardingWindow(OnboardingController &controller, AppSettings &settings, Scheduler scheduler,
                                    QObject *parent)
     : QObject(parent)
-    , m_controller(controller)
-    , m_settings(settings)
+    , m_controller(&controller)
+    , m_settings(&settings)
     , m_scheduler(scheduler ? std::move(scheduler) : timerScheduler(this))
     , m_pendingReactivate(m_scheduler)
 {
-    if (!m_controller || !m_settings)
-        qFatal("OnboardingWindow: controller and settings are required");
     // The guide's last step closes its window.
     connect(m_controller, &OnboardingController::finished, this, [this] {
         if (!m_window)

@@ -27,7 +27,7 @@ public:
 
     // The view shows `controller` and `settings`, which must outlive the
     // window. Without a scheduler a real timer times the second raise.
-    OnboardingWindow(OnboardingController *controller, AppSettings *settings, Scheduler scheduler = {},
+    OnboardingWindow(OnboardingController &controller, AppSettings &settings, Scheduler scheduler = {},
                      QObject *parent = nullptr);
     ~OnboardingWindow() override;
 

@@ -144,7 +144,7 @@ void GeneralSectionModel::chooseSound(int index)
         return;
     const QString name = StartSound::names().at(index);
     m_settings->setStartSoundName(name);
-    if (name != QLatin1String("Off") && m_sounds)
+    if (StartSound::isAudible(name) && m_sounds)
         m_sounds->play(name);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/dictation/DictationTexts.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/settings/AppSettings.h"
+#include "engine/settings/Languages.h"
 #include "models/ModelStore.h"
 #include "platform/AccessibilityTrust.h"
 #include "platform/AppPaths.h"
@@ -223,7 +224,7 @@ void DictationRecording::beginRecording()
     captureFocus();
     m_services.state.startRecording(QDateTime::currentDateTime());
     const QString sound = m_services.settings.startSoundName();
-    if (sound != QLatin1String("Off"))
+    if (StartSound::isAudible(sound))
         m_services.sounds.play(sound);
 }
 

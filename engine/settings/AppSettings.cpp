@@ -109,7 +109,7 @@ void AppSettings::read()
     m_cleanupTone =
         cleanupToneFromRaw(storedString(Key::cleanupTone).value_or(QString())).value_or(CleanupTone::Conversational);
 
-    m_startSoundName = storedString(Key::startSoundName).value_or(QStringLiteral("Submarine"));
+    m_startSoundName = storedString(Key::startSoundName).value_or(QString(StartSound::defaultName));
 
     m_hotkeyTapToToggle = typedBool(Key::hotkeyTapToToggle, false);
     m_insertionMode = insertionModeFromRaw(storedString(Key::insertionMode).value_or(QString()))

@@ -346,22 +346,33 @@ QStringList AppLanguage::availableLocalizations()
 const QStringList &StartSound::names()
 {
     static const QStringList list = {
-        QStringLiteral("Off"),    QStringLiteral("Basso"),     QStringLiteral("Blow"),  QStringLiteral("Bottle"),
-        QStringLiteral("Frog"),   QStringLiteral("Funk"),      QStringLiteral("Glass"), QStringLiteral("Hero"),
-        QStringLiteral("Morse"),  QStringLiteral("Ping"),      QStringLiteral("Pop"),   QStringLiteral("Purr"),
-        QStringLiteral("Sosumi"), QStringLiteral("Submarine"), QStringLiteral("Tink"),
+        QString(off),
+        QStringLiteral("Basso"),
+        QStringLiteral("Blow"),
+        QStringLiteral("Bottle"),
+        QStringLiteral("Frog"),
+        QStringLiteral("Funk"),
+        QStringLiteral("Glass"),
+        QStringLiteral("Hero"),
+        QStringLiteral("Morse"),
+        QStringLiteral("Ping"),
+        QStringLiteral("Pop"),
+        QStringLiteral("Purr"),
+        QStringLiteral("Sosumi"),
+        QString(defaultName),
+        QStringLiteral("Tink"),
     };
     return list;
 }
 
 QString StartSound::validated(const QString &name)
 {
-    return names().contains(name) ? name : QStringLiteral("Submarine");
+    return names().contains(name) ? name : QString(defaultName);
 }
 
 QString StartSound::localizedName(const QString &name)
 {
-    if (name != QLatin1String("Off"))
+    if (isAudible(name))
         return name;
     StringCatalog::ensureInstalled();
     //% "Off"

@@ -119,16 +119,22 @@ public:
     static QStringList availableLocalizations();
 };
 
-// The sound played when recording starts; "Off" is silence.
+// The sound played when recording starts; `off` is silence.
 class StartSound
 {
 public:
     QString name;
 
+    // The choice that plays nothing, and the one a first start has.
+    static constexpr QLatin1String off{"Off"};
+    static constexpr QLatin1String defaultName{"Submarine"};
+    // Whether choosing `name` plays anything: every name but `off`.
+    static bool isAudible(const QString &name) { return name != off; }
+
     static const QStringList &names();
-    // `name` when listed (exact, case-sensitive), else "Submarine".
+    // `name` when listed (exact, case-sensitive), else `defaultName`.
     static QString validated(const QString &name);
-    // How a view shows `name`: "Off" in the interface language, the sounds'
+    // How a view shows `name`: `off` in the interface language, the sounds'
     // own names as they are.
     static QString localizedName(const QString &name);
 };

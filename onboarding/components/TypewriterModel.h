@@ -42,8 +42,6 @@ public:
     int total() const { return int(m_ends.size()); }
     QString typedText() const;
     int typedLength() const;
-    // Whether a run is still adding characters.
-    bool isTyping() const { return isRunning(); }
 
 signals:
     void textChanged();

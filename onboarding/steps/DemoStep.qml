@@ -148,7 +148,7 @@ Item {
                         height: childrenRect.height
 
                         Text {
-                            visible: root.demo.output === DemoStepModel.Idle
+                            visible: root.demo.output === DemoPhase.Idle
                             //% "Your words will appear here."
                             text: qsTrId("onboarding.demo.output.idle")
                             color: Color.tertiaryText
@@ -156,13 +156,13 @@ Item {
                             font.italic: true
                         }
                         Row {
-                            visible: root.demo.output === DemoStepModel.Recording
+                            visible: root.demo.output === DemoPhase.Recording
                             spacing: 10
                             // Live while the microphone is; once it is lost,
                             // the loss instead, as dictation's HUD says it.
                             Loader {
                                 anchors.verticalCenter: parent.verticalCenter
-                                active: root.demo.output === DemoStepModel.Recording && !root.demo.microphoneLost
+                                active: root.demo.output === DemoPhase.Recording && !root.demo.microphoneLost
                                 visible: active
                                 sourceComponent: LiveDot {}
                             }
@@ -186,7 +186,7 @@ Item {
                             }
                         }
                         Column {
-                            visible: root.demo.output === DemoStepModel.Transcribing
+                            visible: root.demo.output === DemoPhase.Transcribing
                             spacing: 6
                             Row {
                                 spacing: 10
@@ -214,7 +214,7 @@ Item {
                         }
                         Flickable {
                             id: transcriptView
-                            visible: root.demo.output === DemoStepModel.Done
+                            visible: root.demo.output === DemoPhase.Done
                             width: content.width
                             height: Math.min(transcript.contentHeight,
                                              root.cardRoom - 32 - (cutShortNote.visible ? cutShortNote.height + 8 : 0))
@@ -233,7 +233,7 @@ Item {
                                 width: transcriptView.width - 12
                                 readOnly: true
                                 selectByMouse: true
-                                text: root.demo.output === DemoStepModel.Done ? root.demo.outputText : ""
+                                text: root.demo.output === DemoPhase.Done ? root.demo.outputText : ""
                                 textFormat: TextEdit.PlainText
                                 wrapMode: TextEdit.Wrap
                                 color: Color.primaryText
@@ -246,7 +246,7 @@ Item {
                         Text {
                             id: cutShortNote
                             objectName: "cutShortNote"
-                            visible: root.demo.output === DemoStepModel.Done && text !== ""
+                            visible: root.demo.output === DemoPhase.Done && text !== ""
                             y: transcriptView.height + 8
                             width: content.width
                             text: root.demo.cutShortNote
@@ -257,9 +257,9 @@ Item {
                         }
                         Text {
                             objectName: "modelMissingText"
-                            visible: root.demo.output === DemoStepModel.ModelMissing
+                            visible: root.demo.output === DemoPhase.ModelMissing
                             width: content.width
-                            text: root.demo.output === DemoStepModel.ModelMissing ? root.demo.outputText : ""
+                            text: root.demo.output === DemoPhase.ModelMissing ? root.demo.outputText : ""
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             color: Color.secondaryText
@@ -267,9 +267,9 @@ Item {
                         }
                         Text {
                             objectName: "errorText"
-                            visible: root.demo.output === DemoStepModel.Error
+                            visible: root.demo.output === DemoPhase.Error
                             width: content.width
-                            text: root.demo.output === DemoStepModel.Error ? root.demo.outputText : ""
+                            text: root.demo.output === DemoPhase.Error ? root.demo.outputText : ""
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             color: Color.warn

@@ -18,27 +18,27 @@ DemoStepModel::~DemoStepModel()
     release();
 }
 
-DemoStepModel::Output DemoStepModel::output() const
+DemoPhase DemoStepModel::output() const
 {
-    return m_host->demoOutput();
+    return m_host->demoPhase();
 }
 
 QString DemoStepModel::outputText() const
 {
     switch (output()) {
-    case Output::Done: {
+    case DemoPhase::Done: {
         const QString transcript = m_host->demoTranscript();
         return transcript.isEmpty() ? emptyResultText() : transcript;
     }
-    case Output::Error: return errorText(m_host->demoErrorMessage());
-    case Output::ModelMissing: return m_host->demoErrorMessage();
+    case DemoPhase::Error: return errorText(m_host->demoErrorMessage());
+    case DemoPhase::ModelMissing: return m_host->demoErrorMessage();
     default: return QString();
     }
 }
 
 bool DemoStepModel::microphoneLost() const
 {
-    return output() == Output::Recording && m_host->demoCutShort();
+    return output() == DemoPhase::Recording && m_host->demoCutShort();
 }
 
 QString DemoStepModel::microphoneLostText()
@@ -48,23 +48,23 @@ QString DemoStepModel::microphoneLostText()
 
 QString DemoStepModel::cutShortNote() const
 {
-    return output() == Output::Done && m_host->demoCutShort() ? DictationTexts::hudCutShort() : QString();
+    return output() == DemoPhase::Done && m_host->demoCutShort() ? DictationTexts::hudCutShort() : QString();
 }
 
 bool DemoStepModel::showsWarmup() const
 {
     // Only the process's first transcriber run is slow.
-    return output() == Output::Transcribing && !m_host->didWhisperWarmup();
+    return output() == DemoPhase::Transcribing && !m_host->didWhisperWarmup();
 }
 
 bool DemoStepModel::buttonRecording() const
 {
-    return output() == Output::Recording;
+    return output() == DemoPhase::Recording;
 }
 
 bool DemoStepModel::buttonDone() const
 {
-    return output() == Output::Done;
+    return output() == DemoPhase::Done;
 }
 
 QString DemoStepModel::hotkeyLabel() const

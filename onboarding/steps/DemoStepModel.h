@@ -1,4 +1,6 @@
 #pragma once
+#include "onboarding/steps/DemoPhase.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -16,7 +18,7 @@ class DemoStepModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made with the guide's step models")
-    Q_PROPERTY(Output output READ output NOTIFY changed)
+    Q_PROPERTY(GuideDemo::Phase output READ output NOTIFY changed)
     Q_PROPERTY(QString outputText READ outputText NOTIFY changed)
     Q_PROPERTY(bool showsWarmup READ showsWarmup NOTIFY changed)
     Q_PROPERTY(bool microphoneLost READ microphoneLost NOTIFY changed)
@@ -28,16 +30,12 @@ class DemoStepModel : public QObject
     Q_PROPERTY(QString instructionMarkup READ instructionMarkup NOTIFY changed)
 
 public:
-    // The output card's content. ModelMissing: the last start found no
-    // speech model; the text says where its download stands.
-    enum class Output { Idle, Recording, Transcribing, Done, Error, ModelMissing };
-    Q_ENUM(Output)
-
     DemoStepModel(StepHost *host, AppSettings *settings, QObject *parent = nullptr);
     // Going with a press of the button still held ends that press.
     ~DemoStepModel() override;
 
-    Output output() const;
+    // The output card's content: the demo's phase.
+    DemoPhase output() const;
     // The transcript (or the empty-result text) when done, the failure line
     // on an error, the model's download without the model, otherwise empty.
     QString outputText() const;

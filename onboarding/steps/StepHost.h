@@ -1,5 +1,5 @@
 #pragma once
-#include "onboarding/steps/DemoStepModel.h"
+#include "onboarding/steps/DemoPhase.h"
 #include "platform/MicrophoneAccess.h"
 
 #include <QObject>
@@ -19,7 +19,7 @@ class StepHost : public QObject
 public:
     using QObject::QObject;
 
-    virtual DemoStepModel::Output demoOutput() const = 0;
+    virtual DemoPhase demoPhase() const = 0;
     virtual QString demoTranscript() const = 0;
     // The failure's text while the output is an error; where the model's
     // download stands while the output says the model is missing.

@@ -101,7 +101,7 @@ private slots:
             const auto removeModel = qScopeGuard([model] { QFile::remove(model); });
             OnboardingController *guide = services->onboardingController();
             guide->startDemoRecording();
-            QCOMPARE(guide->demoPhase(), OnboardingController::DemoPhase::Recording);
+            QCOMPARE(guide->demoPhase(), DemoPhase::Recording);
             QVERIFY(services->delegate()->recorder()->isRecording());
             guide->discardDemo();
             QVERIFY(!services->delegate()->recorder()->isRecording());

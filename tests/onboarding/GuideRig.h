@@ -79,11 +79,10 @@ struct GuideRig {
         }
         road = std::make_unique<TestSupport::HeldRoad>(fakes.audioInput, *settings, *models);
         controller = std::make_unique<OnboardingController>(
-            settings.get(), &road->recording, [this] { return makeRunner(); }, provisioning.get(), nullptr,
-            readiness.get());
+            *settings, road->recording, [this] { return makeRunner(); }, provisioning.get(), nullptr, readiness.get());
         road->recording.setHolder(controller.get());
         controller->setRecorderServices(shortcuts->recorders.get());
-        window = std::make_unique<OnboardingWindow>(controller.get(), settings.get(), clock.scheduler());
+        window = std::make_unique<OnboardingWindow>(*controller, *settings, clock.scheduler());
     }
 
     ~GuideRig()

@@ -1,4 +1,5 @@
 #include "DictationRoad.h"
+#include "GuideHold.h"
 #include "TestSupport.h"
 #include "TextTarget.h"
 
@@ -13,7 +14,7 @@
 #include <QQuickView>
 #include <QScopeGuard>
 
-using Phase = OnboardingController::DemoPhase;
+using Phase = DemoPhase;
 using TestSupport::DictationRoad;
 using TestSupport::TextTarget;
 
@@ -97,14 +98,14 @@ private slots:
         DictationRoad road(whisper.binary(), m_fakeModel);
         road.settings.setHotkeyTapToToggle(input == QLatin1String("tap"));
         auto guide = std::make_unique<OnboardingController>(
-            &road.settings, road.delegate->heldRecorder(), [&] { return WhisperRunner(whisper.binary(), m_fakeModel); },
+            road.settings, *road.delegate->heldRecorder(), [&] { return WhisperRunner(whisper.binary(), m_fakeModel); },
             nullptr, nullptr, road.readiness.get());
         road.setHotkeyHolder(guide.get());
         const auto detach = qScopeGuard([&] { road.setHotkeyHolder(nullptr); });
-        OnboardingWindow window(guide.get(), &road.settings);
+        OnboardingWindow window(*guide, road.settings);
         guide->setStep(OnboardingController::demoStep - 1);
         guide->next();
-        QVERIFY(guide->captureHotkey());
+        QVERIFY(GuideHold::of(*guide).captured);
 
         // Another application is open; for the hotkey it is the one in
         // front, for the button the guide is.
@@ -172,14 +173,14 @@ private slots:
         whisper.set(QStringLiteral("text"), transcript.toUtf8());
         DictationRoad road(whisper.binary(), m_fakeModel);
         auto guide = std::make_unique<OnboardingController>(
-            &road.settings, road.delegate->heldRecorder(), [&] { return WhisperRunner(whisper.binary(), m_fakeModel); },
+            road.settings, *road.delegate->heldRecorder(), [&] { return WhisperRunner(whisper.binary(), m_fakeModel); },
             nullptr, nullptr, road.readiness.get());
         road.setHotkeyHolder(guide.get());
         const auto detach = qScopeGuard([&] { road.setHotkeyHolder(nullptr); });
         const auto resume = qScopeGuard([] {
             TestSupport::pactl({QStringLiteral("suspend-source"), QStringLiteral("virtmic"), QStringLiteral("0")});
         });
-        OnboardingWindow window(guide.get(), &road.settings);
+        OnboardingWindow window(*guide, road.settings);
         guide->setStep(OnboardingController::demoStep - 1);
         guide->next();
         window.show();

@@ -1,3 +1,4 @@
+#include "GuideHold.h"
 #include "GuideRig.h"
 #include "ModelPieces.h"
 #include "TestSupport.h"
@@ -164,12 +165,12 @@ private slots:
         rig.controller->setStep(step - 1);
         rig.controller->next();
         QCOMPARE(rig.controller->step(), step);
-        QCOMPARE(rig.controller->captureHotkey(), step == 5);
+        QCOMPARE(GuideHold::of(*rig.controller).captured, step == 5);
         if (buttonFocused)
             tabTo(rig, "backButton");
         QVERIFY(TestSupport::xtestChord({"Control_L"}, "w"));
         QTRY_VERIFY(!rig.window->window());
-        QVERIFY(!rig.controller->captureHotkey());
+        QVERIFY(!GuideHold::of(*rig.controller).captured);
         QCOMPARE(rig.controller->step(), step);
     }
 };

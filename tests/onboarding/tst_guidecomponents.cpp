@@ -98,7 +98,6 @@ private slots:
         }
         QCOMPARE(typer->visibleCount(), total);
         QCOMPARE(typer->typedText(), text);
-        QVERIFY(!typer->isTyping());
         QVERIFY(!stage.ticker()->isRunning());
         QVERIFY2(shown.count() <= total * pace / GuidePace::stepMs + 2, qPrintable(QString::number(shown.count())));
     }
@@ -200,7 +199,7 @@ private slots:
         const int beats = 30;
         QCOMPARE(stage.advanceTo(from + beats * GuidePace::stepMs), beats);
         QVERIFY(flips.count() >= beats * GuidePace::stepMs / CaretBlink::halfPeriodMs);
-        QVERIFY(typer->isTyping());
+        QVERIFY(typer->visibleCount() < typer->total()); // still typing
         QVERIFY(typed.count() >= beats);
     }
 

@@ -1,3 +1,4 @@
+#include "GuideHold.h"
 #include "GuideRig.h"
 #include "KeyboardFn.h"
 #include "ManualClock.h"
@@ -23,7 +24,7 @@
 #include <QTextDocumentFragment>
 
 using Key = HotkeyBinding::SpecialKey;
-using Output = DemoStepModel::Output;
+using Output = DemoPhase;
 
 namespace {
 // X keycodes (evdev + 8) and X modifier bits as Xvfb's default map has them.
@@ -80,7 +81,7 @@ private slots:
 
     void cleanup()
     {
-        QTRY_VERIFY(m_controller->demoPhase() != OnboardingController::DemoPhase::Transcribing);
+        QTRY_VERIFY(m_controller->demoPhase() != DemoPhase::Transcribing);
         m_rig.reset();
         m_whisper.reset();
         QCOMPARE(demoFiles(), QStringList());
@@ -202,7 +203,7 @@ private slots:
         step.onCapture(chord);
         QCOMPARE(m_settings->hotkeyBinding(), ctrlAltSpace);
         QVERIFY(step.recording());
-        QVERIFY(m_controller->suspendHotkey());
+        QVERIFY(GuideHold::of(*m_controller).suspended);
         QCOMPARE(step.refusal(), chord.displayName() + taken);
         QCOMPARE(m_rig->sounds.played, QStringList{"Basso"});
 
@@ -210,7 +211,7 @@ private slots:
         step.onCapture(HotkeyBinding::holdSpecial(Key::CapsLock));
         QCOMPARE(m_settings->hotkeyBinding(), HotkeyBinding::holdSpecial(Key::CapsLock));
         QVERIFY(step.refusal().isEmpty());
-        QVERIFY(!m_controller->suspendHotkey());
+        QVERIFY(!GuideHold::of(*m_controller).suspended);
         QCOMPARE(m_rig->sounds.played.size(), 1);
 
         step.recordCustom();
@@ -276,7 +277,7 @@ private slots:
         step.enter();
         step.recordCustom();
         QVERIFY(field->isArmed());
-        QVERIFY(m_controller->suspendHotkey());
+        QVERIFY(GuideHold::of(*m_controller).suspended);
 
         pressKey(field, keycode, state, isFn);
         QCOMPARE(m_settings->hotkeyBinding(), stored.value_or(ctrlAltSpace));
@@ -284,7 +285,7 @@ private slots:
         // A capture closes the recorder and gives the hotkey back; a refused
         // key or Escape leaves both as they were.
         QCOMPARE(step.recording(), !stored.has_value());
-        QCOMPARE(m_controller->suspendHotkey(), !stored.has_value());
+        QCOMPARE(GuideHold::of(*m_controller).suspended, !stored.has_value());
         QCOMPARE(field->isArmed(), !stored.has_value() && keycode != xEscape);
     }
 
@@ -292,35 +293,35 @@ private slots:
     {
         auto step = std::make_unique<HotkeyStepModel>(m_controller->stepHost(), m_settings);
         step->enter();
-        QVERIFY(!m_controller->suspendHotkey());
+        QVERIFY(!GuideHold::of(*m_controller).suspended);
 
         // Open recorder: suspended, also across a preset chosen meanwhile.
         step->recordCustom();
-        QVERIFY(m_controller->suspendHotkey());
+        QVERIFY(GuideHold::of(*m_controller).suspended);
         step->select(2);
         QCOMPARE(m_settings->hotkeyBinding(), ctrlAltSpace);
         QVERIFY(step->recording());
-        QVERIFY(m_controller->suspendHotkey());
+        QVERIFY(GuideHold::of(*m_controller).suspended);
 
         // Leaving the step while recording gives the hotkey back.
         step->leave();
         QVERIFY(!step->recording());
-        QVERIFY(!m_controller->suspendHotkey());
+        QVERIFY(!GuideHold::of(*m_controller).suspended);
 
         // Coming back shows the recorder closed and leaves the flag alone.
         step->setRecording(true); // an earlier visit's recorder, unseen
-        QVERIFY(!m_controller->suspendHotkey());
+        QVERIFY(!GuideHold::of(*m_controller).suspended);
         m_controller->setSuspendHotkey(true);
         step->enter();
         QVERIFY(!step->recording());
-        QVERIFY(m_controller->suspendHotkey());
+        QVERIFY(GuideHold::of(*m_controller).suspended);
         m_controller->setSuspendHotkey(false);
 
         // A step torn down with its window mid-recording gives it back too.
         step->recordCustom();
-        QVERIFY(m_controller->suspendHotkey());
+        QVERIFY(GuideHold::of(*m_controller).suspended);
         step.reset();
-        QVERIFY(!m_controller->suspendHotkey());
+        QVERIFY(!GuideHold::of(*m_controller).suspended);
     }
 
     void hotkeyKeyboardSettings()

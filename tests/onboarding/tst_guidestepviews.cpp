@@ -1,4 +1,5 @@
 #include "FrameTickerTestClock.h"
+#include "GuideHold.h"
 #include "GuideRig.h"
 #include "TestSupport.h"
 
@@ -13,7 +14,7 @@
 #include <QQuickItem>
 #include <QTest>
 
-using Phase = OnboardingController::DemoPhase;
+using Phase = DemoPhase;
 
 // The welcome, everywhere, hotkey and demo steps in the guide's real window:
 // each step gives back what it took when it goes (the hotkey, the
@@ -91,17 +92,17 @@ private slots:
 
         QTest::mouseClick(rig.window->window(), Qt::LeftButton, {}, centreOf(rig, "customRow"));
         QTRY_VERIFY(rig.shown("recorderBox"));
-        QVERIFY(rig.controller->suspendHotkey());
+        QVERIFY(GuideHold::of(*rig.controller).suspended);
 
         leave(rig, how);
-        QVERIFY(!rig.controller->suspendHotkey());
+        QVERIFY(!GuideHold::of(*rig.controller).suspended);
         // Back on the step, the recorder is closed and the hotkey stays live.
         if (!rig.window->window())
             rig.window->show();
         rig.controller->setStep(4);
         QTRY_VERIFY(rig.shown("customRow"));
         QVERIFY(!rig.shown("recorderBox"));
-        QVERIFY(!rig.controller->suspendHotkey());
+        QVERIFY(!GuideHold::of(*rig.controller).suspended);
     }
 
     void demoButtonPressEndsWithTheStep_data() { addLeavingRows(); }

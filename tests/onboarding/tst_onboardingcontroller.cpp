@@ -1,3 +1,4 @@
+#include "GuideHold.h"
 #include "HeldRoad.h"
 #include "TestSupport.h"
 
@@ -18,7 +19,7 @@
 #include <QScopeGuard>
 #include <QtEndian>
 
-using Phase = OnboardingController::DemoPhase;
+using Phase = DemoPhase;
 using Status = AudioInput::Status;
 
 // The guide's model against a scriptable microphone and the fake transcriber:
@@ -80,7 +81,7 @@ private slots:
         QDir().mkpath(QFileInfo(m_models->modelMainPath()).absolutePath());
         QFile(m_models->modelMainPath()).open(QIODevice::WriteOnly);
         m_road = std::make_unique<TestSupport::HeldRoad>(*m_input, *m_settings, *m_models);
-        m_controller = std::make_unique<OnboardingController>(&*m_settings, &m_road->recording, [this] {
+        m_controller = std::make_unique<OnboardingController>(*m_settings, m_road->recording, [this] {
             return WhisperRunner(m_whisper->binary(), m_model, m_timeLimitMs);
         });
         m_road->recording.setHolder(m_controller.get());
@@ -106,8 +107,8 @@ private slots:
     void startsIdle()
     {
         QCOMPARE(controller().step(), 0);
-        QCOMPARE(controller().captureHotkey(), false);
-        QCOMPARE(controller().suspendHotkey(), false);
+        QCOMPARE(GuideHold::of(controller()).captured, false);
+        QCOMPARE(GuideHold::of(controller()).suspended, false);
         QCOMPARE(controller().demoPhase(), Phase::Idle);
         QCOMPARE(controller().demoTranscript(), QString());
         // A release that arrives without a recording touches nothing.
@@ -362,7 +363,7 @@ private slots:
         controller().setCaptureHotkey(captureBefore);
         controller().next();
         QCOMPARE(controller().step(), from + 1);
-        QCOMPARE(controller().captureHotkey(), captureAfter);
+        QCOMPARE(GuideHold::of(controller()).captured, captureAfter);
         QCOMPARE(m_settings->hasOnboarded(), false);
     }
 
@@ -374,14 +375,14 @@ private slots:
             controller().setStep(4);
             controller().next();
             QCOMPARE(controller().step(), 5);
-            QVERIFY(controller().captureHotkey());
+            QVERIFY(GuideHold::of(controller()).captured);
             controller().setStep(back);
-            QVERIFY(!controller().captureHotkey());
+            QVERIFY(!GuideHold::of(controller()).captured);
             QCOMPARE(controller().demoPhase(), Phase::Idle);
         }
         controller().setStep(4);
         controller().next();
-        QVERIFY(controller().captureHotkey());
+        QVERIFY(GuideHold::of(controller()).captured);
     }
 
     // Every way of leaving the demo while it records closes the microphone
@@ -429,8 +430,8 @@ private slots:
         QVERIFY(!m_input->capturing());
         QCOMPARE(demoFiles(), QStringList());
         QCOMPARE(controller().step(), stepAfter);
-        QCOMPARE(controller().captureHotkey(), captureAfter);
-        QCOMPARE(controller().suspendHotkey(), suspendAfter);
+        QCOMPARE(GuideHold::of(controller()).captured, captureAfter);
+        QCOMPARE(GuideHold::of(controller()).suspended, suspendAfter);
         QCOMPARE(m_settings->hasOnboarded(), onboarded);
         // The release that follows finds nothing to stop: a transcription of
         // it would have begun before the next recording's, which is the only one.
@@ -486,7 +487,7 @@ private slots:
         FakeAudioInput *mic = &input;
         TestSupport::HeldRoad road(input, *m_settings, store);
         OnboardingController guide(
-            m_settings.get(), &road.recording, [this] { return WhisperRunner(m_whisper->binary(), m_model); }, nullptr,
+            *m_settings, road.recording, [this] { return WhisperRunner(m_whisper->binary(), m_model); }, nullptr,
             &warmup);
         road.recording.setHolder(&guide);
         const auto detach = qScopeGuard([&] { road.recording.setHolder(nullptr); });
@@ -559,7 +560,7 @@ private slots:
         QFETCH(bool, hotkey);
         for (int i = 0; i < 5; ++i)
             controller().next();
-        QVERIFY(controller().captureHotkey());
+        QVERIFY(GuideHold::of(controller()).captured);
         m_models->refreshReadiness();
         QSignalSpy noticed(m_models.get(), &ModelStore::readinessChanged);
         QVERIFY(QFile::remove(m_models->modelMainPath()));
@@ -591,14 +592,14 @@ private slots:
 
         controller().showModelDownload();
         QCOMPARE(controller().step(), OnboardingController::downloadStep);
-        QVERIFY(!controller().captureHotkey());
+        QVERIFY(!GuideHold::of(controller()).captured);
         QCOMPARE(controller().demoPhase(), Phase::Idle);
         QCOMPARE(controller().demoTranscript(), QString());
 
         controller().next();
         controller().next();
         QCOMPARE(controller().step(), OnboardingController::demoStep);
-        QVERIFY(controller().captureHotkey());
+        QVERIFY(GuideHold::of(controller()).captured);
         QCOMPARE(controller().demoPhase(), Phase::Idle);
     }
 
@@ -611,8 +612,8 @@ private slots:
         QSignalSpy finished(&controller(), &OnboardingController::finished);
         controller().next();
         QCOMPARE(controller().step(), 5);
-        QCOMPARE(controller().captureHotkey(), false);
-        QCOMPARE(controller().suspendHotkey(), true); // the hotkey step's flag, not the controller's
+        QCOMPARE(GuideHold::of(controller()).captured, false);
+        QCOMPARE(GuideHold::of(controller()).suspended, true); // the hotkey step's flag, not the controller's
         QCOMPARE(m_settings->hasOnboarded(), true);
         QCOMPARE(onboarded.count(), 1);
         QCOMPARE(finished.count(), 1);

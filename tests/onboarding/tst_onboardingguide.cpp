@@ -1,3 +1,4 @@
+#include "GuideHold.h"
 #include "GuideRig.h"
 #include "TestSupport.h"
 
@@ -46,19 +47,17 @@ private slots:
         OnboardingController &controller = *rig.controller;
         QCOMPARE(controller.micStatus(), Status::Authorized);
         QVERIFY(controller.axTrusted());
-        QSignalSpy mic(&controller, &OnboardingController::micStatusChanged);
-        QSignalSpy ax(&controller, &OnboardingController::axTrustedChanged);
         QSignalSpy both(&controller, &OnboardingController::permissionsChanged);
 
         rig.setPermissions(Status::Denied, true);
         QCOMPARE(controller.micStatus(), Status::Denied);
-        QCOMPARE(mic.count(), 1);
-        QCOMPARE(ax.count(), 0);
+        QVERIFY(controller.axTrusted());
+        QCOMPARE(both.count(), 1);
         rig.setPermissions(Status::Denied, false);
+        QCOMPARE(controller.micStatus(), Status::Denied);
         QVERIFY(!controller.axTrusted());
-        QCOMPARE(ax.count(), 1);
+        QCOMPARE(both.count(), 2);
         rig.readiness->refresh(); // nothing changed
-        QCOMPARE(mic.count() + ax.count(), 2);
         QCOMPARE(both.count(), 2);
         QVERIFY(!controller.permissionsGranted());
         rig.setPermissions(Status::Authorized, true);
@@ -151,12 +150,12 @@ private slots:
         rig.controller->setCaptureHotkey(true);
         click(rig, "backButton");
         QCOMPARE(rig.controller->step(), 4);
-        QVERIFY(!rig.controller->captureHotkey());
+        QVERIFY(!GuideHold::of(*rig.controller).captured);
         rig.controller->setCaptureHotkey(true);
         rig.controller->setStep(1);
         click(rig, "backButton");
         QCOMPARE(rig.controller->step(), 0);
-        QVERIFY(rig.controller->captureHotkey());
+        QVERIFY(GuideHold::of(*rig.controller).captured);
         QVERIFY(!rig.shown("backButton"));
     }
 
@@ -562,7 +561,7 @@ private slots:
     // demo records.
     void theDemoWaitsForTheModelItsDownloadBrings()
     {
-        using DemoPhase = OnboardingController::DemoPhase;
+        using DemoPhase = DemoPhase;
         LoopbackHttpServer server;
         QVERIFY(server.listen());
         m_pieces.serve(server);
@@ -621,9 +620,9 @@ private slots:
 
         rig.window->window()->close();
         QCOMPARE(rig.window->window(), nullptr);
-        QVERIFY(!rig.controller->captureHotkey());
-        QVERIFY(!rig.controller->suspendHotkey());
-        QCOMPARE(rig.controller->demoPhase(), OnboardingController::DemoPhase::Idle);
+        QVERIFY(!GuideHold::of(*rig.controller).captured);
+        QVERIFY(!GuideHold::of(*rig.controller).suspended);
+        QCOMPARE(rig.controller->demoPhase(), DemoPhase::Idle);
         QVERIFY(!rig.input->capturing());
         QCOMPARE(TestSupport::filesIn(AppPaths::temporaryDir()).filter(QStringLiteral("orvinta-")), QStringList());
         QVERIFY(!rig.settings->hasOnboarded());
@@ -644,8 +643,8 @@ private slots:
         click(rig, "primaryButton");
         QVERIFY(rig.settings->hasOnboarded());
         QCOMPARE(rig.window->window(), nullptr);
-        QVERIFY(!rig.controller->captureHotkey());
-        QVERIFY(rig.controller->suspendHotkey());
+        QVERIFY(!GuideHold::of(*rig.controller).captured);
+        QVERIFY(GuideHold::of(*rig.controller).suspended);
         QTRY_VERIFY(!window);
     }
 };

@@ -28,9 +28,9 @@ class OnboardingWindowTest : public QObject
         FakeAudioInput input;
         ModelStore models{dir.filePath(QStringLiteral("support"))};
         TestSupport::HeldRoad road{input, settings, models};
-        OnboardingController controller{&settings, &road.recording, [] { return WhisperRunner(QString(), QString()); }};
+        OnboardingController controller{settings, road.recording, [] { return WhisperRunner(QString(), QString()); }};
         ManualClock clock;
-        OnboardingWindow owner{&controller, &settings, clock.scheduler()};
+        OnboardingWindow owner{controller, settings, clock.scheduler()};
 
         ~Guide()
         {
@@ -137,8 +137,8 @@ private slots:
         FakeAudioInput input;
         ModelStore models(dir.filePath(QStringLiteral("support")));
         TestSupport::HeldRoad road(input, settings, models);
-        OnboardingController controller(&settings, &road.recording, [] { return WhisperRunner(QString(), QString()); });
-        OnboardingWindow owner(&controller, &settings);
+        OnboardingController controller(settings, road.recording, [] { return WhisperRunner(QString(), QString()); });
+        OnboardingWindow owner(controller, settings);
         owner.show();
         QSignalSpy fronts(&owner, &OnboardingWindow::orderedFront);
         owner.bringToFront();

@@ -67,7 +67,7 @@ StepModels *stepModels(GuideRig &rig)
 
 // A demo recording of a second, stopped, with the fake transcriber in
 // `mode` answering `text`; waits until the run reaches `phase`.
-void demoRun(GuideRig &rig, const QByteArray &mode, const QByteArray &text, OnboardingController::DemoPhase phase)
+void demoRun(GuideRig &rig, const QByteArray &mode, const QByteArray &text, DemoPhase phase)
 {
     fakeWhisper().set(QStringLiteral("mode"), mode);
     fakeWhisper().set(QStringLiteral("text"), text);
@@ -136,7 +136,7 @@ QList<Scene> failureScenes()
 
 const QList<Scene> &scenes()
 {
-    using DemoPhase = OnboardingController::DemoPhase;
+    using DemoPhase = DemoPhase;
     static const QList<Scene> list{
         {"0-welcome", 0},
         {"1-everywhere", 1},
