@@ -62,7 +62,8 @@ int main(int argc, char **argv)
     const int seconds = argc > 2 ? std::atoi(argv[2]) : 10;
 
     PanelRig rig;
-    MenuPanelController tray({rig.sources(), LinuxPlatform::makePopupDismissal(), std::nullopt});
+    const std::unique_ptr<DesktopCompositor> compositor = LinuxPlatform::makeDesktopCompositor();
+    MenuPanelController tray({rig.sources(), LinuxPlatform::makePopupDismissal(), compositor.get()});
     if (!waitFor([&] { return tray.trayIcon()->geometry().x() > 0; }, 10000)) {
         std::fprintf(stderr, "no tray host embedded the icon\n");
         return 1;
