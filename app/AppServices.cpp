@@ -19,7 +19,7 @@
 #include "engine/settings/SettingsStore.h"
 #include "engine/stats/StatsStore.h"
 #include "hud/DictationHUDController.h"
-#include "hud/foundation/RecorderServices.h"
+#include "shared-ui/RecorderServices.h"
 #include "models/ModelSource.h"
 #include "hud/panel/MenuPanelController.h"
 #include "models/ModelStore.h"

@@ -2,11 +2,11 @@
 #include <QScopeGuard>
 
 #include "app/AppServices.h"
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/Languages.h"
 #include "engine/settings/SettingsStore.h"
-#include "hud/foundation/QmlFoundation.h"
+#include "shared-ui/QmlFoundation.h"
 #include "platform/AppInstance.h"
 #include "platform/AppPaths.h"
 #include "platform/PlatformServices.h"

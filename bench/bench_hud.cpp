@@ -5,7 +5,7 @@
 #include "BenchSupport.h"
 
 #include "hud/DictationHUDController.h"
-#include "hud/foundation/QmlFoundation.h"
+#include "shared-ui/QmlFoundation.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -6,7 +6,7 @@
 // is delivered (each keymap change makes it re-read the keymap).
 // Usage: bench_textdelivery TEXT_TARGET [RUNS [WM_PID]]
 #include "BenchSupport.h"
-#include "engine/core/Graphemes.h"
+#include "core/Graphemes.h"
 #include "engine/delivery/Paster.h"
 #include "platform/linux/QtClipboard.h"
 #include "platform/linux/X11KeyTyper.h"

@@ -1,6 +1,6 @@
 #include "models/DownloadTexts.h"
 
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 
 namespace DownloadTexts {
 

@@ -1,7 +1,7 @@
 #include "models/ModelDownloader.h"
 
-#include "engine/core/OnBackground.h"
-#include "engine/core/StringCatalog.h"
+#include "core/OnBackground.h"
+#include "core/StringCatalog.h"
 #include "models/DownloadTexts.h"
 #include "models/ModelInstall.h"
 #include "models/ModelStore.h"

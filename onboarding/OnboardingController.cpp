@@ -1,9 +1,9 @@
 #include "onboarding/OnboardingController.h"
 
-#include "engine/core/DomainError.h"
+#include "core/DomainError.h"
 #include "engine/app/ModelProvisioning.h"
 #include "engine/app/ReadinessMonitor.h"
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "engine/app/Warmup.h"
 #include "engine/dictation/DictationTexts.h"
 #include "engine/dictation/RouteRunner.h"

@@ -1,7 +1,7 @@
 #include "onboarding/OnboardingNavigation.h"
 
 #include "engine/app/ReadinessMonitor.h"
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "onboarding/OnboardingController.h"
 #include "onboarding/steps/DownloadStepModel.h"
 

@@ -1,7 +1,7 @@
 #include "onboarding/OnboardingWindow.h"
 
 #include "engine/settings/AppSettings.h"
-#include "hud/foundation/QmlFoundation.h"
+#include "shared-ui/QmlFoundation.h"
 #include "onboarding/OnboardingController.h"
 #include "onboarding/OnboardingNavigation.h"
 #include "onboarding/steps/StepModels.h"

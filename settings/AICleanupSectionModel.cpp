@@ -3,7 +3,7 @@
 #include "engine/ai/LanguageModelConfig.h"
 #include "engine/ai/LocalLanguageModel.h"
 #include "engine/app/ReadinessMonitor.h"
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/Languages.h"
 #include "platform/Logging.h"

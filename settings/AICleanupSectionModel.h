@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ai/AIAvailabilityState.h"
-#include "engine/core/Scheduler.h"
+#include "core/Scheduler.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "settings/GeneralSectionModel.h"
 
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/Languages.h"
 #include "platform/LoginItem.h"

@@ -1,6 +1,6 @@
 #include "settings/HotkeySectionModel.h"
 
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "engine/settings/AppSettings.h"
 #include "platform/SystemSettingsLinks.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/hotkeys/HotkeyPreset.h"
-#include "hud/foundation/RecorderHost.h"
+#include "shared-ui/RecorderHost.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "settings/LanguageSectionModel.h"
 
 #include "engine/ai/LanguageModelStatus.h"
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/Languages.h"
 

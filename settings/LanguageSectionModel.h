@@ -1,5 +1,5 @@
 #pragma once
-#include "hud/foundation/RecorderHost.h"
+#include "shared-ui/RecorderHost.h"
 
 #include <QObject>
 #include <QStringList>

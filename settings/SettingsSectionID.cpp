@@ -1,6 +1,6 @@
 #include "settings/SettingsSectionID.h"
 
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 
 namespace {
 

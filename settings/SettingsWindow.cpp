@@ -2,8 +2,8 @@
 
 #include "engine/ai/LocalLanguageModel.h"
 #include "engine/settings/AppSettings.h"
-#include "hud/foundation/QmlFoundation.h"
-#include "hud/foundation/RecorderServices.h"
+#include "shared-ui/QmlFoundation.h"
+#include "shared-ui/RecorderServices.h"
 #include "platform/Logging.h"
 #include "settings/AICleanupSectionModel.h"
 #include "settings/HotkeySectionModel.h"

@@ -1,6 +1,6 @@
 #include "settings/SettingsWindowModel.h"
 
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "engine/settings/SettingsStore.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "engine/ai/AIStreamExtractor.h"
 
-#include "engine/core/Characters.h"
+#include "core/Characters.h"
 
 #include <QStringList>
 #include <QTextBoundaryFinder>

@@ -1,6 +1,6 @@
 #include "engine/ai/LanguageModelError.h"
 
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 
 AIFailureKind classifyAIError(const LanguageModelError &error)
 {

@@ -4,7 +4,7 @@
 #include "engine/ai/LanguageModelConfig.h"
 #include "engine/ai/LanguageModelError.h"
 #include "engine/ai/LanguageModelStatus.h"
-#include "engine/core/Scheduler.h"
+#include "core/Scheduler.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -4,7 +4,7 @@
 #include "engine/dictation/AppDelegate.h"
 #include "engine/dictation/DictationState.h"
 #include "engine/app/ReadinessMonitor.h"
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "engine/hotkeys/HotkeyManager.h"
 #include "engine/hotkeys/TranslateToggleHotkey.h"
 #include "engine/settings/AppSettings.h"

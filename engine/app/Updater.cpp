@@ -1,6 +1,6 @@
 #include "engine/app/Updater.h"
 
-#include "engine/core/OnBackground.h"
+#include "core/OnBackground.h"
 #include "platform/DesktopPrograms.h"
 #include "platform/Logging.h"
 

@@ -1,7 +1,7 @@
 #include "engine/app/Warmup.h"
 
 #include "engine/ai/LocalLanguageModel.h"
-#include "engine/core/OnBackground.h"
+#include "core/OnBackground.h"
 #include "engine/audio/WavFile.h"
 #include "models/ModelStore.h"
 #include "platform/AppPaths.h"

@@ -1,6 +1,6 @@
 #include "engine/audio/AudioChunker.h"
 
-#include "engine/core/DomainError.h"
+#include "core/DomainError.h"
 #include "engine/audio/WavFile.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioRecorder.h"
 
-#include "engine/core/DomainError.h"
-#include "engine/core/OnBackground.h"
+#include "core/DomainError.h"
+#include "core/OnBackground.h"
 #include "engine/audio/SampleConverter.h"
 #include "engine/audio/WavFile.h"
 #include "platform/Logging.h"

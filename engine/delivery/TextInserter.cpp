@@ -1,7 +1,7 @@
 #include "engine/delivery/TextInserter.h"
 
 #include "engine/delivery/Paster.h"
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "platform/FocusProbe.h"
 #include "platform/Logging.h"
 

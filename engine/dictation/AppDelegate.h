@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/dictation/DictationHUDState.h"
 #include "engine/dictation/DictationRecording.h"
-#include "engine/core/Scheduler.h"
+#include "core/Scheduler.h"
 #include "engine/delivery/FocusSnapshot.h"
 #include "engine/transcription/WhisperRunner.h"
 

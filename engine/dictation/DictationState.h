@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/dictation/DictationHUDState.h"
-#include "engine/core/Scheduler.h"
+#include "core/Scheduler.h"
 #include "engine/delivery/NoticeDisplay.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "engine/dictation/DictationTexts.h"
 
 #include "engine/ai/LanguageModelError.h"
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 
 namespace DictationTexts {
 

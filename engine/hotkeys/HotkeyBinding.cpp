@@ -1,6 +1,6 @@
 #include "engine/hotkeys/HotkeyBinding.h"
 
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 
 #include "platform/KeyMap.h"
 #include "platform/KeyboardLayout.h"

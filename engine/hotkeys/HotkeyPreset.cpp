@@ -1,6 +1,6 @@
 #include "engine/hotkeys/HotkeyPreset.h"
 
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 
 QList<HotkeyPreset> HotkeyPreset::all()
 {

@@ -1,6 +1,6 @@
 #include "engine/settings/Languages.h"
 
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "engine/settings/SettingsStore.h"
 #include "platform/Logging.h"
 

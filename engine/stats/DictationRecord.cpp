@@ -1,7 +1,7 @@
 #include "engine/stats/DictationRecord.h"
 
 #include "engine/stats/StatsStore.h"
-#include "engine/core/Graphemes.h"
+#include "core/Graphemes.h"
 
 #include <QRegularExpression>
 

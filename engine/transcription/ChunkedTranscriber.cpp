@@ -1,9 +1,9 @@
 #include "engine/transcription/ChunkedTranscriber.h"
 
 #include "engine/audio/AudioChunker.h"
-#include "engine/core/DomainError.h"
-#include "engine/core/Graphemes.h"
-#include "engine/core/OnBackground.h"
+#include "core/DomainError.h"
+#include "core/Graphemes.h"
+#include "core/OnBackground.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "engine/transcription/WhisperRunner.h"
 
-#include "engine/core/Characters.h"
+#include "core/Characters.h"
 #include "platform/AppPaths.h"
 #include "platform/Logging.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/settings/AppSettings.h"
 #include "engine/stats/StatsStore.h"
-#include "hud/foundation/QmlFoundation.h"
-#include "hud/foundation/SymbolIcon.h"
+#include "shared-ui/QmlFoundation.h"
+#include "shared-ui/SymbolIcon.h"
 #include "platform/DesktopCompositor.h"
 #include "platform/Logging.h"
 #include "platform/PopupDismissal.h"

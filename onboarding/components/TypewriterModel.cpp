@@ -1,6 +1,6 @@
 #include "onboarding/components/TypewriterModel.h"
 
-#include "engine/core/Graphemes.h"
+#include "core/Graphemes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "onboarding/steps/DemoStepModel.h"
 
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "engine/dictation/DictationTexts.h"
 #include "engine/settings/AppSettings.h"
-#include "hud/foundation/ColorPalette.h"
+#include "shared-ui/ColorPalette.h"
 #include "onboarding/steps/StepHost.h"
 
 DemoStepModel::DemoStepModel(StepHost *host, AppSettings *settings, QObject *parent)

@@ -1,6 +1,6 @@
 #include "onboarding/steps/DownloadStepModel.h"
 
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "engine/app/ModelProvisioning.h"
 
 #include <cmath>

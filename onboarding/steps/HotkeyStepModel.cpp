@@ -1,9 +1,9 @@
 #include "onboarding/steps/HotkeyStepModel.h"
 
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "engine/hotkeys/HotkeyPreset.h"
 #include "engine/settings/AppSettings.h"
-#include "hud/foundation/RecorderServices.h"
+#include "shared-ui/RecorderServices.h"
 #include "onboarding/steps/StepHost.h"
 #include "platform/SystemSettingsLinks.h"
 

@@ -6,7 +6,7 @@
 #include "TestSupport.h"
 #include "TextTarget.h"
 
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "engine/settings/Languages.h"
 #include "platform/PopupDismissal.h"
 #include "platform/linux/testing/X11Testing.h"

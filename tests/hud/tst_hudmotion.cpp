@@ -5,11 +5,11 @@
 
 #include "hud/Beat.h"
 #include "hud/DictationHUDController.h"
-#include "hud/foundation/FrameTicker.h"
+#include "shared-ui/FrameTicker.h"
 #include "hud/HUDFormulas.h"
 #include "hud/WaveformBarsItem.h"
 
-#include "hud/foundation/QmlFoundation.h"
+#include "shared-ui/QmlFoundation.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

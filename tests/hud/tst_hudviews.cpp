@@ -7,8 +7,8 @@
 #include "engine/delivery/TextInserter.h"
 #include "engine/dictation/DictationTexts.h"
 #include "hud/HUDFormulas.h"
-#include "engine/core/StringCatalog.h"
-#include "hud/foundation/SymbolTable.h"
+#include "core/StringCatalog.h"
+#include "shared-ui/SymbolTable.h"
 
 #include <QDirIterator>
 #include <QQuickItem>

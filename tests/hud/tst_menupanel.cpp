@@ -1,8 +1,8 @@
 #include "PanelRig.h"
 #include "TestSupport.h"
-#include "engine/core/StringCatalog.h"
-#include "hud/foundation/QmlFoundation.h"
-#include "hud/foundation/ToolTipHelper.h"
+#include "core/StringCatalog.h"
+#include "shared-ui/QmlFoundation.h"
+#include "shared-ui/ToolTipHelper.h"
 #include "platform/fake/FakeDesktopCompositor.h"
 
 #include <QApplication>

@@ -14,18 +14,18 @@ import sys
 # cycle (checked below).
 RANKS = {
     'platform': 0,
-    'engine/core': 1,
+    'core': 1,
     'models': 2,
     'engine/settings': 3, 'engine/hotkeys': 3, 'engine/audio': 3, 'engine/transcription': 3,
     'engine/ai': 3, 'engine/delivery': 3, 'engine/stats': 3,
     'engine/dictation': 4,
     'engine/app': 5,
-    'hud/foundation': 6,
+    'shared-ui': 6,
     'hud': 7, 'hud/panel': 7, 'settings': 7,
     'onboarding': 8,
     'app': 9,
 }
-SOURCE_ROOTS = ('platform', 'engine', 'models', 'hud', 'settings', 'onboarding', 'app')
+SOURCE_ROOTS = ('platform', 'core', 'models', 'engine', 'shared-ui', 'hud', 'settings', 'onboarding', 'app')
 # Quoted includes, and bracketed ones that name a folder of the tree: a
 # project header reached as <onboarding/...> is still an include upward.
 INCLUDE = re.compile(r'^\s*#\s*include\s+(?:"([^"]+)"|<((?:' + '|'.join(SOURCE_ROOTS) + r')/[^>]+)>)')

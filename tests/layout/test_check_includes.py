@@ -12,16 +12,16 @@ CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'check_includes
 CASES = [
     # name, files {path: text}, expected exit, expected words in the output
     ('clean', {
-        'engine/core/Scheduler.h': '#include "platform/Logging.h"\n',
-        'engine/audio/WavFile.cpp': '#include "engine/core/DomainError.h"\n',
+        'core/Scheduler.h': '#include "platform/Logging.h"\n',
+        'engine/audio/WavFile.cpp': '#include "core/DomainError.h"\n',
         'engine/dictation/RouteRunner.cpp': '#include "engine/audio/WavFile.h"\n',
     }, 0, ['layers hold']),
     ('from above', {
-        'engine/audio/AudioRecorder.cpp': '#include "engine/core/DomainError.h"\n\n#include "engine/dictation/DictationState.h"\n',
+        'engine/audio/AudioRecorder.cpp': '#include "core/DomainError.h"\n\n#include "engine/dictation/DictationState.h"\n',
     }, 1, ['engine/audio/AudioRecorder.cpp:3', 'engine/dictation/DictationState.h']),
     ('models above core', {
-        'engine/core/StringCatalog.cpp': '#include "models/ModelStore.h"\n',
-    }, 1, ['engine/core/StringCatalog.cpp:1']),
+        'core/StringCatalog.cpp': '#include "models/ModelStore.h"\n',
+    }, 1, ['core/StringCatalog.cpp:1']),
     ('cycle', {
         'engine/settings/Languages.cpp': '#include "engine/hotkeys/HotkeyBinding.h"\n',
         'engine/hotkeys/HotkeyBinding.cpp': '#include "engine/settings/Languages.h"\n',
@@ -48,7 +48,7 @@ CASES = [
     ('folder cycle in a layer', {
         'onboarding/Guide.h': '#include "onboarding/steps/StepModel.h"\n',
         'onboarding/steps/StepModel.cpp': '#include "onboarding/Guide.h"\n',
-        'onboarding/components/Glide.h': '#include "hud/foundation/FrameTicker.h"\n',
+        'onboarding/components/Glide.h': '#include "shared-ui/FrameTicker.h"\n',
         'onboarding/steps/Other.cpp': '#include "onboarding/components/Glide.h"\n',
     }, 1, ['include cycle', 'onboarding -> onboarding/steps at onboarding/Guide.h:1',
            'onboarding/steps -> onboarding at onboarding/steps/StepModel.cpp:1']),

@@ -1,7 +1,7 @@
 #include "LoopbackHttpServer.h"
 #include "TestSupport.h"
 
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "models/DownloadTexts.h"
 #include "models/ModelDownloader.h"
 #include "models/ModelInstall.h"

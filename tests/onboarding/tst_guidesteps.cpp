@@ -4,7 +4,7 @@
 #include "ManualClock.h"
 #include "TestSupport.h"
 
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "engine/transcription/WhisperRunner.h"
 #include "onboarding/OnboardingController.h"
 #include "onboarding/steps/DemoStepModel.h"
@@ -15,7 +15,7 @@
 #include "platform/fake/FakeAudioInput.h"
 #include "platform/fake/FakeGlobalKeySource.h"
 #include "platform/fake/FakeSystemSettingsLinks.h"
-#include "hud/foundation/HotkeyRecorder.h"
+#include "shared-ui/HotkeyRecorder.h"
 
 #include <QKeyEvent>
 #include <QQuickWindow>

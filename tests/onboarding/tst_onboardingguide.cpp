@@ -2,7 +2,7 @@
 #include "GuideRig.h"
 #include "TestSupport.h"
 
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "engine/dictation/DictationTexts.h"
 #include "models/ModelStore.h"
 #include "platform/AppPaths.h"

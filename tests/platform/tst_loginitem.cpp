@@ -1,7 +1,7 @@
 #include "WatchedFifo.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
 
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "platform/UserFile.h"
 
 #include <QDir>

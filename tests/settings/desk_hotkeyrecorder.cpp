@@ -3,7 +3,7 @@
 
 #include "LiveShortcuts.h"
 #include "engine/hotkeys/HotkeyManager.h"
-#include "hud/foundation/HotkeyRecorder.h"
+#include "shared-ui/HotkeyRecorder.h"
 #include "settings/HotkeySectionModel.h"
 #include "settings/LanguageSectionModel.h"
 #include "platform/linux/testing/X11Testing.h"

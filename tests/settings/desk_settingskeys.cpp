@@ -2,7 +2,7 @@
 #include "SettingsRig.h"
 #include "TestSupport.h"
 
-#include "hud/foundation/HotkeyRecorder.h"
+#include "shared-ui/HotkeyRecorder.h"
 #include "settings/AICleanupSectionModel.h"
 #include "engine/settings/InsertionMode.h"
 #include "settings/GeneralSectionModel.h"

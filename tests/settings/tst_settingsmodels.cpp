@@ -5,7 +5,7 @@
 #include "engine/ai/LanguageModelConfig.h"
 #include "platform/UserFile.h"
 #include "engine/ai/LocalLanguageModel.h"
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "settings/AICleanupSectionModel.h"
 #include "settings/GeneralSectionModel.h"
 #include "settings/HotkeySectionModel.h"

@@ -4,7 +4,7 @@
 
 #include "settings/AICleanupSectionModel.h"
 #include "settings/HotkeySectionModel.h"
-#include "hud/foundation/RecorderKeys.h"
+#include "shared-ui/RecorderKeys.h"
 #include "settings/SettingsWindowModel.h"
 
 #include <QQuickItem>

@@ -1,5 +1,5 @@
 #pragma once
-#include "hud/foundation/FrameTicker.h"
+#include "shared-ui/FrameTicker.h"
 
 #include <functional>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Scheduler.h"
+#include "core/Scheduler.h"
 
 #include <QList>
 

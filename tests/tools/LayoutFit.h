@@ -20,7 +20,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "engine/settings/Languages.h"
 #include "platform/fake/FakeKeyboardLayout.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "platform/linux/XkbKeyboardLayout.h"
 
 #include <QDir>

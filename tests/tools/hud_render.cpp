@@ -11,10 +11,10 @@
 #include "hud/DictationHUDController.h"
 #include "engine/app/Updater.h"
 #include "engine/dictation/DictationTexts.h"
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "engine/dictation/DictationTexts.h"
 #include "engine/settings/Languages.h"
-#include "hud/foundation/QmlFoundation.h"
+#include "shared-ui/QmlFoundation.h"
 
 #include "DesktopPalette.h"
 #include "LayoutFit.h"

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "engine/app/Updater.h"
 #include "platform/fake/FakeDesktopPrograms.h"
 #include "platform/linux/LinuxDesktopPrograms.h"

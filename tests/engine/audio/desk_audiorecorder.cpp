@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioChunker.h"
 #include "engine/audio/AudioRecorder.h"
-#include "engine/core/DomainError.h"
+#include "core/DomainError.h"
 #include "engine/audio/WavFile.h"
 #include "platform/linux/PulseAudioInput.h"
 #include "platform/linux/PulseDefaultSource.h"

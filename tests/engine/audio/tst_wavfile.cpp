@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
 #include "engine/audio/AudioChunker.h"
-#include "engine/core/DomainError.h"
+#include "core/DomainError.h"
 #include "engine/audio/WavFile.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "ManualClock.h"
 #include "TestSupport.h"
 
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "engine/delivery/Paster.h"
 #include "engine/delivery/TextInserter.h"
 #include "platform/fake/FakeClipboard.h"

@@ -1,6 +1,6 @@
 #include "DictationRig.h"
 
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "engine/transcription/TranscriptionCancel.h"
 
 #include <QTimer>

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
 #include "engine/transcription/ChunkedTranscriber.h"
-#include "engine/core/Graphemes.h"
-#include "engine/core/OnBackground.h"
+#include "core/Graphemes.h"
+#include "core/OnBackground.h"
 #include "engine/audio/WavFile.h"
 
 #include "engine/transcription/TranscriptionCancel.h"

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "engine/core/OnBackground.h"
+#include "core/OnBackground.h"
 #include "engine/transcription/WhisperRunner.h"
 #include "platform/AppPaths.h"
 

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "engine/hotkeys/HotkeyBinding.h"
 #include "engine/settings/Languages.h"
 #include "engine/settings/SettingsStore.h"

@@ -1,4 +1,4 @@
-#include "hud/foundation/RecorderServices.h"
+#include "shared-ui/RecorderServices.h"
 
 #include "engine/hotkeys/HotkeyTap.h"
 #include "platform/KeyboardGrab.h"

@@ -1,7 +1,7 @@
-#include "hud/foundation/QmlFoundation.h"
+#include "shared-ui/QmlFoundation.h"
 
-#include "engine/core/StringCatalog.h"
-#include "hud/foundation/FocusKeeper.h"
+#include "core/StringCatalog.h"
+#include "shared-ui/FocusKeeper.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>

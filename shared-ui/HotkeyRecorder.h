@@ -3,7 +3,7 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-#include "hud/foundation/RecorderHost.h"
+#include "shared-ui/RecorderHost.h"
 
 // The field in which the user presses a shortcut. Armed while its host is
 // recording (and again by a click, Space or Enter, after Escape disarmed it);

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "engine/core/Graphemes.h"
+#include "core/Graphemes.h"
 
 // Characters as the user sees them: a combining accent, a skin tone, a flag
 // or a joined family is one character, however many code units it takes.

@@ -1,6 +1,6 @@
-#include "hud/foundation/SymbolIcon.h"
+#include "shared-ui/SymbolIcon.h"
 
-#include "hud/foundation/SymbolTable.h"
+#include "shared-ui/SymbolTable.h"
 #include "platform/Logging.h"
 
 #include <QImage>

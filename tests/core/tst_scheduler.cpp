@@ -1,7 +1,7 @@
 #include "ManualClock.h"
 #include "TestSupport.h"
 
-#include "engine/core/Scheduler.h"
+#include "core/Scheduler.h"
 
 // The one delay the engine and the guide time things with: a pending call
 // that a restart, a cancel or its owner's end drops.

@@ -1,4 +1,4 @@
-#include "hud/foundation/ColorPalette.h"
+#include "shared-ui/ColorPalette.h"
 
 #include <QCoreApplication>
 #include <QEvent>

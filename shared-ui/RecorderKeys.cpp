@@ -1,4 +1,4 @@
-#include "hud/foundation/RecorderKeys.h"
+#include "shared-ui/RecorderKeys.h"
 
 namespace {
 

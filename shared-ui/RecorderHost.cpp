@@ -1,10 +1,10 @@
-#include "hud/foundation/RecorderHost.h"
+#include "shared-ui/RecorderHost.h"
 
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 #include "engine/hotkeys/HotkeyPreset.h"
 #include "engine/hotkeys/HotkeyTap.h"
 #include "engine/settings/AppSettings.h"
-#include "hud/foundation/RecorderServices.h"
+#include "shared-ui/RecorderServices.h"
 #include "platform/KeyboardLayout.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "hud/foundation/SymbolTable.h"
+#include "shared-ui/SymbolTable.h"
 
 #include <QHash>
 #include <QStringList>

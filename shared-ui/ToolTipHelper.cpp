@@ -1,4 +1,4 @@
-#include "hud/foundation/ToolTipHelper.h"
+#include "shared-ui/ToolTipHelper.h"
 
 #include <QApplication>
 #include <QQuickItem>

@@ -1,4 +1,4 @@
-#include "hud/foundation/FrameTicker.h"
+#include "shared-ui/FrameTicker.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -1,4 +1,4 @@
-#include "engine/core/DomainError.h"
+#include "core/DomainError.h"
 
 DomainError::DomainError(QString domain, int code, QString description)
     : m_domain(std::move(domain)), m_code(code), m_description(std::move(description))

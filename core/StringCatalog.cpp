@@ -1,4 +1,4 @@
-#include "engine/core/StringCatalog.h"
+#include "core/StringCatalog.h"
 
 #include "platform/Logging.h"
 

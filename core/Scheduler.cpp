@@ -1,4 +1,4 @@
-#include "engine/core/Scheduler.h"
+#include "core/Scheduler.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "engine/core/Graphemes.h"
+#include "core/Graphemes.h"
 
 #include <QTextBoundaryFinder>
 

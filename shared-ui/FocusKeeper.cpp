@@ -1,4 +1,4 @@
-#include "hud/foundation/FocusKeeper.h"
+#include "shared-ui/FocusKeeper.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -1,4 +1,4 @@
-#include "engine/core/Characters.h"
+#include "core/Characters.h"
 
 #include <QChar>
 

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
-#include "hud/foundation/ColorPalette.h"
-#include "hud/foundation/QmlFoundation.h"
-#include "hud/foundation/SymbolTable.h"
+#include "shared-ui/ColorPalette.h"
+#include "shared-ui/QmlFoundation.h"
+#include "shared-ui/SymbolTable.h"
 
 #include <QGuiApplication>
 #include <QImage>

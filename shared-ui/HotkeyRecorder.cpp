@@ -1,7 +1,7 @@
-#include "hud/foundation/HotkeyRecorder.h"
+#include "shared-ui/HotkeyRecorder.h"
 
-#include "hud/foundation/RecorderHost.h"
-#include "hud/foundation/RecorderKeys.h"
+#include "shared-ui/RecorderHost.h"
+#include "shared-ui/RecorderKeys.h"
 
 #include <QKeyEvent>
 #include <QQuickWindow>
