@@ -104,6 +104,10 @@ AppDelegate::AppDelegate(Services services, Platform platform, QObject *parent)
                 m_runner->run(values, focus);
             });
     connect(m_recording, &DictationRecording::permissionMissing, this, &AppDelegate::showPermissionCard);
+    // The card outlives a press; its buttons reach us while we live.
+    connect(&m_services.state, &DictationState::permissionDismissed, this, &AppDelegate::permissionCardDismissed);
+    connect(&m_services.state, &DictationState::permissionSettingsRequested, this,
+            &AppDelegate::permissionCardOpenSettings);
     connect(m_recording, &DictationRecording::modelMissing, this, &AppDelegate::modelMissing);
 }
 
@@ -159,19 +163,13 @@ void AppDelegate::showPermissionCard(DictationHUDState::PermissionKind kind)
     // of offering a click that has no button.
     if (kind == Kind::Microphone && !canOpen)
         detail = DictationTexts::microphoneWithoutSettings();
-    std::function<void(Kind)> open;
-    if (canOpen)
-        open = [this](Kind) { permissionCardOpenSettings(); };
-    auto dismiss = [this, kind] {
-        if (kind == Kind::X11WindowsOnly)
-            m_services.settings.store()->setValue(x11WindowsOnlyCardDismissedKey, true);
-        permissionCardDismissed();
-    };
-    m_services.state.showPermissionCard(kind, this, std::move(dismiss), std::move(open), detail);
+    m_services.state.showPermissionCard(kind, canOpen, detail);
 }
 
-void AppDelegate::permissionCardDismissed()
+void AppDelegate::permissionCardDismissed(DictationHUDState::PermissionKind kind)
 {
+    if (kind == DictationHUDState::PermissionKind::X11WindowsOnly)
+        m_services.settings.store()->setValue(x11WindowsOnlyCardDismissedKey, true);
     m_proactivePermissionHUDDismissed = true;
     m_services.state.hideHud();
 }

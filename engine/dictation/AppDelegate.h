@@ -64,9 +64,9 @@ public:
         FocusCapture *focusCapture = nullptr;
         // Monotonic milliseconds, for the press length (unset: the process's
         // monotonic clock).
-        std::function<qint64()> clockMs;
+        std::function<qint64()> clockMs = {};
         // Times the hold delay (unset: a real timer).
-        Scheduler scheduler;
+        Scheduler scheduler = {};
     };
 
     // The platform services the delegate works with, from the process's
@@ -120,8 +120,8 @@ public:
     // Shows the card for what is missing: what it says, and a Settings
     // button only where a desktop page can help.
     void showPermissionCard(DictationHUDState::PermissionKind kind);
-    // The permission card's two handlers.
-    void permissionCardDismissed();
+    // The permission card's two buttons.
+    void permissionCardDismissed(DictationHUDState::PermissionKind kind);
     void permissionCardOpenSettings();
     bool proactivePermissionHUDDismissed() const { return m_proactivePermissionHUDDismissed; }
     void setProactivePermissionHUDDismissed(bool dismissed) { m_proactivePermissionHUDDismissed = dismissed; }

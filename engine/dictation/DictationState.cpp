@@ -49,8 +49,6 @@ void DictationState::setLastErrorMessage(const QString &message)
 void DictationState::setHud(const DictationHUDState &hud)
 {
     ++m_hudRevision;
-    m_permissionDismiss = nullptr;
-    m_permissionOpenSettings = nullptr;
     m_afterNotice = nullptr;
     m_hud = hud;
     emit hudChanged(hud);
@@ -135,23 +133,9 @@ void DictationState::followNotice(const QString &text, DictationHUDState::Notice
     m_afterNotice = [this, text, tone, seconds] { showNotice(text, tone, seconds); };
 }
 
-void DictationState::showPermissionCard(PermissionKind kind, const QObject *owner, std::function<void()> onDismiss,
-                                        std::function<void(PermissionKind)> onOpenSettings, const QString &detail)
+void DictationState::showPermissionCard(PermissionKind kind, bool canOpenSettings, const QString &detail)
 {
-    setHud(DictationHUDState::permissionRequired(kind, detail, bool(onOpenSettings)));
-    const QPointer<const QObject> alive(owner);
-    m_permissionDismiss = [this, alive, onDismiss = std::move(onDismiss)] {
-        if (alive)
-            onDismiss();
-        else
-            hideHud();
-    };
-    m_permissionOpenSettings = [this, alive, kind, onOpenSettings = std::move(onOpenSettings)] {
-        if (alive && onOpenSettings)
-            onOpenSettings(kind);
-        else
-            hideHud();
-    };
+    setHud(DictationHUDState::permissionRequired(kind, detail, canOpenSettings));
 }
 
 void DictationState::hideHud()
@@ -161,13 +145,20 @@ void DictationState::hideHud()
 
 void DictationState::dismissPermission()
 {
-    // A copy: the handler may replace the card, and with it itself.
-    if (const std::function<void()> handler = m_permissionDismiss)
-        handler();
+    if (m_hud.kind() != DictationHUDState::Kind::PermissionRequired)
+        return;
+    const PermissionKind kind = m_hud.permissionKind();
+    hideHud();
+    emit permissionDismissed(kind);
 }
 
 void DictationState::openPermissionSettings()
 {
-    if (const std::function<void()> handler = m_permissionOpenSettings)
-        handler();
+    if (m_hud.kind() != DictationHUDState::Kind::PermissionRequired)
+        return;
+    const PermissionKind kind = m_hud.permissionKind();
+    const bool canOpen = m_hud.canOpenSettings();
+    hideHud();
+    if (canOpen)
+        emit permissionSettingsRequested(kind);
 }

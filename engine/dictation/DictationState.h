@@ -90,18 +90,14 @@ public:
     // The same, after the notice showing now has run its time; at once when
     // none shows. Dropped when the HUD moves on to something else meanwhile.
     void followNotice(const QString &text, DictationHUDState::NoticeTone tone, double seconds);
-    // The clickable permission card with handlers that belong to `owner`. The
-    // card outlives a press and the object that showed it: once `owner` is
-    // gone, either button only hides the card. The handlers stay until the
-    // HUD changes.
-    // Without `onOpenSettings` the card offers no Settings button; `detail`
-    // replaces the kind's own line under the title.
-    void showPermissionCard(PermissionKind kind, const QObject *owner, std::function<void()> onDismiss,
-                            std::function<void(PermissionKind)> onOpenSettings, const QString &detail = QString());
+    // The clickable permission card. Without `canOpenSettings` it offers no
+    // Settings button; `detail` replaces the kind's own line under the title.
+    void showPermissionCard(PermissionKind kind, bool canOpenSettings, const QString &detail = QString());
     void hideHud();
 
-    // The permission card's two buttons: each runs the handler of the card
-    // showing at the moment of the click, and nothing once it was replaced.
+    // The permission card's two buttons: each hides the card showing at the
+    // moment of the click and says which card it was, so a card outlives
+    // whoever showed it; nothing once it was replaced.
     void dismissPermission();
     void openPermissionSettings();
 
@@ -111,6 +107,9 @@ signals:
     // Every change of what the HUD shows, an equal one too: a repeated notice
     // starts its time again and a repeated card has new handlers.
     void hudChanged(const DictationHUDState &hud);
+    // A click on the card's buttons, after the card is hidden.
+    void permissionDismissed(DictationHUDState::PermissionKind kind);
+    void permissionSettingsRequested(DictationHUDState::PermissionKind kind);
 
 private:
     void setState(State state);
@@ -122,8 +121,6 @@ private:
     DictationHUDState m_hud;
     // Counts the HUD's changes, so a notice's end finds whether it still shows.
     quint64 m_hudRevision = 0;
-    std::function<void()> m_permissionDismiss;
-    std::function<void()> m_permissionOpenSettings;
     // What the showing notice hands the HUD to when its time is up.
     std::function<void()> m_afterNotice;
     Scheduler m_scheduler;

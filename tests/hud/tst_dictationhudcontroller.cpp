@@ -10,6 +10,7 @@
 #include "platform/fake/FakeDesktopCompositor.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QQuickView>
 #include <QTemporaryDir>
 
@@ -304,24 +305,20 @@ private slots:
         dictation.end(DictationOutcome::failed(QStringLiteral("Failed"), QStringLiteral("Transcription failed")));
         QCOMPARE(hud.stateHolder()->state(), State::notice(QStringLiteral("Transcription failed"), Tone::Warn));
 
-        // The card takes clicks, and its buttons run the dictation's handlers.
-        int dismissed = 0;
-        QList<Permission> opened;
-        dictation.showPermissionCard(
-            Permission::Microphone, &dictation,
-            [&] {
-                ++dismissed;
-                dictation.hideHud();
-            },
-            [&](Permission kind) { opened << kind; });
+        // The card takes clicks, and its buttons reach the dictation.
+        QSignalSpy opened(&dictation, &DictationState::permissionSettingsRequested);
+        QSignalSpy dismissed(&dictation, &DictationState::permissionDismissed);
+        dictation.showPermissionCard(Permission::Microphone, true);
         QCOMPARE(hud.stateHolder()->state(), State::permissionRequired(Permission::Microphone));
         QVERIFY(!hud.isClickThrough());
         hud.stateHolder()->openPermissionSettings();
-        QCOMPARE(opened, QList<Permission>{Permission::Microphone});
-        hud.stateHolder()->dismissPermission();
-        QCOMPARE(dismissed, 1);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.at(0).at(0).value<Permission>(), Permission::Microphone);
         QCOMPARE(dictation.hud(), State::hidden());
         QVERIFY(hud.isClickThrough());
+        // A second click on the going card reaches nobody.
+        hud.stateHolder()->dismissPermission();
+        QCOMPARE(dismissed.size(), 0);
         // The content fades out with the card, then the HUD reports hidden.
         QCOMPARE(hud.stateHolder()->state().kind(), State::Kind::PermissionRequired);
         animation.advanceBy(fadeMs);
@@ -404,10 +401,8 @@ private slots:
         AnimationClock clock;
         DictationState dictation;
         DictationHUDController hud(&dictation);
-        QObject owner;
         const QString detail = QStringLiteral("What helps, in a line.");
-        dictation.showPermissionCard(
-            kind, &owner, [] {}, nullptr, detail);
+        dictation.showPermissionCard(kind, false, detail);
         clock.advanceBy(fadeMs);
         QQuickView *panel = hud.panel();
         QVERIFY(panel);

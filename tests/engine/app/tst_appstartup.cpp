@@ -449,7 +449,7 @@ private slots:
         QCOMPARE(rig.dictation.hud().permissionKind(), PermissionKind::Accessibility);
 
         // Dismissed: it stays away while the microphone changes.
-        rig.delegate->permissionCardDismissed();
+        rig.delegate->permissionCardDismissed(PermissionKind::Accessibility);
         QTRY_VERIFY(rig.hudKind() != Kind::PermissionRequired);
         rig.permissions(true, false);
         QVERIFY(rig.hudKind() != Kind::PermissionRequired);

@@ -692,7 +692,7 @@ private slots:
         rig.delegate->permissionCardOpenSettings();
         QCOMPARE(rig.links->opened.size(), 1);
         QVERIFY(!rig.delegate->proactivePermissionHUDDismissed());
-        rig.delegate->permissionCardDismissed();
+        rig.delegate->permissionCardDismissed(DictationHUDState::PermissionKind::Microphone);
         QVERIFY(rig.delegate->proactivePermissionHUDDismissed());
     }
 };

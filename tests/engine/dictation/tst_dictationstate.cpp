@@ -3,6 +3,8 @@
 
 #include "engine/dictation/DictationState.h"
 
+#include <QSignalSpy>
+
 #include <cmath>
 #include <limits>
 
@@ -22,10 +24,7 @@ void apply(DictationState &dictation, Op op)
     case Op::Record: dictation.startRecording(QDateTime::currentDateTime()); break;
     case Op::Transcribe: dictation.startTranscribing(); break;
     case Op::Notice: dictation.showNotice(QStringLiteral("Copied"), Tone::Info, 30); break;
-    case Op::Permission:
-        dictation.showPermissionCard(
-            Permission::Accessibility, &dictation, [] {}, [](Permission) {});
-        break;
+    case Op::Permission: dictation.showPermissionCard(Permission::Accessibility, true); break;
     case Op::Hide: dictation.hideHud(); break;
     }
 }
@@ -259,67 +258,53 @@ private slots:
         QCOMPARE(dictation.hud() == Hud::hidden(), restarted || Op(op) == Op::Hide);
     }
 
-    // The card's buttons run the handlers of the card showing; a card that
-    // was replaced, or whose owner is gone, only hides.
-    void permissionCardHandlers()
+    // The card's buttons hide it and say which card it was; a card without
+    // a Settings button only hides, and a card that was replaced answers no
+    // click.
+    void permissionCardButtons()
     {
         DictationState dictation;
-        int dismissed = 0;
-        QList<Permission> opened;
-        auto owner = std::make_unique<QObject>();
-        dictation.showPermissionCard(
-            Permission::Microphone, owner.get(), [&] { ++dismissed; }, [&](Permission kind) { opened << kind; });
+        QSignalSpy dismissed(&dictation, &DictationState::permissionDismissed);
+        QSignalSpy opened(&dictation, &DictationState::permissionSettingsRequested);
+        dictation.showPermissionCard(Permission::Microphone, true);
         QCOMPARE(dictation.hud(), Hud::permissionRequired(Permission::Microphone));
-        dictation.openPermissionSettings();
-        dictation.dismissPermission();
-        QCOMPARE(opened, QList<Permission>{Permission::Microphone});
-        QCOMPARE(dismissed, 1);
-        // The card still shows: hiding it is the handlers' business.
-        QCOMPARE(dictation.hud().kind(), Hud::Kind::PermissionRequired);
-
-        // Its owner gone, either button hides the card and calls nothing.
-        owner.reset();
         dictation.openPermissionSettings();
         QCOMPARE(dictation.hud(), Hud::hidden());
         QCOMPARE(opened.size(), 1);
-        owner = std::make_unique<QObject>();
-        dictation.showPermissionCard(
-            Permission::Accessibility, owner.get(), [&] { ++dismissed; }, [&](Permission kind) { opened << kind; });
-        owner.reset();
+        QCOMPARE(opened.at(0).at(0).value<Permission>(), Permission::Microphone);
+
+        dictation.showPermissionCard(Permission::Accessibility, false);
+        dictation.openPermissionSettings();
+        QCOMPARE(dictation.hud(), Hud::hidden());
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(dismissed.size(), 0);
+
+        dictation.showPermissionCard(Permission::X11WindowsOnly, false);
         dictation.dismissPermission();
         QCOMPARE(dictation.hud(), Hud::hidden());
-        QCOMPARE(dismissed, 1);
+        QCOMPARE(dismissed.size(), 1);
+        QCOMPARE(dismissed.at(0).at(0).value<Permission>(), Permission::X11WindowsOnly);
 
-        // Replaced by another state, the old card's buttons do nothing.
-        owner = std::make_unique<QObject>();
-        dictation.showPermissionCard(
-            Permission::Accessibility, owner.get(), [&] { ++dismissed; }, [&](Permission kind) { opened << kind; });
+        dictation.showPermissionCard(Permission::Accessibility, true);
         dictation.startRecording(QDateTime::currentDateTime());
         dictation.dismissPermission();
         dictation.openPermissionSettings();
-        QCOMPARE(dismissed, 1);
+        QCOMPARE(dismissed.size(), 1);
         QCOMPARE(opened.size(), 1);
         QCOMPARE(dictation.hud().kind(), Hud::Kind::Listening);
     }
 
-    // A handler that hides the card runs once, however often it is clicked.
-    void handlerThatHidesTheCardRunsOnce()
+    // A card answers one click, however often it is clicked.
+    void aCardAnswersOneClick()
     {
         DictationState dictation;
-        int calls = 0;
-        dictation.showPermissionCard(
-            Permission::Microphone, &dictation,
-            [&] {
-                ++calls;
-                dictation.hideHud();
-            },
-            [&](Permission) {
-                ++calls;
-                dictation.hideHud();
-            });
+        QSignalSpy dismissed(&dictation, &DictationState::permissionDismissed);
+        QSignalSpy opened(&dictation, &DictationState::permissionSettingsRequested);
+        dictation.showPermissionCard(Permission::Microphone, true);
         dictation.dismissPermission();
         dictation.openPermissionSettings();
-        QCOMPARE(calls, 1);
+        dictation.dismissPermission();
+        QCOMPARE(dismissed.size() + opened.size(), 1);
         QCOMPARE(dictation.hud(), Hud::hidden());
     }
 };
