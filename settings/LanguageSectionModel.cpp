@@ -108,7 +108,7 @@ void LanguageSectionModel::clearShortcut()
 
 void LanguageSectionModel::onCapture(const HotkeyBinding &binding)
 {
-    if (!binding.isChord())
+    if (!binding.isChord() || refusedAsOwn(*m_settings, binding, Shortcut::Translate))
         return;
     const std::optional<HotkeyBinding> previous = m_settings->translateToggleBinding();
     m_settings->setTranslateToggleBinding(binding);

@@ -48,15 +48,46 @@ bool RecorderHost::taken() const
     return !m_recorded || m_recorded->takesBinding();
 }
 
+QString RecorderHost::ownChordText(const AppSettings &settings, const HotkeyBinding &chord, Shortcut recorded)
+{
+    if (!chord.isChord())
+        return {};
+    StringCatalog::ensureInstalled();
+    if (recorded == Shortcut::Dictation) {
+        if (settings.translateToggleBinding() != chord)
+            return {};
+        //% "%1 is already Orvinta's translate shortcut. Pick another shortcut."
+        return qtTrId("settings.recorder.chordIsTranslate").arg(chord.displayName());
+    }
+    if (settings.hotkeyBinding() != chord)
+        return {};
+    //% "%1 is already Orvinta's dictation hotkey. Pick another shortcut."
+    return qtTrId("settings.recorder.chordIsHotkey").arg(chord.displayName());
+}
+
+bool RecorderHost::refusedAsOwn(const AppSettings &settings, const HotkeyBinding &chord, Shortcut recorded)
+{
+    const QString own = ownChordText(settings, chord, recorded);
+    if (own.isEmpty())
+        return false;
+    reopenRefused(own);
+    return true;
+}
+
+void RecorderHost::reopenRefused(const QString &why)
+{
+    setRecording(true);
+    m_refusal = why;
+    emit recordingChanged();
+    refuse();
+}
+
 bool RecorderHost::keepIfTaken(const HotkeyBinding &chord, const std::function<void()> &restore)
 {
     if (taken())
         return true;
     restore();
-    setRecording(true);
-    m_refusal = chordTakenText(chord);
-    emit recordingChanged();
-    refuse();
+    reopenRefused(chordTakenText(chord));
     return false;
 }
 
@@ -64,6 +95,9 @@ bool RecorderHost::storeHotkey(AppSettings &settings, const HotkeyBinding &bindi
 {
     const HotkeyBinding previous = settings.hotkeyBinding();
     const auto store = [&settings](const HotkeyBinding &stored) { settings.setHotkeyBinding(stored); };
+    // The translate shortcut's chord is never stored here, not even for a
+    // moment: it would take the keys from the live translate shortcut.
+    const QString own = ownChordText(settings, binding, Shortcut::Dictation);
     QString refusal;
     if (binding == HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::Fn)
         && !KeyboardLayout::current()->reportsFn()) {
@@ -72,6 +106,9 @@ bool RecorderHost::storeHotkey(AppSettings &settings, const HotkeyBinding &bindi
         StringCatalog::ensureInstalled();
         //% "This keyboard does not report Fn to the desktop, so %1 stays the hotkey."
         refusal = qtTrId("settings.hotkey.fnNotReported").arg(previous.displayName());
+    } else if (!own.isEmpty()) {
+        if (choice == Choice::Preset)
+            refusal = own;
     } else {
         store(binding);
         if (binding.isChord() && choice == Choice::Preset && !taken()) {
@@ -87,6 +124,10 @@ bool RecorderHost::storeHotkey(AppSettings &settings, const HotkeyBinding &bindi
     setPresetRefusal(preset, refusal);
     if (!refusal.isEmpty()) {
         refuse();
+        return false;
+    }
+    if (!own.isEmpty()) {
+        reopenRefused(own);
         return false;
     }
     if (binding.isChord() && choice == Choice::Recorded)

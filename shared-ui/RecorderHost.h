@@ -38,8 +38,9 @@ public:
     // Why the last captured chord was not taken; empty when it was.
     QString refusal() const { return m_refusal; }
     // The preset (by id) whose choice was last refused, and why: Fn hold on
-    // a keyboard that does not report Fn, or a chord another application
-    // holds. Empty since a choice was taken.
+    // a keyboard that does not report Fn, a chord that already is the
+    // translate shortcut, or a chord another application holds. Empty since
+    // a choice was taken.
     QString refusedPreset() const { return m_refusedPreset; }
     QString presetRefusal() const { return m_presetRefusal; }
     virtual void onCapture(const HotkeyBinding &binding) = 0;
@@ -55,6 +56,15 @@ public:
     void reportLive(bool live, QWindow *window);
 
 protected:
+    // Orvinta's two shortcuts, which are never the same chord.
+    enum class Shortcut { Dictation, Translate };
+    // Why `chord`, captured for `recorded`, cannot be it: it already is the
+    // other of Orvinta's shortcuts in `settings`. Empty when it is not.
+    static QString ownChordText(const AppSettings &settings, const HotkeyBinding &chord, Shortcut recorded);
+    // A chord that already is Orvinta's other shortcut is refused before any
+    // grab is tried: nothing is stored, the recorder stays open and says
+    // which shortcut holds it. True when it was refused.
+    bool refusedAsOwn(const AppSettings &settings, const HotkeyBinding &chord, Shortcut recorded);
     // After a chord was stored: when the live shortcut could not take it, the
     // previous binding comes back, the recorder stays open and says why.
     // True when the chord was taken.
@@ -64,7 +74,7 @@ protected:
     enum class Choice { Preset, Recorded };
     // Stores a chosen dictation hotkey in `settings` the one way every page
     // does: Fn hold only where the keyboard reports Fn, and a chord only when
-    // the live hotkey could take it; otherwise the stored one stays, the
+    // it is not the translate shortcut and the live hotkey could take it; otherwise the stored one stays, the
     // refusal sounds and says why. True when `binding` was taken.
     bool storeHotkey(AppSettings &settings, const HotkeyBinding &binding, Choice choice);
 
@@ -74,6 +84,7 @@ signals:
 
 private:
     bool taken() const;
+    void reopenRefused(const QString &why);
     void setPresetRefusal(const QString &preset, const QString &refusal);
 
     bool m_recording = false;

@@ -827,6 +827,14 @@
         <source>%1 is already used by another application. Pick another shortcut.</source>
         <translation>%1 wird bereits von einer anderen Anwendung verwendet. Bitte ein anderes Kürzel wählen.</translation>
     </message>
+    <message id="settings.recorder.chordIsTranslate">
+        <source>%1 is already Orvinta&apos;s translate shortcut. Pick another shortcut.</source>
+        <translation>%1 ist bereits das Übersetzungskürzel von Orvinta. Bitte ein anderes Kürzel wählen.</translation>
+    </message>
+    <message id="settings.recorder.chordIsHotkey">
+        <source>%1 is already Orvinta&apos;s dictation hotkey. Pick another shortcut.</source>
+        <translation>%1 ist bereits das Tastenkürzel von Orvinta zum Diktieren. Bitte ein anderes Kürzel wählen.</translation>
+    </message>
     <message id="settings.window.title">
         <source>Orvinta Settings</source>
         <translation>Orvinta-Einstellungen</translation>

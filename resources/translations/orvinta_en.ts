@@ -567,6 +567,14 @@
         <source>%1 is already used by another application. Pick another shortcut.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="settings.recorder.chordIsTranslate">
+        <source>%1 is already Orvinta&apos;s translate shortcut. Pick another shortcut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="settings.recorder.chordIsHotkey">
+        <source>%1 is already Orvinta&apos;s dictation hotkey. Pick another shortcut.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="menu.translateTo">
         <source>Translate to</source>
         <translation type="unfinished"></translation>

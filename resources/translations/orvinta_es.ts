@@ -827,6 +827,14 @@
         <source>%1 is already used by another application. Pick another shortcut.</source>
         <translation>%1 ya lo usa otra aplicación. Elige otro atajo.</translation>
     </message>
+    <message id="settings.recorder.chordIsTranslate">
+        <source>%1 is already Orvinta&apos;s translate shortcut. Pick another shortcut.</source>
+        <translation>%1 ya es el atajo de traducción de Orvinta. Elige otro atajo.</translation>
+    </message>
+    <message id="settings.recorder.chordIsHotkey">
+        <source>%1 is already Orvinta&apos;s dictation hotkey. Pick another shortcut.</source>
+        <translation>%1 ya es la tecla rápida de dictado de Orvinta. Elige otro atajo.</translation>
+    </message>
     <message id="settings.window.title">
         <source>Orvinta Settings</source>
         <translation>Configuración de Orvinta</translation>

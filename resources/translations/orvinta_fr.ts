@@ -827,6 +827,14 @@
         <source>%1 is already used by another application. Pick another shortcut.</source>
         <translation>%1 est déjà utilisé par une autre application. Choisissez un autre raccourci.</translation>
     </message>
+    <message id="settings.recorder.chordIsTranslate">
+        <source>%1 is already Orvinta&apos;s translate shortcut. Pick another shortcut.</source>
+        <translation>%1 est déjà le raccourci de traduction d’Orvinta. Choisissez un autre raccourci.</translation>
+    </message>
+    <message id="settings.recorder.chordIsHotkey">
+        <source>%1 is already Orvinta&apos;s dictation hotkey. Pick another shortcut.</source>
+        <translation>%1 est déjà le raccourci de dictée d’Orvinta. Choisissez un autre raccourci.</translation>
+    </message>
     <message id="settings.window.title">
         <source>Orvinta Settings</source>
         <translation>Paramètres d’Orvinta</translation>

@@ -827,6 +827,14 @@
         <source>%1 is already used by another application. Pick another shortcut.</source>
         <translation>%1 jest już używany przez inną aplikację. Wybierz inny skrót.</translation>
     </message>
+    <message id="settings.recorder.chordIsTranslate">
+        <source>%1 is already Orvinta&apos;s translate shortcut. Pick another shortcut.</source>
+        <translation>%1 jest już skrótem tłumaczenia w Orvincie. Wybierz inny skrót.</translation>
+    </message>
+    <message id="settings.recorder.chordIsHotkey">
+        <source>%1 is already Orvinta&apos;s dictation hotkey. Pick another shortcut.</source>
+        <translation>%1 jest już klawiszem skrótu dyktowania w Orvincie. Wybierz inny skrót.</translation>
+    </message>
     <message id="settings.window.title">
         <source>Orvinta Settings</source>
         <translation>Ustawienia Orvinty</translation>

@@ -827,6 +827,14 @@
         <source>%1 is already used by another application. Pick another shortcut.</source>
         <translation>%1 já está a ser usado por outra aplicação. Escolha outro atalho.</translation>
     </message>
+    <message id="settings.recorder.chordIsTranslate">
+        <source>%1 is already Orvinta&apos;s translate shortcut. Pick another shortcut.</source>
+        <translation>%1 já é o atalho de tradução do Orvinta. Escolha outro atalho.</translation>
+    </message>
+    <message id="settings.recorder.chordIsHotkey">
+        <source>%1 is already Orvinta&apos;s dictation hotkey. Pick another shortcut.</source>
+        <translation>%1 já é a tecla de atalho de ditado do Orvinta. Escolha outro atalho.</translation>
+    </message>
     <message id="settings.window.title">
         <source>Orvinta Settings</source>
         <translation>Definições do Orvinta</translation>

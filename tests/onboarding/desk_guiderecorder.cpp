@@ -106,7 +106,7 @@ private slots:
 
     // The app's own shortcuts pressed in the open recorder reach it, as on
     // the settings page: the dictation hotkey is recorded, the translate
-    // shortcut too (and refused, as its own shortcut holds it), and neither
+    // shortcut too (and refused as Orvinta's translate shortcut), and neither
     // starts what it starts elsewhere.
     void theAppsShortcutsReachTheRecorder_data()
     {
@@ -137,7 +137,9 @@ private slots:
             QTRY_VERIFY(!step()->recording());
             QCOMPARE(m_rig->settings->hotkeyBinding(), ctrlAltSpace);
         } else {
-            QTRY_COMPARE(step()->refusal(), AppSettings::defaultTranslateToggleBinding().displayName() + taken);
+            QTRY_COMPARE(step()->refusal(), AppSettings::defaultTranslateToggleBinding().displayName()
+                                                + QStringLiteral(" is already Orvinta's translate shortcut. Pick "
+                                                                 "another shortcut."));
         }
         QCOMPARE(presses, 0);
         QCOMPARE(toggles, 0);

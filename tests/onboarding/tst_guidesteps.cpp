@@ -183,6 +183,44 @@ private slots:
         QCOMPARE(step.presetRefusal(), QString());
     }
 
+    // The guide's hotkey is never the translate shortcut's chord, recorded
+    // or a preset: the previous hotkey stays, the refusal sounds and names
+    // the translate shortcut, before any grab is tried.
+    void theTranslateShortcutIsRefused_data()
+    {
+        QTest::addColumn<bool>("preset");
+        QTest::newRow("recorded") << false;
+        QTest::newRow("preset") << true;
+    }
+    void theTranslateShortcutIsRefused()
+    {
+        QFETCH(bool, preset);
+        const QString own = QStringLiteral("Ctrl+Alt+Space is already Orvinta's translate shortcut. Pick another "
+                                           "shortcut.");
+        const HotkeyBinding caps = HotkeyBinding::holdSpecial(Key::CapsLock);
+        m_settings->setHotkeyBinding(caps);
+        m_settings->setTranslateToggleBinding(ctrlAltSpace);
+        FakeGlobalKeySource &keys = m_rig->shortcuts->hotkeyKeys();
+        keys.watches.clear();
+        HotkeyStepModel step(m_controller->stepHost(), m_settings);
+        step.enter();
+        if (preset) {
+            step.select(2);
+        } else {
+            step.recordCustom();
+            step.setRecording(false); // as the recorder does before handing over
+            step.onCapture(ctrlAltSpace);
+        }
+        QCOMPARE(m_settings->hotkeyBinding(), caps);
+        QCOMPARE(m_settings->translateToggleBinding(), std::optional(ctrlAltSpace));
+        QCOMPARE(step.recording(), !preset);
+        QCOMPARE(step.refusal(), preset ? QString() : own);
+        QCOMPARE(step.presetRefusal(), preset ? own : QString());
+        QCOMPARE(m_rig->sounds.played, QStringList{"Basso"});
+        QVERIFY(!keys.watches.contains(
+            {FakeGlobalKeySource::Watch::Kind::Chord, ctrlAltSpace.modifiers(), ctrlAltSpace.keyCode()}));
+    }
+
     // The guide checks a chord as the settings page does: one the desktop
     // already holds for another application leaves the previous hotkey in
     // force, sounds and says why: a recorded chord in the recorder, which

@@ -193,6 +193,26 @@ private slots:
         QTRY_VERIFY(m_rig->shortcuts->hotkey.isWatching());
     }
 
+    // The translate shortcut pressed in the armed field is refused in words
+    // that name it, not another application's; both live shortcuts keep
+    // their keys once the field closes.
+    void theTranslateShortcutIsRefusedAsOrvintas()
+    {
+        const HotkeyBinding translate = AppSettings::defaultTranslateToggleBinding();
+        m_rig->settings->setTranslateToggleBinding(translate);
+        m_rig->settings->setHotkeyBinding(HotkeyBinding::holdSpecial(Key::CapsLock));
+        arm();
+        keys({"Control_L", "Alt_L", "Super_L"}, "t");
+        QTRY_COMPARE(page().refusal(), translate.displayName()
+                                           + QStringLiteral(" is already Orvinta's translate shortcut. Pick another "
+                                                            "shortcut."));
+        QCOMPARE(m_rig->sounds.played, QStringList{"Basso"});
+        QCOMPARE(m_rig->settings->hotkeyBinding(), HotkeyBinding::holdSpecial(Key::CapsLock));
+        QCOMPARE(m_rig->settings->translateToggleBinding(), std::optional(translate));
+        page().setRecording(false);
+        QTRY_VERIFY(m_rig->shortcuts->hotkey.isWatching() && m_rig->shortcuts->translate.isWatching());
+    }
+
     // The field has the keyboard while it is armed and its window active,
     // and gives it back as it disarms, loses the focus or its window closes.
     void theArmedFieldHoldsTheKeyboard()

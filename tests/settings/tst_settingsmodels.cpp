@@ -271,6 +271,86 @@ private slots:
         QVERIFY(!language.recording());
     }
 
+    // Orvinta's two shortcuts are never the same chord: a chord that already
+    // is the other one is refused before any grab is tried, in words that
+    // name which; a free chord is taken; one another application holds is
+    // refused as such. A refusal keeps both bindings and sounds.
+    void aRecordedChordIsTheOtherShortcutFreeOrHeld_data()
+    {
+        QTest::addColumn<bool>("translateRecorder");
+        QTest::addColumn<HotkeyBinding>("chord");
+        QTest::addColumn<bool>("heldElsewhere");
+        QTest::addColumn<QString>("refusal"); // empty: taken
+        const HotkeyBinding translate = AppSettings::defaultTranslateToggleBinding();
+        const HotkeyBinding dictation = HotkeyBinding::chord(0xC0000, 49);
+        const HotkeyBinding free = HotkeyBinding::chord(0xC0000, 40);
+        const QString elsewhere = QStringLiteral(" is already used by another application. Pick another shortcut.");
+        QTest::newRow("hotkey: the translate shortcut")
+            << false << translate << false
+            << translate.displayName()
+                   + QStringLiteral(" is already Orvinta's translate shortcut. Pick another shortcut.");
+        QTest::newRow("hotkey: a free chord") << false << free << false << QString();
+        QTest::newRow("hotkey: held elsewhere") << false << free << true << free.displayName() + elsewhere;
+        QTest::newRow("translate: the dictation hotkey")
+            << true << dictation << false
+            << dictation.displayName()
+                   + QStringLiteral(" is already Orvinta's dictation hotkey. Pick another shortcut.");
+        QTest::newRow("translate: a free chord") << true << free << false << QString();
+        QTest::newRow("translate: held elsewhere") << true << free << true << free.displayName() + elsewhere;
+    }
+    void aRecordedChordIsTheOtherShortcutFreeOrHeld()
+    {
+        QFETCH(bool, translateRecorder);
+        QFETCH(HotkeyBinding, chord);
+        QFETCH(bool, heldElsewhere);
+        QFETCH(QString, refusal);
+        SettingsRig rig;
+        const HotkeyBinding dictation = HotkeyBinding::chord(0xC0000, 49);
+        rig.settings->setHotkeyBinding(dictation);
+        const HotkeyBinding translate = rig.settings->translateToggleBinding().value();
+        RecorderHost &recorder = translateRecorder ? static_cast<RecorderHost &>(*rig.window->language())
+                                                   : static_cast<RecorderHost &>(*rig.window->hotkey());
+        FakeGlobalKeySource &keys = translateRecorder ? rig.shortcuts->translateKeys() : rig.shortcuts->hotkeyKeys();
+        keys.watchSucceeds = !heldElsewhere;
+        keys.watches.clear();
+        recorder.setRecording(false); // as the recorder does before handing over
+        recorder.onCapture(chord);
+
+        const bool taken = refusal.isEmpty();
+        QCOMPARE(rig.settings->hotkeyBinding(), taken && !translateRecorder ? chord : dictation);
+        QCOMPARE(rig.settings->translateToggleBinding(), std::optional(taken && translateRecorder ? chord : translate));
+        QCOMPARE(recorder.recording(), !taken);
+        QCOMPARE(recorder.refusal(), refusal);
+        QCOMPARE(rig.sounds.played, taken ? QStringList() : QStringList{"Basso"});
+        // The other shortcut's chord never reaches the grab.
+        const FakeGlobalKeySource::Watch grab{FakeGlobalKeySource::Watch::Kind::Chord, chord.modifiers(),
+                                              chord.keyCode()};
+        QCOMPARE(keys.watches.contains(grab), chord != (translateRecorder ? dictation : translate));
+    }
+
+    // A preset that already is the translate shortcut is refused beside the
+    // preset, in the same words, before any grab is tried.
+    void aPresetThatIsTheTranslateShortcutIsRefused()
+    {
+        SettingsRig rig;
+        HotkeySectionModel &hotkey = *rig.window->hotkey();
+        const HotkeyBinding before = HotkeyBinding::holdSpecial(Key::CapsLock);
+        const HotkeyBinding ctrlAltSpace = HotkeyBinding::chord(0xC0000, 49);
+        rig.settings->setHotkeyBinding(before);
+        rig.settings->setTranslateToggleBinding(ctrlAltSpace);
+        rig.shortcuts->hotkeyKeys().watches.clear();
+        hotkey.select(2);
+        QCOMPARE(rig.settings->hotkeyBinding(), before);
+        QCOMPARE(rig.settings->translateToggleBinding(), std::optional(ctrlAltSpace));
+        QCOMPARE(hotkey.refusedPreset(), QStringLiteral("default"));
+        QCOMPARE(hotkey.presetRefusal(),
+                 QStringLiteral("Ctrl+Alt+Space is already Orvinta's translate shortcut. Pick another shortcut."));
+        QCOMPARE(rig.sounds.played, QStringList{"Basso"});
+        QVERIFY(!hotkey.recording());
+        QVERIFY(!rig.shortcuts->hotkeyKeys().watches.contains(
+            {FakeGlobalKeySource::Watch::Kind::Chord, ctrlAltSpace.modifiers(), ctrlAltSpace.keyCode()}));
+    }
+
     // A preset chord the desktop already holds for another application is
     // refused as a recorded one is, with the same words and sound, told
     // beside the preset; the previous binding stays. The next choice taken

@@ -121,6 +121,14 @@ const QList<Scene> &scenes()
              rig.shortcuts->hotkeyKeys().watchSucceeds = false;
              rig.window->hotkey()->select(2);
          }},
+        {"hotkey-preset-translate", S::Hotkey,
+         [](SettingsRig &rig) {
+             rig.settings->setTranslateToggleBinding(HotkeyBinding::chord(0xC0000, 49));
+             rig.settings->setHotkeyBinding(HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::CapsLock));
+             rig.window->hotkey()->select(2);
+         }},
+        {"hotkey-chord-translate", S::Hotkey,
+         [](SettingsRig &rig) { rig.window->hotkey()->onCapture(*rig.settings->translateToggleBinding()); }, true},
         {"hotkey-custom", S::Hotkey,
          [](SettingsRig &rig) {
              rig.settings->setHotkeyBinding(HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::RightOption));
@@ -130,6 +138,12 @@ const QList<Scene> &scenes()
          [](SettingsRig &rig) {
              rig.settings->setTargetLanguageCode(QStringLiteral("en"));
              rig.window->language()->startRecording();
+         }},
+        {"language-translate-hotkey", S::Language,
+         [](SettingsRig &rig) {
+             rig.settings->setTargetLanguageCode(QStringLiteral("en"));
+             rig.settings->setHotkeyBinding(HotkeyBinding::chord(0xC0000, 49));
+             rig.window->language()->onCapture(rig.settings->hotkeyBinding());
          }},
         {"ai", S::Ai, [](SettingsRig &) {}},
         {"ai-model-off", S::Ai, [](SettingsRig &rig) { rig.setAiState(AIAvailabilityState::IntelligenceOff); }},
