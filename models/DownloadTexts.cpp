@@ -102,32 +102,44 @@ QString timedOut()
     return qtTrId("models.download.timedOut");
 }
 
-QString networkFailed(QNetworkReply::NetworkError error, const QString &detail)
+QString networkFailed(QNetworkReply::NetworkError error, bool certificateRefused)
 {
     StringCatalog::ensureInstalled();
     switch (error) {
     case QNetworkReply::ConnectionRefusedError:
+        //% "Could not reach the server: it refused the connection."
+        return qtTrId("models.download.refused");
     case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::TimeoutError:
+        //% "Could not reach the server: its name was not found. Check the internet connection."
+        return qtTrId("models.download.hostNotFound");
+    case QNetworkReply::TimeoutError: return timedOut();
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::UnknownNetworkError:
+        //% "Could not reach the server: the network is not available. Check the internet connection."
+        return qtTrId("models.download.noNetwork");
     case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::ProxyNotFoundError:
     case QNetworkReply::ProxyTimeoutError:
-        //% "Could not reach the server: %1"
-        return qtTrId("models.download.unreachable").arg(detail);
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::UnknownProxyError:
+        //% "Could not reach the server through the proxy."
+        return qtTrId("models.download.proxy");
     case QNetworkReply::RemoteHostClosedError:
-    case QNetworkReply::ProxyConnectionClosedError:
-        //% "The server closed the connection: %1"
-        return qtTrId("models.download.connectionClosed").arg(detail);
+        //% "The server closed the connection before the download was complete."
+        return qtTrId("models.download.closedEarly");
     case QNetworkReply::SslHandshakeFailedError:
-        //% "No secure connection to the server could be made: %1"
-        return qtTrId("models.download.insecure").arg(detail);
+        if (certificateRefused) {
+            //% "No secure connection to the server could be made: its certificate could not be trusted."
+            return qtTrId("models.download.untrustedCertificate");
+        }
+        //% "No secure connection to the server could be made: it did not answer in a secure protocol."
+        return qtTrId("models.download.notSecure");
     default: break;
     }
-    //% "The download failed: %1"
-    return qtTrId("models.download.failed").arg(detail);
+    //% "The download failed: the server's answer could not be read."
+    return qtTrId("models.download.unreadableAnswer");
 }
 
 QString notReadyAfterInstall()

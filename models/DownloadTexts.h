@@ -25,8 +25,11 @@ QString tooLarge();
 QString addressRefused(const QString &address);
 QString timedOut();
 // A transfer that failed on the network: a sentence of our own saying what
-// happened, then Qt's `detail`, which may be in English alone.
-QString networkFailed(QNetworkReply::NetworkError error, const QString &detail);
+// happened and why, in words a user can act on. Qt's own text (English
+// alone, with OpenSSL's codes) belongs in the log, never here.
+// `certificateRefused`: the secure connection failed on the server's
+// certificate rather than on the protocol.
+QString networkFailed(QNetworkReply::NetworkError error, bool certificateRefused = false);
 QString notReadyAfterInstall();
 
 } // namespace DownloadTexts

@@ -13,6 +13,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslError>
 #include <QUuid>
 
 #include <algorithm>
@@ -202,6 +203,7 @@ void ModelDownloader::request(Piece piece, const QUrl &url)
     QNetworkReply *reply = m_network->get(request);
     reply->setReadBufferSize(readBufferBytes);
     transfer.reply = reply;
+    transfer.certificateRefused = false;
     const quint64 attempt = m_attempt;
     auto current = [this, attempt, reply, piece] { return attempt == m_attempt && m_transfers[piece].reply == reply; };
     connect(reply, &QNetworkReply::readyRead, this, [this, current, piece] {
@@ -211,6 +213,13 @@ void ModelDownloader::request(Piece piece, const QUrl &url)
     connect(reply, &QNetworkReply::finished, this, [this, current, piece] {
         if (current())
             onFinished(piece);
+    });
+    connect(reply, &QNetworkReply::sslErrors, this, [this, current, piece](const QList<QSslError> &errors) {
+        if (!current())
+            return;
+        m_transfers[piece].certificateRefused = true;
+        for (const QSslError &error : errors)
+            qCWarning(lcModels) << pieceName(piece) << "certificate refused:" << error.errorString();
     });
     transfer.idle.start(m_options.idleLimitMs);
 }
@@ -312,7 +321,10 @@ void ModelDownloader::onFinished(Piece piece)
     if (statusRefused(piece, true))
         return;
     if (reply->error() != QNetworkReply::NoError) {
-        fail(DownloadTexts::networkFailed(reply->error(), reply->errorString()));
+        // Qt's words (OpenSSL's codes among them) are for whoever reads the
+        // log; the user reads what they mean.
+        qCWarning(lcModels) << pieceName(piece) << "transfer failed:" << reply->error() << reply->errorString();
+        fail(DownloadTexts::networkFailed(reply->error(), transfer.certificateRefused));
         return;
     }
     onReadyRead(piece);

@@ -93,6 +93,8 @@ private:
         QTimer idle;
         qint64 bytes = 0;
         int redirects = 0;
+        // The secure connection failed on the server's certificate.
+        bool certificateRefused = false;
     };
 
     const ModelSource &source(Piece piece) const { return piece == Main ? m_sources.main : m_sources.encoder; }

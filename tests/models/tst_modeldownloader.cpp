@@ -14,11 +14,16 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <memory>
 
 using Phase = ModelDownloader::Phase;
@@ -448,20 +453,30 @@ private slots:
         QCOMPARE(phaseNames(m_phases), (QStringList{"Downloading", "Failed"}));
     }
 
-    // A transfer that fails on the network says what happened in a sentence
-    // of the app's own, in the interface language, with Qt's words after it.
+    // A transfer that fails on the network says what happened and why in a
+    // sentence of the app's own, in the interface language; Qt's and
+    // OpenSSL's words go to the log, never on screen.
     void networkFailuresSayWhatHappened_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QNetworkReply::NetworkError>("error");
-        QTest::newRow("closed port") << "refused" << QNetworkReply::ConnectionRefusedError;
-        QTest::newRow("dropped mid-body") << "dropped" << QNetworkReply::RemoteHostClosedError;
-        QTest::newRow("TLS to a server that speaks none") << "tls" << QNetworkReply::SslHandshakeFailedError;
+        QTest::addColumn<bool>("certificate");
+        QTest::addColumn<QString>("raw"); // what the log holds and the screen does not
+        QTest::newRow("closed port") << "refused" << QNetworkReply::ConnectionRefusedError << false
+                                     << "Connection refused";
+        QTest::newRow("dropped mid-body")
+            << "dropped" << QNetworkReply::RemoteHostClosedError << false << "Connection closed";
+        QTest::newRow("TLS to a server that speaks none")
+            << "plain" << QNetworkReply::SslHandshakeFailedError << false << "wrong version number";
+        QTest::newRow("untrusted certificate")
+            << "selfSigned" << QNetworkReply::SslHandshakeFailedError << true << "self-signed";
     }
     void networkFailuresSayWhatHappened()
     {
         QFETCH(QString, how);
         QFETCH(QNetworkReply::NetworkError, error);
+        QFETCH(bool, certificate);
+        QFETCH(QString, raw);
         ModelDownloader::Options opts = options();
         quint16 port = 0;
         if (how == QLatin1String("refused")) {
@@ -471,7 +486,7 @@ private slots:
         }
         // A server that answers a TLS greeting in plain text.
         QTcpServer plain;
-        if (how == QLatin1String("tls")) {
+        if (how == QLatin1String("plain")) {
             QVERIFY(plain.listen(QHostAddress::LocalHost));
             port = plain.serverPort();
             connect(&plain, &QTcpServer::newConnection, this, [&plain] {
@@ -481,24 +496,59 @@ private slots:
                 }
             });
         }
+        // A TLS server whose certificate it signed itself.
+        QSslServer tls;
+        QTemporaryDir keys;
+        if (how == QLatin1String("selfSigned")) {
+            const QString key = keys.filePath(QStringLiteral("key.pem"));
+            const QString cert = keys.filePath(QStringLiteral("cert.pem"));
+            QProcess openssl;
+            openssl.start(QStringLiteral("openssl"), {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj",
+                                                      "/CN=127.0.0.1", "-days", "1", "-keyout", key, "-out", cert});
+            QVERIFY(openssl.waitForFinished() && openssl.exitCode() == 0);
+            QFile keyFile(key);
+            QFile certFile(cert);
+            QVERIFY(keyFile.open(QIODevice::ReadOnly) && certFile.open(QIODevice::ReadOnly));
+            QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+            config.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa));
+            config.setLocalCertificate(QSslCertificate(&certFile));
+            tls.setSslConfiguration(config);
+            QVERIFY(tls.listen(QHostAddress::LocalHost));
+            port = tls.serverPort();
+        }
         for (ModelSource *source : {&opts.sources->main, &opts.sources->encoder}) {
             if (port)
                 source->url.setPort(port);
-            if (how == QLatin1String("tls"))
+            if (how == QLatin1String("plain") || how == QLatin1String("selfSigned"))
                 source->url.setScheme(QStringLiteral("https"));
         }
         if (how == QLatin1String("dropped"))
             m_server->routes["/main.bin"].mode = Mode::DropMidBody;
+
+        static QStringList logged;
+        static QtMessageHandler previous = nullptr;
+        logged.clear();
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (QLatin1String(context.category) == QLatin1String("orvinta.models"))
+                logged << text;
+            previous(type, context, text);
+        });
+        const auto restore = qScopeGuard([] { qInstallMessageHandler(previous); });
         make(opts).start();
         QTRY_COMPARE(m_downloader->phase(), Phase::Failed);
-        const QString sentence = DownloadTexts::networkFailed(error, QString());
         const QString message = m_downloader->failureMessage();
-        QVERIFY2(message.startsWith(sentence) && message.size() > sentence.size(), qPrintable(message));
+        QCOMPARE(message, DownloadTexts::networkFailed(error, certificate));
+        QVERIFY2(!message.contains(raw, Qt::CaseInsensitive), qPrintable(message));
+        QVERIFY2(!message.contains(QLatin1String("error:")) && !message.contains(QLatin1String("SSL")),
+                 qPrintable(message));
+        QVERIFY2(std::any_of(logged.cbegin(), logged.cend(),
+                             [&raw](const QString &line) { return line.contains(raw, Qt::CaseInsensitive); }),
+                 qPrintable(logged.join(QLatin1Char('\n'))));
 
-        // The same in German: nothing of it in English but Qt's words.
+        // The same in German: nothing of it in English.
         QVERIFY(StringCatalog::install(QStringLiteral("de")));
         const auto english = qScopeGuard([] { StringCatalog::install(); });
-        QVERIFY(!DownloadTexts::networkFailed(error, QString()).startsWith(sentence));
+        QVERIFY(DownloadTexts::networkFailed(error, certificate) != message);
     }
 
     // A disk that fills up says so. The disk is a small one of the test's

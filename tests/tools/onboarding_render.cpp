@@ -98,8 +98,8 @@ QString failureText(const QString &key)
 }
 
 // Every message a download can fail with: the downloader's own, from the
-// catalog (less the pieces that only go inside another), and a TLS failure
-// as Qt words it in the language loaded.
+// catalog (less the pieces that only go inside another). Qt's own words for
+// a network failure go to the log, never on screen.
 QList<Scene> failureScenes()
 {
     QList<Scene> list;
@@ -126,11 +126,6 @@ QList<Scene> failureScenes()
                                     "%3D%22ggml-medium-q5_0.bin%22&Expires=1765843200&Policy=eyJTdGF0ZW1lbnQ"
                                     "iOlt7IkNvbmRpdGlvbiI6eyJEYXRlTGVzc1RoYW4iOnsiQVdTOkVwb2NoVGltZSI6MTc2N"));
         }};
-    list << Scene{"3-download-failed-tls", 3, {}, Mode::Whole, Phase::Failed, true, [] {
-                      return QCoreApplication::translate("QHttpNetworkConnection", "SSL handshake failed: %1")
-                          .arg(QCoreApplication::translate("QSslSocket", "The issuer certificate of a locally looked "
-                                                                         "up certificate could not be found"));
-                  }};
     return list;
 }
 
