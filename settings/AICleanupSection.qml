@@ -169,7 +169,7 @@ SettingsSectionBody {
             objectName: "serverFileProblem"
             visible: text.length > 0
             width: page.width
-            text: page.model.fileTooLargeText || page.model.serverFileUnreadable
+            text: page.model.fileTooLargeText || page.model.serverFileUnreadable || page.model.serverFileNotAFile
             textFormat: Text.PlainText
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             font.pixelSize: 12

@@ -26,6 +26,7 @@ AICleanupSectionModel::AICleanupSectionModel(AppSettings *settings, ReadinessMon
     , m_languageModel(languageModel)
     , m_fileTooLarge(languageModel && languageModel->config().fileTooLarge)
     , m_fileUnreadable(languageModel && languageModel->config().fileUnreadable)
+    , m_fileNotAFile(languageModel && languageModel->config().fileNotAFile)
     , m_refresh(scheduler ? std::move(scheduler) : timerScheduler(this))
 {
     // Texts are made here, with or without a window.
@@ -165,6 +166,14 @@ QString AICleanupSectionModel::serverFileUnreadable() const
     //% "%1 could not be read, so the defaults shown here are used until you apply an address."
     return qtTrId("settings.aiCleanup.server.fileUnreadable")
         .arg(QFileInfo(LanguageModelConfig::configFilePath()).fileName());
+}
+
+QString AICleanupSectionModel::serverFileNotAFile() const
+{
+    if (!m_fileNotAFile)
+        return QString();
+    //% "%1 is not a regular file, so it was not read and the defaults are in use."
+    return qtTrId("settings.aiCleanup.server.fileNotAFile").arg(LanguageModelConfig::configFilePath());
 }
 
 QString AICleanupSectionModel::serverLanguages() const

@@ -38,6 +38,7 @@ class AICleanupSectionModel : public QObject
     Q_PROPERTY(QString serverNotice READ serverNotice NOTIFY changed)
     Q_PROPERTY(QString fileTooLargeText READ fileTooLargeText NOTIFY changed)
     Q_PROPERTY(QString serverFileUnreadable READ serverFileUnreadable NOTIFY changed)
+    Q_PROPERTY(QString serverFileNotAFile READ serverFileNotAFile CONSTANT)
     Q_PROPERTY(QString serverLanguages READ serverLanguages NOTIFY serverChanged)
     Q_PROPERTY(QString serverLanguagesHowTo READ serverLanguagesHowTo CONSTANT)
 public:
@@ -91,6 +92,11 @@ public:
     // says so, and that the defaults it shows stand until an address is
     // applied (which writes a new file); empty otherwise.
     QString serverFileUnreadable() const;
+    // Something other than a file (a folder, a FIFO) was at the path of
+    // language-model.json at the start: it was never opened and the defaults
+    // are in use. No Apply can replace it, so the page says so until the app
+    // starts again; empty otherwise.
+    QString serverFileNotAFile() const;
     // The languages the model is asked in (language-model.json's
     // "languages"), by name, and how one is added: no control here sets them.
     QString serverLanguages() const;
@@ -120,6 +126,7 @@ private:
     QString m_serverNotice;
     bool m_fileTooLarge = false;
     bool m_fileUnreadable = false;
+    bool m_fileNotAFile = false;
     bool m_pageShown = false;
     PendingCall m_refresh;
 };

@@ -51,6 +51,7 @@ LanguageModelConfig LanguageModelConfig::load()
     case UserFile::Contents::Status::Missing: break;
     case UserFile::Contents::Status::NotAFile:
         qCWarning(lcEngine) << "ignoring" << path << "as it is not a regular file";
+        config.fileNotAFile = true;
         break;
     case UserFile::Contents::Status::TooLarge:
         qCWarning(lcEngine) << "ignoring" << path << "as it holds more than" << UserFile::largestReadable << "bytes";

@@ -24,6 +24,9 @@ struct LanguageModelConfig {
     // load() found the file but could not read it as a JSON object: the
     // defaults stand in for what it holds.
     bool fileUnreadable = false;
+    // Something other than a regular file (a folder, a FIFO) is at the path:
+    // it was never opened, and the defaults stand in.
+    bool fileNotAFile = false;
 
     static QSet<QString> defaultLanguages();
     static QString configFilePath();

@@ -225,7 +225,7 @@ private slots:
         QFETCH(HotkeyBinding, binding);
         QFETCH(bool, tapToToggle);
         SettingsRig rig;
-        HotkeySectionModel hotkey(rig.settings.get(), &rig.links);
+        HotkeySectionModel hotkey(rig.settings.get());
         rig.settings->setHotkeyBinding(binding);
         QSignalSpy changed(&hotkey, &HotkeySectionModel::changed);
         rig.settings->setHotkeyTapToToggle(tapToToggle);
@@ -473,7 +473,7 @@ private slots:
         SettingsRig rig;
         rig.settings->setHotkeyBinding(HotkeyBinding::holdSpecial(Key::Fn));
         rig.settings->setHotkeyTapToToggle(true);
-        HotkeySectionModel hotkey(rig.settings.get(), &rig.links);
+        HotkeySectionModel hotkey(rig.settings.get());
         QVERIFY(hotkey.tapToToggle());
         // The switch is disabled: a write that still arrives changes nothing.
         hotkey.setTapToToggle(false);
@@ -481,8 +481,6 @@ private slots:
         // Leaving Fn keeps tap-to-toggle as it is; the page never turns it on.
         hotkey.select(0);
         QVERIFY(rig.settings->hotkeyTapToToggle());
-        hotkey.openKeyboardSettings();
-        QCOMPARE(rig.links.opened.size(), 1);
     }
 
     void translationControls()
@@ -802,6 +800,7 @@ private slots:
         QCOMPARE(ai.serverLanguages(), languages);
         QVERIFY(ai.serverLanguagesHowTo().contains(LanguageModelConfig::configFilePath()));
         QCOMPARE(ai.serverFileUnreadable(), QString());
+        QCOMPARE(ai.serverFileNotAFile(), QString());
     }
 
     // Something at the path of language-model.json that is not a file is
@@ -828,16 +827,23 @@ private slots:
         };
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignoring .*language-model\\.json.* not a regular file"));
-        QCOMPARE(LanguageModelConfig::load().url, QUrl(QStringLiteral("http://127.0.0.1:8080")));
+        const LanguageModelConfig config = LanguageModelConfig::load();
+        QCOMPARE(config.url, QUrl(QStringLiteral("http://127.0.0.1:8080")));
 
-        SettingsRig rig;
+        // The page says so as it opens, as it does for a file too large or
+        // unreadable, not only once an Apply fails.
+        SettingsRig rig({}, config);
         AICleanupSectionModel &ai = *rig.window->ai();
+        const QString notice =
+            QStringLiteral("%1 is not a regular file, so it was not read and the defaults are in use.").arg(path);
+        QCOMPARE(ai.serverFileNotAFile(), notice);
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("cannot write .*language-model\\.json.* not a regular file"));
         QVERIFY(!ai.applyServer(QStringLiteral("http://127.0.0.1:8091"), QString()));
         QCOMPARE(ai.serverError(),
                  QStringLiteral("The address could not be saved: %1 is not a regular file.").arg(path));
         QCOMPARE(rig.languageModel->config().url, QUrl(QStringLiteral("http://127.0.0.1:9")));
+        QCOMPARE(ai.serverFileNotAFile(), notice);
         QVERIFY(unchanged());
         freshServerFolder();
     }

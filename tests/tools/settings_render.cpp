@@ -166,12 +166,15 @@ const QList<Scene> &scenes()
          true,
          {},
          serverFileTrouble(&LanguageModelConfig::fileUnreadable)},
-        {"ai-file-not-a-file", S::Ai,
+        {"ai-file-not-a-file",
+         S::Ai,
          [](SettingsRig &rig) {
              serverFile(nullptr);
              rig.window->ai()->applyServer(QStringLiteral("http://127.0.0.1:11434"), QString());
          },
-         true},
+         true,
+         {},
+         serverFileTrouble(&LanguageModelConfig::fileNotAFile)},
         {"ai-file-too-large",
          S::Ai,
          [](SettingsRig &) {},
