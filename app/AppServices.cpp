@@ -218,7 +218,6 @@ SettingsWindow *AppServices::settingsWindow()
     if (!m_settingsWindow) {
         SettingsWindow::Services services;
         services.sounds = m_platform.sounds.get();
-        services.links = m_platform.settingsLinks.get();
         services.recorders = m_recorders.get();
         const AppInstance::Start start = m_start;
         services.relaunch = [start] { return AppInstance::relaunch(start, [] { QCoreApplication::quit(); }); };

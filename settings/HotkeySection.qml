@@ -157,28 +157,11 @@ SettingsSectionBody {
                         spacing: 8
                         Text {
                             width: fnColumn.width
-                            //% "Most PC keyboards never report Fn to the desktop, so Fn hold may do nothing there. If the desktop uses Fn for something else, turn that off in Settings → Keyboard."
+                            //% "Most PC keyboards handle Fn inside the keyboard and never report it to the desktop. If Fn does not start dictation, choose another hotkey."
                             text: qsTrId("settings.hotkey.fnWarning.banner")
                             wrapMode: Text.Wrap
                             font.pixelSize: 12
                             color: Color.primaryText
-                        }
-                        Text {
-                            objectName: "fnOpenKeyboardSettings"
-                            visible: presetItem.modelData.owner.hasKeyboardSettings
-                            //% "Open Keyboard Settings"
-                            text: qsTrId("settings.hotkey.fnWarning.openSettings")
-                            font.pixelSize: 12
-                            font.weight: Font.Medium
-                            color: Color.accent
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: presetItem.modelData.owner.openKeyboardSettings()
-                            }
-                            FocusRing {
-                                radius: 3
-                                onActivated: presetItem.modelData.owner.openKeyboardSettings()
-                            }
                         }
                     }
                 }

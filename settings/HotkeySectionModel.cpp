@@ -2,7 +2,6 @@
 
 #include "core/StringCatalog.h"
 #include "engine/settings/AppSettings.h"
-#include "platform/SystemSettingsLinks.h"
 
 #include <QVariantMap>
 
@@ -10,8 +9,8 @@ namespace {
 const HotkeyBinding fnHold = HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::Fn);
 } // namespace
 
-HotkeySectionModel::HotkeySectionModel(AppSettings *settings, SystemSettingsLinks *links, QObject *parent)
-    : RecorderHost(parent), m_settings(settings), m_links(links), m_presets(HotkeyPreset::all())
+HotkeySectionModel::HotkeySectionModel(AppSettings *settings, QObject *parent)
+    : RecorderHost(parent), m_settings(settings), m_presets(HotkeyPreset::all())
 {
     // Every change of the binding while the page shows, whoever made it,
     // goes through the Fn rule; the binding found as it opens does not.
@@ -76,7 +75,7 @@ void HotkeySectionModel::setTapToToggle(bool on)
 QString HotkeySectionModel::tapToToggleSubtitle() const
 {
     if (isFnHold()) {
-        //% "Unavailable for Fn — a quick tap may switch the desktop's input source."
+        //% "Unavailable for Fn, which works only while held."
         return qtTrId("settings.hotkey.fnWarning.tapToggleDisabled");
     }
     //% "Off: hold the hotkey while you speak. On: tap once to start, tap again to stop."
@@ -116,17 +115,6 @@ void HotkeySectionModel::leave()
 {
     setRecording(false);
     m_displayed = false;
-}
-
-bool HotkeySectionModel::hasKeyboardSettings() const
-{
-    return m_links && m_links->hasPage(SystemSettingsLinks::keyboard);
-}
-
-void HotkeySectionModel::openKeyboardSettings()
-{
-    if (m_links)
-        m_links->open(SystemSettingsLinks::keyboard);
 }
 
 void HotkeySectionModel::applyFnRule(const HotkeyBinding &binding)

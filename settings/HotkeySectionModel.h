@@ -8,7 +8,6 @@
 #include <QtQml/qqmlregistration.h>
 
 class AppSettings;
-class SystemSettingsLinks;
 
 // The Hotkey page's logic: the binding in force, the four presets, the custom
 // binding recorded from the keyboard, and the Fn rule (Fn hold cannot toggle:
@@ -26,11 +25,10 @@ class HotkeySectionModel : public RecorderHost
     Q_PROPERTY(bool tapToToggle READ tapToToggle WRITE setTapToToggle NOTIFY changed)
     Q_PROPERTY(QString tapToToggleSubtitle READ tapToToggleSubtitle NOTIFY changed)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
-    Q_PROPERTY(bool hasKeyboardSettings READ hasKeyboardSettings CONSTANT)
 public:
     using Preset = HotkeyPreset;
 
-    HotkeySectionModel(AppSettings *settings, SystemSettingsLinks *links, QObject *parent = nullptr);
+    explicit HotkeySectionModel(AppSettings *settings, QObject *parent = nullptr);
 
     QString currentName() const;
     // Per preset: {id, keys, label, recommended, selected}.
@@ -53,10 +51,6 @@ public:
     // the binding until the page goes (leave()).
     Q_INVOKABLE void reset();
     Q_INVOKABLE void leave();
-    // Whether the desktop has a keyboard settings page: without one the Fn
-    // warning offers no link.
-    bool hasKeyboardSettings() const;
-    Q_INVOKABLE void openKeyboardSettings();
 
 signals:
     void changed();
@@ -65,7 +59,6 @@ private:
     void applyFnRule(const HotkeyBinding &binding);
 
     AppSettings *m_settings;
-    SystemSettingsLinks *m_links;
     QList<Preset> m_presets;
     bool m_displayed = false;
 };

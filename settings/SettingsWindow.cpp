@@ -21,7 +21,7 @@ SettingsWindow::SettingsWindow(AppSettings &settings, ReadinessMonitor &readines
     m_general = std::make_unique<GeneralSectionModel>(
         &settings, &loginItem, m_services.sounds, m_services.relaunch,
         m_services.languages.value_or(GeneralSectionModel::LanguageContext::current()));
-    m_hotkey = std::make_unique<HotkeySectionModel>(&settings, m_services.links);
+    m_hotkey = std::make_unique<HotkeySectionModel>(&settings);
     m_language = std::make_unique<LanguageSectionModel>(&settings, languageModel);
     m_ai = std::make_unique<AICleanupSectionModel>(&settings, &readiness, &languageModel, m_services.scheduler);
 

@@ -21,7 +21,6 @@ class ReadinessMonitor;
 class RecorderServices;
 class SettingsWindowModel;
 class SoundPlayer;
-class SystemSettingsLinks;
 
 // Owns the one settings window: an ordinary desktop window (it takes the
 // focus and shows in the task bar while open), built on the first show(),
@@ -36,7 +35,6 @@ public:
     // What the pages may go without.
     struct Services {
         SoundPlayer *sounds = nullptr;
-        SystemSettingsLinks *links = nullptr;
         GeneralSectionModel::Relaunch relaunch;
         // What the pages' shortcut recorders are lent (none: nothing).
         RecorderServices *recorders = nullptr;

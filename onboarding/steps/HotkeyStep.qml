@@ -102,8 +102,6 @@ Item {
                         FnWarningBanner {
                             width: presetItem.width
                             visible: presetItem.modelData.preset.id === "fn" && presetItem.modelData.owner.fnWarningShown
-                            settingsAvailable: presetItem.modelData.owner.keyboardSettingsAvailable
-                            onOpenSettings: presetItem.modelData.owner.openKeyboardSettings()
                         }
                         Text {
                             objectName: "presetRefusal-" + presetItem.modelData.preset.id

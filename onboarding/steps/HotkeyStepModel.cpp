@@ -5,12 +5,11 @@
 #include "engine/settings/AppSettings.h"
 #include "shared-ui/RecorderServices.h"
 #include "onboarding/steps/StepHost.h"
-#include "platform/SystemSettingsLinks.h"
 
 #include <QVariantMap>
 
-HotkeyStepModel::HotkeyStepModel(StepHost *host, AppSettings *settings, SystemSettingsLinks *links, QObject *parent)
-    : RecorderHost(parent), m_host(host), m_settings(settings), m_links(links), m_presets(makePresets())
+HotkeyStepModel::HotkeyStepModel(StepHost *host, AppSettings *settings, QObject *parent)
+    : RecorderHost(parent), m_host(host), m_settings(settings), m_presets(makePresets())
 {
     RecorderServices *services = m_host->recorderServices();
     setServices(services, services ? services->hotkey() : nullptr);
@@ -110,17 +109,6 @@ void HotkeyStepModel::select(int index)
 void HotkeyStepModel::recordCustom()
 {
     setRecording(true);
-}
-
-bool HotkeyStepModel::keyboardSettingsAvailable() const
-{
-    return m_links && m_links->hasPage(SystemSettingsLinks::keyboard);
-}
-
-void HotkeyStepModel::openKeyboardSettings()
-{
-    if (m_links)
-        m_links->open(SystemSettingsLinks::keyboard);
 }
 
 void HotkeyStepModel::enter()

@@ -9,7 +9,6 @@
 
 class AppSettings;
 class StepHost;
-class SystemSettingsLinks;
 
 // The guide's hotkey step: four ready-made hotkeys and a custom one recorded
 // from the keyboard. A choice is stored at once. While the recorder is open
@@ -26,7 +25,6 @@ class HotkeyStepModel : public RecorderHost
     Q_PROPERTY(bool fnWarningShown READ fnWarningShown NOTIFY changed)
     Q_PROPERTY(bool customSelected READ customSelected NOTIFY changed)
     Q_PROPERTY(QString customText READ customText NOTIFY changed)
-    Q_PROPERTY(bool keyboardSettingsAvailable READ keyboardSettingsAvailable CONSTANT)
 
 public:
     struct Preset {
@@ -38,9 +36,7 @@ public:
         HotkeyBinding binding;
     };
 
-    // `links` may be null: the Fn warning's button then opens nothing.
-    HotkeyStepModel(StepHost *host, AppSettings *settings, SystemSettingsLinks *links = nullptr,
-                    QObject *parent = nullptr);
+    HotkeyStepModel(StepHost *host, AppSettings *settings, QObject *parent = nullptr);
     ~HotkeyStepModel() override;
 
     // In display order, with the texts of the current language.
@@ -53,15 +49,12 @@ public:
     bool fnWarningShown() const;
     bool customSelected() const;
     QString customText() const;
-    // Whether this desktop has a keyboard page for the Fn warning's button.
-    bool keyboardSettingsAvailable() const;
 
     // A preset row: its binding is stored (unless it is refused, as a
     // recorded one would be); an open recorder stays open.
     Q_INVOKABLE void select(int index);
     // The custom row opens the recorder.
     Q_INVOKABLE void recordCustom();
-    Q_INVOKABLE void openKeyboardSettings();
     // The step comes into view with the recorder closed, and goes.
     Q_INVOKABLE void enter();
     Q_INVOKABLE void leave();
@@ -76,7 +69,6 @@ private:
 
     StepHost *m_host;
     AppSettings *m_settings;
-    SystemSettingsLinks *m_links;
     QList<Preset> m_presets;
     bool m_shown = false;
 };

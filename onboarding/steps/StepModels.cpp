@@ -12,8 +12,7 @@ StepModels::StepModels(StepHost *host, AppSettings *settings, Scheduler schedule
     , m_settings(settings)
     , m_scheduler(std::move(scheduler))
     , m_everywhere(new EverywhereStepModel(m_scheduler, this))
-    , m_hotkey(new HotkeyStepModel(m_host, m_settings,
-                                   m_host->readiness() ? m_host->readiness()->settingsLinks() : nullptr, this))
+    , m_hotkey(new HotkeyStepModel(m_host, m_settings, this))
     , m_demo(new DemoStepModel(m_host, m_settings, this))
 {
 }

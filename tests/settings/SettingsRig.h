@@ -10,7 +10,6 @@
 #include "platform/fake/FakeLoginItem.h"
 #include "platform/fake/FakePermissions.h"
 #include "platform/fake/FakeSoundPlayer.h"
-#include "platform/fake/FakeSystemSettingsLinks.h"
 #include "settings/SettingsWindow.h"
 
 #include <QTemporaryDir>
@@ -32,7 +31,6 @@ struct SettingsRig {
     std::unique_ptr<ReadinessMonitor> readiness;
     FakeLoginItem loginItem;
     FakeSoundPlayer sounds;
-    FakeSystemSettingsLinks links;
     // What the readiness monitor reads of the local model.
     TestSupport::FakeLanguageModel ai;
     std::unique_ptr<LocalLanguageModel> languageModel;
@@ -58,7 +56,6 @@ struct SettingsRig {
         languageModel = std::make_unique<LocalLanguageModel>(config);
         SettingsWindow::Services services;
         services.sounds = &sounds;
-        services.links = &links;
         services.relaunch = [this] {
             ++relaunches;
             return !relaunchFails;

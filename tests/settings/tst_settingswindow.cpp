@@ -310,20 +310,12 @@ private slots:
         QVERIFY(QFileInfo(rig.settingsPath()).isFile());
     }
 
-    // The Fn warning's "Open Keyboard Settings" shows only on a desktop with
-    // a keyboard page to open (GNOME's or KDE's settings).
-    void fnWarningLinksOnlyToAPageThatExists_data()
+    // The Fn warning says what holds on this desktop: the keyboard reports
+    // Fn or it does not. No keyboard settings page (GNOME's, KDE's) has a
+    // switch for that, so none is named or linked.
+    void fnWarningSendsToNoDesktopPage()
     {
-        QTest::addColumn<bool>("page");
-        QTest::newRow("desktop with a keyboard page") << true;
-        QTest::newRow("desktop without one") << false;
-    }
-    void fnWarningLinksOnlyToAPageThatExists()
-    {
-        QFETCH(bool, page);
         SettingsRig rig;
-        if (!page)
-            rig.links.missing << SystemSettingsLinks::keyboard;
         rig.settings->setHotkeyBinding(HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::Fn));
         rig.window->showSection(SettingsSectionID::Hotkey);
         auto *holder = rig.window->window()->findChild<QObject *>(QStringLiteral("page"));
@@ -332,14 +324,14 @@ private slots:
         // Every preset row has the warning; the Fn row's shows.
         QList<QQuickItem *> texts;
         QuickItems::collectVisible(item, "QQuickText", texts);
-        int links = 0;
         bool warning = false;
         for (QQuickItem *text : std::as_const(texts)) {
-            links += text->objectName() == QLatin1String("fnOpenKeyboardSettings") ? 1 : 0;
-            warning = warning || text->property("text").toString().startsWith(QLatin1String("Most PC keyboards"));
+            const QString shown = text->property("text").toString();
+            warning = warning || shown.startsWith(QLatin1String("Most PC keyboards"));
+            for (const char *elsewhere : {"Settings \u2192", "Keyboard Settings", "input source"})
+                QVERIFY2(!shown.contains(QString::fromUtf8(elsewhere)), qPrintable(shown));
         }
         QVERIFY(warning);
-        QCOMPARE(links, page ? 1 : 0);
     }
 
     void closingStopsRecordingAndGivesHotkeysBack()
