@@ -2,7 +2,7 @@ import QtQuick
 import Orvinta.Foundation
 import Orvinta.Onboarding
 
-// Dictation works in any application: six sample applications in a row and
+// Dictation works in any application: six kinds of application in a row and
 // the active one's window below, its sample dictation typing itself out. The
 // active application changes every 2.6 s while the step is on screen, or at
 // once when its tile is clicked.
@@ -51,7 +51,7 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width, 440)
-            //% "Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it."
+            //% "Terminal, chat, email, text editor, browser, code editor. If it has a text cursor, Orvinta types into it."
             text: qsTrId("onboarding.everywhere.body")
             color: Color.secondaryText
             font.pixelSize: 14

@@ -9,7 +9,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-// The "works everywhere" step: six sample applications, one of them active
+// The "works everywhere" step: six kinds of application, one of them active
 // at a time, its sample dictation typing itself in a mock window. While the
 // step is on screen (`cycling`) the next application becomes active every
 // 2.6 s; a click on a tile makes its application active at once and leaves
@@ -35,7 +35,8 @@ public:
     };
     static constexpr int cycleMs = 2600;
 
-    static const QList<Sample> &samples();
+    // In the interface language installed when called.
+    static QList<Sample> samples();
 
     explicit EverywhereStepModel(Scheduler scheduler, QObject *parent = nullptr);
 
@@ -58,6 +59,7 @@ private:
     void setActive(int index);
     void scheduleAdvance();
 
+    const QList<Sample> m_samples;
     int m_active = 0;
     bool m_cycling = false;
     PendingCall m_advance;

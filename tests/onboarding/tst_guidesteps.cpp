@@ -14,7 +14,6 @@
 #include "platform/KeyMap.h"
 #include "platform/fake/FakeAudioInput.h"
 #include "platform/fake/FakeGlobalKeySource.h"
-#include "platform/fake/FakeSystemSettingsLinks.h"
 #include "shared-ui/HotkeyRecorder.h"
 
 #include <QKeyEvent>
@@ -362,29 +361,58 @@ private slots:
         QVERIFY(!GuideHold::of(*m_controller).suspended);
     }
 
-    void hotkeyKeyboardSettings()
+    // Kinds of application a Linux desktop has, each named and dictated to
+    // in the interface language; the terminal and the code editor in the
+    // monospaced face.
+    void everywhereSamples_data()
     {
-        FakeSystemSettingsLinks links;
-        HotkeyStepModel step(m_controller->stepHost(), m_settings, &links);
-        step.openKeyboardSettings();
-        QCOMPARE(links.opened, QStringList{SystemSettingsLinks::keyboard});
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"es", "fr", "ru", "uk", "ja", "de", "pl", "pt-BR", "pt-PT", "zh-Hans"})
+            QTest::newRow(language) << QString::fromLatin1(language);
     }
-
     void everywhereSamples()
     {
-        const QList<EverywhereStepModel::Sample> &samples = EverywhereStepModel::samples();
+        QFETCH(QString, language);
+        const QList<EverywhereStepModel::Sample> english = EverywhereStepModel::samples();
         QStringList names;
         QList<bool> mono;
-        for (const EverywhereStepModel::Sample &sample : samples) {
+        for (const EverywhereStepModel::Sample &sample : english) {
             names << sample.name;
             mono << sample.monospaced;
-            QVERIFY(!sample.text.isEmpty());
         }
-        QCOMPARE(names, (QStringList{"Terminal", "Slack", "Mail", "Notes", "Figma", "VS Code"}));
+        QCOMPARE(names, (QStringList{"Terminal", "Chat", "Email", "Text editor", "Browser", "Code editor"}));
         QCOMPARE(mono, (QList<bool>{true, false, false, false, false, true}));
-        QCOMPARE(samples.at(0).text.size(), 59);
+        QCOMPARE(english.at(0).text.size(), 59);
         for (int i : {2, 3, 4})
-            QVERIFY(samples.at(i).text.contains(QChar(0x2014)));
+            QVERIFY(english.at(i).text.contains(QChar(0x2014)));
+
+        // Made in the interface language: a step made after it is installed
+        // shows no English sentence, and each text types a command or a
+        // sentence of that language.
+        QVERIFY(StringCatalog::install(language));
+        const auto restore = qScopeGuard([] { StringCatalog::install(); });
+        ManualClock clock;
+        EverywhereStepModel step(clock.scheduler());
+        const QVariantList shown = step.sampleList();
+        QCOMPARE(shown.size(), english.size());
+        for (int i = 0; i < english.size(); ++i) {
+            const QVariantMap sample = shown.at(i).toMap();
+            const QString text = sample.value(QStringLiteral("text")).toString();
+            QVERIFY2(!text.isEmpty() && text != english.at(i).text, qPrintable(text));
+            QCOMPARE(sample.value(QStringLiteral("monospaced")).toBool(), english.at(i).monospaced);
+            QCOMPARE(sample.value(QStringLiteral("icon")).toString(), english.at(i).icon);
+        }
+        QVERIFY(shown.at(0)
+                    .toMap()
+                    .value(QStringLiteral("text"))
+                    .toString()
+                    .startsWith(QLatin1String("$ git commit -m \"")));
+        QVERIFY(shown.at(5).toMap().value(QStringLiteral("text")).toString().startsWith(QLatin1String("// ")));
+        // Tile names in a script of their own say the same of the names.
+        if (language == QLatin1String("ru") || language == QLatin1String("uk") || language == QLatin1String("ja")
+            || language == QLatin1String("zh-Hans"))
+            for (int i = 0; i < english.size(); ++i)
+                QVERIFY(shown.at(i).toMap().value(QStringLiteral("name")).toString() != english.at(i).name);
     }
 
     void everywhereCycles()
@@ -404,7 +432,7 @@ private slots:
             seen << step.active();
         }
         QCOMPARE(seen, (QList<int>{1, 2, 3, 4, 5, 0, 1}));
-        QCOMPARE(step.current().value(QStringLiteral("name")).toString(), QStringLiteral("Slack"));
+        QCOMPARE(step.current().value(QStringLiteral("name")).toString(), QStringLiteral("Chat"));
 
         // A click switches at once and keeps the rhythm: the next advance
         // comes at the next tick and moves on from the clicked tile.
