@@ -12,7 +12,8 @@ French a no-break space before ":", ";", "!", "?" and "»" and after "«";
 in Japanese and Chinese no ASCII space after a full-width stop or between
 two CJK characters (where two sentences meet), nor between CJK text and a
 placeholder, which may stand for a word of the same script, and no single
-em dash; in Japanese no space between Latin and Japanese words either. Prints one line
+em dash; in Japanese no space between Latin and Japanese words either; and
+where a language had two words for one idea, only the catalog's term. Prints one line
 per problem, as "FILE: KEY: problem", and exits 1 when there is any.
 """
 import collections
@@ -42,6 +43,19 @@ CJK_SPACES = [
 # Japanese sets Latin words into its text without spaces ("Orvintaを"), as
 # Chinese, by its own custom, does not.
 JAPANESE_SPACE = re.compile("(?:[A-Za-z)]|(?<!%%)(?<!%%L)[0-9]) (?=[%s])|[%s] (?=[A-Za-z0-9(])" % (_CJK, _CJK))
+
+
+# One word per idea where a language had two in use: the word on the left
+# crept in beside the catalog's own term on the right, and a native reader
+# stops at the change of word between two screens.
+TERMS = {
+    "es": [("ordenador", "equipo")],
+    "fr": [("sur l\u2019appareil", "en local")],
+    "pt_BR": [("\u00e1rea de trabalho", "desktop")],
+    "uk": [("\u0437\u0430 \u0437\u0430\u043c\u043e\u0432\u0447\u0443\u0432\u0430\u043d\u043d\u044f\u043c",
+            "\u0442\u0438\u043f\u043e\u0432\u0456"),
+           ("\u0432\u0456\u0434\u043a\u043b\u044e\u0447", "\u0432\u0456\u0434\u2019\u0454\u0434\u043d")],
+}
 
 
 def placeholders(text):
@@ -111,6 +125,9 @@ def typography(path, texts_by_key, problems):
                         problems.append(f"{name}: {key}: {what} in \"{form}\"")
             if lang.startswith("ja") and JAPANESE_SPACE.search(form):
                 problems.append(f"{name}: {key}: a space between Latin and Japanese text in \"{form}\"")
+            for word, term in TERMS.get(lang, []):
+                if word in form.lower():
+                    problems.append(f"{name}: {key}: \"{word}\" where the catalog says \"{term}\" in \"{form}\"")
 
 
 def check(path, english, problems):

@@ -127,7 +127,7 @@ Rectangle {
                 enabled: root.model.aiAvailable
                 opacity: root.model.aiAvailable ? 1 : 0.55
                 systemIcon: "wand.and.sparkles"
-                //% "AI Cleanup"
+                //% "AI cleanup"
                 title: qsTrId("menu.aiCleanup.title")
                 //% "For stutter-heavy speech — leave off if Whisper output already looks clean"
                 subtitle: qsTrId("menu.aiCleanup.subtitle")

@@ -56,7 +56,7 @@
         <translation>Übersetzen in</translation>
     </message>
     <message id="menu.aiCleanup.title">
-        <source>AI Cleanup</source>
+        <source>AI cleanup</source>
         <translation>KI-Bereinigung</translation>
     </message>
     <message id="menu.aiCleanup.subtitle">
@@ -140,8 +140,8 @@
         <translation>Die Adresse konnte nicht gespeichert werden: %1 ist keine normale Datei.</translation>
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
-        <source>%1 is larger than 1 MB, so it was not read and the defaults are in use.</source>
-        <translation>%1 ist größer als 1 MB und wurde daher nicht gelesen; es gelten die Standardwerte.</translation>
+        <source>%1 is larger than 1&#xa0;MB, so it was not read and the defaults are in use.</source>
+        <translation>%1 ist größer als 1&#xa0;MB und wurde daher nicht gelesen; es gelten die Standardwerte.</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
@@ -316,12 +316,12 @@
         <translation>STANDARD</translation>
     </message>
     <message id="settings.hotkey.fnWarning.banner">
-        <source>Most PC keyboards never report Fn to the desktop, so Fn hold may do nothing there. If the desktop uses Fn for something else, turn that off in Settings → Keyboard.</source>
-        <translation>Die meisten PC-Tastaturen melden Fn nie an den Desktop, daher bewirkt Halten von Fn dort oft nichts. Nutzt der Desktop Fn für etwas anderes, schalten Sie das unter Einstellungen → Tastatur ab.</translation>
+        <source>Most PC keyboards handle Fn inside the keyboard and never report it to the desktop. If Fn does not start dictation, choose another hotkey.</source>
+        <translation>Die meisten PC-Tastaturen verarbeiten Fn intern und melden die Taste nie an den Desktop. Startet Fn kein Diktat, wählen Sie ein anderes Tastenkürzel.</translation>
     </message>
     <message id="settings.hotkey.fnWarning.openSettings">
         <source>Open Keyboard Settings</source>
-        <translation>Tastatureinstellungen öffnen</translation>
+        <translation type="vanished">Tastatureinstellungen öffnen</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.title">
         <source>Tap to toggle</source>
@@ -677,19 +677,19 @@
     </message>
     <message id="models.download.unreachable">
         <source>Could not reach the server: %1</source>
-        <translation>Der Server ist nicht erreichbar: %1</translation>
+        <translation type="vanished">Der Server ist nicht erreichbar: %1</translation>
     </message>
     <message id="models.download.connectionClosed">
         <source>The server closed the connection: %1</source>
-        <translation>Der Server hat die Verbindung geschlossen: %1</translation>
+        <translation type="vanished">Der Server hat die Verbindung geschlossen: %1</translation>
     </message>
     <message id="models.download.insecure">
         <source>No secure connection to the server could be made: %1</source>
-        <translation>Es konnte keine sichere Verbindung zum Server hergestellt werden: %1</translation>
+        <translation type="vanished">Es konnte keine sichere Verbindung zum Server hergestellt werden: %1</translation>
     </message>
     <message id="models.download.failed">
         <source>The download failed: %1</source>
-        <translation>Der Download ist fehlgeschlagen: %1</translation>
+        <translation type="vanished">Der Download ist fehlgeschlagen: %1</translation>
     </message>
     <message id="models.download.notReadyAfterInstall">
         <source>The model is not in place after installing it</source>
@@ -808,8 +808,8 @@
         <translation>Eigenes…</translation>
     </message>
     <message id="settings.hotkey.fnWarning.tapToggleDisabled">
-        <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
-        <translation>Für Fn nicht verfügbar – kurzes Antippen kann die Eingabequelle des Desktops wechseln.</translation>
+        <source>Unavailable for Fn, which works only while held.</source>
+        <translation>Für Fn nicht verfügbar: Fn wirkt nur, solange die Taste gehalten wird.</translation>
     </message>
     <message id="settings.hotkey.fnNotReported">
         <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
@@ -1170,20 +1170,20 @@
         <translation>Bei der ersten Transkription wird auch das Sprachmodell geladen, daher dauert sie etwas länger.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloading">
-        <source>The speech model is being downloaded. Try again once it's ready.</source>
+        <source>The speech model is being downloaded. Try again once it&apos;s ready.</source>
         <translation>Das Sprachmodell wird heruntergeladen. Versuchen Sie es erneut, sobald es bereit ist.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloadFailed">
-        <source>The speech model couldn't be downloaded. Go back to the download step to retry.</source>
+        <source>The speech model couldn&apos;t be downloaded. Go back to the download step to retry.</source>
         <translation>Das Sprachmodell konnte nicht heruntergeladen werden. Gehen Sie zum Download-Schritt zurück, um es erneut zu versuchen.</translation>
     </message>
     <message id="onboarding.everywhere.body">
-        <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
-        <translation>Terminal, Chat, Mail, Notizen, Design-Tools, Code. Wo ein Textcursor blinkt, tippt Orvinta hinein.</translation>
+        <source>Terminal, chat, email, text editor, browser, code editor. If it has a text cursor, Orvinta types into it.</source>
+        <translation>Terminal, Chat, E-Mail, Texteditor, Browser, Code-Editor. Wo ein Textcursor blinkt, tippt Orvinta hinein.</translation>
     </message>
     <message id="onboarding.hotkey.fnWarning.banner">
-        <source>The desktop may claim Fn for its own shortcuts, and many PC keyboards never report Fn at all. For best results, make sure Settings → Keyboard gives Fn no other job.</source>
-        <translation>Der Desktop belegt Fn eventuell für eigene Kürzel, und viele PC-Tastaturen melden Fn gar nicht. Stellen Sie am besten sicher, dass Fn unter Einstellungen → Tastatur keine andere Aufgabe hat.</translation>
+        <source>Many PC keyboards handle Fn inside the keyboard and never report it to the desktop. If Fn does nothing when you try it, come back here and choose another key.</source>
+        <translation>Viele PC-Tastaturen verarbeiten Fn intern und melden die Taste nie an den Desktop. Bewirkt Fn beim Ausprobieren nichts, kommen Sie hierher zurück und wählen Sie eine andere Taste.</translation>
     </message>
     <message id="onboarding.hotkey.body">
         <source>Hold it while you speak, and let go to insert the text.</source>
@@ -1386,6 +1386,90 @@
     <message id="hotkey.key.code">
         <source>Key %1</source>
         <translation>Taste %1</translation>
+    </message>
+    <message id="models.download.refused">
+        <source>Could not reach the server: it refused the connection.</source>
+        <translation>Der Server ist nicht erreichbar: Er hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message id="models.download.hostNotFound">
+        <source>Could not reach the server: its name was not found. Check the internet connection.</source>
+        <translation>Der Server ist nicht erreichbar: Sein Name wurde nicht gefunden. Prüfen Sie die Internetverbindung.</translation>
+    </message>
+    <message id="models.download.noNetwork">
+        <source>Could not reach the server: the network is not available. Check the internet connection.</source>
+        <translation>Der Server ist nicht erreichbar: Das Netzwerk ist nicht verfügbar. Prüfen Sie die Internetverbindung.</translation>
+    </message>
+    <message id="models.download.proxy">
+        <source>Could not reach the server through the proxy.</source>
+        <translation>Der Server ist über den Proxy nicht erreichbar.</translation>
+    </message>
+    <message id="models.download.closedEarly">
+        <source>The server closed the connection before the download was complete.</source>
+        <translation>Der Server hat die Verbindung geschlossen, bevor der Download abgeschlossen war.</translation>
+    </message>
+    <message id="models.download.untrustedCertificate">
+        <source>No secure connection to the server could be made: its certificate could not be trusted.</source>
+        <translation>Es konnte keine sichere Verbindung zum Server hergestellt werden: Seinem Zertifikat kann nicht vertraut werden.</translation>
+    </message>
+    <message id="models.download.notSecure">
+        <source>No secure connection to the server could be made: it did not answer in a secure protocol.</source>
+        <translation>Es konnte keine sichere Verbindung zum Server hergestellt werden: Er hat nicht über ein sicheres Protokoll geantwortet.</translation>
+    </message>
+    <message id="models.download.unreadableAnswer">
+        <source>The download failed: the server&apos;s answer could not be read.</source>
+        <translation>Der Download ist fehlgeschlagen: Die Antwort des Servers war nicht lesbar.</translation>
+    </message>
+    <message id="onboarding.everywhere.app.terminal">
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.terminal">
+        <source>$ git commit -m &quot;refactor audio pipeline for lower latency&quot;</source>
+        <translation>$ git commit -m &quot;Audio-Pipeline für geringere Latenz überarbeitet&quot;</translation>
+    </message>
+    <message id="onboarding.everywhere.app.chat">
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.chat">
+        <source>hey team, pushing the release candidate for review in ~30 min</source>
+        <translation>hey Team, ich schiebe den Release Candidate in ~30 Min. zum Review hoch</translation>
+    </message>
+    <message id="onboarding.everywhere.app.email">
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.email">
+        <source>Hi Maya, thanks for the kickoff notes — a few quick thoughts...</source>
+        <translation>Hallo Maya, danke für die Kickoff-Notizen – ein paar kurze Gedanken ...</translation>
+    </message>
+    <message id="onboarding.everywhere.app.textEditor">
+        <source>Text editor</source>
+        <translation>Texteditor</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.textEditor">
+        <source>Call with Daniel — revisit the pricing tiers next week</source>
+        <translation>Telefonat mit Daniel – Preisstufen nächste Woche neu prüfen</translation>
+    </message>
+    <message id="onboarding.everywhere.app.browser">
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.browser">
+        <source>Looks good to me — approving once the tests pass</source>
+        <translation>Sieht gut aus – ich gebe frei, sobald die Tests durchlaufen</translation>
+    </message>
+    <message id="onboarding.everywhere.app.codeEditor">
+        <source>Code editor</source>
+        <translation>Code-Editor</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.codeEditor">
+        <source>// parse whisper output and return final transcript string</source>
+        <translation>// Whisper-Ausgabe parsen und das fertige Transkript zurückgeben</translation>
+    </message>
+    <message id="settings.aiCleanup.server.fileNotAFile">
+        <source>%1 is not a regular file, so it was not read and the defaults are in use.</source>
+        <translation>%1 ist keine normale Datei und wurde daher nicht gelesen; es gelten die Standardwerte.</translation>
     </message>
 </context>
 </TS>

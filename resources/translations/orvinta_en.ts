@@ -204,7 +204,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
-        <source>%1 is larger than 1 MB, so it was not read and the defaults are in use.</source>
+        <source>%1 is larger than 1&#xa0;MB, so it was not read and the defaults are in use.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
@@ -380,11 +380,8 @@
         <translation>DEFAULT</translation>
     </message>
     <message id="settings.hotkey.fnWarning.banner">
-        <source>Most PC keyboards never report Fn to the desktop, so Fn hold may do nothing there. If the desktop uses Fn for something else, turn that off in Settings → Keyboard.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="settings.hotkey.fnWarning.openSettings">
-        <source>Open Keyboard Settings</source>
+        <source>Most PC keyboards handle Fn inside the keyboard and never report it to the desktop. If Fn does not start dictation, choose another hotkey.</source>
+        <oldsource>Most PC keyboards never report Fn to the desktop, so Fn hold may do nothing there. If the desktop uses Fn for something else, turn that off in Settings → Keyboard.</oldsource>
         <translation type="unfinished"></translation>
     </message>
     <message id="settings.hotkey.tapToToggle.title">
@@ -540,7 +537,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="settings.hotkey.fnWarning.tapToggleDisabled">
-        <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
+        <source>Unavailable for Fn, which works only while held.</source>
+        <oldsource>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</oldsource>
         <translation type="unfinished"></translation>
     </message>
     <message id="settings.hotkey.fnNotReported">
@@ -580,7 +578,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="menu.aiCleanup.title">
-        <source>AI Cleanup</source>
+        <source>AI cleanup</source>
+        <oldsource>AI Cleanup</oldsource>
         <translation type="unfinished"></translation>
     </message>
     <message id="menu.aiCleanup.subtitle">
@@ -783,22 +782,6 @@
         <source>The request timed out.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="models.download.unreachable">
-        <source>Could not reach the server: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="models.download.connectionClosed">
-        <source>The server closed the connection: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="models.download.insecure">
-        <source>No secure connection to the server could be made: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="models.download.failed">
-        <source>The download failed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="models.download.notReadyAfterInstall">
         <source>The model is not in place after installing it</source>
         <translation type="unfinished"></translation>
@@ -956,11 +939,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.demo.output.modelDownloading">
-        <source>The speech model is being downloaded. Try again once it's ready.</source>
+        <source>The speech model is being downloaded. Try again once it&apos;s ready.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.demo.output.modelDownloadFailed">
-        <source>The speech model couldn't be downloaded. Go back to the download step to retry.</source>
+        <source>The speech model couldn&apos;t be downloaded. Go back to the download step to retry.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.download.title">
@@ -976,11 +959,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.everywhere.body">
-        <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
+        <source>Terminal, chat, email, text editor, browser, code editor. If it has a text cursor, Orvinta types into it.</source>
+        <oldsource>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</oldsource>
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.hotkey.fnWarning.banner">
-        <source>The desktop may claim Fn for its own shortcuts, and many PC keyboards never report Fn at all. For best results, make sure Settings → Keyboard gives Fn no other job.</source>
+        <source>Many PC keyboards handle Fn inside the keyboard and never report it to the desktop. If Fn does nothing when you try it, come back here and choose another key.</source>
+        <oldsource>Many PC keyboards handle Fn inside the keyboard and never report it to the desktop. If Fn does nothing in the demo, come back here and choose another key.</oldsource>
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.hotkey.title">
@@ -1381,6 +1366,90 @@
     </message>
     <message id="hotkey.key.code">
         <source>Key %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.refused">
+        <source>Could not reach the server: it refused the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.hostNotFound">
+        <source>Could not reach the server: its name was not found. Check the internet connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.noNetwork">
+        <source>Could not reach the server: the network is not available. Check the internet connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.proxy">
+        <source>Could not reach the server through the proxy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.closedEarly">
+        <source>The server closed the connection before the download was complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.untrustedCertificate">
+        <source>No secure connection to the server could be made: its certificate could not be trusted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.notSecure">
+        <source>No secure connection to the server could be made: it did not answer in a secure protocol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="models.download.unreadableAnswer">
+        <source>The download failed: the server&apos;s answer could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.everywhere.app.terminal">
+        <source>Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.everywhere.sample.terminal">
+        <source>$ git commit -m &quot;refactor audio pipeline for lower latency&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.everywhere.app.chat">
+        <source>Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.everywhere.sample.chat">
+        <source>hey team, pushing the release candidate for review in ~30 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.everywhere.app.email">
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.everywhere.sample.email">
+        <source>Hi Maya, thanks for the kickoff notes — a few quick thoughts...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.everywhere.app.textEditor">
+        <source>Text editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.everywhere.sample.textEditor">
+        <source>Call with Daniel — revisit the pricing tiers next week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.everywhere.app.browser">
+        <source>Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.everywhere.sample.browser">
+        <source>Looks good to me — approving once the tests pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.everywhere.app.codeEditor">
+        <source>Code editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.everywhere.sample.codeEditor">
+        <source>// parse whisper output and return final transcript string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="settings.aiCleanup.server.fileNotAFile">
+        <source>%1 is not a regular file, so it was not read and the defaults are in use.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

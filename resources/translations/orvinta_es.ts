@@ -56,7 +56,7 @@
         <translation>Traducir a</translation>
     </message>
     <message id="menu.aiCleanup.title">
-        <source>AI Cleanup</source>
+        <source>AI cleanup</source>
         <translation>Limpieza con IA</translation>
     </message>
     <message id="menu.aiCleanup.subtitle">
@@ -117,7 +117,7 @@
     </message>
     <message id="settings.aiCleanup.server.state.ready">
         <source>Ready: the server answers with the model.</source>
-        <translation>Listo: el servidor responde con el modelo.</translation>
+        <translation>Listo: el servidor responde y el modelo está disponible.</translation>
     </message>
     <message id="settings.aiCleanup.server.state.modelMissing">
         <source>The server answers, but the model is missing or still loading.</source>
@@ -133,15 +133,15 @@
     </message>
     <message id="settings.aiCleanup.server.state.refused">
         <source>Refused: this address is not on this computer, so nothing is sent to it.</source>
-        <translation>Rechazada: esta dirección no es de este ordenador, así que no se le envía nada.</translation>
+        <translation>Rechazada: esta dirección no es de este equipo, así que no se le envía nada.</translation>
     </message>
     <message id="settings.aiCleanup.server.notAFile">
         <source>The address could not be saved: %1 is not a regular file.</source>
         <translation>No se pudo guardar la dirección: %1 no es un archivo normal.</translation>
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
-        <source>%1 is larger than 1 MB, so it was not read and the defaults are in use.</source>
-        <translation>%1 ocupa más de 1 MB, así que no se ha leído y se usan los valores predeterminados.</translation>
+        <source>%1 is larger than 1&#xa0;MB, so it was not read and the defaults are in use.</source>
+        <translation>%1 ocupa más de 1&#xa0;MB, así que no se ha leído y se usan los valores predeterminados.</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
@@ -161,7 +161,7 @@
     </message>
     <message id="settings.aiCleanup.server.notLoopback">
         <source>Only an address on this computer can be used, like http://127.0.0.1:8080.</source>
-        <translation>Solo se puede usar una dirección de este ordenador, como http://127.0.0.1:8080.</translation>
+        <translation>Solo se puede usar una dirección de este equipo, como http://127.0.0.1:8080.</translation>
     </message>
     <message id="settings.aiCleanup.server.address.title">
         <source>Local model server</source>
@@ -169,7 +169,7 @@
     </message>
     <message id="settings.aiCleanup.server.address.subtitle">
         <source>An address on this computer.</source>
-        <translation>Una dirección de este ordenador.</translation>
+        <translation>Una dirección de este equipo.</translation>
     </message>
     <message id="settings.aiCleanup.server.apply">
         <source>Apply</source>
@@ -316,12 +316,12 @@
         <translation>POR DEFECTO</translation>
     </message>
     <message id="settings.hotkey.fnWarning.banner">
-        <source>Most PC keyboards never report Fn to the desktop, so Fn hold may do nothing there. If the desktop uses Fn for something else, turn that off in Settings → Keyboard.</source>
-        <translation>La mayoría de los teclados de PC nunca comunican Fn al escritorio, así que mantener Fn puede no hacer nada. Si el escritorio usa Fn para otra cosa, desactívalo en Configuración → Teclado.</translation>
+        <source>Most PC keyboards handle Fn inside the keyboard and never report it to the desktop. If Fn does not start dictation, choose another hotkey.</source>
+        <translation>La mayoría de los teclados de PC gestionan Fn dentro del propio teclado y nunca la comunican al escritorio. Si Fn no inicia el dictado, elige otra tecla rápida.</translation>
     </message>
     <message id="settings.hotkey.fnWarning.openSettings">
         <source>Open Keyboard Settings</source>
-        <translation>Abrir configuración del teclado</translation>
+        <translation type="vanished">Abrir configuración del teclado</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.title">
         <source>Tap to toggle</source>
@@ -329,7 +329,7 @@
     </message>
     <message id="settings.hotkey.recorderHint">
         <source></source>
-        <translation>Pulsa una tecla con Ctrl, Alt, Shift o Super, o mantén solo Fn, Super derecho, Alt derecho o Caps Lock. Escape detiene la grabación.</translation>
+        <translation>Pulsa una tecla con Ctrl, Alt, Shift o Super, o mantén solo Fn, Super derecho, Alt derecho o Bloq Mayús. Escape detiene la grabación.</translation>
     </message>
     <message id="settings.sidebar.language">
         <source>Language</source>
@@ -453,11 +453,11 @@
     </message>
     <message id="hud.notice.microphoneLost">
         <source>Microphone lost</source>
-        <translation>Micrófono perdido</translation>
+        <translation>Micrófono desconectado</translation>
     </message>
     <message id="hud.notice.cutShort">
         <source>Text stops where the microphone was lost</source>
-        <translation>El texto se corta donde se perdió el micrófono</translation>
+        <translation>El texto se corta donde se desconectó el micrófono</translation>
     </message>
     <message id="hud.notice.untypedTextKept">
         <source>The text not typed when Orvinta last quit is saved in %1</source>
@@ -617,7 +617,7 @@
     </message>
     <message id="menu.aiOff.hint.refused">
         <source>%1 is not an address on this computer, so the local model is never asked there. Change it under AI cleanup in Settings.</source>
-        <translation>%1 no es una dirección de este ordenador, así que nunca se consulta allí al modelo local. Cámbiala en Configuración, en «Limpieza con IA».</translation>
+        <translation>%1 no es una dirección de este equipo, así que nunca se consulta allí al modelo local. Cámbiala en Configuración, en «Limpieza con IA».</translation>
     </message>
     <message id="menu.aiCleanup.engine.local">
         <source>the local model</source>
@@ -677,19 +677,19 @@
     </message>
     <message id="models.download.unreachable">
         <source>Could not reach the server: %1</source>
-        <translation>No se pudo conectar con el servidor: %1</translation>
+        <translation type="vanished">No se pudo conectar con el servidor: %1</translation>
     </message>
     <message id="models.download.connectionClosed">
         <source>The server closed the connection: %1</source>
-        <translation>El servidor cerró la conexión: %1</translation>
+        <translation type="vanished">El servidor cerró la conexión: %1</translation>
     </message>
     <message id="models.download.insecure">
         <source>No secure connection to the server could be made: %1</source>
-        <translation>No se pudo establecer una conexión segura con el servidor: %1</translation>
+        <translation type="vanished">No se pudo establecer una conexión segura con el servidor: %1</translation>
     </message>
     <message id="models.download.failed">
         <source>The download failed: %1</source>
-        <translation>La descarga falló: %1</translation>
+        <translation type="vanished">La descarga falló: %1</translation>
     </message>
     <message id="models.download.notReadyAfterInstall">
         <source>The model is not in place after installing it</source>
@@ -797,7 +797,7 @@
     </message>
     <message id="settings.hotkey.preset.caps">
         <source>Caps Lock hold</source>
-        <translation>Mantener Caps Lock</translation>
+        <translation>Mantener Bloq Mayús</translation>
     </message>
     <message id="settings.hotkey.customActive">
         <source>Custom: %1</source>
@@ -808,8 +808,8 @@
         <translation>Personalizado…</translation>
     </message>
     <message id="settings.hotkey.fnWarning.tapToggleDisabled">
-        <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
-        <translation>No disponible para Fn — una pulsación rápida puede cambiar la fuente de entrada del escritorio.</translation>
+        <source>Unavailable for Fn, which works only while held.</source>
+        <translation>No disponible para Fn, que solo funciona mientras se mantiene pulsada.</translation>
     </message>
     <message id="settings.hotkey.fnNotReported">
         <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
@@ -969,7 +969,7 @@
     </message>
     <message id="hotkey.hold.capsLock">
         <source>Caps Lock hold</source>
-        <translation>Mantener Caps Lock</translation>
+        <translation>Mantener Bloq Mayús</translation>
     </message>
     <message id="hotkey.key.ctrl">
         <source>Ctrl</source>
@@ -1170,20 +1170,20 @@
         <translation>La primera transcripción también carga el modelo de voz, así que tarda un poco más.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloading">
-        <source>The speech model is being downloaded. Try again once it's ready.</source>
+        <source>The speech model is being downloaded. Try again once it&apos;s ready.</source>
         <translation>Se está descargando el modelo de voz. Vuelve a intentarlo cuando esté listo.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloadFailed">
-        <source>The speech model couldn't be downloaded. Go back to the download step to retry.</source>
+        <source>The speech model couldn&apos;t be downloaded. Go back to the download step to retry.</source>
         <translation>No se pudo descargar el modelo de voz. Vuelve al paso de descarga para reintentarlo.</translation>
     </message>
     <message id="onboarding.everywhere.body">
-        <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
-        <translation>Terminal, chat, correo, notas, diseño, código. Si tiene un cursor de texto, Orvinta escribe en él.</translation>
+        <source>Terminal, chat, email, text editor, browser, code editor. If it has a text cursor, Orvinta types into it.</source>
+        <translation>Terminal, chat, correo, editor de texto, navegador, editor de código. Si tiene un cursor de texto, Orvinta escribe en él.</translation>
     </message>
     <message id="onboarding.hotkey.fnWarning.banner">
-        <source>The desktop may claim Fn for its own shortcuts, and many PC keyboards never report Fn at all. For best results, make sure Settings → Keyboard gives Fn no other job.</source>
-        <translation>El escritorio puede reservarse Fn para sus propios atajos, y muchos teclados de PC nunca comunican Fn. Para un mejor resultado, asegúrate de que Configuración → Teclado no le asigne otra función a Fn.</translation>
+        <source>Many PC keyboards handle Fn inside the keyboard and never report it to the desktop. If Fn does nothing when you try it, come back here and choose another key.</source>
+        <translation>Muchos teclados de PC gestionan Fn dentro del propio teclado y nunca la comunican al escritorio. Si Fn no hace nada al probarlo, vuelve aquí y elige otra tecla.</translation>
     </message>
     <message id="onboarding.hotkey.body">
         <source>Hold it while you speak, and let go to insert the text.</source>
@@ -1265,11 +1265,11 @@
     </message>
     <message id="onboarding.hotkey.preset.caps.label">
         <source>Caps Lock</source>
-        <translation>Caps Lock</translation>
+        <translation>Bloq Mayús</translation>
     </message>
     <message id="onboarding.hotkey.preset.caps.desc">
         <source>Repurposes Caps Lock.</source>
-        <translation>Da otro uso a Caps Lock.</translation>
+        <translation>Da otro uso a Bloq Mayús.</translation>
     </message>
     <message id="onboarding.hotkey.custom.current">
         <source>Custom chord (current)</source>
@@ -1301,7 +1301,7 @@
     </message>
     <message id="hotkey.key.capsLock">
         <source>Caps Lock</source>
-        <translation>Caps Lock</translation>
+        <translation>Bloq Mayús</translation>
     </message>
     <message id="settings.general.launchAtLogin.error.folder">
         <source>Could not create the folder %1.</source>
@@ -1381,11 +1381,95 @@
     </message>
     <message id="hotkey.tap.capsLock">
         <source>Caps Lock tap</source>
-        <translation>Pulsar Caps Lock</translation>
+        <translation>Pulsar Bloq Mayús</translation>
     </message>
     <message id="hotkey.key.code">
         <source>Key %1</source>
         <translation>Tecla %1</translation>
+    </message>
+    <message id="models.download.refused">
+        <source>Could not reach the server: it refused the connection.</source>
+        <translation>No se pudo conectar con el servidor: rechazó la conexión.</translation>
+    </message>
+    <message id="models.download.hostNotFound">
+        <source>Could not reach the server: its name was not found. Check the internet connection.</source>
+        <translation>No se pudo conectar con el servidor: no se encontró su nombre. Comprueba la conexión a internet.</translation>
+    </message>
+    <message id="models.download.noNetwork">
+        <source>Could not reach the server: the network is not available. Check the internet connection.</source>
+        <translation>No se pudo conectar con el servidor: la red no está disponible. Comprueba la conexión a internet.</translation>
+    </message>
+    <message id="models.download.proxy">
+        <source>Could not reach the server through the proxy.</source>
+        <translation>No se pudo conectar con el servidor a través del proxy.</translation>
+    </message>
+    <message id="models.download.closedEarly">
+        <source>The server closed the connection before the download was complete.</source>
+        <translation>El servidor cerró la conexión antes de que terminara la descarga.</translation>
+    </message>
+    <message id="models.download.untrustedCertificate">
+        <source>No secure connection to the server could be made: its certificate could not be trusted.</source>
+        <translation>No se pudo establecer una conexión segura con el servidor: su certificado no es de confianza.</translation>
+    </message>
+    <message id="models.download.notSecure">
+        <source>No secure connection to the server could be made: it did not answer in a secure protocol.</source>
+        <translation>No se pudo establecer una conexión segura con el servidor: no respondió con un protocolo seguro.</translation>
+    </message>
+    <message id="models.download.unreadableAnswer">
+        <source>The download failed: the server&apos;s answer could not be read.</source>
+        <translation>La descarga falló: no se pudo leer la respuesta del servidor.</translation>
+    </message>
+    <message id="onboarding.everywhere.app.terminal">
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.terminal">
+        <source>$ git commit -m &quot;refactor audio pipeline for lower latency&quot;</source>
+        <translation>$ git commit -m &quot;refactoriza el flujo de audio para reducir la latencia&quot;</translation>
+    </message>
+    <message id="onboarding.everywhere.app.chat">
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.chat">
+        <source>hey team, pushing the release candidate for review in ~30 min</source>
+        <translation>hola, equipo: subo la versión candidata para revisión en unos 30 min</translation>
+    </message>
+    <message id="onboarding.everywhere.app.email">
+        <source>Email</source>
+        <translation>Correo</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.email">
+        <source>Hi Maya, thanks for the kickoff notes — a few quick thoughts...</source>
+        <translation>Hola, Maya: gracias por las notas de la reunión inicial. Unas ideas rápidas...</translation>
+    </message>
+    <message id="onboarding.everywhere.app.textEditor">
+        <source>Text editor</source>
+        <translation>Editor de texto</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.textEditor">
+        <source>Call with Daniel — revisit the pricing tiers next week</source>
+        <translation>Llamada con Daniel: revisar los niveles de precios la próxima semana</translation>
+    </message>
+    <message id="onboarding.everywhere.app.browser">
+        <source>Browser</source>
+        <translation>Navegador</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.browser">
+        <source>Looks good to me — approving once the tests pass</source>
+        <translation>Me parece bien; lo apruebo en cuanto pasen las pruebas</translation>
+    </message>
+    <message id="onboarding.everywhere.app.codeEditor">
+        <source>Code editor</source>
+        <translation>Editor de código</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.codeEditor">
+        <source>// parse whisper output and return final transcript string</source>
+        <translation>// analiza la salida de whisper y devuelve la transcripción final</translation>
+    </message>
+    <message id="settings.aiCleanup.server.fileNotAFile">
+        <source>%1 is not a regular file, so it was not read and the defaults are in use.</source>
+        <translation>%1 no es un archivo normal, así que no se ha leído y se usan los valores predeterminados.</translation>
     </message>
 </context>
 </TS>

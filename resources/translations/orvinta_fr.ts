@@ -56,7 +56,7 @@
         <translation>Traduire en</translation>
     </message>
     <message id="menu.aiCleanup.title">
-        <source>AI Cleanup</source>
+        <source>AI cleanup</source>
         <translation>Nettoyage IA</translation>
     </message>
     <message id="menu.aiCleanup.subtitle">
@@ -117,7 +117,7 @@
     </message>
     <message id="settings.aiCleanup.server.state.ready">
         <source>Ready: the server answers with the model.</source>
-        <translation>Prêt : le serveur répond et le modèle est disponible.</translation>
+        <translation>Prêt&#xa0;: le serveur répond et le modèle est disponible.</translation>
     </message>
     <message id="settings.aiCleanup.server.state.modelMissing">
         <source>The server answers, but the model is missing or still loading.</source>
@@ -133,23 +133,23 @@
     </message>
     <message id="settings.aiCleanup.server.state.refused">
         <source>Refused: this address is not on this computer, so nothing is sent to it.</source>
-        <translation>Refusée : cette adresse n’est pas sur cet ordinateur, rien ne lui est donc envoyé.</translation>
+        <translation>Refusée&#xa0;: cette adresse n’est pas sur cet ordinateur, rien ne lui est donc envoyé.</translation>
     </message>
     <message id="settings.aiCleanup.server.notAFile">
         <source>The address could not be saved: %1 is not a regular file.</source>
-        <translation>Impossible d’enregistrer l’adresse : %1 n’est pas un fichier ordinaire.</translation>
+        <translation>Impossible d’enregistrer l’adresse&#xa0;: %1 n’est pas un fichier ordinaire.</translation>
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
-        <source>%1 is larger than 1 MB, so it was not read and the defaults are in use.</source>
-        <translation>%1 dépasse 1 Mo : il n’a pas été lu et les valeurs par défaut sont utilisées.</translation>
+        <source>%1 is larger than 1&#xa0;MB, so it was not read and the defaults are in use.</source>
+        <translation>%1 dépasse 1&#xa0;Mo&#xa0;: il n’a pas été lu et les valeurs par défaut sont utilisées.</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
-        <translation>Impossible d’enregistrer l’adresse : %1 est illisible et n’a pas pu être renommé pour être conservé.</translation>
+        <translation>Impossible d’enregistrer l’adresse&#xa0;: %1 est illisible et n’a pas pu être renommé pour être conservé.</translation>
     </message>
     <message id="settings.aiCleanup.server.keptUnreadable">
         <source>%1 could not be read, so it was kept as %2 and a new one was written.</source>
-        <translation>%1 était illisible : il a été conservé sous le nom %2 et un nouveau fichier a été écrit.</translation>
+        <translation>%1 était illisible&#xa0;: il a été conservé sous le nom %2 et un nouveau fichier a été écrit.</translation>
     </message>
     <message id="settings.aiCleanup.server.fileUnreadable">
         <source>%1 could not be read, so the defaults shown here are used until you apply an address.</source>
@@ -157,7 +157,7 @@
     </message>
     <message id="settings.aiCleanup.server.saveFailed">
         <source>The address could not be saved: %1</source>
-        <translation>Impossible d’enregistrer l’adresse : %1</translation>
+        <translation>Impossible d’enregistrer l’adresse&#xa0;: %1</translation>
     </message>
     <message id="settings.aiCleanup.server.notLoopback">
         <source>Only an address on this computer can be used, like http://127.0.0.1:8080.</source>
@@ -181,11 +181,11 @@
     </message>
     <message id="settings.aiCleanup.server.model.subtitle">
         <source>Empty: whatever the server serves.</source>
-        <translation>Vide : celui que sert le serveur.</translation>
+        <translation>Vide&#xa0;: celui que sert le serveur.</translation>
     </message>
     <message id="settings.aiCleanup.server.howTo">
         <source>To start one: llama-server -m model.gguf --port 8080, or Ollama.</source>
-        <translation>Pour en lancer un : llama-server -m model.gguf --port 8080, ou Ollama.</translation>
+        <translation>Pour en lancer un&#xa0;: llama-server -m model.gguf --port 8080, ou Ollama.</translation>
     </message>
     <message id="settings.aiCleanup.server.languages">
         <source>Languages the local model is used for: %1.</source>
@@ -213,7 +213,7 @@
     </message>
     <message id="settings.aiCleanup.infoCard.title">
         <source></source>
-        <translation>Nettoyage sur l’appareil</translation>
+        <translation>Nettoyage en local</translation>
     </message>
     <message id="settings.sidebar.general">
         <source>General</source>
@@ -316,12 +316,12 @@
         <translation>PAR DÉFAUT</translation>
     </message>
     <message id="settings.hotkey.fnWarning.banner">
-        <source>Most PC keyboards never report Fn to the desktop, so Fn hold may do nothing there. If the desktop uses Fn for something else, turn that off in Settings → Keyboard.</source>
-        <translation>La plupart des claviers de PC ne signalent jamais Fn au bureau&#xa0;: le maintien de Fn peut donc rester sans effet. Si le bureau utilise Fn pour autre chose, désactivez-le dans Paramètres → Clavier.</translation>
+        <source>Most PC keyboards handle Fn inside the keyboard and never report it to the desktop. If Fn does not start dictation, choose another hotkey.</source>
+        <translation>La plupart des claviers de PC gèrent Fn en interne et ne la signalent jamais au bureau. Si Fn ne lance pas la dictée, choisissez un autre raccourci.</translation>
     </message>
     <message id="settings.hotkey.fnWarning.openSettings">
         <source>Open Keyboard Settings</source>
-        <translation>Ouvrir les paramètres du clavier</translation>
+        <translation type="vanished">Ouvrir les paramètres du clavier</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.title">
         <source>Tap to toggle</source>
@@ -389,7 +389,7 @@
     </message>
     <message id="settings.privacy.claim.audio">
         <source>Audio is never uploaded. It&apos;s processed on-device.</source>
-        <translation>L’audio n’est jamais envoyé. Il est traité sur l’appareil.</translation>
+        <translation>L’audio n’est jamais envoyé. Il est traité en local.</translation>
     </message>
     <message id="settings.privacy.claim.transcripts">
         <source>Transcripts stay on your computer. We don&apos;t see them.</source>
@@ -453,23 +453,23 @@
     </message>
     <message id="hud.notice.microphoneLost">
         <source>Microphone lost</source>
-        <translation>Microphone perdu</translation>
+        <translation>Micro déconnecté</translation>
     </message>
     <message id="hud.notice.cutShort">
         <source>Text stops where the microphone was lost</source>
-        <translation>Le texte s’arrête là où le microphone a été perdu</translation>
+        <translation>Le texte s’arrête là où le micro a été déconnecté</translation>
     </message>
     <message id="hud.notice.untypedTextKept">
         <source>The text not typed when Orvinta last quit is saved in %1</source>
-        <translation>Le texte qui n’a pas été saisi lorsque Orvinta a été quitté la dernière fois est enregistré dans %1</translation>
+        <translation>Le texte qui n’a pas été saisi à la dernière fermeture d’Orvinta est enregistré dans %1</translation>
     </message>
     <message id="hud.notice.settingsSetAside">
         <source>Your settings could not be read, so Orvinta starts from its defaults. The old file is kept as %1</source>
-        <translation>Vos paramètres n’ont pas pu être lus : Orvinta démarre donc avec les valeurs par défaut. L’ancien fichier est conservé sous %1</translation>
+        <translation>Vos paramètres n’ont pas pu être lus&#xa0;: Orvinta démarre donc avec les valeurs par défaut. L’ancien fichier est conservé sous %1</translation>
     </message>
     <message id="hud.notice.settingsUnreadable">
         <source>Your settings could not be read from %1, so Orvinta starts from its defaults.</source>
-        <translation>Vos paramètres dans %1 n’ont pas pu être lus : Orvinta démarre donc avec les valeurs par défaut.</translation>
+        <translation>Vos paramètres dans %1 n’ont pas pu être lus&#xa0;: Orvinta démarre donc avec les valeurs par défaut.</translation>
     </message>
     <message id="hud.translate.whisperFallback">
         <source>Whisper translation — local model unavailable</source>
@@ -677,19 +677,19 @@
     </message>
     <message id="models.download.unreachable">
         <source>Could not reach the server: %1</source>
-        <translation>Impossible de joindre le serveur&#xa0;: %1</translation>
+        <translation type="vanished">Impossible de joindre le serveur&#xa0;: %1</translation>
     </message>
     <message id="models.download.connectionClosed">
         <source>The server closed the connection: %1</source>
-        <translation>Le serveur a fermé la connexion&#xa0;: %1</translation>
+        <translation type="vanished">Le serveur a fermé la connexion&#xa0;: %1</translation>
     </message>
     <message id="models.download.insecure">
         <source>No secure connection to the server could be made: %1</source>
-        <translation>Impossible d’établir une connexion sécurisée avec le serveur&#xa0;: %1</translation>
+        <translation type="vanished">Impossible d’établir une connexion sécurisée avec le serveur&#xa0;: %1</translation>
     </message>
     <message id="models.download.failed">
         <source>The download failed: %1</source>
-        <translation>Le téléchargement a échoué&#xa0;: %1</translation>
+        <translation type="vanished">Le téléchargement a échoué&#xa0;: %1</translation>
     </message>
     <message id="models.download.notReadyAfterInstall">
         <source>The model is not in place after installing it</source>
@@ -741,7 +741,7 @@
     </message>
     <message id="settings.aiCleanup.infoCard.available">
         <source>Cleanup runs on-device via the local model. Nothing leaves your computer.</source>
-        <translation>Le nettoyage s’effectue sur l’appareil avec le modèle local. Rien ne quitte votre ordinateur.</translation>
+        <translation>Le nettoyage s’effectue en local avec le modèle local. Rien ne quitte votre ordinateur.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.deviceNotEligible">
         <source>The local model isn&apos;t available on this computer.</source>
@@ -808,12 +808,12 @@
         <translation>Personnalisé…</translation>
     </message>
     <message id="settings.hotkey.fnWarning.tapToggleDisabled">
-        <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
-        <translation>Indisponible avec Fn — un appui bref peut changer la source de saisie du bureau.</translation>
+        <source>Unavailable for Fn, which works only while held.</source>
+        <translation>Indisponible avec Fn, qui ne fonctionne que maintenue enfoncée.</translation>
     </message>
     <message id="settings.hotkey.fnNotReported">
         <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
-        <translation>Ce clavier ne signale pas Fn au bureau : %1 reste le raccourci.</translation>
+        <translation>Ce clavier ne signale pas Fn au bureau&#xa0;: %1 reste le raccourci.</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.subtitle">
         <source>Off: hold the hotkey while you speak. On: tap once to start, tap again to stop.</source>
@@ -1170,20 +1170,20 @@
         <translation>La première transcription charge aussi le modèle vocal&#xa0;: elle prend donc un peu plus de temps.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloading">
-        <source>The speech model is being downloaded. Try again once it's ready.</source>
+        <source>The speech model is being downloaded. Try again once it&apos;s ready.</source>
         <translation>Le modèle vocal est en cours de téléchargement. Réessayez dès qu’il sera prêt.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloadFailed">
-        <source>The speech model couldn't be downloaded. Go back to the download step to retry.</source>
+        <source>The speech model couldn&apos;t be downloaded. Go back to the download step to retry.</source>
         <translation>Le modèle vocal n’a pas pu être téléchargé. Revenez à l’étape de téléchargement pour réessayer.</translation>
     </message>
     <message id="onboarding.everywhere.body">
-        <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
-        <translation>Terminal, messagerie, e-mail, notes, outils de design, code. S’il y a un curseur de texte, Orvinta y écrit.</translation>
+        <source>Terminal, chat, email, text editor, browser, code editor. If it has a text cursor, Orvinta types into it.</source>
+        <translation>Terminal, messagerie, e-mail, éditeur de texte, navigateur, éditeur de code. S’il y a un curseur de texte, Orvinta y écrit.</translation>
     </message>
     <message id="onboarding.hotkey.fnWarning.banner">
-        <source>The desktop may claim Fn for its own shortcuts, and many PC keyboards never report Fn at all. For best results, make sure Settings → Keyboard gives Fn no other job.</source>
-        <translation>Le bureau peut réserver Fn à ses propres raccourcis, et de nombreux claviers de PC ne signalent jamais Fn. Pour un résultat optimal, vérifiez que Fn n’a aucune autre fonction dans Paramètres → Clavier.</translation>
+        <source>Many PC keyboards handle Fn inside the keyboard and never report it to the desktop. If Fn does nothing when you try it, come back here and choose another key.</source>
+        <translation>De nombreux claviers de PC gèrent Fn en interne et ne la signalent jamais au bureau. Si Fn ne fait rien quand vous essayez, revenez ici et choisissez une autre touche.</translation>
     </message>
     <message id="onboarding.hotkey.body">
         <source>Hold it while you speak, and let go to insert the text.</source>
@@ -1216,7 +1216,7 @@
     </message>
     <message id="onboarding.welcome.feature.onDevice">
         <source>100% on-device</source>
-        <translation>100&#xa0;% sur l’appareil</translation>
+        <translation>100&#xa0;% en local</translation>
     </message>
     <message id="onboarding.welcome.feature.languages">
         <source>99+ languages</source>
@@ -1309,19 +1309,19 @@
     </message>
     <message id="settings.general.launchAtLogin.error.write">
         <source>Could not write %1: %2</source>
-        <translation>Impossible d’écrire %1 : %2</translation>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message id="settings.general.launchAtLogin.error.notAFile">
         <source>Could not change %1: it is not a regular file.</source>
-        <translation>Impossible de modifier %1 : ce n’est pas un fichier ordinaire.</translation>
+        <translation>Impossible de modifier %1&#xa0;: ce n’est pas un fichier ordinaire.</translation>
     </message>
     <message id="menu.updates.fromSource">
         <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>
-        <translation>Orvinta %1 est compilé depuis les sources : pour le mettre à jour, récupérez les nouvelles sources et relancez scripts/run.sh.</translation>
+        <translation>Orvinta %1 est compilé depuis les sources&#xa0;: pour le mettre à jour, récupérez les nouvelles sources et relancez scripts/run.sh.</translation>
     </message>
     <message id="menu.updates.packaged">
         <source>Orvinta %1 came from a package: update it with your package manager.</source>
-        <translation>Orvinta %1 vient d’un paquet : mettez-le à jour avec votre gestionnaire de paquets.</translation>
+        <translation>Orvinta %1 vient d’un paquet&#xa0;: mettez-le à jour avec votre gestionnaire de paquets.</translation>
     </message>
     <message id="app.cannotStart.title">
         <source>Orvinta cannot start</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message id="app.cannotStart.notAFile">
         <source>Something that is not a file is at %1, where Orvinta keeps the lock that lets only one copy run. Remove or rename it, then start Orvinta again.</source>
-        <translation>À l’emplacement %1 se trouve un élément qui n’est pas un fichier ; c’est là qu’Orvinta place le verrou qui ne laisse tourner qu’une seule copie. Supprimez-le ou renommez-le, puis relancez Orvinta.</translation>
+        <translation>À l’emplacement %1 se trouve un élément qui n’est pas un fichier&#xa0;; c’est là qu’Orvinta place le verrou qui ne laisse tourner qu’une seule copie. Supprimez-le ou renommez-le, puis relancez Orvinta.</translation>
     </message>
     <message id="app.cannotStart.folder">
         <source>Orvinta cannot make its lock file in the folder %1. Make sure this folder belongs to you and can be written, then start Orvinta again.</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message id="app.cannotStart.failed">
         <source>Orvinta cannot use its lock file %1: %2</source>
-        <translation>Orvinta ne peut pas utiliser son fichier de verrou %1 : %2</translation>
+        <translation>Orvinta ne peut pas utiliser son fichier de verrou %1&#xa0;: %2</translation>
     </message>
     <message id="readiness.display.noTyping">
         <source>This X server offers no synthetic typing (XTEST).</source>
@@ -1361,7 +1361,7 @@
     </message>
     <message id="readiness.session.helps">
         <source>An X11 session (“GNOME on Xorg” at login) makes it work everywhere.</source>
-        <translation>Dans une session X11 (« GNOME on Xorg » à la connexion), tout fonctionne partout.</translation>
+        <translation>Dans une session X11 («&#xa0;GNOME on Xorg&#xa0;» à la connexion), tout fonctionne partout.</translation>
     </message>
     <message id="hud.focus.clipboard.reactivateFailed.unnamed">
         <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
@@ -1386,6 +1386,90 @@
     <message id="hotkey.key.code">
         <source>Key %1</source>
         <translation>Touche %1</translation>
+    </message>
+    <message id="models.download.refused">
+        <source>Could not reach the server: it refused the connection.</source>
+        <translation>Impossible de joindre le serveur&#xa0;: il a refusé la connexion.</translation>
+    </message>
+    <message id="models.download.hostNotFound">
+        <source>Could not reach the server: its name was not found. Check the internet connection.</source>
+        <translation>Impossible de joindre le serveur&#xa0;: son nom est introuvable. Vérifiez la connexion à Internet.</translation>
+    </message>
+    <message id="models.download.noNetwork">
+        <source>Could not reach the server: the network is not available. Check the internet connection.</source>
+        <translation>Impossible de joindre le serveur&#xa0;: le réseau n’est pas disponible. Vérifiez la connexion à Internet.</translation>
+    </message>
+    <message id="models.download.proxy">
+        <source>Could not reach the server through the proxy.</source>
+        <translation>Impossible de joindre le serveur via le proxy.</translation>
+    </message>
+    <message id="models.download.closedEarly">
+        <source>The server closed the connection before the download was complete.</source>
+        <translation>Le serveur a fermé la connexion avant la fin du téléchargement.</translation>
+    </message>
+    <message id="models.download.untrustedCertificate">
+        <source>No secure connection to the server could be made: its certificate could not be trusted.</source>
+        <translation>Impossible d’établir une connexion sécurisée avec le serveur&#xa0;: son certificat n’est pas digne de confiance.</translation>
+    </message>
+    <message id="models.download.notSecure">
+        <source>No secure connection to the server could be made: it did not answer in a secure protocol.</source>
+        <translation>Impossible d’établir une connexion sécurisée avec le serveur&#xa0;: il n’a pas répondu avec un protocole sécurisé.</translation>
+    </message>
+    <message id="models.download.unreadableAnswer">
+        <source>The download failed: the server&apos;s answer could not be read.</source>
+        <translation>Le téléchargement a échoué&#xa0;: la réponse du serveur est illisible.</translation>
+    </message>
+    <message id="onboarding.everywhere.app.terminal">
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.terminal">
+        <source>$ git commit -m &quot;refactor audio pipeline for lower latency&quot;</source>
+        <translation>$ git commit -m &quot;refonte du pipeline audio pour réduire la latence&quot;</translation>
+    </message>
+    <message id="onboarding.everywhere.app.chat">
+        <source>Chat</source>
+        <translation>Messagerie</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.chat">
+        <source>hey team, pushing the release candidate for review in ~30 min</source>
+        <translation>salut l’équipe, je pousse la release candidate pour relecture d’ici ~30 min</translation>
+    </message>
+    <message id="onboarding.everywhere.app.email">
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.email">
+        <source>Hi Maya, thanks for the kickoff notes — a few quick thoughts...</source>
+        <translation>Bonjour Maya, merci pour les notes de lancement — quelques idées en vrac...</translation>
+    </message>
+    <message id="onboarding.everywhere.app.textEditor">
+        <source>Text editor</source>
+        <translation>Éditeur de texte</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.textEditor">
+        <source>Call with Daniel — revisit the pricing tiers next week</source>
+        <translation>Appel avec Daniel — revoir les paliers de prix la semaine prochaine</translation>
+    </message>
+    <message id="onboarding.everywhere.app.browser">
+        <source>Browser</source>
+        <translation>Navigateur</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.browser">
+        <source>Looks good to me — approving once the tests pass</source>
+        <translation>Ça me va — j’approuve dès que les tests passent</translation>
+    </message>
+    <message id="onboarding.everywhere.app.codeEditor">
+        <source>Code editor</source>
+        <translation>Éditeur de code</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.codeEditor">
+        <source>// parse whisper output and return final transcript string</source>
+        <translation>// analyse la sortie de whisper et renvoie la transcription finale</translation>
+    </message>
+    <message id="settings.aiCleanup.server.fileNotAFile">
+        <source>%1 is not a regular file, so it was not read and the defaults are in use.</source>
+        <translation>%1 n’est pas un fichier ordinaire&#xa0;: il n’a pas été lu et les valeurs par défaut sont utilisées.</translation>
     </message>
 </context>
 </TS>

@@ -56,7 +56,7 @@
         <translation>翻訳先</translation>
     </message>
     <message id="menu.aiCleanup.title">
-        <source>AI Cleanup</source>
+        <source>AI cleanup</source>
         <translation>AIクリーンアップ</translation>
     </message>
     <message id="menu.aiCleanup.subtitle">
@@ -140,8 +140,8 @@
         <translation>アドレスを保存できませんでした：%1は通常のファイルではありません。</translation>
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
-        <source>%1 is larger than 1 MB, so it was not read and the defaults are in use.</source>
-        <translation>%1は1 MBを超えているため読み込まれず、既定値が使われています。</translation>
+        <source>%1 is larger than 1&#xa0;MB, so it was not read and the defaults are in use.</source>
+        <translation>%1は1&#xa0;MBを超えているため読み込まれず、既定値が使われています。</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
@@ -316,12 +316,12 @@
         <translation>デフォルト</translation>
     </message>
     <message id="settings.hotkey.fnWarning.banner">
-        <source>Most PC keyboards never report Fn to the desktop, so Fn hold may do nothing there. If the desktop uses Fn for something else, turn that off in Settings → Keyboard.</source>
-        <translation>多くのPCキーボードはFnをデスクトップに通知しないため、Fnの長押しが機能しない場合があります。デスクトップがFnを別の用途に使っている場合は、設定 → キーボードでオフにしてください。</translation>
+        <source>Most PC keyboards handle Fn inside the keyboard and never report it to the desktop. If Fn does not start dictation, choose another hotkey.</source>
+        <translation>多くのPCキーボードはFnをキーボード内部で処理し、デスクトップに通知しません。Fnを押しても何も起きない場合は、別のホットキーを選んでください。</translation>
     </message>
     <message id="settings.hotkey.fnWarning.openSettings">
         <source>Open Keyboard Settings</source>
-        <translation>キーボード設定を開く</translation>
+        <translation type="vanished">キーボード設定を開く</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.title">
         <source>Tap to toggle</source>
@@ -677,19 +677,19 @@
     </message>
     <message id="models.download.unreachable">
         <source>Could not reach the server: %1</source>
-        <translation>サーバーに接続できませんでした：%1</translation>
+        <translation type="vanished">サーバーに接続できませんでした：%1</translation>
     </message>
     <message id="models.download.connectionClosed">
         <source>The server closed the connection: %1</source>
-        <translation>サーバーが接続を切断しました：%1</translation>
+        <translation type="vanished">サーバーが接続を切断しました：%1</translation>
     </message>
     <message id="models.download.insecure">
         <source>No secure connection to the server could be made: %1</source>
-        <translation>サーバーと安全な接続を確立できませんでした：%1</translation>
+        <translation type="vanished">サーバーと安全な接続を確立できませんでした：%1</translation>
     </message>
     <message id="models.download.failed">
         <source>The download failed: %1</source>
-        <translation>ダウンロードに失敗しました：%1</translation>
+        <translation type="vanished">ダウンロードに失敗しました：%1</translation>
     </message>
     <message id="models.download.notReadyAfterInstall">
         <source>The model is not in place after installing it</source>
@@ -808,8 +808,8 @@
         <translation>カスタム…</translation>
     </message>
     <message id="settings.hotkey.fnWarning.tapToggleDisabled">
-        <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
-        <translation>Fnでは使えません。短押しでデスクトップの入力ソースが切り替わることがあります。</translation>
+        <source>Unavailable for Fn, which works only while held.</source>
+        <translation>Fnでは使用できません。Fnは押している間だけ機能します。</translation>
     </message>
     <message id="settings.hotkey.fnNotReported">
         <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
@@ -1170,20 +1170,20 @@
         <translation>最初の文字起こしでは音声モデルも読み込むため、少し時間がかかります。</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloading">
-        <source>The speech model is being downloaded. Try again once it's ready.</source>
+        <source>The speech model is being downloaded. Try again once it&apos;s ready.</source>
         <translation>音声モデルをダウンロードしています。準備ができたらもう一度お試しください。</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloadFailed">
-        <source>The speech model couldn't be downloaded. Go back to the download step to retry.</source>
+        <source>The speech model couldn&apos;t be downloaded. Go back to the download step to retry.</source>
         <translation>音声モデルをダウンロードできませんでした。ダウンロードのステップに戻って再試行してください。</translation>
     </message>
     <message id="onboarding.everywhere.body">
-        <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
-        <translation>ターミナル、チャット、メール、メモ、デザインツール、コード。テキストカーソルがあれば、Orvintaがそこに入力します。</translation>
+        <source>Terminal, chat, email, text editor, browser, code editor. If it has a text cursor, Orvinta types into it.</source>
+        <translation>ターミナル、チャット、メール、テキストエディター、ブラウザー、コードエディター。テキストカーソルがあれば、Orvintaがそこに入力します。</translation>
     </message>
     <message id="onboarding.hotkey.fnWarning.banner">
-        <source>The desktop may claim Fn for its own shortcuts, and many PC keyboards never report Fn at all. For best results, make sure Settings → Keyboard gives Fn no other job.</source>
-        <translation>デスクトップがFnを独自のショートカットに使うことがあり、多くのPCキーボードはFnをまったく通知しません。確実に使うには、設定 → キーボードでFnに他の役割が割り当てられていないことを確認してください。</translation>
+        <source>Many PC keyboards handle Fn inside the keyboard and never report it to the desktop. If Fn does nothing when you try it, come back here and choose another key.</source>
+        <translation>多くのPCキーボードはFnをキーボード内部で処理し、デスクトップに通知しません。試したときにFnが反応しなければ、ここに戻って別のキーを選んでください。</translation>
     </message>
     <message id="onboarding.hotkey.body">
         <source>Hold it while you speak, and let go to insert the text.</source>
@@ -1386,6 +1386,90 @@
     <message id="hotkey.key.code">
         <source>Key %1</source>
         <translation>キー%1</translation>
+    </message>
+    <message id="models.download.refused">
+        <source>Could not reach the server: it refused the connection.</source>
+        <translation>サーバーに接続できませんでした：接続が拒否されました。</translation>
+    </message>
+    <message id="models.download.hostNotFound">
+        <source>Could not reach the server: its name was not found. Check the internet connection.</source>
+        <translation>サーバーに接続できませんでした：サーバー名が見つかりません。インターネット接続を確認してください。</translation>
+    </message>
+    <message id="models.download.noNetwork">
+        <source>Could not reach the server: the network is not available. Check the internet connection.</source>
+        <translation>サーバーに接続できませんでした：ネットワークを利用できません。インターネット接続を確認してください。</translation>
+    </message>
+    <message id="models.download.proxy">
+        <source>Could not reach the server through the proxy.</source>
+        <translation>プロキシ経由でサーバーに接続できませんでした。</translation>
+    </message>
+    <message id="models.download.closedEarly">
+        <source>The server closed the connection before the download was complete.</source>
+        <translation>ダウンロードが終わる前にサーバーが接続を切断しました。</translation>
+    </message>
+    <message id="models.download.untrustedCertificate">
+        <source>No secure connection to the server could be made: its certificate could not be trusted.</source>
+        <translation>サーバーと安全な接続を確立できませんでした：サーバーの証明書を信頼できません。</translation>
+    </message>
+    <message id="models.download.notSecure">
+        <source>No secure connection to the server could be made: it did not answer in a secure protocol.</source>
+        <translation>サーバーと安全な接続を確立できませんでした：サーバーが安全なプロトコルで応答しませんでした。</translation>
+    </message>
+    <message id="models.download.unreadableAnswer">
+        <source>The download failed: the server&apos;s answer could not be read.</source>
+        <translation>ダウンロードに失敗しました：サーバーの応答を読み取れませんでした。</translation>
+    </message>
+    <message id="onboarding.everywhere.app.terminal">
+        <source>Terminal</source>
+        <translation>ターミナル</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.terminal">
+        <source>$ git commit -m &quot;refactor audio pipeline for lower latency&quot;</source>
+        <translation>$ git commit -m &quot;音声パイプラインを改修して遅延を短縮&quot;</translation>
+    </message>
+    <message id="onboarding.everywhere.app.chat">
+        <source>Chat</source>
+        <translation>チャット</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.chat">
+        <source>hey team, pushing the release candidate for review in ~30 min</source>
+        <translation>みなさん、リリース候補を30分ほどでレビューに出します</translation>
+    </message>
+    <message id="onboarding.everywhere.app.email">
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.email">
+        <source>Hi Maya, thanks for the kickoff notes — a few quick thoughts...</source>
+        <translation>マヤさん、キックオフのメモをありがとうございます。いくつか気づいた点を……</translation>
+    </message>
+    <message id="onboarding.everywhere.app.textEditor">
+        <source>Text editor</source>
+        <translation>テキストエディター</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.textEditor">
+        <source>Call with Daniel — revisit the pricing tiers next week</source>
+        <translation>ダニエルさんと通話：来週、料金プランを見直す</translation>
+    </message>
+    <message id="onboarding.everywhere.app.browser">
+        <source>Browser</source>
+        <translation>ブラウザー</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.browser">
+        <source>Looks good to me — approving once the tests pass</source>
+        <translation>問題なさそうです。テストが通ったら承認します</translation>
+    </message>
+    <message id="onboarding.everywhere.app.codeEditor">
+        <source>Code editor</source>
+        <translation>コードエディター</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.codeEditor">
+        <source>// parse whisper output and return final transcript string</source>
+        <translation>// whisperの出力を解析して最終的な文字起こしを返す</translation>
+    </message>
+    <message id="settings.aiCleanup.server.fileNotAFile">
+        <source>%1 is not a regular file, so it was not read and the defaults are in use.</source>
+        <translation>%1は通常のファイルではないため読み込まれず、既定値が使われています。</translation>
     </message>
 </context>
 </TS>

@@ -56,12 +56,12 @@
         <translation>Tłumacz na</translation>
     </message>
     <message id="menu.aiCleanup.title">
-        <source>AI Cleanup</source>
+        <source>AI cleanup</source>
         <translation>Korekta AI</translation>
     </message>
     <message id="menu.aiCleanup.subtitle">
         <source>For stutter-heavy speech — leave off if Whisper output already looks clean</source>
-        <translation>Do mowy z zacięciami — nie włączaj, jeśli tekst z Whisper jest już czysty</translation>
+        <translation>Przy mowie z zająknięciami — nie włączaj, jeśli tekst z Whisper jest już czysty</translation>
     </message>
     <message id="menu.aiOff.openSettings">
         <source>Local model is off — open Settings</source>
@@ -140,8 +140,8 @@
         <translation>Nie udało się zapisać adresu: %1 nie jest zwykłym plikiem.</translation>
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
-        <source>%1 is larger than 1 MB, so it was not read and the defaults are in use.</source>
-        <translation>%1 jest większy niż 1 MB, więc nie został wczytany i używane są wartości domyślne.</translation>
+        <source>%1 is larger than 1&#xa0;MB, so it was not read and the defaults are in use.</source>
+        <translation>%1 jest większy niż 1&#xa0;MB, więc nie został wczytany i używane są wartości domyślne.</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
@@ -316,12 +316,12 @@
         <translation>DOMYŚLNY</translation>
     </message>
     <message id="settings.hotkey.fnWarning.banner">
-        <source>Most PC keyboards never report Fn to the desktop, so Fn hold may do nothing there. If the desktop uses Fn for something else, turn that off in Settings → Keyboard.</source>
-        <translation>Większość klawiatur PC nie zgłasza systemowi klawisza Fn, więc przytrzymanie Fn może nic nie dawać. Jeśli system używa Fn do czegoś innego, wyłącz to w Ustawienia → Klawiatura.</translation>
+        <source>Most PC keyboards handle Fn inside the keyboard and never report it to the desktop. If Fn does not start dictation, choose another hotkey.</source>
+        <translation>Większość klawiatur PC obsługuje Fn wewnętrznie i nigdy nie zgłasza tego klawisza systemowi. Jeśli Fn nie uruchamia dyktowania, wybierz inny klawisz skrótu.</translation>
     </message>
     <message id="settings.hotkey.fnWarning.openSettings">
         <source>Open Keyboard Settings</source>
-        <translation>Otwórz ustawienia klawiatury</translation>
+        <translation type="vanished">Otwórz ustawienia klawiatury</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.title">
         <source>Tap to toggle</source>
@@ -481,7 +481,7 @@
     </message>
     <message id="hud.translate.untranslatedEmpty">
         <source>Not translated — the translation came back empty</source>
-        <translation>Bez tłumaczenia — tłumaczenie wróciło puste</translation>
+        <translation>Bez tłumaczenia — otrzymano puste tłumaczenie</translation>
     </message>
     <message id="hud.ai.unsupportedLanguage">
         <source>Spoken language not supported by the local model — try target=English</source>
@@ -517,7 +517,7 @@
     </message>
     <message id="hud.focus.reactivated">
         <source>Pasted in %1</source>
-        <translation>Wklejono do %1</translation>
+        <translation>Wklejono do okna %1</translation>
     </message>
     <message id="hud.focus.reactivated.unnamed">
         <source>Pasted in the app</source>
@@ -677,19 +677,19 @@
     </message>
     <message id="models.download.unreachable">
         <source>Could not reach the server: %1</source>
-        <translation>Nie można połączyć się z serwerem: %1</translation>
+        <translation type="vanished">Nie można połączyć się z serwerem: %1</translation>
     </message>
     <message id="models.download.connectionClosed">
         <source>The server closed the connection: %1</source>
-        <translation>Serwer zamknął połączenie: %1</translation>
+        <translation type="vanished">Serwer zamknął połączenie: %1</translation>
     </message>
     <message id="models.download.insecure">
         <source>No secure connection to the server could be made: %1</source>
-        <translation>Nie udało się nawiązać bezpiecznego połączenia z serwerem: %1</translation>
+        <translation type="vanished">Nie udało się nawiązać bezpiecznego połączenia z serwerem: %1</translation>
     </message>
     <message id="models.download.failed">
         <source>The download failed: %1</source>
-        <translation>Pobieranie nie powiodło się: %1</translation>
+        <translation type="vanished">Pobieranie nie powiodło się: %1</translation>
     </message>
     <message id="models.download.notReadyAfterInstall">
         <source>The model is not in place after installing it</source>
@@ -808,8 +808,8 @@
         <translation>Własny…</translation>
     </message>
     <message id="settings.hotkey.fnWarning.tapToggleDisabled">
-        <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
-        <translation>Niedostępne dla Fn — szybkie naciśnięcie może przełączyć układ klawiatury.</translation>
+        <source>Unavailable for Fn, which works only while held.</source>
+        <translation>Niedostępne dla Fn — ten klawisz działa tylko przytrzymany.</translation>
     </message>
     <message id="settings.hotkey.fnNotReported">
         <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
@@ -1170,20 +1170,20 @@
         <translation>Pierwsza transkrypcja wczytuje też model mowy, więc trwa nieco dłużej.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloading">
-        <source>The speech model is being downloaded. Try again once it's ready.</source>
+        <source>The speech model is being downloaded. Try again once it&apos;s ready.</source>
         <translation>Model mowy jest pobierany. Spróbuj ponownie, gdy będzie gotowy.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloadFailed">
-        <source>The speech model couldn't be downloaded. Go back to the download step to retry.</source>
+        <source>The speech model couldn&apos;t be downloaded. Go back to the download step to retry.</source>
         <translation>Nie udało się pobrać modelu mowy. Wróć do kroku pobierania, aby ponowić.</translation>
     </message>
     <message id="onboarding.everywhere.body">
-        <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
-        <translation>Terminal, czat, poczta, notatki, grafika, kod. Jeśli jest tam kursor tekstowy, Orvinta wpisze w nim tekst.</translation>
+        <source>Terminal, chat, email, text editor, browser, code editor. If it has a text cursor, Orvinta types into it.</source>
+        <translation>Terminal, czat, poczta, edytor tekstu, przeglądarka, edytor kodu. Jeśli jest tam kursor tekstowy, Orvinta wpisze w nim tekst.</translation>
     </message>
     <message id="onboarding.hotkey.fnWarning.banner">
-        <source>The desktop may claim Fn for its own shortcuts, and many PC keyboards never report Fn at all. For best results, make sure Settings → Keyboard gives Fn no other job.</source>
-        <translation>Środowisko pulpitu może zajmować Fn na własne skróty, a wiele klawiatur PC w ogóle nie zgłasza klawisza Fn. Dla najlepszych efektów upewnij się, że w Ustawienia → Klawiatura klawisz Fn nie ma innego przypisania.</translation>
+        <source>Many PC keyboards handle Fn inside the keyboard and never report it to the desktop. If Fn does nothing when you try it, come back here and choose another key.</source>
+        <translation>Wiele klawiatur PC obsługuje Fn wewnętrznie i nigdy nie zgłasza tego klawisza systemowi. Jeśli podczas próby Fn nic nie robi, wróć tutaj i wybierz inny klawisz.</translation>
     </message>
     <message id="onboarding.hotkey.body">
         <source>Hold it while you speak, and let go to insert the text.</source>
@@ -1253,7 +1253,7 @@
     </message>
     <message id="onboarding.hotkey.preset.fn.desc">
         <source>Hold the Fn key, where the keyboard reports it to the desktop.</source>
-        <translation>Przytrzymaj klawisz Fn — o ile klawiatura zgłasza Fn pulpitowi.</translation>
+        <translation>Przytrzymaj klawisz Fn — o ile klawiatura zgłasza Fn systemowi.</translation>
     </message>
     <message id="onboarding.hotkey.preset.default.label">
         <source>Ctrl + Alt + Space</source>
@@ -1386,6 +1386,90 @@
     <message id="hotkey.key.code">
         <source>Key %1</source>
         <translation>Klawisz %1</translation>
+    </message>
+    <message id="models.download.refused">
+        <source>Could not reach the server: it refused the connection.</source>
+        <translation>Nie można połączyć się z serwerem: odrzucił połączenie.</translation>
+    </message>
+    <message id="models.download.hostNotFound">
+        <source>Could not reach the server: its name was not found. Check the internet connection.</source>
+        <translation>Nie można połączyć się z serwerem: nie znaleziono jego nazwy. Sprawdź połączenie z internetem.</translation>
+    </message>
+    <message id="models.download.noNetwork">
+        <source>Could not reach the server: the network is not available. Check the internet connection.</source>
+        <translation>Nie można połączyć się z serwerem: sieć jest niedostępna. Sprawdź połączenie z internetem.</translation>
+    </message>
+    <message id="models.download.proxy">
+        <source>Could not reach the server through the proxy.</source>
+        <translation>Nie można połączyć się z serwerem przez serwer proxy.</translation>
+    </message>
+    <message id="models.download.closedEarly">
+        <source>The server closed the connection before the download was complete.</source>
+        <translation>Serwer zamknął połączenie przed zakończeniem pobierania.</translation>
+    </message>
+    <message id="models.download.untrustedCertificate">
+        <source>No secure connection to the server could be made: its certificate could not be trusted.</source>
+        <translation>Nie udało się nawiązać bezpiecznego połączenia z serwerem: jego certyfikat nie jest zaufany.</translation>
+    </message>
+    <message id="models.download.notSecure">
+        <source>No secure connection to the server could be made: it did not answer in a secure protocol.</source>
+        <translation>Nie udało się nawiązać bezpiecznego połączenia z serwerem: nie odpowiedział przez bezpieczny protokół.</translation>
+    </message>
+    <message id="models.download.unreadableAnswer">
+        <source>The download failed: the server&apos;s answer could not be read.</source>
+        <translation>Pobieranie nie powiodło się: nie udało się odczytać odpowiedzi serwera.</translation>
+    </message>
+    <message id="onboarding.everywhere.app.terminal">
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.terminal">
+        <source>$ git commit -m &quot;refactor audio pipeline for lower latency&quot;</source>
+        <translation>$ git commit -m &quot;przebudowa potoku audio dla mniejszych opóźnień&quot;</translation>
+    </message>
+    <message id="onboarding.everywhere.app.chat">
+        <source>Chat</source>
+        <translation>Czat</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.chat">
+        <source>hey team, pushing the release candidate for review in ~30 min</source>
+        <translation>cześć wszystkim, za ~30 min wrzucam wersję kandydującą do przeglądu</translation>
+    </message>
+    <message id="onboarding.everywhere.app.email">
+        <source>Email</source>
+        <translation>Poczta</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.email">
+        <source>Hi Maya, thanks for the kickoff notes — a few quick thoughts...</source>
+        <translation>Cześć Maju, dzięki za notatki ze spotkania otwierającego — kilka szybkich uwag...</translation>
+    </message>
+    <message id="onboarding.everywhere.app.textEditor">
+        <source>Text editor</source>
+        <translation>Edytor tekstu</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.textEditor">
+        <source>Call with Daniel — revisit the pricing tiers next week</source>
+        <translation>Rozmowa z Danielem — w przyszłym tygodniu wrócić do progów cenowych</translation>
+    </message>
+    <message id="onboarding.everywhere.app.browser">
+        <source>Browser</source>
+        <translation>Przeglądarka</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.browser">
+        <source>Looks good to me — approving once the tests pass</source>
+        <translation>Wygląda dobrze — zatwierdzę, gdy tylko przejdą testy</translation>
+    </message>
+    <message id="onboarding.everywhere.app.codeEditor">
+        <source>Code editor</source>
+        <translation>Edytor kodu</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.codeEditor">
+        <source>// parse whisper output and return final transcript string</source>
+        <translation>// przetwórz wynik whisper i zwróć końcową transkrypcję</translation>
+    </message>
+    <message id="settings.aiCleanup.server.fileNotAFile">
+        <source>%1 is not a regular file, so it was not read and the defaults are in use.</source>
+        <translation>%1 nie jest zwykłym plikiem, więc nie został wczytany i używane są wartości domyślne.</translation>
     </message>
 </context>
 </TS>

@@ -56,7 +56,7 @@
         <translation>Traduzir para</translation>
     </message>
     <message id="menu.aiCleanup.title">
-        <source>AI Cleanup</source>
+        <source>AI cleanup</source>
         <translation>Limpeza com IA</translation>
     </message>
     <message id="menu.aiCleanup.subtitle">
@@ -140,8 +140,8 @@
         <translation>Não foi possível salvar o endereço: %1 não é um arquivo comum.</translation>
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
-        <source>%1 is larger than 1 MB, so it was not read and the defaults are in use.</source>
-        <translation>%1 tem mais de 1 MB, então não foi lido e os valores padrão estão em uso.</translation>
+        <source>%1 is larger than 1&#xa0;MB, so it was not read and the defaults are in use.</source>
+        <translation>%1 tem mais de 1&#xa0;MB, então não foi lido e os valores padrão estão em uso.</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
@@ -316,12 +316,12 @@
         <translation>PADRÃO</translation>
     </message>
     <message id="settings.hotkey.fnWarning.banner">
-        <source>Most PC keyboards never report Fn to the desktop, so Fn hold may do nothing there. If the desktop uses Fn for something else, turn that off in Settings → Keyboard.</source>
-        <translation>A maioria dos teclados de PC nunca informa a tecla Fn ao desktop, então segurar Fn pode não fazer nada. Se o desktop usa Fn para outra coisa, desative isso em Configurações → Teclado.</translation>
+        <source>Most PC keyboards handle Fn inside the keyboard and never report it to the desktop. If Fn does not start dictation, choose another hotkey.</source>
+        <translation>A maioria dos teclados de PC trata a tecla Fn internamente e nunca a informa ao desktop. Se a tecla Fn não iniciar o ditado, escolha outra tecla de atalho.</translation>
     </message>
     <message id="settings.hotkey.fnWarning.openSettings">
         <source>Open Keyboard Settings</source>
-        <translation>Abrir configurações de teclado</translation>
+        <translation type="vanished">Abrir configurações de teclado</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.title">
         <source>Tap to toggle</source>
@@ -453,11 +453,11 @@
     </message>
     <message id="hud.notice.microphoneLost">
         <source>Microphone lost</source>
-        <translation>Microfone perdido</translation>
+        <translation>Microfone desconectado</translation>
     </message>
     <message id="hud.notice.cutShort">
         <source>Text stops where the microphone was lost</source>
-        <translation>O texto termina onde o microfone foi perdido</translation>
+        <translation>O texto termina onde o microfone foi desconectado</translation>
     </message>
     <message id="hud.notice.untypedTextKept">
         <source>The text not typed when Orvinta last quit is saved in %1</source>
@@ -677,19 +677,19 @@
     </message>
     <message id="models.download.unreachable">
         <source>Could not reach the server: %1</source>
-        <translation>Não foi possível acessar o servidor: %1</translation>
+        <translation type="vanished">Não foi possível acessar o servidor: %1</translation>
     </message>
     <message id="models.download.connectionClosed">
         <source>The server closed the connection: %1</source>
-        <translation>O servidor encerrou a conexão: %1</translation>
+        <translation type="vanished">O servidor encerrou a conexão: %1</translation>
     </message>
     <message id="models.download.insecure">
         <source>No secure connection to the server could be made: %1</source>
-        <translation>Não foi possível estabelecer uma conexão segura com o servidor: %1</translation>
+        <translation type="vanished">Não foi possível estabelecer uma conexão segura com o servidor: %1</translation>
     </message>
     <message id="models.download.failed">
         <source>The download failed: %1</source>
-        <translation>O download falhou: %1</translation>
+        <translation type="vanished">O download falhou: %1</translation>
     </message>
     <message id="models.download.notReadyAfterInstall">
         <source>The model is not in place after installing it</source>
@@ -808,8 +808,8 @@
         <translation>Personalizado…</translation>
     </message>
     <message id="settings.hotkey.fnWarning.tapToggleDisabled">
-        <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
-        <translation>Indisponível para Fn — um toque rápido pode trocar a fonte de entrada do desktop.</translation>
+        <source>Unavailable for Fn, which works only while held.</source>
+        <translation>Indisponível para a tecla Fn, que só funciona enquanto é segurada.</translation>
     </message>
     <message id="settings.hotkey.fnNotReported">
         <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
@@ -1170,20 +1170,20 @@
         <translation>A primeira transcrição também carrega o modelo de fala, então demora um pouco mais.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloading">
-        <source>The speech model is being downloaded. Try again once it's ready.</source>
+        <source>The speech model is being downloaded. Try again once it&apos;s ready.</source>
         <translation>O modelo de fala está sendo baixado. Tente de novo quando ele estiver pronto.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloadFailed">
-        <source>The speech model couldn't be downloaded. Go back to the download step to retry.</source>
+        <source>The speech model couldn&apos;t be downloaded. Go back to the download step to retry.</source>
         <translation>Não foi possível baixar o modelo de fala. Volte à etapa de download para tentar de novo.</translation>
     </message>
     <message id="onboarding.everywhere.body">
-        <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
-        <translation>Terminal, chat, e-mail, notas, design, código. Se tem um cursor de texto, o Orvinta digita nele.</translation>
+        <source>Terminal, chat, email, text editor, browser, code editor. If it has a text cursor, Orvinta types into it.</source>
+        <translation>Terminal, chat, e-mail, editor de texto, navegador, editor de código. Se tem um cursor de texto, o Orvinta digita nele.</translation>
     </message>
     <message id="onboarding.hotkey.fnWarning.banner">
-        <source>The desktop may claim Fn for its own shortcuts, and many PC keyboards never report Fn at all. For best results, make sure Settings → Keyboard gives Fn no other job.</source>
-        <translation>O desktop pode reservar a tecla Fn para os próprios atalhos, e muitos teclados de PC nem informam a Fn. Para melhores resultados, confira se Configurações → Teclado não dá outra função à Fn.</translation>
+        <source>Many PC keyboards handle Fn inside the keyboard and never report it to the desktop. If Fn does nothing when you try it, come back here and choose another key.</source>
+        <translation>Muitos teclados de PC tratam a tecla Fn internamente e nunca a informam ao desktop. Se a tecla Fn não fizer nada quando você testar, volte aqui e escolha outra tecla.</translation>
     </message>
     <message id="onboarding.hotkey.body">
         <source>Hold it while you speak, and let go to insert the text.</source>
@@ -1253,7 +1253,7 @@
     </message>
     <message id="onboarding.hotkey.preset.fn.desc">
         <source>Hold the Fn key, where the keyboard reports it to the desktop.</source>
-        <translation>Segure a tecla Fn, se o teclado informar o Fn à área de trabalho.</translation>
+        <translation>Segure a tecla Fn, se o teclado a informar ao desktop.</translation>
     </message>
     <message id="onboarding.hotkey.preset.default.label">
         <source>Ctrl + Alt + Space</source>
@@ -1386,6 +1386,90 @@
     <message id="hotkey.key.code">
         <source>Key %1</source>
         <translation>Tecla %1</translation>
+    </message>
+    <message id="models.download.refused">
+        <source>Could not reach the server: it refused the connection.</source>
+        <translation>Não foi possível acessar o servidor: ele recusou a conexão.</translation>
+    </message>
+    <message id="models.download.hostNotFound">
+        <source>Could not reach the server: its name was not found. Check the internet connection.</source>
+        <translation>Não foi possível acessar o servidor: o nome dele não foi encontrado. Verifique a conexão com a internet.</translation>
+    </message>
+    <message id="models.download.noNetwork">
+        <source>Could not reach the server: the network is not available. Check the internet connection.</source>
+        <translation>Não foi possível acessar o servidor: a rede não está disponível. Verifique a conexão com a internet.</translation>
+    </message>
+    <message id="models.download.proxy">
+        <source>Could not reach the server through the proxy.</source>
+        <translation>Não foi possível acessar o servidor pelo proxy.</translation>
+    </message>
+    <message id="models.download.closedEarly">
+        <source>The server closed the connection before the download was complete.</source>
+        <translation>O servidor encerrou a conexão antes de o download terminar.</translation>
+    </message>
+    <message id="models.download.untrustedCertificate">
+        <source>No secure connection to the server could be made: its certificate could not be trusted.</source>
+        <translation>Não foi possível estabelecer uma conexão segura com o servidor: o certificado dele não é confiável.</translation>
+    </message>
+    <message id="models.download.notSecure">
+        <source>No secure connection to the server could be made: it did not answer in a secure protocol.</source>
+        <translation>Não foi possível estabelecer uma conexão segura com o servidor: ele não respondeu com um protocolo seguro.</translation>
+    </message>
+    <message id="models.download.unreadableAnswer">
+        <source>The download failed: the server&apos;s answer could not be read.</source>
+        <translation>O download falhou: não foi possível ler a resposta do servidor.</translation>
+    </message>
+    <message id="onboarding.everywhere.app.terminal">
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.terminal">
+        <source>$ git commit -m &quot;refactor audio pipeline for lower latency&quot;</source>
+        <translation>$ git commit -m &quot;refatora o pipeline de áudio para reduzir a latência&quot;</translation>
+    </message>
+    <message id="onboarding.everywhere.app.chat">
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.chat">
+        <source>hey team, pushing the release candidate for review in ~30 min</source>
+        <translation>oi, pessoal, vou subir a versão candidata para revisão em ~30 min</translation>
+    </message>
+    <message id="onboarding.everywhere.app.email">
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.email">
+        <source>Hi Maya, thanks for the kickoff notes — a few quick thoughts...</source>
+        <translation>Oi, Maya, obrigado pelas notas da reunião de abertura — algumas ideias rápidas...</translation>
+    </message>
+    <message id="onboarding.everywhere.app.textEditor">
+        <source>Text editor</source>
+        <translation>Editor de texto</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.textEditor">
+        <source>Call with Daniel — revisit the pricing tiers next week</source>
+        <translation>Ligação com Daniel — rever as faixas de preço na semana que vem</translation>
+    </message>
+    <message id="onboarding.everywhere.app.browser">
+        <source>Browser</source>
+        <translation>Navegador</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.browser">
+        <source>Looks good to me — approving once the tests pass</source>
+        <translation>Parece bom — aprovo assim que os testes passarem</translation>
+    </message>
+    <message id="onboarding.everywhere.app.codeEditor">
+        <source>Code editor</source>
+        <translation>Editor de código</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.codeEditor">
+        <source>// parse whisper output and return final transcript string</source>
+        <translation>// analisa a saída do whisper e retorna a transcrição final</translation>
+    </message>
+    <message id="settings.aiCleanup.server.fileNotAFile">
+        <source>%1 is not a regular file, so it was not read and the defaults are in use.</source>
+        <translation>%1 não é um arquivo comum, então não foi lido e os valores padrão estão em uso.</translation>
     </message>
 </context>
 </TS>

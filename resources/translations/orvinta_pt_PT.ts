@@ -56,7 +56,7 @@
         <translation>Traduzir para</translation>
     </message>
     <message id="menu.aiCleanup.title">
-        <source>AI Cleanup</source>
+        <source>AI cleanup</source>
         <translation>Limpeza com IA</translation>
     </message>
     <message id="menu.aiCleanup.subtitle">
@@ -140,8 +140,8 @@
         <translation>Não foi possível guardar o endereço: %1 não é um ficheiro normal.</translation>
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
-        <source>%1 is larger than 1 MB, so it was not read and the defaults are in use.</source>
-        <translation>%1 tem mais de 1 MB, por isso não foi lido e estão a ser usados os valores predefinidos.</translation>
+        <source>%1 is larger than 1&#xa0;MB, so it was not read and the defaults are in use.</source>
+        <translation>%1 tem mais de 1&#xa0;MB, por isso não foi lido e estão a ser usados os valores predefinidos.</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
@@ -316,12 +316,12 @@
         <translation>PREDEFINIDA</translation>
     </message>
     <message id="settings.hotkey.fnWarning.banner">
-        <source>Most PC keyboards never report Fn to the desktop, so Fn hold may do nothing there. If the desktop uses Fn for something else, turn that off in Settings → Keyboard.</source>
-        <translation>A maioria dos teclados de PC nunca comunica a tecla Fn ao ambiente de trabalho, pelo que manter Fn premida pode não fazer nada. Se o ambiente de trabalho usar Fn para outra coisa, desative-o em Definições → Teclado.</translation>
+        <source>Most PC keyboards handle Fn inside the keyboard and never report it to the desktop. If Fn does not start dictation, choose another hotkey.</source>
+        <translation>A maioria dos teclados de PC trata a tecla Fn internamente e nunca a comunica ao ambiente de trabalho. Se a tecla Fn não iniciar o ditado, escolha outra tecla de atalho.</translation>
     </message>
     <message id="settings.hotkey.fnWarning.openSettings">
         <source>Open Keyboard Settings</source>
-        <translation>Abrir definições do teclado</translation>
+        <translation type="vanished">Abrir definições do teclado</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.title">
         <source>Tap to toggle</source>
@@ -453,11 +453,11 @@
     </message>
     <message id="hud.notice.microphoneLost">
         <source>Microphone lost</source>
-        <translation>Microfone perdido</translation>
+        <translation>Microfone desligado</translation>
     </message>
     <message id="hud.notice.cutShort">
         <source>Text stops where the microphone was lost</source>
-        <translation>O texto termina onde o microfone se perdeu</translation>
+        <translation>O texto termina onde o microfone se desligou</translation>
     </message>
     <message id="hud.notice.untypedTextKept">
         <source>The text not typed when Orvinta last quit is saved in %1</source>
@@ -677,19 +677,19 @@
     </message>
     <message id="models.download.unreachable">
         <source>Could not reach the server: %1</source>
-        <translation>Não foi possível contactar o servidor: %1</translation>
+        <translation type="vanished">Não foi possível contactar o servidor: %1</translation>
     </message>
     <message id="models.download.connectionClosed">
         <source>The server closed the connection: %1</source>
-        <translation>O servidor fechou a ligação: %1</translation>
+        <translation type="vanished">O servidor fechou a ligação: %1</translation>
     </message>
     <message id="models.download.insecure">
         <source>No secure connection to the server could be made: %1</source>
-        <translation>Não foi possível estabelecer uma ligação segura com o servidor: %1</translation>
+        <translation type="vanished">Não foi possível estabelecer uma ligação segura com o servidor: %1</translation>
     </message>
     <message id="models.download.failed">
         <source>The download failed: %1</source>
-        <translation>A transferência falhou: %1</translation>
+        <translation type="vanished">A transferência falhou: %1</translation>
     </message>
     <message id="models.download.notReadyAfterInstall">
         <source>The model is not in place after installing it</source>
@@ -808,8 +808,8 @@
         <translation>Personalizado…</translation>
     </message>
     <message id="settings.hotkey.fnWarning.tapToggleDisabled">
-        <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
-        <translation>Indisponível para Fn — um toque rápido pode mudar a fonte de entrada do ambiente de trabalho.</translation>
+        <source>Unavailable for Fn, which works only while held.</source>
+        <translation>Indisponível para a tecla Fn, que só funciona enquanto estiver premida.</translation>
     </message>
     <message id="settings.hotkey.fnNotReported">
         <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
@@ -1127,7 +1127,7 @@
     </message>
     <message id="onboarding.demo.button.hold">
         <source>Hold to talk</source>
-        <translation>Mantenha para falar</translation>
+        <translation>Mantenha premido para falar</translation>
     </message>
     <message id="onboarding.everywhere.recording">
         <source>Listening</source>
@@ -1170,20 +1170,20 @@
         <translation>A primeira transcrição também carrega o modelo de fala, por isso demora um pouco mais.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloading">
-        <source>The speech model is being downloaded. Try again once it's ready.</source>
+        <source>The speech model is being downloaded. Try again once it&apos;s ready.</source>
         <translation>O modelo de fala está a ser transferido. Tente novamente quando estiver pronto.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloadFailed">
-        <source>The speech model couldn't be downloaded. Go back to the download step to retry.</source>
+        <source>The speech model couldn&apos;t be downloaded. Go back to the download step to retry.</source>
         <translation>Não foi possível transferir o modelo de fala. Volte ao passo de transferência para tentar novamente.</translation>
     </message>
     <message id="onboarding.everywhere.body">
-        <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
-        <translation>Terminal, chat, e-mail, notas, design, código. Se tiver um cursor de texto, o Orvinta escreve lá.</translation>
+        <source>Terminal, chat, email, text editor, browser, code editor. If it has a text cursor, Orvinta types into it.</source>
+        <translation>Terminal, chat, e-mail, editor de texto, navegador, editor de código. Se tiver um cursor de texto, o Orvinta escreve lá.</translation>
     </message>
     <message id="onboarding.hotkey.fnWarning.banner">
-        <source>The desktop may claim Fn for its own shortcuts, and many PC keyboards never report Fn at all. For best results, make sure Settings → Keyboard gives Fn no other job.</source>
-        <translation>O ambiente de trabalho pode reservar a tecla Fn para os seus próprios atalhos, e muitos teclados de PC nem sequer comunicam a Fn. Para melhores resultados, confirme que Definições → Teclado não atribui outra função à Fn.</translation>
+        <source>Many PC keyboards handle Fn inside the keyboard and never report it to the desktop. If Fn does nothing when you try it, come back here and choose another key.</source>
+        <translation>Muitos teclados de PC tratam a tecla Fn internamente e nunca a comunicam ao ambiente de trabalho. Se a tecla Fn não fizer nada quando experimentar, volte aqui e escolha outra tecla.</translation>
     </message>
     <message id="onboarding.hotkey.body">
         <source>Hold it while you speak, and let go to insert the text.</source>
@@ -1386,6 +1386,90 @@
     <message id="hotkey.key.code">
         <source>Key %1</source>
         <translation>Tecla %1</translation>
+    </message>
+    <message id="models.download.refused">
+        <source>Could not reach the server: it refused the connection.</source>
+        <translation>Não foi possível contactar o servidor: recusou a ligação.</translation>
+    </message>
+    <message id="models.download.hostNotFound">
+        <source>Could not reach the server: its name was not found. Check the internet connection.</source>
+        <translation>Não foi possível contactar o servidor: o nome não foi encontrado. Verifique a ligação à internet.</translation>
+    </message>
+    <message id="models.download.noNetwork">
+        <source>Could not reach the server: the network is not available. Check the internet connection.</source>
+        <translation>Não foi possível contactar o servidor: a rede não está disponível. Verifique a ligação à internet.</translation>
+    </message>
+    <message id="models.download.proxy">
+        <source>Could not reach the server through the proxy.</source>
+        <translation>Não foi possível contactar o servidor através do proxy.</translation>
+    </message>
+    <message id="models.download.closedEarly">
+        <source>The server closed the connection before the download was complete.</source>
+        <translation>O servidor fechou a ligação antes de a transferência terminar.</translation>
+    </message>
+    <message id="models.download.untrustedCertificate">
+        <source>No secure connection to the server could be made: its certificate could not be trusted.</source>
+        <translation>Não foi possível estabelecer uma ligação segura com o servidor: o certificado não é fidedigno.</translation>
+    </message>
+    <message id="models.download.notSecure">
+        <source>No secure connection to the server could be made: it did not answer in a secure protocol.</source>
+        <translation>Não foi possível estabelecer uma ligação segura com o servidor: não respondeu com um protocolo seguro.</translation>
+    </message>
+    <message id="models.download.unreadableAnswer">
+        <source>The download failed: the server&apos;s answer could not be read.</source>
+        <translation>A transferência falhou: não foi possível ler a resposta do servidor.</translation>
+    </message>
+    <message id="onboarding.everywhere.app.terminal">
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.terminal">
+        <source>$ git commit -m &quot;refactor audio pipeline for lower latency&quot;</source>
+        <translation>$ git commit -m &quot;reestrutura o pipeline de áudio para reduzir a latência&quot;</translation>
+    </message>
+    <message id="onboarding.everywhere.app.chat">
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.chat">
+        <source>hey team, pushing the release candidate for review in ~30 min</source>
+        <translation>olá, equipa, vou enviar a versão candidata para revisão daqui a ~30 min</translation>
+    </message>
+    <message id="onboarding.everywhere.app.email">
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.email">
+        <source>Hi Maya, thanks for the kickoff notes — a few quick thoughts...</source>
+        <translation>Olá, Maya, obrigado pelas notas da reunião de arranque — algumas ideias rápidas...</translation>
+    </message>
+    <message id="onboarding.everywhere.app.textEditor">
+        <source>Text editor</source>
+        <translation>Editor de texto</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.textEditor">
+        <source>Call with Daniel — revisit the pricing tiers next week</source>
+        <translation>Chamada com o Daniel — rever os escalões de preço na próxima semana</translation>
+    </message>
+    <message id="onboarding.everywhere.app.browser">
+        <source>Browser</source>
+        <translation>Navegador</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.browser">
+        <source>Looks good to me — approving once the tests pass</source>
+        <translation>Parece-me bem — aprovo assim que os testes passarem</translation>
+    </message>
+    <message id="onboarding.everywhere.app.codeEditor">
+        <source>Code editor</source>
+        <translation>Editor de código</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.codeEditor">
+        <source>// parse whisper output and return final transcript string</source>
+        <translation>// analisa a saída do whisper e devolve a transcrição final</translation>
+    </message>
+    <message id="settings.aiCleanup.server.fileNotAFile">
+        <source>%1 is not a regular file, so it was not read and the defaults are in use.</source>
+        <translation>%1 não é um ficheiro normal, por isso não foi lido e estão a ser usados os valores predefinidos.</translation>
     </message>
 </context>
 </TS>

@@ -56,7 +56,7 @@
         <translation>Перевести на</translation>
     </message>
     <message id="menu.aiCleanup.title">
-        <source>AI Cleanup</source>
+        <source>AI cleanup</source>
         <translation>ИИ-правка</translation>
     </message>
     <message id="menu.aiCleanup.subtitle">
@@ -140,8 +140,8 @@
         <translation>Не удалось сохранить адрес: %1 не является обычным файлом.</translation>
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
-        <source>%1 is larger than 1 MB, so it was not read and the defaults are in use.</source>
-        <translation>%1 больше 1 МБ, поэтому он не был прочитан и используются значения по умолчанию.</translation>
+        <source>%1 is larger than 1&#xa0;MB, so it was not read and the defaults are in use.</source>
+        <translation>%1 больше 1&#xa0;МБ, поэтому он не был прочитан и используются значения по умолчанию.</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
@@ -316,12 +316,12 @@
         <translation>ПО УМОЛЧАНИЮ</translation>
     </message>
     <message id="settings.hotkey.fnWarning.banner">
-        <source>Most PC keyboards never report Fn to the desktop, so Fn hold may do nothing there. If the desktop uses Fn for something else, turn that off in Settings → Keyboard.</source>
-        <translation>Большинство клавиатур ПК не сообщают системе о нажатии Fn, поэтому удержание Fn может не работать. Если система использует Fn для чего-то другого, отключите это в разделе Настройки → Клавиатура.</translation>
+        <source>Most PC keyboards handle Fn inside the keyboard and never report it to the desktop. If Fn does not start dictation, choose another hotkey.</source>
+        <translation>Большинство клавиатур ПК обрабатывают Fn сами и никогда не сообщают о ней системе. Если Fn не запускает диктовку, выберите другую горячую клавишу.</translation>
     </message>
     <message id="settings.hotkey.fnWarning.openSettings">
         <source>Open Keyboard Settings</source>
-        <translation>Открыть настройки клавиатуры</translation>
+        <translation type="vanished">Открыть настройки клавиатуры</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.title">
         <source>Tap to toggle</source>
@@ -677,19 +677,19 @@
     </message>
     <message id="models.download.unreachable">
         <source>Could not reach the server: %1</source>
-        <translation>Не удалось связаться с сервером: %1</translation>
+        <translation type="vanished">Не удалось связаться с сервером: %1</translation>
     </message>
     <message id="models.download.connectionClosed">
         <source>The server closed the connection: %1</source>
-        <translation>Сервер разорвал соединение: %1</translation>
+        <translation type="vanished">Сервер разорвал соединение: %1</translation>
     </message>
     <message id="models.download.insecure">
         <source>No secure connection to the server could be made: %1</source>
-        <translation>Не удалось установить защищённое соединение с сервером: %1</translation>
+        <translation type="vanished">Не удалось установить защищённое соединение с сервером: %1</translation>
     </message>
     <message id="models.download.failed">
         <source>The download failed: %1</source>
-        <translation>Загрузка не удалась: %1</translation>
+        <translation type="vanished">Загрузка не удалась: %1</translation>
     </message>
     <message id="models.download.notReadyAfterInstall">
         <source>The model is not in place after installing it</source>
@@ -808,8 +808,8 @@
         <translation>Своя…</translation>
     </message>
     <message id="settings.hotkey.fnWarning.tapToggleDisabled">
-        <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
-        <translation>Недоступно для Fn — быстрое нажатие может переключить раскладку.</translation>
+        <source>Unavailable for Fn, which works only while held.</source>
+        <translation>Недоступно для Fn: эта клавиша работает только при удержании.</translation>
     </message>
     <message id="settings.hotkey.fnNotReported">
         <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
@@ -1170,20 +1170,20 @@
         <translation>При первом распознавании также загружается модель речи, поэтому оно занимает чуть больше времени.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloading">
-        <source>The speech model is being downloaded. Try again once it's ready.</source>
+        <source>The speech model is being downloaded. Try again once it&apos;s ready.</source>
         <translation>Модель речи загружается. Попробуйте снова, когда она будет готова.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloadFailed">
-        <source>The speech model couldn't be downloaded. Go back to the download step to retry.</source>
+        <source>The speech model couldn&apos;t be downloaded. Go back to the download step to retry.</source>
         <translation>Не удалось загрузить модель речи. Вернитесь к шагу загрузки, чтобы повторить.</translation>
     </message>
     <message id="onboarding.everywhere.body">
-        <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
-        <translation>Терминал, чат, почта, заметки, графика, код. Если там есть текстовый курсор, Orvinta введёт в него текст.</translation>
+        <source>Terminal, chat, email, text editor, browser, code editor. If it has a text cursor, Orvinta types into it.</source>
+        <translation>Терминал, чат, почта, текстовый редактор, браузер, редактор кода. Если там есть текстовый курсор, Orvinta введёт в него текст.</translation>
     </message>
     <message id="onboarding.hotkey.fnWarning.banner">
-        <source>The desktop may claim Fn for its own shortcuts, and many PC keyboards never report Fn at all. For best results, make sure Settings → Keyboard gives Fn no other job.</source>
-        <translation>Рабочий стол может занимать Fn под свои сочетания, а многие клавиатуры ПК вообще не сообщают о нажатии Fn. Для надёжной работы убедитесь, что в разделе Настройки → Клавиатура клавише Fn не назначено других действий.</translation>
+        <source>Many PC keyboards handle Fn inside the keyboard and never report it to the desktop. If Fn does nothing when you try it, come back here and choose another key.</source>
+        <translation>Многие клавиатуры ПК обрабатывают Fn сами и никогда не сообщают о ней системе. Если при проверке Fn ничего не делает, вернитесь сюда и выберите другую клавишу.</translation>
     </message>
     <message id="onboarding.hotkey.body">
         <source>Hold it while you speak, and let go to insert the text.</source>
@@ -1253,7 +1253,7 @@
     </message>
     <message id="onboarding.hotkey.preset.fn.desc">
         <source>Hold the Fn key, where the keyboard reports it to the desktop.</source>
-        <translation>Удерживайте Fn, если клавиатура сообщает о ней рабочему столу.</translation>
+        <translation>Удерживайте Fn, если клавиатура сообщает о ней системе.</translation>
     </message>
     <message id="onboarding.hotkey.preset.default.label">
         <source>Ctrl + Alt + Space</source>
@@ -1386,6 +1386,90 @@
     <message id="hotkey.key.code">
         <source>Key %1</source>
         <translation>Клавиша %1</translation>
+    </message>
+    <message id="models.download.refused">
+        <source>Could not reach the server: it refused the connection.</source>
+        <translation>Не удалось связаться с сервером: он отклонил соединение.</translation>
+    </message>
+    <message id="models.download.hostNotFound">
+        <source>Could not reach the server: its name was not found. Check the internet connection.</source>
+        <translation>Не удалось связаться с сервером: его имя не найдено. Проверьте подключение к интернету.</translation>
+    </message>
+    <message id="models.download.noNetwork">
+        <source>Could not reach the server: the network is not available. Check the internet connection.</source>
+        <translation>Не удалось связаться с сервером: сеть недоступна. Проверьте подключение к интернету.</translation>
+    </message>
+    <message id="models.download.proxy">
+        <source>Could not reach the server through the proxy.</source>
+        <translation>Не удалось связаться с сервером через прокси.</translation>
+    </message>
+    <message id="models.download.closedEarly">
+        <source>The server closed the connection before the download was complete.</source>
+        <translation>Сервер разорвал соединение до окончания загрузки.</translation>
+    </message>
+    <message id="models.download.untrustedCertificate">
+        <source>No secure connection to the server could be made: its certificate could not be trusted.</source>
+        <translation>Не удалось установить защищённое соединение с сервером: его сертификату нельзя доверять.</translation>
+    </message>
+    <message id="models.download.notSecure">
+        <source>No secure connection to the server could be made: it did not answer in a secure protocol.</source>
+        <translation>Не удалось установить защищённое соединение с сервером: он не ответил по защищённому протоколу.</translation>
+    </message>
+    <message id="models.download.unreadableAnswer">
+        <source>The download failed: the server&apos;s answer could not be read.</source>
+        <translation>Загрузка не удалась: ответ сервера нечитаем.</translation>
+    </message>
+    <message id="onboarding.everywhere.app.terminal">
+        <source>Terminal</source>
+        <translation>Терминал</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.terminal">
+        <source>$ git commit -m &quot;refactor audio pipeline for lower latency&quot;</source>
+        <translation>$ git commit -m &quot;переработан аудиоконвейер для меньшей задержки&quot;</translation>
+    </message>
+    <message id="onboarding.everywhere.app.chat">
+        <source>Chat</source>
+        <translation>Чат</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.chat">
+        <source>hey team, pushing the release candidate for review in ~30 min</source>
+        <translation>привет, команда! выкладываю релиз-кандидат на ревью минут через 30</translation>
+    </message>
+    <message id="onboarding.everywhere.app.email">
+        <source>Email</source>
+        <translation>Почта</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.email">
+        <source>Hi Maya, thanks for the kickoff notes — a few quick thoughts...</source>
+        <translation>Привет, Майя! Спасибо за заметки со встречи — пара быстрых мыслей...</translation>
+    </message>
+    <message id="onboarding.everywhere.app.textEditor">
+        <source>Text editor</source>
+        <translation>Текстовый редактор</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.textEditor">
+        <source>Call with Daniel — revisit the pricing tiers next week</source>
+        <translation>Созвон с Даниилом — на следующей неделе пересмотреть тарифы</translation>
+    </message>
+    <message id="onboarding.everywhere.app.browser">
+        <source>Browser</source>
+        <translation>Браузер</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.browser">
+        <source>Looks good to me — approving once the tests pass</source>
+        <translation>Выглядит хорошо — одобрю, как только пройдут тесты</translation>
+    </message>
+    <message id="onboarding.everywhere.app.codeEditor">
+        <source>Code editor</source>
+        <translation>Редактор кода</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.codeEditor">
+        <source>// parse whisper output and return final transcript string</source>
+        <translation>// разобрать вывод whisper и вернуть итоговую расшифровку</translation>
+    </message>
+    <message id="settings.aiCleanup.server.fileNotAFile">
+        <source>%1 is not a regular file, so it was not read and the defaults are in use.</source>
+        <translation>%1 не является обычным файлом, поэтому он не был прочитан и используются значения по умолчанию.</translation>
     </message>
 </context>
 </TS>

@@ -56,7 +56,7 @@
         <translation>Мова перекладу</translation>
     </message>
     <message id="menu.aiCleanup.title">
-        <source>AI Cleanup</source>
+        <source>AI cleanup</source>
         <translation>ШІ-редагування</translation>
     </message>
     <message id="menu.aiCleanup.subtitle">
@@ -140,8 +140,8 @@
         <translation>Не вдалося зберегти адресу: %1 не є звичайним файлом.</translation>
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
-        <source>%1 is larger than 1 MB, so it was not read and the defaults are in use.</source>
-        <translation>%1 більший за 1 МБ, тому його не прочитано й використовуються типові значення.</translation>
+        <source>%1 is larger than 1&#xa0;MB, so it was not read and the defaults are in use.</source>
+        <translation>%1 більший за 1&#xa0;МБ, тому його не прочитано й використовуються типові значення.</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
@@ -153,7 +153,7 @@
     </message>
     <message id="settings.aiCleanup.server.fileUnreadable">
         <source>%1 could not be read, so the defaults shown here are used until you apply an address.</source>
-        <translation>Файл %1 не читається, тому до застосування адреси діють значення за замовчуванням, показані тут.</translation>
+        <translation>Файл %1 не читається, тому до застосування адреси діють типові значення, показані тут.</translation>
     </message>
     <message id="settings.aiCleanup.server.saveFailed">
         <source>The address could not be saved: %1</source>
@@ -316,12 +316,12 @@
         <translation>ТИПОВО</translation>
     </message>
     <message id="settings.hotkey.fnWarning.banner">
-        <source>Most PC keyboards never report Fn to the desktop, so Fn hold may do nothing there. If the desktop uses Fn for something else, turn that off in Settings → Keyboard.</source>
-        <translation>Більшість клавіатур ПК не повідомляють системі про натискання Fn, тож утримання Fn може нічого не робити. Якщо система використовує Fn для чогось іншого, вимкніть це в розділі Налаштування → Клавіатура.</translation>
+        <source>Most PC keyboards handle Fn inside the keyboard and never report it to the desktop. If Fn does not start dictation, choose another hotkey.</source>
+        <translation>Більшість клавіатур ПК обробляють Fn самі й ніколи не повідомляють про неї системі. Якщо Fn не запускає диктування, виберіть іншу гарячу клавішу.</translation>
     </message>
     <message id="settings.hotkey.fnWarning.openSettings">
         <source>Open Keyboard Settings</source>
-        <translation>Відкрити налаштування клавіатури</translation>
+        <translation type="vanished">Відкрити налаштування клавіатури</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.title">
         <source>Tap to toggle</source>
@@ -453,11 +453,11 @@
     </message>
     <message id="hud.notice.microphoneLost">
         <source>Microphone lost</source>
-        <translation>Мікрофон відключився</translation>
+        <translation>Мікрофон від’єднався</translation>
     </message>
     <message id="hud.notice.cutShort">
         <source>Text stops where the microphone was lost</source>
-        <translation>Текст обривається там, де відключився мікрофон</translation>
+        <translation>Текст обривається там, де від’єднався мікрофон</translation>
     </message>
     <message id="hud.notice.untypedTextKept">
         <source>The text not typed when Orvinta last quit is saved in %1</source>
@@ -677,19 +677,19 @@
     </message>
     <message id="models.download.unreachable">
         <source>Could not reach the server: %1</source>
-        <translation>Не вдалося зв’язатися із сервером: %1</translation>
+        <translation type="vanished">Не вдалося зв’язатися із сервером: %1</translation>
     </message>
     <message id="models.download.connectionClosed">
         <source>The server closed the connection: %1</source>
-        <translation>Сервер розірвав з’єднання: %1</translation>
+        <translation type="vanished">Сервер розірвав з’єднання: %1</translation>
     </message>
     <message id="models.download.insecure">
         <source>No secure connection to the server could be made: %1</source>
-        <translation>Не вдалося встановити захищене з’єднання із сервером: %1</translation>
+        <translation type="vanished">Не вдалося встановити захищене з’єднання із сервером: %1</translation>
     </message>
     <message id="models.download.failed">
         <source>The download failed: %1</source>
-        <translation>Завантаження не вдалося: %1</translation>
+        <translation type="vanished">Завантаження не вдалося: %1</translation>
     </message>
     <message id="models.download.notReadyAfterInstall">
         <source>The model is not in place after installing it</source>
@@ -808,8 +808,8 @@
         <translation>Власна…</translation>
     </message>
     <message id="settings.hotkey.fnWarning.tapToggleDisabled">
-        <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
-        <translation>Недоступно для Fn — швидке натискання може перемкнути розкладку.</translation>
+        <source>Unavailable for Fn, which works only while held.</source>
+        <translation>Недоступно для Fn: ця клавіша працює лише під час утримання.</translation>
     </message>
     <message id="settings.hotkey.fnNotReported">
         <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
@@ -1170,20 +1170,20 @@
         <translation>Під час першого розпізнавання також завантажується модель мовлення, тому воно триває трохи довше.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloading">
-        <source>The speech model is being downloaded. Try again once it's ready.</source>
+        <source>The speech model is being downloaded. Try again once it&apos;s ready.</source>
         <translation>Модель мовлення завантажується. Спробуйте знову, коли вона буде готова.</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloadFailed">
-        <source>The speech model couldn't be downloaded. Go back to the download step to retry.</source>
+        <source>The speech model couldn&apos;t be downloaded. Go back to the download step to retry.</source>
         <translation>Не вдалося завантажити модель мовлення. Поверніться до кроку завантаження, щоб повторити.</translation>
     </message>
     <message id="onboarding.everywhere.body">
-        <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
-        <translation>Термінал, чат, пошта, нотатки, графіка, код. Якщо там є текстовий курсор, Orvinta введе в нього текст.</translation>
+        <source>Terminal, chat, email, text editor, browser, code editor. If it has a text cursor, Orvinta types into it.</source>
+        <translation>Термінал, чат, пошта, текстовий редактор, браузер, редактор коду. Якщо там є текстовий курсор, Orvinta введе в нього текст.</translation>
     </message>
     <message id="onboarding.hotkey.fnWarning.banner">
-        <source>The desktop may claim Fn for its own shortcuts, and many PC keyboards never report Fn at all. For best results, make sure Settings → Keyboard gives Fn no other job.</source>
-        <translation>Робоче середовище може займати Fn для власних комбінацій, а багато клавіатур ПК узагалі не повідомляють про натискання Fn. Для надійної роботи переконайтеся, що в розділі Налаштування → Клавіатура клавіші Fn не призначено інших дій.</translation>
+        <source>Many PC keyboards handle Fn inside the keyboard and never report it to the desktop. If Fn does nothing when you try it, come back here and choose another key.</source>
+        <translation>Багато клавіатур ПК обробляють Fn самі й ніколи не повідомляють про неї системі. Якщо під час спроби Fn нічого не робить, поверніться сюди й виберіть іншу клавішу.</translation>
     </message>
     <message id="onboarding.hotkey.body">
         <source>Hold it while you speak, and let go to insert the text.</source>
@@ -1253,7 +1253,7 @@
     </message>
     <message id="onboarding.hotkey.preset.fn.desc">
         <source>Hold the Fn key, where the keyboard reports it to the desktop.</source>
-        <translation>Утримуйте Fn, якщо клавіатура повідомляє про неї робочому столу.</translation>
+        <translation>Утримуйте Fn, якщо клавіатура повідомляє про неї системі.</translation>
     </message>
     <message id="onboarding.hotkey.preset.default.label">
         <source>Ctrl + Alt + Space</source>
@@ -1386,6 +1386,90 @@
     <message id="hotkey.key.code">
         <source>Key %1</source>
         <translation>Клавіша %1</translation>
+    </message>
+    <message id="models.download.refused">
+        <source>Could not reach the server: it refused the connection.</source>
+        <translation>Не вдалося зв’язатися із сервером: він відхилив з’єднання.</translation>
+    </message>
+    <message id="models.download.hostNotFound">
+        <source>Could not reach the server: its name was not found. Check the internet connection.</source>
+        <translation>Не вдалося зв’язатися із сервером: його ім’я не знайдено. Перевірте підключення до інтернету.</translation>
+    </message>
+    <message id="models.download.noNetwork">
+        <source>Could not reach the server: the network is not available. Check the internet connection.</source>
+        <translation>Не вдалося зв’язатися із сервером: мережа недоступна. Перевірте підключення до інтернету.</translation>
+    </message>
+    <message id="models.download.proxy">
+        <source>Could not reach the server through the proxy.</source>
+        <translation>Не вдалося зв’язатися із сервером через проксі.</translation>
+    </message>
+    <message id="models.download.closedEarly">
+        <source>The server closed the connection before the download was complete.</source>
+        <translation>Сервер розірвав з’єднання до завершення завантаження.</translation>
+    </message>
+    <message id="models.download.untrustedCertificate">
+        <source>No secure connection to the server could be made: its certificate could not be trusted.</source>
+        <translation>Не вдалося встановити захищене з’єднання із сервером: його сертифікату не можна довіряти.</translation>
+    </message>
+    <message id="models.download.notSecure">
+        <source>No secure connection to the server could be made: it did not answer in a secure protocol.</source>
+        <translation>Не вдалося встановити захищене з’єднання із сервером: він не відповів захищеним протоколом.</translation>
+    </message>
+    <message id="models.download.unreadableAnswer">
+        <source>The download failed: the server&apos;s answer could not be read.</source>
+        <translation>Завантаження не вдалося: відповідь сервера не читається.</translation>
+    </message>
+    <message id="onboarding.everywhere.app.terminal">
+        <source>Terminal</source>
+        <translation>Термінал</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.terminal">
+        <source>$ git commit -m &quot;refactor audio pipeline for lower latency&quot;</source>
+        <translation>$ git commit -m &quot;перероблено аудіоконвеєр для меншої затримки&quot;</translation>
+    </message>
+    <message id="onboarding.everywhere.app.chat">
+        <source>Chat</source>
+        <translation>Чат</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.chat">
+        <source>hey team, pushing the release candidate for review in ~30 min</source>
+        <translation>привіт, команда! викладаю реліз-кандидат на рев’ю хвилин за 30</translation>
+    </message>
+    <message id="onboarding.everywhere.app.email">
+        <source>Email</source>
+        <translation>Пошта</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.email">
+        <source>Hi Maya, thanks for the kickoff notes — a few quick thoughts...</source>
+        <translation>Привіт, Має! Дякую за нотатки із зустрічі — кілька швидких думок...</translation>
+    </message>
+    <message id="onboarding.everywhere.app.textEditor">
+        <source>Text editor</source>
+        <translation>Текстовий редактор</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.textEditor">
+        <source>Call with Daniel — revisit the pricing tiers next week</source>
+        <translation>Дзвінок із Данилом — наступного тижня переглянути тарифи</translation>
+    </message>
+    <message id="onboarding.everywhere.app.browser">
+        <source>Browser</source>
+        <translation>Браузер</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.browser">
+        <source>Looks good to me — approving once the tests pass</source>
+        <translation>Виглядає добре — схвалю, щойно пройдуть тести</translation>
+    </message>
+    <message id="onboarding.everywhere.app.codeEditor">
+        <source>Code editor</source>
+        <translation>Редактор коду</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.codeEditor">
+        <source>// parse whisper output and return final transcript string</source>
+        <translation>// розібрати вивід whisper і повернути остаточну розшифровку</translation>
+    </message>
+    <message id="settings.aiCleanup.server.fileNotAFile">
+        <source>%1 is not a regular file, so it was not read and the defaults are in use.</source>
+        <translation>%1 не є звичайним файлом, тому його не прочитано й використовуються типові значення.</translation>
     </message>
 </context>
 </TS>

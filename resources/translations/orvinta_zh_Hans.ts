@@ -56,7 +56,7 @@
         <translation>翻译为</translation>
     </message>
     <message id="menu.aiCleanup.title">
-        <source>AI Cleanup</source>
+        <source>AI cleanup</source>
         <translation>AI 整理</translation>
     </message>
     <message id="menu.aiCleanup.subtitle">
@@ -140,8 +140,8 @@
         <translation>无法保存地址：“%1”不是普通文件。</translation>
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
-        <source>%1 is larger than 1 MB, so it was not read and the defaults are in use.</source>
-        <translation>“%1”大于 1 MB，因此未被读取，正在使用默认值。</translation>
+        <source>%1 is larger than 1&#xa0;MB, so it was not read and the defaults are in use.</source>
+        <translation>“%1”大于 1&#xa0;MB，因此未被读取，正在使用默认值。</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
@@ -153,7 +153,7 @@
     </message>
     <message id="settings.aiCleanup.server.fileUnreadable">
         <source>%1 could not be read, so the defaults shown here are used until you apply an address.</source>
-        <translation>无法读取“%1”，因此在你应用地址之前，将使用此处显示的默认值。</translation>
+        <translation>无法读取“%1”，因此在您应用地址之前，将使用此处显示的默认值。</translation>
     </message>
     <message id="settings.aiCleanup.server.saveFailed">
         <source>The address could not be saved: %1</source>
@@ -316,12 +316,12 @@
         <translation>默认</translation>
     </message>
     <message id="settings.hotkey.fnWarning.banner">
-        <source>Most PC keyboards never report Fn to the desktop, so Fn hold may do nothing there. If the desktop uses Fn for something else, turn that off in Settings → Keyboard.</source>
-        <translation>大多数 PC 键盘不会向桌面报告 Fn 键，因此按住 Fn 可能没有反应。如果桌面将 Fn 用于其他功能，请在“设置 → 键盘”中将其关闭。</translation>
+        <source>Most PC keyboards handle Fn inside the keyboard and never report it to the desktop. If Fn does not start dictation, choose another hotkey.</source>
+        <translation>大多数 PC 键盘在键盘内部处理 Fn 键，从不向桌面报告。如果按 Fn 键没有反应，请选择其他快捷键。</translation>
     </message>
     <message id="settings.hotkey.fnWarning.openSettings">
         <source>Open Keyboard Settings</source>
-        <translation>打开键盘设置</translation>
+        <translation type="vanished">打开键盘设置</translation>
     </message>
     <message id="settings.hotkey.tapToToggle.title">
         <source>Tap to toggle</source>
@@ -677,19 +677,19 @@
     </message>
     <message id="models.download.unreachable">
         <source>Could not reach the server: %1</source>
-        <translation>无法连接到服务器：%1</translation>
+        <translation type="vanished">无法连接到服务器：%1</translation>
     </message>
     <message id="models.download.connectionClosed">
         <source>The server closed the connection: %1</source>
-        <translation>服务器关闭了连接：%1</translation>
+        <translation type="vanished">服务器关闭了连接：%1</translation>
     </message>
     <message id="models.download.insecure">
         <source>No secure connection to the server could be made: %1</source>
-        <translation>无法与服务器建立安全连接：%1</translation>
+        <translation type="vanished">无法与服务器建立安全连接：%1</translation>
     </message>
     <message id="models.download.failed">
         <source>The download failed: %1</source>
-        <translation>下载失败：%1</translation>
+        <translation type="vanished">下载失败：%1</translation>
     </message>
     <message id="models.download.notReadyAfterInstall">
         <source>The model is not in place after installing it</source>
@@ -808,8 +808,8 @@
         <translation>自定义…</translation>
     </message>
     <message id="settings.hotkey.fnWarning.tapToggleDisabled">
-        <source>Unavailable for Fn — a quick tap may switch the desktop&apos;s input source.</source>
-        <translation>不适用于 Fn——轻按可能会切换桌面的输入源。</translation>
+        <source>Unavailable for Fn, which works only while held.</source>
+        <translation>不适用于 Fn 键：Fn 键只在按住时有效。</translation>
     </message>
     <message id="settings.hotkey.fnNotReported">
         <source>This keyboard does not report Fn to the desktop, so %1 stays the hotkey.</source>
@@ -1083,7 +1083,7 @@
     </message>
     <message id="onboarding.permissions.ax.why">
         <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
-        <translation>将转写的文本准确放到光标所在位置——Slack、邮件、备忘录或您的 IDE——并在桌面任意位置检测您的按住说话键。Orvinta 从不读取屏幕上的内容。需要允许应用监听按键和输入文字的 X11 会话。</translation>
+        <translation>将转写的文本准确放到光标所在位置——Slack、邮件、笔记或您的 IDE——并在桌面任意位置检测您的按住说话键。Orvinta 从不读取屏幕上的内容。需要允许应用监听按键和输入文字的 X11 会话。</translation>
     </message>
     <message id="onboarding.permissions.skipWarning">
         <source>Without these, Orvinta can&apos;t record or type for you. You can grant them later from the tray.</source>
@@ -1170,20 +1170,20 @@
         <translation>首次转写还需加载语音模型，所以会稍慢一些。</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloading">
-        <source>The speech model is being downloaded. Try again once it's ready.</source>
+        <source>The speech model is being downloaded. Try again once it&apos;s ready.</source>
         <translation>正在下载语音模型。准备就绪后请再试一次。</translation>
     </message>
     <message id="onboarding.demo.output.modelDownloadFailed">
-        <source>The speech model couldn't be downloaded. Go back to the download step to retry.</source>
+        <source>The speech model couldn&apos;t be downloaded. Go back to the download step to retry.</source>
         <translation>无法下载语音模型。请返回下载步骤重试。</translation>
     </message>
     <message id="onboarding.everywhere.body">
-        <source>Terminal, chat, mail, notes, design tools, code. If it has a text cursor, Orvinta types into it.</source>
-        <translation>终端、聊天、邮件、笔记、设计工具、代码。只要有文本光标，Orvinta 就能输入。</translation>
+        <source>Terminal, chat, email, text editor, browser, code editor. If it has a text cursor, Orvinta types into it.</source>
+        <translation>终端、聊天、邮件、文本编辑器、浏览器、代码编辑器。只要有文本光标，Orvinta 就能输入。</translation>
     </message>
     <message id="onboarding.hotkey.fnWarning.banner">
-        <source>The desktop may claim Fn for its own shortcuts, and many PC keyboards never report Fn at all. For best results, make sure Settings → Keyboard gives Fn no other job.</source>
-        <translation>桌面可能会将 Fn 用于自己的快捷键，而且许多 PC 键盘根本不会报告 Fn。为获得最佳效果，请确保“设置 → 键盘”中没有为 Fn 分配其他功能。</translation>
+        <source>Many PC keyboards handle Fn inside the keyboard and never report it to the desktop. If Fn does nothing when you try it, come back here and choose another key.</source>
+        <translation>许多 PC 键盘在键盘内部处理 Fn 键，从不向桌面报告。如果试用时 Fn 键没有反应，请回到这里选择其他按键。</translation>
     </message>
     <message id="onboarding.hotkey.body">
         <source>Hold it while you speak, and let go to insert the text.</source>
@@ -1386,6 +1386,90 @@
     <message id="hotkey.key.code">
         <source>Key %1</source>
         <translation>按键%1</translation>
+    </message>
+    <message id="models.download.refused">
+        <source>Could not reach the server: it refused the connection.</source>
+        <translation>无法连接到服务器：服务器拒绝了连接。</translation>
+    </message>
+    <message id="models.download.hostNotFound">
+        <source>Could not reach the server: its name was not found. Check the internet connection.</source>
+        <translation>无法连接到服务器：找不到服务器名称。请检查网络连接。</translation>
+    </message>
+    <message id="models.download.noNetwork">
+        <source>Could not reach the server: the network is not available. Check the internet connection.</source>
+        <translation>无法连接到服务器：网络不可用。请检查网络连接。</translation>
+    </message>
+    <message id="models.download.proxy">
+        <source>Could not reach the server through the proxy.</source>
+        <translation>无法通过代理连接到服务器。</translation>
+    </message>
+    <message id="models.download.closedEarly">
+        <source>The server closed the connection before the download was complete.</source>
+        <translation>下载完成前服务器关闭了连接。</translation>
+    </message>
+    <message id="models.download.untrustedCertificate">
+        <source>No secure connection to the server could be made: its certificate could not be trusted.</source>
+        <translation>无法与服务器建立安全连接：服务器的证书不受信任。</translation>
+    </message>
+    <message id="models.download.notSecure">
+        <source>No secure connection to the server could be made: it did not answer in a secure protocol.</source>
+        <translation>无法与服务器建立安全连接：服务器未使用安全协议应答。</translation>
+    </message>
+    <message id="models.download.unreadableAnswer">
+        <source>The download failed: the server&apos;s answer could not be read.</source>
+        <translation>下载失败：无法读取服务器的应答。</translation>
+    </message>
+    <message id="onboarding.everywhere.app.terminal">
+        <source>Terminal</source>
+        <translation>终端</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.terminal">
+        <source>$ git commit -m &quot;refactor audio pipeline for lower latency&quot;</source>
+        <translation>$ git commit -m &quot;重构音频管线以降低延迟&quot;</translation>
+    </message>
+    <message id="onboarding.everywhere.app.chat">
+        <source>Chat</source>
+        <translation>聊天</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.chat">
+        <source>hey team, pushing the release candidate for review in ~30 min</source>
+        <translation>大家好，发布候选版大约30分钟后提交评审</translation>
+    </message>
+    <message id="onboarding.everywhere.app.email">
+        <source>Email</source>
+        <translation>邮件</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.email">
+        <source>Hi Maya, thanks for the kickoff notes — a few quick thoughts...</source>
+        <translation>李雯你好，感谢你的启动会纪要——有几点简短的想法……</translation>
+    </message>
+    <message id="onboarding.everywhere.app.textEditor">
+        <source>Text editor</source>
+        <translation>文本编辑器</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.textEditor">
+        <source>Call with Daniel — revisit the pricing tiers next week</source>
+        <translation>与丹尼尔通话——下周重新评估定价档位</translation>
+    </message>
+    <message id="onboarding.everywhere.app.browser">
+        <source>Browser</source>
+        <translation>浏览器</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.browser">
+        <source>Looks good to me — approving once the tests pass</source>
+        <translation>看起来没问题——测试通过后我就批准</translation>
+    </message>
+    <message id="onboarding.everywhere.app.codeEditor">
+        <source>Code editor</source>
+        <translation>代码编辑器</translation>
+    </message>
+    <message id="onboarding.everywhere.sample.codeEditor">
+        <source>// parse whisper output and return final transcript string</source>
+        <translation>// 解析 whisper 输出并返回最终转写文本</translation>
+    </message>
+    <message id="settings.aiCleanup.server.fileNotAFile">
+        <source>%1 is not a regular file, so it was not read and the defaults are in use.</source>
+        <translation>“%1”不是普通文件，因此未被读取，正在使用默认值。</translation>
     </message>
 </context>
 </TS>

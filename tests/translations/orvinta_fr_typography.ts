@@ -1,13 +1,14 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <!-- A complete French catalog whose typography is wrong twice: a plain
-     space before a colon and an apostrophe unlike the others. -->
+     space before a colon and an apostrophe unlike the others; and one text
+     says "sur l’appareil" where the catalog says "en local". -->
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
     <name></name>
     <message id="fixture.plain">
         <source>Release to transcribe</source>
-        <translation>Relâchez pour l’envoyer à l’écrit</translation>
+        <translation>Relâchez pour transcrire sur l’appareil</translation>
     </message>
     <message id="fixture.catalogOnly">
         <source></source>

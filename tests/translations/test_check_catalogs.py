@@ -42,6 +42,8 @@ class CatalogCheck(unittest.TestCase):
         code, errors = run("orvinta_fr_typography.ts", "orvinta_ja_typography.ts")
         self.assertEqual(code, 1)
         self.assertEqual(errors[:-1], [
+            'orvinta_fr_typography.ts: fixture.plain: "sur l\u2019appareil" where the catalog says "en local" '
+            'in "Relâchez pour transcrire sur l\u2019appareil"',
             'orvinta_fr_typography.ts: fixture.two: a breaking space where French keeps a no-break one '
             'in "%1 fermé : appuyez sur %2 pour coller."',
             "orvinta_fr_typography.ts: fixture.number: an apostrophe unlike the catalog's \u2019 "
