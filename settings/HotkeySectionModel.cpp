@@ -30,7 +30,7 @@ QVariantList HotkeySectionModel::presets() const
     for (const Preset &preset : m_presets) {
         list << QVariantMap{{QStringLiteral("id"), preset.id},
                             {QStringLiteral("keys"), preset.keys},
-                            {QStringLiteral("label"), preset.label},
+                            {QStringLiteral("label"), preset.labelFor(m_settings->hotkeyTapToToggle())},
                             {QStringLiteral("recommended"), preset.recommended},
                             {QStringLiteral("selected"), preset.binding == m_settings->hotkeyBinding()}};
     }

@@ -102,10 +102,11 @@ bool RecorderHost::storeHotkey(AppSettings &settings, const HotkeyBinding &bindi
     if (binding == HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::Fn)
         && !KeyboardLayout::current()->reportsFn()) {
         // Fn hold on a keyboard that does not report Fn would leave
-        // dictation without a hotkey.
+        // dictation without a hotkey. The kept hotkey is named by its keys:
+        // the words stay true when tap-to-toggle changes while they show.
         StringCatalog::ensureInstalled();
         //% "This keyboard does not report Fn to the desktop, so %1 stays the hotkey."
-        refusal = qtTrId("settings.hotkey.fnNotReported").arg(previous.displayName());
+        refusal = qtTrId("settings.hotkey.fnNotReported").arg(previous.keysName());
     } else if (!own.isEmpty()) {
         if (choice == Choice::Preset)
             refusal = own;

@@ -15,18 +15,24 @@ QList<HotkeyPreset> HotkeyPreset::all()
     const QString ctrlAltSpace = qtTrId("settings.hotkey.preset.default");
     //% "Caps Lock hold"
     const QString capsLock = qtTrId("settings.hotkey.preset.caps");
+    //% "Fn hold only"
+    const QString fnHeldOnly = qtTrId("settings.hotkey.preset.fn.tap");
+    const HotkeyBinding rightSuperHold = HotkeyBinding::holdSpecial(Key::RightCommand);
+    const HotkeyBinding capsLockHold = HotkeyBinding::holdSpecial(Key::CapsLock);
     return {
         {QStringLiteral("rcmd"),
-         {HotkeyBinding::holdSpecial(Key::RightCommand).keysName()},
+         {rightSuperHold.keysName()},
          rightSuper,
          true,
-         HotkeyBinding::holdSpecial(Key::RightCommand)},
-        {QStringLiteral("fn"), {QStringLiteral("Fn")}, fn, false, HotkeyBinding::holdSpecial(Key::Fn)},
+         rightSuperHold,
+         rightSuperHold.displayName(true)},
+        {QStringLiteral("fn"), {QStringLiteral("Fn")}, fn, false, HotkeyBinding::holdSpecial(Key::Fn), fnHeldOnly},
         {QStringLiteral("default"),
          {qtTrId("hotkey.key.ctrl"), QStringLiteral("Alt"), qtTrId("hotkey.key.space")},
          ctrlAltSpace,
          false,
-         HotkeyBinding::chord(HotkeyBinding::controlMask | HotkeyBinding::optionMask, 49)},
-        {QStringLiteral("caps"), {QStringLiteral("⇪")}, capsLock, false, HotkeyBinding::holdSpecial(Key::CapsLock)},
+         HotkeyBinding::chord(HotkeyBinding::controlMask | HotkeyBinding::optionMask, 49),
+         ctrlAltSpace},
+        {QStringLiteral("caps"), {QStringLiteral("⇪")}, capsLock, false, capsLockHold, capsLockHold.displayName(true)},
     };
 }

@@ -131,7 +131,8 @@ QString MenuPanelModel::subtitle() const
 
 QString MenuPanelModel::hotkeyName() const
 {
-    return m_sources.settings.hotkeyBinding().displayName(m_sources.settings.hotkeyTapToToggle());
+    // The line above the cap says how the key is used.
+    return m_sources.settings.hotkeyBinding().keysName();
 }
 
 bool MenuPanelModel::ready() const

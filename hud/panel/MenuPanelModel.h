@@ -87,6 +87,7 @@ public:
     QString stateName() const;
     QString title() const { return titleFor(state()); }
     QString subtitle() const;
+    // The hotkey's keys, as its key cap reads them.
     QString hotkeyName() const;
     QString orbLabel() const { return orbLabelFor(state()); }
 

@@ -76,8 +76,7 @@ Item {
                     icon: "mic.fill"
                     //% "Microphone access"
                     benefit: qsTrId("onboarding.demo.missing.mic.title")
-                    //% "Needed to capture what you say while you hold the hotkey."
-                    why: qsTrId("onboarding.demo.missing.mic.subtitle")
+                    why: root.demo.microphoneNeed
                     cardState: root.permissions.micCardState
                     openSettingsAvailable: root.permissions.micSettingsAvailable
                     onAllow: root.permissions.allowMicrophone()
@@ -177,9 +176,7 @@ Item {
                                 objectName: "recordingText"
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: Math.min(implicitWidth, content.width - 24)
-                                //% "Listening… release to transcribe."
-                                text: root.demo.microphoneLost ? root.demo.microphoneLostText
-                                                               : qsTrId("onboarding.demo.output.recording")
+                                text: root.demo.recordingText
                                 wrapMode: Text.Wrap
                                 color: root.demo.microphoneLost ? Color.warn : Color.secondaryText
                                 font.pixelSize: 14

@@ -11,6 +11,7 @@ DemoStepModel::DemoStepModel(StepHost *host, AppSettings *settings, QObject *par
 {
     connect(m_host, &StepHost::demoChanged, this, &DemoStepModel::changed);
     connect(m_settings, &AppSettings::hotkeyBindingChanged, this, &DemoStepModel::changed);
+    connect(m_settings, &AppSettings::hotkeyTapToToggleChanged, this, &DemoStepModel::changed);
 }
 
 DemoStepModel::~DemoStepModel()
@@ -46,6 +47,32 @@ QString DemoStepModel::microphoneLostText()
     return DictationTexts::hudMicrophoneLost();
 }
 
+QString DemoStepModel::recordingText() const
+{
+    if (microphoneLost())
+        return microphoneLostText();
+    StringCatalog::ensureInstalled();
+    // The button is held even in tap-to-toggle mode: its release ends what
+    // it holds, whoever started it.
+    if (m_settings->hotkeyTapToToggle() && !m_buttonHeld) {
+        //% "Listening… press %1 again to transcribe."
+        return qtTrId("onboarding.demo.output.recording.tap").arg(m_settings->hotkeyBinding().keysName());
+    }
+    //% "Listening… release to transcribe."
+    return qtTrId("onboarding.demo.output.recording");
+}
+
+QString DemoStepModel::microphoneNeed() const
+{
+    StringCatalog::ensureInstalled();
+    if (m_settings->hotkeyTapToToggle()) {
+        //% "Needed to capture what you say after you press the hotkey."
+        return qtTrId("onboarding.demo.missing.mic.subtitle.tap");
+    }
+    //% "Needed to capture what you say while you hold the hotkey."
+    return qtTrId("onboarding.demo.missing.mic.subtitle");
+}
+
 QString DemoStepModel::cutShortNote() const
 {
     return output() == DemoPhase::Done && m_host->demoCutShort() ? DictationTexts::hudCutShort() : QString();
@@ -69,19 +96,25 @@ bool DemoStepModel::buttonDone() const
 
 QString DemoStepModel::hotkeyLabel() const
 {
-    return m_settings->hotkeyBinding().displayName();
+    return m_settings->hotkeyBinding().keysName();
 }
 
 QString DemoStepModel::instructionMarkup() const
 {
     StringCatalog::ensureInstalled();
+    const QString keys = QStringLiteral("<font color=\"%1\">").arg(ColorPalette::accent().name())
+                         + m_settings->hotkeyBinding().keysName().toHtmlEscaped() + QStringLiteral("</font>");
+    if (m_settings->hotkeyTapToToggle()) {
+        //% "Press %1 anywhere on your keyboard, speak, and press it again: your words land right here. Or hold the button below while you speak."
+        const QString text = qtTrId("onboarding.demo.body.tap");
+        // The keys go in after escaping, so their markup stays markup.
+        return text.toHtmlEscaped().replace(QStringLiteral("%1"), keys);
+    }
     //% "Press and hold "
     const QString before = qtTrId("onboarding.demo.body.before");
     //% " anywhere on your keyboard, or hold the button below. Speak, release, and your words land right here."
     const QString after = qtTrId("onboarding.demo.body.after");
-    const auto escaped = [](const QString &text) { return text.toHtmlEscaped(); };
-    return escaped(before) + QStringLiteral("<font color=\"%1\">").arg(ColorPalette::accent().name())
-           + escaped(m_settings->hotkeyBinding().keysName()) + QStringLiteral("</font>") + escaped(after);
+    return before.toHtmlEscaped() + keys + after.toHtmlEscaped();
 }
 
 QString DemoStepModel::emptyResultText()
@@ -104,6 +137,7 @@ void DemoStepModel::press()
         return;
     m_buttonHeld = true;
     m_host->startDemoRecording();
+    emit changed();
 }
 
 void DemoStepModel::release()
@@ -112,6 +146,7 @@ void DemoStepModel::release()
         return;
     m_buttonHeld = false;
     m_host->stopDemoRecording();
+    emit changed();
 }
 
 void DemoStepModel::leave()

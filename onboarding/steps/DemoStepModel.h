@@ -22,7 +22,8 @@ class DemoStepModel : public QObject
     Q_PROPERTY(QString outputText READ outputText NOTIFY changed)
     Q_PROPERTY(bool showsWarmup READ showsWarmup NOTIFY changed)
     Q_PROPERTY(bool microphoneLost READ microphoneLost NOTIFY changed)
-    Q_PROPERTY(QString microphoneLostText READ microphoneLostText CONSTANT)
+    Q_PROPERTY(QString recordingText READ recordingText NOTIFY changed)
+    Q_PROPERTY(QString microphoneNeed READ microphoneNeed NOTIFY changed)
     Q_PROPERTY(QString cutShortNote READ cutShortNote NOTIFY changed)
     Q_PROPERTY(bool buttonRecording READ buttonRecording NOTIFY changed)
     Q_PROPERTY(bool buttonDone READ buttonDone NOTIFY changed)
@@ -44,16 +45,24 @@ public:
     // dictation's HUD says it, instead of listening.
     bool microphoneLost() const;
     static QString microphoneLostText();
+    // The output card while recording: the loss, once the microphone is
+    // lost; otherwise what ends the recording. A held press (the hotkey's
+    // or the button's) ends with its release; a tap of the hotkey in
+    // tap-to-toggle mode with the next tap.
+    QString recordingText() const;
+    // Why the demo needs the microphone, in the hotkey's mode.
+    QString microphoneNeed() const;
     // Under a transcript whose recording lost its microphone: that it stops
     // there. Otherwise empty.
     QString cutShortNote() const;
     bool buttonRecording() const;
     bool buttonDone() const;
-    // The hotkey in force, as its key cap reads.
+    // The hotkey in force, as its key cap reads: the keys alone; the
+    // button's own words say how it is used.
     QString hotkeyLabel() const;
 
-    // The instruction as styled text: the hotkey's name in the accent
-    // colour, everything else escaped.
+    // The instruction as styled text, in the hotkey's mode: the hotkey's
+    // keys in the accent colour, everything else escaped.
     QString instructionMarkup() const;
 
     static QString emptyResultText();

@@ -68,8 +68,7 @@ Item {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: parent.width
-                //% "Hold it while you speak, and let go to insert the text."
-                text: qsTrId("onboarding.hotkey.body")
+                text: root.hotkey.body
                 color: Color.secondaryText
                 font.pixelSize: 14
                 horizontalAlignment: Text.AlignHCenter
@@ -96,6 +95,7 @@ Item {
                             objectName: "preset-" + presetItem.modelData.preset.id
                             width: presetItem.width
                             preset: presetItem.modelData.preset
+                            description: presetItem.modelData.owner.descriptions[presetItem.modelData.index] ?? ""
                             selected: presetItem.modelData.owner.selectedPresetId === presetItem.modelData.preset.id
                             onChosen: presetItem.modelData.owner.select(presetItem.modelData.index)
                         }

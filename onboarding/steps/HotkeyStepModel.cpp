@@ -14,6 +14,7 @@ HotkeyStepModel::HotkeyStepModel(StepHost *host, AppSettings *settings, QObject 
     RecorderServices *services = m_host->recorderServices();
     setServices(services, services ? services->hotkey() : nullptr);
     connect(m_settings, &AppSettings::hotkeyBindingChanged, this, &HotkeyStepModel::changed);
+    connect(m_settings, &AppSettings::hotkeyTapToToggleChanged, this, &HotkeyStepModel::changed);
     connect(this, &RecorderHost::recordingChanged, this, &HotkeyStepModel::followRecording);
 }
 
@@ -31,28 +32,36 @@ QList<HotkeyStepModel::Preset> HotkeyStepModel::makePresets()
     // The same four hotkeys as the settings page, with the guide's texts.
     QList<Preset> presets;
     for (const HotkeyPreset &preset : HotkeyPreset::all())
-        presets << Preset{preset.id, preset.keys, QString(), QString(), preset.recommended, preset.binding};
+        presets << Preset{preset.id, preset.keys, QString(), QString(), preset.recommended, preset.binding, QString()};
     for (Preset &preset : presets) {
         if (preset.id == QLatin1String("rcmd")) {
             //% "Right Super"
             preset.label = qtTrId("onboarding.hotkey.preset.rcmd.label");
             //% "Hold right Super. Many laptops lack it."
             preset.description = qtTrId("onboarding.hotkey.preset.rcmd.desc");
+            //% "Tap right Super. Many laptops lack it."
+            preset.tapDescription = qtTrId("onboarding.hotkey.preset.rcmd.desc.tap");
         } else if (preset.id == QLatin1String("fn")) {
             //% "Fn"
             preset.label = qtTrId("onboarding.hotkey.preset.fn.label");
             //% "Hold the Fn key, where the keyboard reports it to the desktop."
             preset.description = qtTrId("onboarding.hotkey.preset.fn.desc");
+            //% "Tap the Fn key, where the keyboard reports it to the desktop."
+            preset.tapDescription = qtTrId("onboarding.hotkey.preset.fn.desc.tap");
         } else if (preset.id == QLatin1String("default")) {
             //% "Ctrl + Alt + Space"
             preset.label = qtTrId("onboarding.hotkey.preset.default.label");
             //% "Classic chord. Press and hold."
             preset.description = qtTrId("onboarding.hotkey.preset.default.desc");
+            //% "Classic chord. Press once to start, again to stop."
+            preset.tapDescription = qtTrId("onboarding.hotkey.preset.default.desc.tap");
         } else if (preset.id == QLatin1String("caps")) {
             //% "Caps Lock"
             preset.label = qtTrId("onboarding.hotkey.preset.caps.label");
             //% "Repurposes Caps Lock."
             preset.description = qtTrId("onboarding.hotkey.preset.caps.desc");
+            // Says nothing of how the key is used.
+            preset.tapDescription = preset.description;
         }
     }
     return presets;
@@ -65,10 +74,29 @@ QVariantList HotkeyStepModel::presets() const
         list << QVariantMap{{QStringLiteral("id"), preset.id},
                             {QStringLiteral("keys"), preset.keys},
                             {QStringLiteral("label"), preset.label},
-                            {QStringLiteral("description"), preset.description},
                             {QStringLiteral("recommended"), preset.recommended}};
     }
     return list;
+}
+
+QStringList HotkeyStepModel::descriptions() const
+{
+    const bool tap = m_settings->hotkeyTapToToggle();
+    QStringList list;
+    for (const Preset &preset : m_presets)
+        list << (tap ? preset.tapDescription : preset.description);
+    return list;
+}
+
+QString HotkeyStepModel::body() const
+{
+    StringCatalog::ensureInstalled();
+    if (m_settings->hotkeyTapToToggle()) {
+        //% "Press it once to start speaking, and again to insert the text."
+        return qtTrId("onboarding.hotkey.body.tap");
+    }
+    //% "Hold it while you speak, and let go to insert the text."
+    return qtTrId("onboarding.hotkey.body");
 }
 
 QString HotkeyStepModel::selectedPresetId() const

@@ -21,6 +21,8 @@ class HotkeyStepModel : public RecorderHost
     QML_ELEMENT
     QML_UNCREATABLE("made with the guide's step models")
     Q_PROPERTY(QVariantList presets READ presets CONSTANT)
+    Q_PROPERTY(QStringList descriptions READ descriptions NOTIFY changed)
+    Q_PROPERTY(QString body READ body NOTIFY changed)
     Q_PROPERTY(QString selectedPresetId READ selectedPresetId NOTIFY changed)
     Q_PROPERTY(bool fnWarningShown READ fnWarningShown NOTIFY changed)
     Q_PROPERTY(bool customSelected READ customSelected NOTIFY changed)
@@ -34,6 +36,8 @@ public:
         QString description;
         bool recommended = false;
         HotkeyBinding binding;
+        // The description with tap-to-toggle on.
+        QString tapDescription;
     };
 
     HotkeyStepModel(StepHost *host, AppSettings *settings, QObject *parent = nullptr);
@@ -42,9 +46,14 @@ public:
     // In display order, with the texts of the current language.
     static QList<Preset> makePresets();
 
-    // Per preset: {id, keys, label, description, recommended}; which one is
-    // chosen is selectedPresetId.
+    // Per preset: {id, keys, label, recommended}; which one is chosen is
+    // selectedPresetId.
     QVariantList presets() const;
+    // The presets' descriptions, in their order, as the hotkey's mode has
+    // them: held, or pressed once to start and again to stop.
+    QStringList descriptions() const;
+    // How the chosen key is used, in its mode.
+    QString body() const;
     QString selectedPresetId() const;
     bool fnWarningShown() const;
     bool customSelected() const;

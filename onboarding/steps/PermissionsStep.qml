@@ -81,8 +81,7 @@ Item {
                 icon: "mic.fill"
                 //% "Hear what you say"
                 benefit: qsTrId("onboarding.permissions.mic.benefit")
-                //% "Orvinta listens only when you hold your hotkey. Audio stays on your computer and is deleted the moment transcription finishes."
-                why: qsTrId("onboarding.permissions.mic.why")
+                why: root.models.microphoneWhy
                 cardState: root.permissions.micCardState
                 openSettingsAvailable: root.permissions.micSettingsAvailable
                 onAllow: root.permissions.allowMicrophone()

@@ -7,8 +7,10 @@ import Orvinta.Onboarding
 Rectangle {
     id: row
 
-    // {id, keys, label, description, recommended}
+    // {id, keys, label, recommended}
     required property var preset
+    // One line on how the key is used, in the hotkey's mode.
+    required property string description
     required property bool selected
 
     signal chosen()
@@ -66,7 +68,7 @@ Rectangle {
         }
         Text {
             width: parent.width
-            text: row.preset.description
+            text: row.description
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Color.tertiaryText

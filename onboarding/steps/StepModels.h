@@ -22,6 +22,8 @@ class StepModels : public QObject
     Q_PROPERTY(EverywhereStepModel *everywhere READ everywhere CONSTANT)
     Q_PROPERTY(HotkeyStepModel *hotkey READ hotkey CONSTANT)
     Q_PROPERTY(DemoStepModel *demo READ demo CONSTANT)
+    Q_PROPERTY(QString welcomeBody READ welcomeBody NOTIFY hotkeyModeChanged)
+    Q_PROPERTY(QString microphoneWhy READ microphoneWhy NOTIFY hotkeyModeChanged)
 
 public:
     // `host` and `settings` must outlive the models; `scheduler` times what
@@ -32,6 +34,14 @@ public:
     EverywhereStepModel *everywhere() const { return m_everywhere; }
     HotkeyStepModel *hotkey() const { return m_hotkey; }
     DemoStepModel *demo() const { return m_demo; }
+
+    // The steps' texts that tell how the hotkey is used, beyond the hotkey
+    // and demo steps': held, or pressed once to start and again to stop.
+    QString welcomeBody() const;
+    QString microphoneWhy() const;
+
+signals:
+    void hotkeyModeChanged();
 
 private:
     StepHost *m_host;

@@ -153,8 +153,7 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width, 440)
-            //% "Hold a key, say what you mean, and Orvinta types it wherever your cursor is. Everything runs on this computer."
-            text: qsTrId("onboarding.welcome.body")
+            text: root.models.welcomeBody
             color: Color.secondaryText
             font.pixelSize: 15
             horizontalAlignment: Text.AlignHCenter

@@ -1471,5 +1471,45 @@
         <source>%1 is not a regular file, so it was not read and the defaults are in use.</source>
         <translation>%1 ist keine normale Datei und wurde daher nicht gelesen; es gelten die Standardwerte.</translation>
     </message>
+    <message id="settings.hotkey.preset.fn.tap">
+        <source>Fn hold only</source>
+        <translation>Fn nur halten</translation>
+    </message>
+    <message id="onboarding.hotkey.body.tap">
+        <source>Press it once to start speaking, and again to insert the text.</source>
+        <translation>Drücken Sie sie einmal, um zu sprechen, und erneut, um den Text einzufügen.</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.rcmd.desc.tap">
+        <source>Tap right Super. Many laptops lack it.</source>
+        <translation>Rechte Super-Taste antippen. Fehlt auf vielen Laptops.</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.fn.desc.tap">
+        <source>Tap the Fn key, where the keyboard reports it to the desktop.</source>
+        <translation>Fn-Taste antippen – sofern die Tastatur Fn an den Desktop meldet.</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.default.desc.tap">
+        <source>Classic chord. Press once to start, again to stop.</source>
+        <translation>Klassisches Kürzel. Einmal drücken zum Starten, erneut zum Beenden.</translation>
+    </message>
+    <message id="onboarding.demo.body.tap">
+        <source>Press %1 anywhere on your keyboard, speak, and press it again: your words land right here. Or hold the button below while you speak.</source>
+        <translation>Drücken Sie %1 auf der Tastatur, sprechen Sie und drücken Sie erneut – Ihre Worte landen genau hier. Oder halten Sie beim Sprechen die Schaltfläche unten gedrückt.</translation>
+    </message>
+    <message id="onboarding.demo.output.recording.tap">
+        <source>Listening… press %1 again to transcribe.</source>
+        <translation>Aufnahme läuft… %1 erneut drücken zum Transkribieren.</translation>
+    </message>
+    <message id="onboarding.demo.missing.mic.subtitle.tap">
+        <source>Needed to capture what you say after you press the hotkey.</source>
+        <translation>Nötig, um aufzunehmen, was Sie nach dem Drücken des Tastenkürzels sagen.</translation>
+    </message>
+    <message id="onboarding.welcome.body.tap">
+        <source>Press a key, say what you mean, press it again, and Orvinta types it wherever your cursor is. Everything runs on this computer.</source>
+        <translation>Drücken Sie eine Taste, sagen Sie, was Sie meinen, drücken Sie sie erneut, und Orvinta tippt es dort, wo Ihr Cursor steht. Alles läuft auf diesem Computer.</translation>
+    </message>
+    <message id="onboarding.permissions.mic.why.tap">
+        <source>Orvinta listens only from one press of your hotkey to the next. Audio stays on your computer and is deleted the moment transcription finishes.</source>
+        <translation>Orvinta hört nur zu, nachdem Sie Ihr Tastenkürzel gedrückt haben, bis Sie es erneut drücken. Audio bleibt auf Ihrem Computer und wird gelöscht, sobald die Transkription fertig ist.</translation>
+    </message>
 </context>
 </TS>

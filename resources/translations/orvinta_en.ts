@@ -1452,5 +1452,45 @@
         <source>%1 is not a regular file, so it was not read and the defaults are in use.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="settings.hotkey.preset.fn.tap">
+        <source>Fn hold only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.body.tap">
+        <source>Press it once to start speaking, and again to insert the text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.preset.rcmd.desc.tap">
+        <source>Tap right Super. Many laptops lack it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.preset.fn.desc.tap">
+        <source>Tap the Fn key, where the keyboard reports it to the desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.hotkey.preset.default.desc.tap">
+        <source>Classic chord. Press once to start, again to stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.body.tap">
+        <source>Press %1 anywhere on your keyboard, speak, and press it again: your words land right here. Or hold the button below while you speak.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.output.recording.tap">
+        <source>Listening… press %1 again to transcribe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.missing.mic.subtitle.tap">
+        <source>Needed to capture what you say after you press the hotkey.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.welcome.body.tap">
+        <source>Press a key, say what you mean, press it again, and Orvinta types it wherever your cursor is. Everything runs on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.mic.why.tap">
+        <source>Orvinta listens only from one press of your hotkey to the next. Audio stays on your computer and is deleted the moment transcription finishes.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1471,5 +1471,45 @@
         <source>%1 is not a regular file, so it was not read and the defaults are in use.</source>
         <translation>%1 no es un archivo normal, así que no se ha leído y se usan los valores predeterminados.</translation>
     </message>
+    <message id="settings.hotkey.preset.fn.tap">
+        <source>Fn hold only</source>
+        <translation>Solo mantener Fn</translation>
+    </message>
+    <message id="onboarding.hotkey.body.tap">
+        <source>Press it once to start speaking, and again to insert the text.</source>
+        <translation>Púlsala una vez para empezar a hablar y otra vez para insertar el texto.</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.rcmd.desc.tap">
+        <source>Tap right Super. Many laptops lack it.</source>
+        <translation>Pulsa Super derecho. Muchos portátiles no lo tienen.</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.fn.desc.tap">
+        <source>Tap the Fn key, where the keyboard reports it to the desktop.</source>
+        <translation>Pulsa la tecla Fn, si el teclado comunica Fn al escritorio.</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.default.desc.tap">
+        <source>Classic chord. Press once to start, again to stop.</source>
+        <translation>Combinación clásica. Pulsa una vez para empezar y otra para parar.</translation>
+    </message>
+    <message id="onboarding.demo.body.tap">
+        <source>Press %1 anywhere on your keyboard, speak, and press it again: your words land right here. Or hold the button below while you speak.</source>
+        <translation>Pulsa %1 desde cualquier lugar, habla y vuelve a pulsarla: tus palabras aparecerán justo aquí. O mantén pulsado el botón de abajo mientras hablas.</translation>
+    </message>
+    <message id="onboarding.demo.output.recording.tap">
+        <source>Listening… press %1 again to transcribe.</source>
+        <translation>Escuchando… pulsa %1 de nuevo para transcribir.</translation>
+    </message>
+    <message id="onboarding.demo.missing.mic.subtitle.tap">
+        <source>Needed to capture what you say after you press the hotkey.</source>
+        <translation>Necesario para captar lo que dices después de pulsar la tecla rápida.</translation>
+    </message>
+    <message id="onboarding.welcome.body.tap">
+        <source>Press a key, say what you mean, press it again, and Orvinta types it wherever your cursor is. Everything runs on this computer.</source>
+        <translation>Pulsa una tecla, di lo que quieras, vuelve a pulsarla y Orvinta lo escribe donde esté el cursor. Todo se ejecuta en este equipo.</translation>
+    </message>
+    <message id="onboarding.permissions.mic.why.tap">
+        <source>Orvinta listens only from one press of your hotkey to the next. Audio stays on your computer and is deleted the moment transcription finishes.</source>
+        <translation>Orvinta solo escucha desde que pulsas la tecla rápida hasta que la vuelves a pulsar. El audio se queda en tu equipo y se borra en cuanto termina la transcripción.</translation>
+    </message>
 </context>
 </TS>

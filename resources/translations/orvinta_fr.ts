@@ -1471,5 +1471,45 @@
         <source>%1 is not a regular file, so it was not read and the defaults are in use.</source>
         <translation>%1 n’est pas un fichier ordinaire&#xa0;: il n’a pas été lu et les valeurs par défaut sont utilisées.</translation>
     </message>
+    <message id="settings.hotkey.preset.fn.tap">
+        <source>Fn hold only</source>
+        <translation>Maintenir Fn uniquement</translation>
+    </message>
+    <message id="onboarding.hotkey.body.tap">
+        <source>Press it once to start speaking, and again to insert the text.</source>
+        <translation>Appuyez une fois pour commencer à parler, puis à nouveau pour insérer le texte.</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.rcmd.desc.tap">
+        <source>Tap right Super. Many laptops lack it.</source>
+        <translation>Appuyez sur Super droite. Absente de nombreux portables.</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.fn.desc.tap">
+        <source>Tap the Fn key, where the keyboard reports it to the desktop.</source>
+        <translation>Appuyez sur la touche Fn, si le clavier signale Fn au bureau.</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.default.desc.tap">
+        <source>Classic chord. Press once to start, again to stop.</source>
+        <translation>Combinaison classique. Un appui pour démarrer, un autre pour arrêter.</translation>
+    </message>
+    <message id="onboarding.demo.body.tap">
+        <source>Press %1 anywhere on your keyboard, speak, and press it again: your words land right here. Or hold the button below while you speak.</source>
+        <translation>Appuyez sur %1 depuis votre clavier, parlez, puis appuyez à nouveau, et vos mots s’affichent ici. Ou maintenez le bouton ci-dessous pendant que vous parlez.</translation>
+    </message>
+    <message id="onboarding.demo.output.recording.tap">
+        <source>Listening… press %1 again to transcribe.</source>
+        <translation>À l’écoute… appuyez à nouveau sur %1 pour transcrire.</translation>
+    </message>
+    <message id="onboarding.demo.missing.mic.subtitle.tap">
+        <source>Needed to capture what you say after you press the hotkey.</source>
+        <translation>Pour capter ce que vous dites après un appui sur le raccourci.</translation>
+    </message>
+    <message id="onboarding.welcome.body.tap">
+        <source>Press a key, say what you mean, press it again, and Orvinta types it wherever your cursor is. Everything runs on this computer.</source>
+        <translation>Appuyez sur une touche, dites ce que vous voulez dire, appuyez à nouveau, et Orvinta l’écrit là où se trouve votre curseur. Tout fonctionne sur cet ordinateur.</translation>
+    </message>
+    <message id="onboarding.permissions.mic.why.tap">
+        <source>Orvinta listens only from one press of your hotkey to the next. Audio stays on your computer and is deleted the moment transcription finishes.</source>
+        <translation>Orvinta n’écoute qu’entre deux appuis sur votre raccourci. L’audio reste sur votre ordinateur et est supprimé dès la fin de la transcription.</translation>
+    </message>
 </context>
 </TS>

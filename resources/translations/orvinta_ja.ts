@@ -1471,5 +1471,45 @@
         <source>%1 is not a regular file, so it was not read and the defaults are in use.</source>
         <translation>%1は通常のファイルではないため読み込まれず、既定値が使われています。</translation>
     </message>
+    <message id="settings.hotkey.preset.fn.tap">
+        <source>Fn hold only</source>
+        <translation>Fnは長押しのみ</translation>
+    </message>
+    <message id="onboarding.hotkey.body.tap">
+        <source>Press it once to start speaking, and again to insert the text.</source>
+        <translation>一度押すと話し始められ、もう一度押すとテキストが入力されます。</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.rcmd.desc.tap">
+        <source>Tap right Super. Many laptops lack it.</source>
+        <translation>右Superを短押し。ないノートPCも多いです。</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.fn.desc.tap">
+        <source>Tap the Fn key, where the keyboard reports it to the desktop.</source>
+        <translation>Fnキーを短押し。キーボードがFnをデスクトップに通知する場合に使えます。</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.default.desc.tap">
+        <source>Classic chord. Press once to start, again to stop.</source>
+        <translation>定番の組み合わせ。1回押して開始、もう1回押して停止します。</translation>
+    </message>
+    <message id="onboarding.demo.body.tap">
+        <source>Press %1 anywhere on your keyboard, speak, and press it again: your words land right here. Or hold the button below while you speak.</source>
+        <translation>どこでも%1を押して話し、もう一度押すと、言葉がここに入力されます。話している間、下のボタンを押し続けることもできます。</translation>
+    </message>
+    <message id="onboarding.demo.output.recording.tap">
+        <source>Listening… press %1 again to transcribe.</source>
+        <translation>聞き取り中…もう一度%1を押すと文字起こしします。</translation>
+    </message>
+    <message id="onboarding.demo.missing.mic.subtitle.tap">
+        <source>Needed to capture what you say after you press the hotkey.</source>
+        <translation>ホットキーを押した後に話した内容を録音するために必要です。</translation>
+    </message>
+    <message id="onboarding.welcome.body.tap">
+        <source>Press a key, say what you mean, press it again, and Orvinta types it wherever your cursor is. Everything runs on this computer.</source>
+        <translation>キーを押して話し、もう一度押すだけで、Orvintaがカーソルのある場所に入力します。すべてこのコンピューター上で動作します。</translation>
+    </message>
+    <message id="onboarding.permissions.mic.why.tap">
+        <source>Orvinta listens only from one press of your hotkey to the next. Audio stays on your computer and is deleted the moment transcription finishes.</source>
+        <translation>Orvintaが聞き取るのは、ホットキーを押してから次に押すまでの間だけです。音声はコンピューター内にとどまり、文字起こしが終わるとすぐに削除されます。</translation>
+    </message>
 </context>
 </TS>

@@ -1471,5 +1471,45 @@
         <source>%1 is not a regular file, so it was not read and the defaults are in use.</source>
         <translation>%1 nie jest zwykłym plikiem, więc nie został wczytany i używane są wartości domyślne.</translation>
     </message>
+    <message id="settings.hotkey.preset.fn.tap">
+        <source>Fn hold only</source>
+        <translation>Tylko przytrzymanie Fn</translation>
+    </message>
+    <message id="onboarding.hotkey.body.tap">
+        <source>Press it once to start speaking, and again to insert the text.</source>
+        <translation>Naciśnij go raz, aby zacząć mówić, i ponownie, aby wstawić tekst.</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.rcmd.desc.tap">
+        <source>Tap right Super. Many laptops lack it.</source>
+        <translation>Naciśnij prawy Super. Nie ma go w wielu laptopach.</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.fn.desc.tap">
+        <source>Tap the Fn key, where the keyboard reports it to the desktop.</source>
+        <translation>Naciśnij klawisz Fn — o ile klawiatura zgłasza Fn systemowi.</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.default.desc.tap">
+        <source>Classic chord. Press once to start, again to stop.</source>
+        <translation>Klasyczny skrót. Naciśnij raz, aby zacząć, i ponownie, aby zakończyć.</translation>
+    </message>
+    <message id="onboarding.demo.body.tap">
+        <source>Press %1 anywhere on your keyboard, speak, and press it again: your words land right here. Or hold the button below while you speak.</source>
+        <translation>Naciśnij %1 na klawiaturze, mów i naciśnij ponownie, a twoje słowa pojawią się właśnie tutaj. Możesz też przytrzymać przycisk poniżej, gdy mówisz.</translation>
+    </message>
+    <message id="onboarding.demo.output.recording.tap">
+        <source>Listening… press %1 again to transcribe.</source>
+        <translation>Słucham… Naciśnij ponownie %1, aby transkrybować.</translation>
+    </message>
+    <message id="onboarding.demo.missing.mic.subtitle.tap">
+        <source>Needed to capture what you say after you press the hotkey.</source>
+        <translation>Potrzebny do nagrywania mowy po naciśnięciu klawisza skrótu.</translation>
+    </message>
+    <message id="onboarding.welcome.body.tap">
+        <source>Press a key, say what you mean, press it again, and Orvinta types it wherever your cursor is. Everything runs on this computer.</source>
+        <translation>Naciśnij klawisz, powiedz, co chcesz, naciśnij go ponownie, a Orvinta wpisze to tam, gdzie jest kursor. Wszystko działa na tym komputerze.</translation>
+    </message>
+    <message id="onboarding.permissions.mic.why.tap">
+        <source>Orvinta listens only from one press of your hotkey to the next. Audio stays on your computer and is deleted the moment transcription finishes.</source>
+        <translation>Orvinta słucha tylko od jednego naciśnięcia klawisza skrótu do następnego. Dźwięk zostaje na komputerze i jest usuwany zaraz po zakończeniu transkrypcji.</translation>
+    </message>
 </context>
 </TS>

@@ -1471,5 +1471,45 @@
         <source>%1 is not a regular file, so it was not read and the defaults are in use.</source>
         <translation>%1 não é um ficheiro normal, por isso não foi lido e estão a ser usados os valores predefinidos.</translation>
     </message>
+    <message id="settings.hotkey.preset.fn.tap">
+        <source>Fn hold only</source>
+        <translation>Só manter Fn</translation>
+    </message>
+    <message id="onboarding.hotkey.body.tap">
+        <source>Press it once to start speaking, and again to insert the text.</source>
+        <translation>Prima-a uma vez para começar a falar e novamente para inserir o texto.</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.rcmd.desc.tap">
+        <source>Tap right Super. Many laptops lack it.</source>
+        <translation>Prima a Super direita. Muitos portáteis não a têm.</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.fn.desc.tap">
+        <source>Tap the Fn key, where the keyboard reports it to the desktop.</source>
+        <translation>Prima a tecla Fn, se o teclado comunicar o Fn ao ambiente de trabalho.</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.default.desc.tap">
+        <source>Classic chord. Press once to start, again to stop.</source>
+        <translation>Combinação clássica. Prima uma vez para começar e novamente para parar.</translation>
+    </message>
+    <message id="onboarding.demo.body.tap">
+        <source>Press %1 anywhere on your keyboard, speak, and press it again: your words land right here. Or hold the button below while you speak.</source>
+        <translation>Prima %1 em qualquer lado, fale e prima novamente: as suas palavras aparecem mesmo aqui. Ou mantenha premido o botão abaixo enquanto fala.</translation>
+    </message>
+    <message id="onboarding.demo.output.recording.tap">
+        <source>Listening… press %1 again to transcribe.</source>
+        <translation>A ouvir… prima %1 novamente para transcrever.</translation>
+    </message>
+    <message id="onboarding.demo.missing.mic.subtitle.tap">
+        <source>Needed to capture what you say after you press the hotkey.</source>
+        <translation>Necessário para captar o que diz depois de premir a tecla de atalho.</translation>
+    </message>
+    <message id="onboarding.welcome.body.tap">
+        <source>Press a key, say what you mean, press it again, and Orvinta types it wherever your cursor is. Everything runs on this computer.</source>
+        <translation>Prima uma tecla, diga o que pretende, prima-a novamente e o Orvinta escreve onde estiver o cursor. Tudo corre neste computador.</translation>
+    </message>
+    <message id="onboarding.permissions.mic.why.tap">
+        <source>Orvinta listens only from one press of your hotkey to the next. Audio stays on your computer and is deleted the moment transcription finishes.</source>
+        <translation>O Orvinta só ouve entre dois toques na tecla de atalho. O áudio fica no seu computador e é apagado assim que a transcrição termina.</translation>
+    </message>
 </context>
 </TS>

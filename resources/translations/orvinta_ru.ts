@@ -1471,5 +1471,45 @@
         <source>%1 is not a regular file, so it was not read and the defaults are in use.</source>
         <translation>%1 не является обычным файлом, поэтому он не был прочитан и используются значения по умолчанию.</translation>
     </message>
+    <message id="settings.hotkey.preset.fn.tap">
+        <source>Fn hold only</source>
+        <translation>Только удерживать Fn</translation>
+    </message>
+    <message id="onboarding.hotkey.body.tap">
+        <source>Press it once to start speaking, and again to insert the text.</source>
+        <translation>Нажмите её один раз, чтобы начать говорить, и ещё раз, чтобы вставить текст.</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.rcmd.desc.tap">
+        <source>Tap right Super. Many laptops lack it.</source>
+        <translation>Нажмите правый Super. Есть не на всех ноутбуках.</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.fn.desc.tap">
+        <source>Tap the Fn key, where the keyboard reports it to the desktop.</source>
+        <translation>Нажмите Fn, если клавиатура сообщает о ней системе.</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.default.desc.tap">
+        <source>Classic chord. Press once to start, again to stop.</source>
+        <translation>Классическое сочетание. Нажмите один раз, чтобы начать, и ещё раз, чтобы остановить.</translation>
+    </message>
+    <message id="onboarding.demo.body.tap">
+        <source>Press %1 anywhere on your keyboard, speak, and press it again: your words land right here. Or hold the button below while you speak.</source>
+        <translation>Нажмите %1 на клавиатуре, говорите и нажмите ещё раз — и ваши слова появятся прямо здесь. Или удерживайте кнопку ниже, пока говорите.</translation>
+    </message>
+    <message id="onboarding.demo.output.recording.tap">
+        <source>Listening… press %1 again to transcribe.</source>
+        <translation>Слушаю… Нажмите %1 ещё раз для распознавания.</translation>
+    </message>
+    <message id="onboarding.demo.missing.mic.subtitle.tap">
+        <source>Needed to capture what you say after you press the hotkey.</source>
+        <translation>Нужен, чтобы записывать вашу речь после нажатия горячей клавиши.</translation>
+    </message>
+    <message id="onboarding.welcome.body.tap">
+        <source>Press a key, say what you mean, press it again, and Orvinta types it wherever your cursor is. Everything runs on this computer.</source>
+        <translation>Нажмите клавишу, говорите, нажмите её снова — и Orvinta введёт текст туда, где стоит курсор. Всё работает на этом компьютере.</translation>
+    </message>
+    <message id="onboarding.permissions.mic.why.tap">
+        <source>Orvinta listens only from one press of your hotkey to the next. Audio stays on your computer and is deleted the moment transcription finishes.</source>
+        <translation>Orvinta слушает только от одного нажатия горячей клавиши до следующего. Звук остаётся на вашем компьютере и удаляется сразу после распознавания.</translation>
+    </message>
 </context>
 </TS>

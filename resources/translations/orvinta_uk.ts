@@ -1471,5 +1471,45 @@
         <source>%1 is not a regular file, so it was not read and the defaults are in use.</source>
         <translation>%1 не є звичайним файлом, тому його не прочитано й використовуються типові значення.</translation>
     </message>
+    <message id="settings.hotkey.preset.fn.tap">
+        <source>Fn hold only</source>
+        <translation>Лише утримувати Fn</translation>
+    </message>
+    <message id="onboarding.hotkey.body.tap">
+        <source>Press it once to start speaking, and again to insert the text.</source>
+        <translation>Натисніть її один раз, щоб почати говорити, і ще раз, щоб вставити текст.</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.rcmd.desc.tap">
+        <source>Tap right Super. Many laptops lack it.</source>
+        <translation>Натисніть правий Super. Є не на всіх ноутбуках.</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.fn.desc.tap">
+        <source>Tap the Fn key, where the keyboard reports it to the desktop.</source>
+        <translation>Натисніть Fn, якщо клавіатура повідомляє про неї системі.</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.default.desc.tap">
+        <source>Classic chord. Press once to start, again to stop.</source>
+        <translation>Класична комбінація. Натисніть один раз, щоб почати, і ще раз, щоб зупинити.</translation>
+    </message>
+    <message id="onboarding.demo.body.tap">
+        <source>Press %1 anywhere on your keyboard, speak, and press it again: your words land right here. Or hold the button below while you speak.</source>
+        <translation>Натисніть %1 на клавіатурі, говоріть і натисніть ще раз — і ваші слова з’являться просто тут. Або утримуйте кнопку нижче, поки говорите.</translation>
+    </message>
+    <message id="onboarding.demo.output.recording.tap">
+        <source>Listening… press %1 again to transcribe.</source>
+        <translation>Слухаю… Натисніть %1 ще раз для розпізнавання.</translation>
+    </message>
+    <message id="onboarding.demo.missing.mic.subtitle.tap">
+        <source>Needed to capture what you say after you press the hotkey.</source>
+        <translation>Потрібен, щоб записувати ваше мовлення після натискання гарячої клавіші.</translation>
+    </message>
+    <message id="onboarding.welcome.body.tap">
+        <source>Press a key, say what you mean, press it again, and Orvinta types it wherever your cursor is. Everything runs on this computer.</source>
+        <translation>Натисніть клавішу, говоріть, натисніть її знову — і Orvinta введе текст туди, де стоїть курсор. Усе працює на цьому комп’ютері.</translation>
+    </message>
+    <message id="onboarding.permissions.mic.why.tap">
+        <source>Orvinta listens only from one press of your hotkey to the next. Audio stays on your computer and is deleted the moment transcription finishes.</source>
+        <translation>Orvinta слухає лише від одного натискання гарячої клавіші до наступного. Звук залишається на вашому комп’ютері й видаляється, щойно завершується розпізнавання.</translation>
+    </message>
 </context>
 </TS>

@@ -1471,5 +1471,45 @@
         <source>%1 is not a regular file, so it was not read and the defaults are in use.</source>
         <translation>“%1”不是普通文件，因此未被读取，正在使用默认值。</translation>
     </message>
+    <message id="settings.hotkey.preset.fn.tap">
+        <source>Fn hold only</source>
+        <translation>仅限按住 Fn</translation>
+    </message>
+    <message id="onboarding.hotkey.body.tap">
+        <source>Press it once to start speaking, and again to insert the text.</source>
+        <translation>按一下开始说话，再按一次即插入文本。</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.rcmd.desc.tap">
+        <source>Tap right Super. Many laptops lack it.</source>
+        <translation>轻按右 Super 键。许多笔记本没有此键。</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.fn.desc.tap">
+        <source>Tap the Fn key, where the keyboard reports it to the desktop.</source>
+        <translation>轻按 Fn 键（仅当键盘会向桌面报告 Fn 键时可用）。</translation>
+    </message>
+    <message id="onboarding.hotkey.preset.default.desc.tap">
+        <source>Classic chord. Press once to start, again to stop.</source>
+        <translation>经典组合键，按一下开始，再按一次停止。</translation>
+    </message>
+    <message id="onboarding.demo.body.tap">
+        <source>Press %1 anywhere on your keyboard, speak, and press it again: your words land right here. Or hold the button below while you speak.</source>
+        <translation>在任意位置按一下%1并说话，再按一次，文字就会出现在这里。也可以在说话时按住下方的按钮。</translation>
+    </message>
+    <message id="onboarding.demo.output.recording.tap">
+        <source>Listening… press %1 again to transcribe.</source>
+        <translation>正在聆听…再按一次%1即转写。</translation>
+    </message>
+    <message id="onboarding.demo.missing.mic.subtitle.tap">
+        <source>Needed to capture what you say after you press the hotkey.</source>
+        <translation>用于在您按下快捷键后录下您说的话。</translation>
+    </message>
+    <message id="onboarding.welcome.body.tap">
+        <source>Press a key, say what you mean, press it again, and Orvinta types it wherever your cursor is. Everything runs on this computer.</source>
+        <translation>按一下键，说出您想说的，再按一次，Orvinta 就会在光标所在处输入。一切都在这台电脑上运行。</translation>
+    </message>
+    <message id="onboarding.permissions.mic.why.tap">
+        <source>Orvinta listens only from one press of your hotkey to the next. Audio stays on your computer and is deleted the moment transcription finishes.</source>
+        <translation>Orvinta 仅在您两次按下快捷键之间聆听。音频保留在您的电脑上，转写完成后立即删除。</translation>
+    </message>
 </context>
 </TS>

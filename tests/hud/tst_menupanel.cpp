@@ -355,9 +355,9 @@ private slots:
         QVERIFY(!model.subtitle().isEmpty());
     }
 
-    // The status under the header and the key cap tell how the hotkey is used
-    // in each mode: held and released, or pressed once to start and again to
-    // stop.
+    // The status under the header tells how the hotkey is used in each mode:
+    // held and released, or pressed once to start and again to stop. The key
+    // cap below it names the key alone, not repeating the verb.
     void statusFollowsTheHotkeyMode_data()
     {
         QTest::addColumn<bool>("tapToToggle");
@@ -365,13 +365,13 @@ private slots:
         QTest::addColumn<QString>("subtitle");
         QTest::addColumn<QString>("keyCap");
         QTest::newRow("hold, idle") << false << State::Idle << "Hold to dictate"
-                                    << "Right Super hold";
+                                    << "Right Super";
         QTest::newRow("hold, recording") << false << State::Recording << "Release the hotkey to transcribe"
-                                         << "Right Super hold";
+                                         << "Right Super";
         QTest::newRow("toggle, idle") << true << State::Idle << "Press to dictate"
-                                      << "Right Super tap";
+                                      << "Right Super";
         QTest::newRow("toggle, recording") << true << State::Recording << "Press the hotkey again to transcribe"
-                                           << "Right Super tap";
+                                           << "Right Super";
     }
     void statusFollowsTheHotkeyMode()
     {

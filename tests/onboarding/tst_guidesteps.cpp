@@ -10,6 +10,7 @@
 #include "onboarding/steps/DemoStepModel.h"
 #include "onboarding/steps/EverywhereStepModel.h"
 #include "onboarding/steps/HotkeyStepModel.h"
+#include "onboarding/steps/StepModels.h"
 #include "platform/AppPaths.h"
 #include "platform/KeyMap.h"
 #include "platform/fake/FakeAudioInput.h"
@@ -109,7 +110,8 @@ private slots:
         // No Mac words left in any row.
         for (const HotkeyStepModel::Preset &preset : presets)
             for (const char *word : {"\u2318", "\u2325", "\u2303", "Command", "Option", "Globe", "Apple", "Mac"})
-                QVERIFY2(!(preset.label + preset.description + preset.keys.join(' ')).contains(QString::fromUtf8(word)),
+                QVERIFY2(!(preset.label + preset.description + preset.tapDescription + preset.keys.join(' '))
+                              .contains(QString::fromUtf8(word)),
                          qPrintable(preset.id + " says " + QString::fromUtf8(word)));
 
         // The key caps read in the interface language, as the labels do.
@@ -558,8 +560,12 @@ private slots:
         m_settings->setHotkeyBinding(ctrlAltSpace);
         QCOMPARE(demo.hotkeyLabel(), QStringLiteral("Ctrl+Alt+Space"));
         QVERIFY(changed.count() > 0);
+        // The key cap names the key; the button's words say how it is used.
         m_settings->setHotkeyBinding(HotkeyBinding::holdSpecial(Key::RightCommand));
-        QCOMPARE(demo.hotkeyLabel(), QStringLiteral("Right Super hold"));
+        QCOMPARE(demo.hotkeyLabel(), QStringLiteral("Right Super"));
+        m_settings->setHotkeyTapToToggle(true);
+        QCOMPARE(demo.hotkeyLabel(), QStringLiteral("Right Super"));
+        m_settings->setHotkeyTapToToggle(false);
         // The instruction says "hold" itself: it names only the keys.
         const QString instruction = QTextDocumentFragment::fromHtml(demo.instructionMarkup()).toPlainText();
         QVERIFY2(instruction.startsWith(QStringLiteral("Press and hold Right Super anywhere on your keyboard")),
@@ -568,6 +574,112 @@ private slots:
         QVERIFY(QTextDocumentFragment::fromHtml(demo.instructionMarkup())
                     .toPlainText()
                     .startsWith(QStringLiteral("Press and hold Ctrl+Alt+Space anywhere")));
+    }
+
+    // Every text of the guide that tells how the hotkey is used follows its
+    // mode, and a change of mode while the guide shows: held and let go, or
+    // pressed once to start and again to stop.
+    void guideTextsFollowTheHotkeyMode_data()
+    {
+        QTest::addColumn<bool>("tapToToggle");
+        QTest::addColumn<QString>("welcome");
+        QTest::addColumn<QString>("microphone");
+        QTest::addColumn<QString>("hotkeyBody");
+        QTest::addColumn<QStringList>("descriptions");
+        QTest::addColumn<QString>("instruction");
+        QTest::addColumn<QString>("demoMicrophone");
+        QTest::newRow("held")
+            << false
+            << "Hold a key, say what you mean, and Orvinta types it wherever your cursor is. Everything runs on "
+               "this computer."
+            << "Orvinta listens only when you hold your hotkey. Audio stays on your computer and is deleted the "
+               "moment transcription finishes."
+            << "Hold it while you speak, and let go to insert the text."
+            << QStringList{"Hold right Super. Many laptops lack it.",
+                           "Hold the Fn key, where the keyboard reports it to the desktop.",
+                           "Classic chord. Press and hold.", "Repurposes Caps Lock."}
+            << "Press and hold Right Super anywhere on your keyboard, or hold the button below. Speak, release, and "
+               "your words land right here."
+            << "Needed to capture what you say while you hold the hotkey.";
+        QTest::newRow("tapped")
+            << true
+            << "Press a key, say what you mean, press it again, and Orvinta types it wherever your cursor is. "
+               "Everything runs on this computer."
+            << "Orvinta listens only from one press of your hotkey to the next. Audio stays on your computer and is "
+               "deleted the moment transcription finishes."
+            << "Press it once to start speaking, and again to insert the text."
+            << QStringList{"Tap right Super. Many laptops lack it.",
+                           "Tap the Fn key, where the keyboard reports it to the desktop.",
+                           "Classic chord. Press once to start, again to stop.", "Repurposes Caps Lock."}
+            << "Press Right Super anywhere on your keyboard, speak, and press it again: your words land right here. "
+               "Or hold the button below while you speak."
+            << "Needed to capture what you say after you press the hotkey.";
+    }
+    void guideTextsFollowTheHotkeyMode()
+    {
+        QFETCH(bool, tapToToggle);
+        m_settings->setHotkeyTapToToggle(!tapToToggle);
+        StepModels models(m_controller->stepHost(), m_settings, m_rig->clock.scheduler());
+        QSignalSpy modelsChanged(&models, &StepModels::hotkeyModeChanged);
+        QSignalSpy hotkeyChanged(models.hotkey(), &HotkeyStepModel::changed);
+        QSignalSpy demoChanged(models.demo(), &DemoStepModel::changed);
+        m_settings->setHotkeyTapToToggle(tapToToggle);
+        // Announced, so the views read the texts again.
+        QCOMPARE(modelsChanged.count(), 1);
+        QVERIFY(!hotkeyChanged.isEmpty());
+        QVERIFY(!demoChanged.isEmpty());
+
+        QTEST(models.welcomeBody(), "welcome");
+        QTEST(models.microphoneWhy(), "microphone");
+        QTEST(models.hotkey()->body(), "hotkeyBody");
+        QTEST(models.hotkey()->descriptions(), "descriptions");
+        QTEST(QTextDocumentFragment::fromHtml(models.demo()->instructionMarkup()).toPlainText(), "instruction");
+        QTEST(models.demo()->microphoneNeed(), "demoMicrophone");
+        // The hotkey's name in the instruction stays in the accent colour.
+        QVERIFY(models.demo()->instructionMarkup().contains(QStringLiteral(">Right Super</font>")));
+    }
+
+    // While the demo records, its card says what ends the recording: the
+    // release of what is held (the hotkey in hold mode, or the on-screen
+    // button in either mode), or, after a tap of the hotkey in tap mode, the
+    // next tap.
+    void demoRecordingSaysWhatEndsIt_data()
+    {
+        QTest::addColumn<bool>("tapToToggle");
+        QTest::addColumn<bool>("byButton");
+        QTest::addColumn<QString>("text");
+        const QString release = QStringLiteral("Listening\u2026 release to transcribe.");
+        QTest::newRow("hotkey held") << false << false << release;
+        QTest::newRow("button held") << false << true << release;
+        QTest::newRow("hotkey tapped") << true << false
+                                       << QStringLiteral("Listening\u2026 press Right Super again to transcribe.");
+        QTest::newRow("button held in tap mode") << true << true << release;
+    }
+    void demoRecordingSaysWhatEndsIt()
+    {
+        QFETCH(bool, tapToToggle);
+        QFETCH(bool, byButton);
+        m_settings->setHotkeyTapToToggle(tapToToggle);
+        // The demo step in view takes the hotkey's presses.
+        m_controller->setCaptureHotkey(true);
+        QVERIFY(GuideHold::of(*m_controller).captured);
+        DemoStepModel demo(m_controller->stepHost(), m_settings);
+        if (byButton)
+            demo.press();
+        else
+            m_rig->road->recording.handlePressStart();
+        QCOMPARE(demo.output(), Output::Recording);
+        QTEST(demo.recordingText(), "text");
+
+        // What ends it, ends it.
+        if (byButton)
+            demo.release();
+        else if (tapToToggle)
+            m_rig->road->recording.handlePressStart();
+        else
+            m_rig->road->recording.handlePressEnd();
+        QVERIFY(demo.output() != Output::Recording);
+        QVERIFY(!m_input->capturing());
     }
 };
 

@@ -235,6 +235,41 @@ private slots:
         QTEST(hotkey.customLabel(), "customLabel");
     }
 
+    // The preset rows name each held key by the mode it would be used in,
+    // and follow a change of mode while the page shows. Fn, whose choice
+    // here turns tap-to-toggle off, says so in tap mode.
+    void presetLabelsFollowTheMode_data()
+    {
+        QTest::addColumn<bool>("tapToToggle");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("held") << false
+                              << QStringList{"Right Super hold", "Fn hold", "Ctrl + Alt + Space", "Caps Lock hold"};
+        QTest::newRow("tapped") << true
+                                << QStringList{"Right Super tap", "Fn hold only", "Ctrl + Alt + Space",
+                                               "Caps Lock tap"};
+    }
+    void presetLabelsFollowTheMode()
+    {
+        QFETCH(bool, tapToToggle);
+        KeyboardFn keyboard(true);
+        SettingsRig rig;
+        HotkeySectionModel &hotkey = *rig.window->hotkey();
+        hotkey.reset();
+        rig.settings->setHotkeyTapToToggle(!tapToToggle);
+        QSignalSpy changed(&hotkey, &HotkeySectionModel::changed);
+        rig.settings->setHotkeyTapToToggle(tapToToggle);
+        QVERIFY(!changed.isEmpty());
+        QStringList labels;
+        for (const QVariant &preset : hotkey.presets())
+            labels << preset.toMap().value("label").toString();
+        QTEST(labels, "labels");
+
+        // What the Fn row says in tap mode is what choosing it gives.
+        hotkey.select(1);
+        QVERIFY(!rig.settings->hotkeyTapToToggle());
+        QCOMPARE(hotkey.currentName(), QStringLiteral("Fn hold"));
+    }
+
     // A chord the desktop already holds for another application is refused:
     // the previous binding stays, the recorder stays open and says why.
     void aChordTheDesktopHoldsIsRefused()
@@ -429,7 +464,8 @@ private slots:
         const HotkeyBinding before = HotkeyBinding::holdSpecial(Key::CapsLock);
         const HotkeyBinding fn = HotkeyBinding::holdSpecial(Key::Fn);
         rig.settings->setHotkeyBinding(before);
-        const QString refusal = QStringLiteral("This keyboard does not report Fn to the desktop, so Caps Lock hold "
+        // The kept hotkey is named by its keys, true in either mode.
+        const QString refusal = QStringLiteral("This keyboard does not report Fn to the desktop, so Caps Lock "
                                                "stays the hotkey.");
         hotkey.select(1);
         QCOMPARE(rig.settings->hotkeyBinding(), reports ? fn : before);
@@ -442,6 +478,10 @@ private slots:
         hotkey.onCapture(fn);
         QCOMPARE(rig.settings->hotkeyBinding(), reports ? fn : before);
         QCOMPARE(hotkey.presetRefusal(), reports ? QString() : refusal);
+        // Tap-to-toggle switched on while the refusal shows keeps it true.
+        rig.settings->setHotkeyTapToToggle(true);
+        QCOMPARE(hotkey.presetRefusal(), reports ? QString() : refusal);
+        QCOMPARE(hotkey.currentName(), reports ? QStringLiteral("Fn tap") : QStringLiteral("Caps Lock tap"));
 
         hotkey.select(0);
         QCOMPARE(hotkey.presetRefusal(), QString());

@@ -134,8 +134,10 @@ const QList<Scene> &scenes()
     using DemoPhase = DemoPhase;
     static const QList<Scene> list{
         {"0-welcome", 0},
+        {"0-welcome-tap", 0, [](GuideRig &rig) { rig.settings->setHotkeyTapToToggle(true); }},
         {"1-everywhere", 1},
         {"2-permissions-granted", 2},
+        {"2-permissions-granted-tap", 2, [](GuideRig &rig) { rig.settings->setHotkeyTapToToggle(true); }},
         {"2-permissions-missing", 2, [](GuideRig &rig) { rig.setPermissions(Status::NotDetermined, false); }},
         {"2-permissions-denied", 2, [](GuideRig &rig) { rig.setPermissions(Status::Denied, false); }},
         {"2-permissions-no-settings-pages", 2,
@@ -168,6 +170,7 @@ const QList<Scene> &scenes()
              QTest::qWait(1200);
          }},
         {"4-hotkey", 4},
+        {"4-hotkey-tap", 4, [](GuideRig &rig) { rig.settings->setHotkeyTapToToggle(true); }},
         {"4-hotkey-fn", 4, [](GuideRig &rig) { stepModels(rig)->hotkey()->select(1); }},
         {"4-hotkey-preset-taken", 4,
          [](GuideRig &rig) {
@@ -181,6 +184,18 @@ const QList<Scene> &scenes()
          }},
         {"5-demo", 5},
         {"5-demo-recording", 5, [](GuideRig &rig) { rig.controller->startDemoRecording(); }},
+        {"5-demo-tap", 5, [](GuideRig &rig) { rig.settings->setHotkeyTapToToggle(true); }},
+        // Started by a tap of the hotkey: the next tap ends it.
+        {"5-demo-recording-tap", 5,
+         [](GuideRig &rig) {
+             rig.settings->setHotkeyTapToToggle(true);
+             rig.road->recording.handlePressStart();
+         }},
+        {"5-demo-locked-tap", 5,
+         [](GuideRig &rig) {
+             rig.settings->setHotkeyTapToToggle(true);
+             rig.setPermissions(Status::Denied, false);
+         }},
         {"5-demo-transcribing", 5, [](GuideRig &rig) { demoRun(rig, "hang", "", DemoPhase::Transcribing); }},
         {"5-demo-done", 5,
          [](GuideRig &rig) {

@@ -89,6 +89,13 @@ int main(int argc, char **argv)
              r.ax->value = false;
          }},
         {"recording", [](PanelRig &r) { r.enter(State::Recording); }},
+        // Tap-to-toggle on: the lines that tell how the hotkey is used.
+        {"ready-idle-tap", [](PanelRig &r) { r.settings.setHotkeyTapToToggle(true); }},
+        {"recording-tap",
+         [](PanelRig &r) {
+             r.settings.setHotkeyTapToToggle(true);
+             r.enter(State::Recording);
+         }},
         {"transcribing", [](PanelRig &r) { r.enter(State::Transcribing); }},
         {"cleanup-on",
          [](PanelRig &r) {
