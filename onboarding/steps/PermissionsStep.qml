@@ -70,7 +70,7 @@ Item {
                 width: Math.min(440, column.width)
                 horizontalAlignment: Text.AlignHCenter
                 objectName: "permissionsBody"
-                //% "A microphone to hear you, and a display that lets Orvinta listen for your hotkey and type. Orvinta checked both on this computer, where all processing stays."
+                //% "Each card says what Orvinta found here. All processing stays on your computer."
                 text: qsTrId("onboarding.permissions.body.checked")
                 wrapMode: Text.Wrap
                 color: Color.secondaryText

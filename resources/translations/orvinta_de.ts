@@ -1340,8 +1340,8 @@
         <translation>Was das Diktieren braucht</translation>
     </message>
     <message id="onboarding.permissions.body.checked">
-        <source>A microphone to hear you, and a display that lets Orvinta listen for your hotkey and type. Orvinta checked both on this computer, where all processing stays.</source>
-        <translation>Ein Mikrofon, das Sie hört, und ein Bildschirm, auf dem Orvinta auf Ihr Tastenkürzel achten und tippen kann. Beides wurde auf diesem Computer geprüft, und dort bleibt die gesamte Verarbeitung.</translation>
+        <source>Each card says what Orvinta found here. All processing stays on your computer.</source>
+        <translation>Jede Karte zeigt, was Orvinta hier vorgefunden hat. Die gesamte Verarbeitung bleibt auf Ihrem Computer.</translation>
     </message>
     <message id="onboarding.permissions.skipWarning.missing">
         <source>Without what is missing above, Orvinta can&apos;t record or type for you. The tray keeps showing it.</source>

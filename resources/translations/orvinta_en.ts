@@ -1336,7 +1336,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.permissions.body.checked">
-        <source>A microphone to hear you, and a display that lets Orvinta listen for your hotkey and type. Orvinta checked both on this computer, where all processing stays.</source>
+        <source>Each card says what Orvinta found here. All processing stays on your computer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.permissions.skipWarning.missing">

@@ -1340,8 +1340,8 @@
         <translation>Lo que necesita el dictado</translation>
     </message>
     <message id="onboarding.permissions.body.checked">
-        <source>A microphone to hear you, and a display that lets Orvinta listen for your hotkey and type. Orvinta checked both on this computer, where all processing stays.</source>
-        <translation>Un micrófono que te oiga y una pantalla en la que Orvinta pueda detectar tu tecla rápida y escribir. Ambos se comprobaron en este equipo, donde se queda todo el procesamiento.</translation>
+        <source>Each card says what Orvinta found here. All processing stays on your computer.</source>
+        <translation>Cada tarjeta indica lo que Orvinta encontró aquí. Todo el procesamiento se queda en tu equipo.</translation>
     </message>
     <message id="onboarding.permissions.skipWarning.missing">
         <source>Without what is missing above, Orvinta can&apos;t record or type for you. The tray keeps showing it.</source>

@@ -1340,8 +1340,8 @@
         <translation>Ce dont la dictée a besoin</translation>
     </message>
     <message id="onboarding.permissions.body.checked">
-        <source>A microphone to hear you, and a display that lets Orvinta listen for your hotkey and type. Orvinta checked both on this computer, where all processing stays.</source>
-        <translation>Un micro pour vous entendre, et un écran où Orvinta peut détecter votre raccourci et écrire. Les deux ont été vérifiés sur cet ordinateur, où reste tout le traitement.</translation>
+        <source>Each card says what Orvinta found here. All processing stays on your computer.</source>
+        <translation>Chaque carte indique ce qu’Orvinta a trouvé ici. Tout le traitement reste sur votre ordinateur.</translation>
     </message>
     <message id="onboarding.permissions.skipWarning.missing">
         <source>Without what is missing above, Orvinta can&apos;t record or type for you. The tray keeps showing it.</source>

@@ -1340,8 +1340,8 @@
         <translation>音声入力に必要なもの</translation>
     </message>
     <message id="onboarding.permissions.body.checked">
-        <source>A microphone to hear you, and a display that lets Orvinta listen for your hotkey and type. Orvinta checked both on this computer, where all processing stays.</source>
-        <translation>声を聞き取るマイクと、Orvintaがホットキーを検出して入力できるディスプレイです。どちらもこのコンピューターで確認しました。処理はすべてこのコンピューター上で行われます。</translation>
+        <source>Each card says what Orvinta found here. All processing stays on your computer.</source>
+        <translation>各カードに確認の結果を示しています。処理はすべてコンピューター上で行われます。</translation>
     </message>
     <message id="onboarding.permissions.skipWarning.missing">
         <source>Without what is missing above, Orvinta can&apos;t record or type for you. The tray keeps showing it.</source>

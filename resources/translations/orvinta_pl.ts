@@ -1340,8 +1340,8 @@
         <translation>Czego potrzebuje dyktowanie</translation>
     </message>
     <message id="onboarding.permissions.body.checked">
-        <source>A microphone to hear you, and a display that lets Orvinta listen for your hotkey and type. Orvinta checked both on this computer, where all processing stays.</source>
-        <translation>Mikrofon, który cię słyszy, i ekran, na którym Orvinta może wykrywać klawisz skrótu i pisać. Oba warunki sprawdzono na tym komputerze i na nim odbywa się całe przetwarzanie.</translation>
+        <source>Each card says what Orvinta found here. All processing stays on your computer.</source>
+        <translation>Każda karta pokazuje wynik sprawdzenia. Całe przetwarzanie odbywa się na komputerze.</translation>
     </message>
     <message id="onboarding.permissions.skipWarning.missing">
         <source>Without what is missing above, Orvinta can&apos;t record or type for you. The tray keeps showing it.</source>

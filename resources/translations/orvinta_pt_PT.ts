@@ -1340,8 +1340,8 @@
         <translation>Do que o ditado precisa</translation>
     </message>
     <message id="onboarding.permissions.body.checked">
-        <source>A microphone to hear you, and a display that lets Orvinta listen for your hotkey and type. Orvinta checked both on this computer, where all processing stays.</source>
-        <translation>Um microfone para o ouvir e um ecrã em que o Orvinta possa detetar a sua tecla de atalho e escrever. Os dois foram verificados neste computador, onde fica todo o processamento.</translation>
+        <source>Each card says what Orvinta found here. All processing stays on your computer.</source>
+        <translation>Cada cartão mostra o que o Orvinta encontrou aqui. Todo o processamento fica no seu computador.</translation>
     </message>
     <message id="onboarding.permissions.skipWarning.missing">
         <source>Without what is missing above, Orvinta can&apos;t record or type for you. The tray keeps showing it.</source>

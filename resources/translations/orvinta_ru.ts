@@ -1340,8 +1340,8 @@
         <translation>Что нужно для диктовки</translation>
     </message>
     <message id="onboarding.permissions.body.checked">
-        <source>A microphone to hear you, and a display that lets Orvinta listen for your hotkey and type. Orvinta checked both on this computer, where all processing stays.</source>
-        <translation>Микрофон, чтобы слышать вас, и дисплей, на котором Orvinta может ловить горячую клавишу и вводить текст. Оба условия проверены на этом компьютере, и вся обработка остаётся на нём.</translation>
+        <source>Each card says what Orvinta found here. All processing stays on your computer.</source>
+        <translation>На каждой карточке — результат проверки. Вся обработка остаётся на вашем компьютере.</translation>
     </message>
     <message id="onboarding.permissions.skipWarning.missing">
         <source>Without what is missing above, Orvinta can&apos;t record or type for you. The tray keeps showing it.</source>

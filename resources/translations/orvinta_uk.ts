@@ -1340,8 +1340,8 @@
         <translation>Що потрібно для диктування</translation>
     </message>
     <message id="onboarding.permissions.body.checked">
-        <source>A microphone to hear you, and a display that lets Orvinta listen for your hotkey and type. Orvinta checked both on this computer, where all processing stays.</source>
-        <translation>Мікрофон, щоб чути вас, і дисплей, на якому Orvinta може стежити за гарячою клавішею й вводити текст. Обидві умови перевірено на цьому комп’ютері, і вся обробка залишається на ньому.</translation>
+        <source>Each card says what Orvinta found here. All processing stays on your computer.</source>
+        <translation>На кожній картці — результат перевірки. Уся обробка відбувається на вашому комп’ютері.</translation>
     </message>
     <message id="onboarding.permissions.skipWarning.missing">
         <source>Without what is missing above, Orvinta can&apos;t record or type for you. The tray keeps showing it.</source>

@@ -1340,8 +1340,8 @@
         <translation>听写需要什么</translation>
     </message>
     <message id="onboarding.permissions.body.checked">
-        <source>A microphone to hear you, and a display that lets Orvinta listen for your hotkey and type. Orvinta checked both on this computer, where all processing stays.</source>
-        <translation>需要一个能听见您说话的麦克风，以及一个让 Orvinta 能监听快捷键并输入的显示环境。两者都已在这台电脑上检查过，所有处理也都在这台电脑上完成。</translation>
+        <source>Each card says what Orvinta found here. All processing stays on your computer.</source>
+        <translation>每张卡片都显示了检查结果。所有处理都在您的电脑上完成。</translation>
     </message>
     <message id="onboarding.permissions.skipWarning.missing">
         <source>Without what is missing above, Orvinta can&apos;t record or type for you. The tray keeps showing it.</source>
