@@ -60,11 +60,10 @@ Item {
                     : card.kind === DictationHUDState.X11WindowsOnly
                       //% "Hotkeys and typing work only in X11 windows here"
                       ? qsTrId("hud.permission.x11Only.title")
-                      : card.detail !== ""
-                        //% "Typing and hotkeys can't work on this display"
-                        ? qsTrId("hud.permission.display.title")
-                        //% "Accessibility access needed"
-                        : qsTrId("hud.permission.ax.title")
+                      // Nothing grants what the display lacks: the card
+                      // says so, and its line what helps.
+                      //% "Typing and hotkeys can't work on this display"
+                      : qsTrId("hud.permission.display.title")
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
                 color: Color.white(0.95)

@@ -2,8 +2,8 @@ import QtQuick
 import Orvinta.Foundation
 import Orvinta.Onboarding
 
-// The question before leaving the permissions step with a permission
-// missing, drawn inside the window: a separate popup window would never get
+// The question before leaving the permissions step with something dictation
+// needs missing, drawn inside the window: a separate popup window would never get
 // the keyboard focus on X11. Escape or a click beside it answers "Go back".
 Rectangle {
     id: dialog
@@ -46,8 +46,9 @@ Rectangle {
             Text {
                 width: column.width
                 horizontalAlignment: Text.AlignHCenter
-                //% "Continue without permissions?"
-                text: qsTrId("onboarding.permissions.skipConfirm.title")
+                objectName: "skipTitle"
+                //% "Continue with something missing?"
+                text: qsTrId("onboarding.permissions.skipConfirm.title.missing")
                 wrapMode: Text.Wrap
                 color: Color.primaryText
                 font.pixelSize: 14
@@ -56,8 +57,9 @@ Rectangle {
             Text {
                 width: column.width
                 horizontalAlignment: Text.AlignHCenter
-                //% "Orvinta won't be able to record or type text until you grant these. You can finish setup from the tray later."
-                text: qsTrId("onboarding.permissions.skipConfirm.message")
+                objectName: "skipMessage"
+                //% "Orvinta won't be able to record or type text while it is missing. The tray keeps showing what it is."
+                text: qsTrId("onboarding.permissions.skipConfirm.message.missing")
                 wrapMode: Text.Wrap
                 color: Color.secondaryText
                 font.pixelSize: 12

@@ -18,6 +18,8 @@ public:
         quint64 window = 0;
         std::optional<QString> identifier;
         std::optional<QString> name;
+        // A terminal emulator's window: it pastes on Shift+Insert, not Ctrl+V.
+        bool terminal = false;
     };
 
     // Whether the focused element takes text.

@@ -51,15 +51,9 @@ AICleanupSectionModel::Card AICleanupSectionModel::card(AIAvailabilityState stat
         // card points there rather than to a desktop page that has none.
         //% "The local model is off — start its server (below) to use cleanup."
         return {warningSymbol, qtTrId("settings.aiCleanup.infoCard.serverOff"), true};
-    case AIAvailabilityState::DeviceNotEligible:
-        //% "The local model isn't available on this computer."
-        return {warningSymbol, qtTrId("settings.aiCleanup.infoCard.deviceNotEligible"), true};
     case AIAvailabilityState::ModelNotReady:
         //% "The local model is still getting ready. Try again in a few minutes."
         return {warningSymbol, qtTrId("settings.aiCleanup.infoCard.modelNotReady"), true};
-    case AIAvailabilityState::UnsupportedOS:
-        //% "Cleanup requires a newer version of Linux."
-        return {warningSymbol, qtTrId("settings.aiCleanup.infoCard.unsupportedOS"), true};
     }
     return {};
 }
@@ -125,9 +119,7 @@ QString AICleanupSectionModel::serverStateText(AIAvailabilityState state)
     case AIAvailabilityState::ModelNotReady:
         //% "The server answers, but the model is missing or still loading."
         return qtTrId("settings.aiCleanup.server.state.modelMissing");
-    case AIAvailabilityState::IntelligenceOff:
-    case AIAvailabilityState::DeviceNotEligible:
-    case AIAvailabilityState::UnsupportedOS: break;
+    case AIAvailabilityState::IntelligenceOff: break;
     }
     //% "No server answers at this address."
     return qtTrId("settings.aiCleanup.server.state.noServer");
@@ -202,6 +194,11 @@ QString AICleanupSectionModel::serverLanguages() const
 
 QString AICleanupSectionModel::serverLanguagesHowTo()
 {
+    if (LanguageModelConfig::languagesFromEnvironment()) {
+        //% "To add one, put its code (such as “it”) in ORVINTA_LLM_LANGUAGES, which sets this list in place of %1, then quit and start Orvinta again."
+        return qtTrId("settings.aiCleanup.server.languagesHowTo.environment")
+            .arg(LanguageModelConfig::configFilePath());
+    }
     //% "To add one, put its code (such as “it”) in the “languages” list of %1, then quit and start Orvinta again."
     return qtTrId("settings.aiCleanup.server.languagesHowTo").arg(LanguageModelConfig::configFilePath());
 }

@@ -6,11 +6,9 @@ Q_NAMESPACE
 
 // The local language model's availability.
 enum class State {
-    Available,         // can be used now
-    IntelligenceOff,   // no model server answers (or none is configured)
-    DeviceNotEligible, // this computer cannot run the model
-    ModelNotReady,     // a server answers but the model is missing or still loading
-    UnsupportedOS,     // never read on this platform
+    Available,       // can be used now
+    IntelligenceOff, // no model server answers (or none is configured)
+    ModelNotReady,   // a server answers but the model is missing or still loading
 };
 Q_ENUM_NS(State)
 

@@ -22,6 +22,11 @@ QSet<QString> LanguageModelConfig::defaultLanguages()
             QStringLiteral("ko"), QStringLiteral("zh"), QStringLiteral("vi")};
 }
 
+bool LanguageModelConfig::languagesFromEnvironment()
+{
+    return qEnvironmentVariableIsSet("ORVINTA_LLM_LANGUAGES");
+}
+
 QString LanguageModelConfig::configFilePath()
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -90,7 +95,7 @@ LanguageModelConfig LanguageModelConfig::load()
         config.url = QUrl(qEnvironmentVariable("ORVINTA_LLM_URL"));
     if (qEnvironmentVariableIsSet("ORVINTA_LLM_MODEL"))
         config.model = qEnvironmentVariable("ORVINTA_LLM_MODEL");
-    if (qEnvironmentVariableIsSet("ORVINTA_LLM_LANGUAGES"))
+    if (languagesFromEnvironment())
         config.languages = languageSet(qEnvironmentVariable("ORVINTA_LLM_LANGUAGES").split(QLatin1Char(',')));
     bool ok = false;
     const int maxTokens = qEnvironmentVariableIntValue("ORVINTA_LLM_MAX_TOKENS", &ok);

@@ -30,6 +30,9 @@ struct LanguageModelConfig {
 
     static QSet<QString> defaultLanguages();
     static QString configFilePath();
+    // The languages are set by ORVINTA_LLM_LANGUAGES, which the file's list
+    // does not change.
+    static bool languagesFromEnvironment();
     // The file, then the environment on top of it.
     static LanguageModelConfig load();
     // What saveServer() did.

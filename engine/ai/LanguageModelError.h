@@ -43,7 +43,7 @@ private:
 
 // The failure kinds the dictation reports to the user.
 struct AIFailureKind {
-    enum class Case { UnsupportedLanguage, Refused, ContextTooLong, RateLimited, AssetsUnavailable, AiOff, Other };
+    enum class Case { Refused, ContextTooLong, RateLimited, AssetsUnavailable, AiOff, Other };
 
     Case kind = Case::Other;
     QString message; // only for `Other`: the text the user sees

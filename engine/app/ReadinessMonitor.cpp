@@ -93,8 +93,7 @@ void ReadinessMonitor::read(bool askModel)
 void ReadinessMonitor::updatePolling()
 {
     // A missing permission or a model that is off or still loading can change
-    // at any moment; an ineligible computer cannot, and neither can the kind
-    // of session the app was started in: a Wayland session stays one until
+    // at any moment; the kind of session the app was started in: a Wayland session stays one until
     // the user logs out, so it keeps no timer going on its own.
     const bool permissionMissing = m_micStatus != MicrophoneAccess::Status::Authorized || !m_axTrusted;
     const bool needed = permissionMissing || m_aiState == AIAvailabilityState::ModelNotReady

@@ -18,7 +18,7 @@ class SystemSettingsLinks;
 // Input Monitoring and the local language model. Reads
 // them again when the application becomes active and every 2 s while
 // something that can still change in this session is missing (not the
-// session's kind, nor an ineligible computer); publishes real changes only.
+// session's kind); publishes real changes only.
 class ReadinessMonitor : public QObject
 {
     Q_OBJECT

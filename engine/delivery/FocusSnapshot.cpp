@@ -36,6 +36,7 @@ void FocusSnapshot::capture(FocusProbe &probe, const Scheduler &scheduler, Taken
     snapshot.localizedName = front->name;
     snapshot.processStartTime = front->startTime;
     snapshot.window = front->window;
+    snapshot.terminal = front->terminal;
     focusedElementIsTextInput(probe, scheduler, [snapshot, taken = std::move(taken)](bool text) {
         taken(text ? std::optional(snapshot) : std::nullopt);
     });

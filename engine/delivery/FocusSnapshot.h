@@ -20,6 +20,8 @@ struct FocusSnapshot {
     qint64 processStartTime = 0;
     // The window that was active; reactivation brings this one back.
     quint64 window = 0;
+    // That window is a terminal emulator's.
+    bool terminal = false;
 
     friend bool operator==(const FocusSnapshot &, const FocusSnapshot &) = default;
 

@@ -232,11 +232,11 @@ std::optional<Paster::Typed> Paster::leftFor(quint64 target, const QString &rest
 
 Paster::Typed Paster::leave(quint64 target, const QString &rest, bool onClipboard)
 {
-    Typed left{rest, !m_typer.windowExists(target), target};
+    Typed left{rest, !m_typer.windowExists(target), target, pasteKeysFor(target)};
     qCInfo(lcEngine) << (left.targetClosed ? "the window typed into closed" : "another window came to the front")
                      << "mid-text: the rest," << left.untyped.size() << "characters, goes to the clipboard";
     if (!onClipboard)
-        copyToClipboard(left.untyped);
+        copyToClipboard(left.untyped, left.pasteKeys);
     return left;
 }
 
@@ -260,9 +260,18 @@ bool Paster::pasteTo(const QString &text, quint64 target)
     return m_typer.pressPasteShortcut(pasteHoldMs, KeyTyper::PasteKeys::ControlV, target);
 }
 
-void Paster::copyToClipboard(const QString &text)
+void Paster::copyToClipboard(const QString &text, KeyTyper::PasteKeys keys)
 {
     if (keptAtStop(text))
         return;
     m_clipboard.setText(text);
+    if (keys == KeyTyper::PasteKeys::ShiftInsert)
+        m_clipboard.setSelectionText(text);
+}
+
+KeyTyper::PasteKeys Paster::pasteKeysFor(quint64 window)
+{
+    if (!window || !m_typer.windowExists(window))
+        window = m_typer.activeWindow();
+    return m_typer.isTerminal(window) ? KeyTyper::PasteKeys::ShiftInsert : KeyTyper::PasteKeys::ControlV;
 }

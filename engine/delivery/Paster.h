@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/KeyTyper.h"
+
 #include <QMutex>
 #include <QPair>
 #include <QString>
@@ -10,7 +12,6 @@
 #include <optional>
 
 class Clipboard;
-class KeyTyper;
 class QThread;
 class QObject;
 
@@ -44,6 +45,8 @@ public:
         QString untyped;
         bool targetClosed = false; // the window typed into is gone, rather than behind another
         quint64 window = 0;        // the window typed into; 0: unknown
+        // The keys that paste the rest where the user is now.
+        KeyTyper::PasteKeys pasteKeys = KeyTyper::PasteKeys::ControlV;
     };
 
     // `wait` defaults to sleeping the queue's thread.
@@ -63,7 +66,12 @@ public:
     void paste(const QString &text);
     // Pastes while `target` is in front, else leaves the text on the clipboard.
     Typed pasteInto(const QString &text, quint64 target);
-    void copyToClipboard(const QString &text);
+    // For text the user pastes with `keys`: Shift+Insert pastes the primary
+    // selection, so that holds the text too.
+    void copyToClipboard(const QString &text, KeyTyper::PasteKeys keys = KeyTyper::PasteKeys::ControlV);
+    // The keys that paste into `window` while it is there, else into the
+    // window in front.
+    KeyTyper::PasteKeys pasteKeysFor(quint64 window);
 
     // Puts keys remapped for typing back, after what is queued; waits at most
     // `maxWaitMs` for it. Start-up has this done when the application quits.

@@ -58,29 +58,29 @@ void TextInserter::deliverNow(const QString &text, ResolvedMode mode, const QStr
     paster->enqueue([paster, text, cutShort] {
         const Paster::Typed typed = paster->typewriter(text);
         if (!typed.untyped.isEmpty())
-            cutShort(typed.targetClosed);
+            cutShort(typed.targetClosed, typed.pasteKeys);
     });
 }
 
-std::function<void(bool)> TextInserter::cutShortNotice(const QString &appName)
+TextInserter::CutShort TextInserter::cutShortNotice(const QString &appName)
 {
     // The notice is shown from the GUI thread, and not at all once the inserter is gone.
-    return [this, alive = std::weak_ptr<int>(m_alive), appName](bool targetClosed) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [this, alive, appName, targetClosed] {
+    return [this, alive = std::weak_ptr<int>(m_alive), appName](bool targetClosed, KeyTyper::PasteKeys keys) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [this, alive, appName, targetClosed, keys] {
             if (alive.lock())
-                showFocusNotice(targetClosed ? FocusNotice{FocusNotice::Kind::ClipboardOriginalGone, appName}
-                                             : FocusNotice{FocusNotice::Kind::ClipboardByUserPreference, QString()});
+                showFocusNotice(targetClosed
+                                    ? FocusNotice{FocusNotice::Kind::ClipboardOriginalGone, appName, keys}
+                                    : FocusNotice{FocusNotice::Kind::ClipboardByUserPreference, QString(), keys});
         });
     };
 }
 
-void TextInserter::typeStreamPiece(Paster &paster, StreamTyping &typing, const QString &piece,
-                                   const std::function<void(bool)> &cutShort)
+void TextInserter::typeStreamPiece(Paster &paster, StreamTyping &typing, const QString &piece, const CutShort &cutShort)
 {
     // Whatever is in front now was never meant to get the answer.
     if (typing.cutShort) {
         typing.untyped += piece;
-        paster.copyToClipboard(typing.untyped);
+        paster.copyToClipboard(typing.untyped, typing.pasteKeys);
         return;
     }
     // The whole answer counts, so a long one never holds a later dictation
@@ -99,7 +99,8 @@ void TextInserter::typeStreamPiece(Paster &paster, StreamTyping &typing, const Q
     if (!typed.untyped.isEmpty()) {
         typing.cutShort = true;
         typing.untyped = typed.untyped;
-        cutShort(typed.targetClosed);
+        typing.pasteKeys = typed.pasteKeys;
+        cutShort(typed.targetClosed, typed.pasteKeys);
     }
 }
 
@@ -114,17 +115,30 @@ void TextInserter::deliverStreamRest(std::shared_ptr<StreamTyping> typing, const
         if (!pasted.untyped.isEmpty()) {
             typing->cutShort = true;
             typing->untyped = pasted.untyped;
-            cutShort(pasted.targetClosed);
+            typing->pasteKeys = pasted.pasteKeys;
+            cutShort(pasted.targetClosed, pasted.pasteKeys);
         }
     });
 }
 
-void TextInserter::copyNow(const QString &text)
+void TextInserter::copyNow(const QString &text, KeyTyper::PasteKeys keys)
 {
     if (text.isEmpty())
         return;
     Paster *paster = &m_paster;
-    paster->enqueue([paster, text] { paster->copyToClipboard(text); });
+    paster->enqueue([paster, text, keys] { paster->copyToClipboard(text, keys); });
+}
+
+KeyTyper::PasteKeys TextInserter::pasteKeysFor(const std::optional<FocusSnapshot> &meantFor)
+{
+    bool terminal = false;
+    if (meantFor && m_probe.isRunning(meantFor->pid, meantFor->processStartTime)) {
+        terminal = meantFor->terminal;
+    } else {
+        const std::optional<FocusProbe::Application> front = m_probe.frontmostApplication();
+        terminal = front && front->terminal;
+    }
+    return terminal ? KeyTyper::PasteKeys::ShiftInsert : KeyTyper::PasteKeys::ControlV;
 }
 
 void TextInserter::inOrder(std::function<void()> step)
@@ -187,7 +201,7 @@ void TextInserter::decide(const Request &request, const std::optional<FocusSnaps
     const QString name = snapshot ? snapshot->localizedName.value_or(QString()) : QString();
     // Read with the decision: a change while it pauses applies to the next text.
     const FocusProtectionMode mode = m_settings.focusProtectionMode();
-    FocusMatch::match(snapshot, m_probe, pause(), [this, request, name, mode](const FocusMatch &match) {
+    FocusMatch::match(snapshot, m_probe, pause(), [this, request, name, mode, snapshot](const FocusMatch &match) {
         switch (match.kind()) {
         case FocusMatch::Kind::Same:
         case FocusMatch::Kind::NoSnapshotButHaveTextField:
@@ -195,14 +209,14 @@ void TextInserter::decide(const Request &request, const std::optional<FocusSnaps
             settle(request, RouteDecision::Direct);
             return;
         case FocusMatch::Kind::OriginalGone:
-            toClipboard(request, FocusNotice::Kind::ClipboardOriginalGone, name);
+            toClipboard(request, FocusNotice::Kind::ClipboardOriginalGone, name, snapshot);
             return;
         case FocusMatch::Kind::NoSnapshotNoTextField:
-            toClipboard(request, FocusNotice::Kind::ClipboardNoTextField, name);
+            toClipboard(request, FocusNotice::Kind::ClipboardNoTextField, name, snapshot);
             return;
         case FocusMatch::Kind::DifferentButReactivatable:
             if (mode == FocusProtectionMode::ClipboardOnly)
-                toClipboard(request, FocusNotice::Kind::ClipboardByUserPreference, name);
+                toClipboard(request, FocusNotice::Kind::ClipboardByUserPreference, name, snapshot);
             else
                 reactivateAndDeliver(request, *match.snapshot());
             return;
@@ -214,18 +228,18 @@ void TextInserter::reactivateAndDeliver(const Request &request, const FocusSnaps
 {
     const QString name = snapshot.localizedName.value_or(QString());
     if (!m_probe.activate(snapshot.pid, snapshot.processStartTime, snapshot.window)) {
-        toClipboard(request, FocusNotice::Kind::ClipboardReactivateFailed, name);
+        toClipboard(request, FocusNotice::Kind::ClipboardReactivateFailed, name, snapshot);
         return;
     }
     pause()(reactivationWaitMs, [this, request, snapshot, name] {
         const std::optional<FocusProbe::Application> front = m_probe.frontmostApplication();
         if (!front || front->pid != snapshot.pid || front->startTime != snapshot.processStartTime) {
-            toClipboard(request, FocusNotice::Kind::ClipboardReactivateFailed, name);
+            toClipboard(request, FocusNotice::Kind::ClipboardReactivateFailed, name, snapshot);
             return;
         }
-        focusedElementIsTextInput(m_probe, pause(), [this, request, name](bool takesText) {
+        focusedElementIsTextInput(m_probe, pause(), [this, request, name, snapshot](bool takesText) {
             if (!takesText) {
-                toClipboard(request, FocusNotice::Kind::ClipboardReactivateFailed, name);
+                toClipboard(request, FocusNotice::Kind::ClipboardReactivateFailed, name, snapshot);
                 return;
             }
             deliverNow(request.text, request.mode, name, request.typing);
@@ -236,15 +250,17 @@ void TextInserter::reactivateAndDeliver(const Request &request, const FocusSnaps
     });
 }
 
-void TextInserter::toClipboard(const Request &request, FocusNotice::Kind kind, const QString &name)
+void TextInserter::toClipboard(const Request &request, FocusNotice::Kind kind, const QString &name,
+                               const std::optional<FocusSnapshot> &meantFor)
 {
     static constexpr const char *why[] = {"", "the recorded application is gone", "it could not be brought back",
                                           "the focus moved and the mode is clipboard only",
                                           "nothing that takes text has the focus"};
     qCInfo(lcEngine) << "the text is left on the clipboard:" << why[int(kind)];
-    copyNow(request.text);
+    const KeyTyper::PasteKeys keys = pasteKeysFor(meantFor);
+    copyNow(request.text, keys);
     if (request.onNotice)
-        request.onNotice(FocusNotice{kind, name});
+        request.onNotice(FocusNotice{kind, name, keys});
     settle(request, RouteDecision::Clipboard);
 }
 
@@ -262,6 +278,7 @@ TextInserter::NoticeContent TextInserter::noticeContent(const FocusNotice &notic
     StringCatalog::ensureInstalled();
     //% "The app"
     const QString app = nameOr(notice.appName, qtTrId("hud.focus.clipboard.originalApp"));
+    const QString keys = pasteKeysName(notice.pasteKeys);
     switch (notice.kind) {
     case FocusNotice::Kind::PastedIn:
         // Like the failure below, an unnamed application has a sentence of
@@ -273,27 +290,39 @@ TextInserter::NoticeContent TextInserter::noticeContent(const FocusNotice &notic
         //% "Pasted in %1"
         return {qtTrId("hud.focus.reactivated").arg(notice.appName), NoticeDisplay::Tone::Info, infoSeconds};
     case FocusNotice::Kind::ClipboardOriginalGone:
-        //% "%1 closed — text copied to clipboard. Press Ctrl+V to paste."
-        return {qtTrId("hud.focus.clipboard.originalGone").arg(app), NoticeDisplay::Tone::Warn, warnSeconds};
+        //% "%1 closed — text copied to clipboard. Press %2 to paste."
+        return {qtTrId("hud.focus.clipboard.originalGone").arg(app, keys), NoticeDisplay::Tone::Warn, warnSeconds};
     case FocusNotice::Kind::ClipboardReactivateFailed:
         // A name put in mid-sentence would keep the capital of its sentence-start
         // form and miss the case the sentence asks for (German "zur App"), so
         // an unnamed application has its own whole sentence.
         if (notice.appName.isEmpty()) {
-            //% "Couldn't switch back to the app — text copied to clipboard. Press Ctrl+V to paste."
-            return {qtTrId("hud.focus.clipboard.reactivateFailed.unnamed"), NoticeDisplay::Tone::Warn, warnSeconds};
+            //% "Couldn't switch back to the app — text copied to clipboard. Press %1 to paste."
+            return {qtTrId("hud.focus.clipboard.reactivateFailed.unnamed").arg(keys), NoticeDisplay::Tone::Warn,
+                    warnSeconds};
         }
-        //% "Couldn't switch back to %1 — text copied to clipboard. Press Ctrl+V to paste."
-        return {qtTrId("hud.focus.clipboard.reactivateFailed").arg(notice.appName), NoticeDisplay::Tone::Warn,
+        //% "Couldn't switch back to %1 — text copied to clipboard. Press %2 to paste."
+        return {qtTrId("hud.focus.clipboard.reactivateFailed").arg(notice.appName, keys), NoticeDisplay::Tone::Warn,
                 warnSeconds};
     case FocusNotice::Kind::ClipboardByUserPreference:
-        //% "Focus changed — text copied to clipboard. Press Ctrl+V to paste."
-        return {qtTrId("hud.focus.clipboard.byPreference"), NoticeDisplay::Tone::Warn, warnSeconds};
+        //% "Focus changed — text copied to clipboard. Press %1 to paste."
+        return {qtTrId("hud.focus.clipboard.byPreference").arg(keys), NoticeDisplay::Tone::Warn, warnSeconds};
     case FocusNotice::Kind::ClipboardNoTextField:
-        //% "No text field focused — text copied to clipboard. Press Ctrl+V to paste."
-        return {qtTrId("hud.focus.clipboard.noTextField"), NoticeDisplay::Tone::Warn, warnSeconds};
+        //% "No text field focused — text copied to clipboard. Press %1 to paste."
+        return {qtTrId("hud.focus.clipboard.noTextField").arg(keys), NoticeDisplay::Tone::Warn, warnSeconds};
     }
     return {};
+}
+
+QString TextInserter::pasteKeysName(KeyTyper::PasteKeys keys)
+{
+    StringCatalog::ensureInstalled();
+    if (keys == KeyTyper::PasteKeys::ShiftInsert) {
+        //% "Shift+Insert"
+        return qtTrId("hud.pasteKeys.shiftInsert");
+    }
+    //% "Ctrl+V"
+    return qtTrId("hud.pasteKeys.controlV");
 }
 
 void TextInserter::showFocusNotice(const FocusNotice &notice)
@@ -379,20 +408,20 @@ void TextInserter::Stream::finish(std::function<void()> settled)
         afterFirstDecision(m_accumulated, std::move(settled));
 }
 
-void TextInserter::Stream::fallBack(const QString &source, std::function<void(bool partlyTyped)> settled)
+void TextInserter::Stream::fallBack(const QString &source, FallenBack settled)
 {
     if (m_sourceAtQuit) {
         const std::function<void()> release = releasingSource({});
-        settled = [release, settled = std::move(settled)](bool partlyTyped) {
+        settled = [release, settled = std::move(settled)](bool partlyTyped, KeyTyper::PasteKeys keys) {
             release();
             if (settled)
-                settled(partlyTyped);
+                settled(partlyTyped, keys);
         };
     }
     if (m_mode == ResolvedMode::Paste || !m_routed) {
         routeWhole(source, [settled = std::move(settled)] {
             if (settled)
-                settled(false);
+                settled(false, KeyTyper::PasteKeys::ControlV);
         });
         return;
     }
@@ -400,10 +429,11 @@ void TextInserter::Stream::fallBack(const QString &source, std::function<void(bo
     // source replaces what went to the clipboard, and waits there beside a
     // half-typed answer whose rest will never come.
     TextInserter *inserter = &m_inserter;
-    inserter->inOrder([inserter, decision = m_decision, source, settled = std::move(settled)] {
-        inserter->copyNow(source);
+    inserter->inOrder([inserter, decision = m_decision, source, snapshot = m_snapshot, settled = std::move(settled)] {
+        const KeyTyper::PasteKeys keys = inserter->pasteKeysFor(snapshot);
+        inserter->copyNow(source, keys);
         if (settled)
-            settled(*decision == RouteDecision::Direct);
+            settled(*decision == RouteDecision::Direct, keys);
     });
 }
 
@@ -424,9 +454,9 @@ void TextInserter::Stream::afterFirstDecision(const QString &clipboardText, std:
     // still be pausing.
     TextInserter *inserter = &m_inserter;
     inserter->inOrder([inserter, decision = m_decision, clipboardText, typing = m_typing, name = appName(),
-                       settled = std::move(settled)] {
+                       snapshot = m_snapshot, settled = std::move(settled)] {
         if (*decision == RouteDecision::Clipboard)
-            inserter->copyNow(clipboardText);
+            inserter->copyNow(clipboardText, inserter->pasteKeysFor(snapshot));
         else
             inserter->deliverStreamRest(typing, name);
         if (settled)

@@ -3,6 +3,7 @@
 #include "engine/settings/FocusProtectionMode.h"
 #include "engine/delivery/FocusSnapshot.h"
 #include "engine/delivery/NoticeDisplay.h"
+#include "platform/KeyTyper.h"
 
 #include <QString>
 
@@ -42,6 +43,10 @@ public:
         Kind kind;
         // The snapshot's name, or empty; used by the first three kinds only.
         QString appName;
+        // The keys that paste the text left on the clipboard where the user
+        // pastes it: the window it was meant for while that runs, else the
+        // one in front. Not used by PastedIn.
+        KeyTyper::PasteKeys pasteKeys = KeyTyper::PasteKeys::ControlV;
 
         friend bool operator==(const FocusNotice &, const FocusNotice &) = default;
     };
@@ -86,6 +91,8 @@ public:
     // Shows one outcome as a HUD notice.
     void showFocusNotice(const FocusNotice &notice);
     static NoticeContent noticeContent(const FocusNotice &notice);
+    // The keystroke's name as the notices write it ("Ctrl+V", "Shift+Insert").
+    static QString pasteKeysName(KeyTyper::PasteKeys keys);
 
 private:
     // A typing stream's pieces on the typing queue, the only place that
@@ -96,6 +103,7 @@ private:
         // Cut short by the window in front: all that was not typed, which is on the clipboard.
         bool cutShort = false;
         QString untyped;
+        KeyTyper::PasteKeys pasteKeys = KeyTyper::PasteKeys::ControlV;
         // What would pass the typing limit, pasted when the stream finishes.
         QString overflow;
     };
@@ -116,7 +124,11 @@ private:
     void runBacklog();
     void decide(const Request &request, const std::optional<FocusSnapshot> &snapshot);
     void reactivateAndDeliver(const Request &request, const FocusSnapshot &snapshot);
-    void toClipboard(const Request &request, FocusNotice::Kind kind, const QString &name);
+    void toClipboard(const Request &request, FocusNotice::Kind kind, const QString &name,
+                     const std::optional<FocusSnapshot> &meantFor);
+    // The keys that paste where a text meant for `meantFor` is pasted by
+    // hand: its window while its process runs, else the window in front.
+    KeyTyper::PasteKeys pasteKeysFor(const std::optional<FocusSnapshot> &meantFor);
     // Ends the decision in progress and goes on with the backlog.
     void settle(const Request &request, RouteDecision decision);
     // m_scheduler, doing nothing once the inserter is gone.
@@ -129,10 +141,10 @@ private:
     // Pastes what a finished typing stream held back for passing the typing limit.
     void deliverStreamRest(std::shared_ptr<StreamTyping> typing, const QString &appName);
     // Shows the notice for typing cut short, from the typing queue.
-    std::function<void(bool targetClosed)> cutShortNotice(const QString &appName);
-    static void typeStreamPiece(Paster &paster, StreamTyping &typing, const QString &piece,
-                                const std::function<void(bool)> &cutShort);
-    void copyNow(const QString &text);
+    using CutShort = std::function<void(bool targetClosed, KeyTyper::PasteKeys pasteKeys)>;
+    CutShort cutShortNotice(const QString &appName);
+    static void typeStreamPiece(Paster &paster, StreamTyping &typing, const QString &piece, const CutShort &cutShort);
+    void copyNow(const QString &text, KeyTyper::PasteKeys keys = KeyTyper::PasteKeys::ControlV);
 
     Paster &m_paster;
     FocusProbe &m_probe;
@@ -170,10 +182,11 @@ public:
     // nothing yet delivers it, with the decision and notices of insert(); a
     // typing stream that fell back to the clipboard puts it there in place of
     // what came; one that typed part of the answer directly keeps what it
-    // typed and puts the source on the clipboard too (`partlyTyped`).
-    // `settled` runs once that is decided, also when the first piece's
-    // decision pauses.
-    void fallBack(const QString &source, std::function<void(bool partlyTyped)> settled = {});
+    // typed and puts the source on the clipboard too (`partlyTyped`), for
+    // pasting with `pasteKeys`. `settled` runs once that is decided, also
+    // when the first piece's decision pauses.
+    using FallenBack = std::function<void(bool partlyTyped, KeyTyper::PasteKeys pasteKeys)>;
+    void fallBack(const QString &source, FallenBack settled = {});
 
     ResolvedMode mode() const { return m_mode; }
     const std::optional<FocusSnapshot> &snapshot() const { return m_snapshot; }

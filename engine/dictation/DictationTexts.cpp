@@ -1,6 +1,7 @@
 #include "engine/dictation/DictationTexts.h"
 
 #include "engine/ai/LanguageModelError.h"
+#include "engine/delivery/TextInserter.h"
 #include "core/StringCatalog.h"
 
 namespace DictationTexts {
@@ -96,9 +97,6 @@ QString hudAIFailure(const AIFailureKind &kind)
 {
     StringCatalog::ensureInstalled();
     switch (kind.kind) {
-    case AIFailureKind::Case::UnsupportedLanguage:
-        //% "Spoken language not supported by the local model — try target=English"
-        return qtTrId("hud.ai.unsupportedLanguage");
     case AIFailureKind::Case::Refused:
         //% "Blocked by content policy"
         return qtTrId("hud.ai.refused");
@@ -120,11 +118,11 @@ QString hudAIFailure(const AIFailureKind &kind)
     return kind.message;
 }
 
-QString hudAIFailureCopied(const AIFailureKind &kind)
+QString hudAIFailureCopied(const AIFailureKind &kind, KeyTyper::PasteKeys pasteKeys)
 {
     StringCatalog::ensureInstalled();
-    //% "%1 — original text copied to clipboard. Press Ctrl+V to paste."
-    return qtTrId("hud.ai.failedTextCopied").arg(hudAIFailure(kind));
+    //% "%1 — original text copied to clipboard. Press %2 to paste."
+    return qtTrId("hud.ai.failedTextCopied").arg(hudAIFailure(kind), TextInserter::pasteKeysName(pasteKeys));
 }
 
 QString hudAIEmptyAnswer()

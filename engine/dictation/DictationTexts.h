@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/AccessibilityTrust.h"
+#include "platform/KeyTyper.h"
 
 #include <QString>
 
@@ -30,8 +31,8 @@ QString hudTranslationEmpty();
 // The notice for a failed request to the local model.
 QString hudAIFailure(const AIFailureKind &kind);
 // The same, when the source text was put on the clipboard because part of the
-// answer was typed already.
-QString hudAIFailureCopied(const AIFailureKind &kind);
+// answer was typed already; `pasteKeys` paste it where it was typed.
+QString hudAIFailureCopied(const AIFailureKind &kind, KeyTyper::PasteKeys pasteKeys);
 // The model's answer ended without any text.
 QString hudAIEmptyAnswer();
 

@@ -117,7 +117,7 @@ void RouteRunner::next(const RunPtr &run)
     case RouteStep::CleanUp:
         m_services.state->showCleaningUp();
         // The tone of this moment, not of the stop.
-        streamModel(run, cleanupInstructions(m_services.settings->cleanupTone()), false);
+        streamModel(run, cleanupInstructions(m_services.settings->cleanupTone()));
         return;
     case RouteStep::TranslateWithModel:
         if (!run->plan.ifModelCannotRead.isEmpty() && !modelReads(run->text)) {
@@ -126,7 +126,7 @@ void RouteRunner::next(const RunPtr &run)
             return;
         }
         m_services.state->showTranslating(v.target.localizedName());
-        streamModel(run, translateInstructions(v.target.displayName), !run->plan.ifModelCannotRead.isEmpty());
+        streamModel(run, translateInstructions(v.target.displayName));
         return;
     case RouteStep::WhisperTranslation:
         m_services.state->startTranscribing();
@@ -198,7 +198,7 @@ void RouteRunner::fallBackThroughEnglish(const RunPtr &run)
     next(run);
 }
 
-void RouteRunner::streamModel(const RunPtr &run, const QString &instructions, bool mayFallBack)
+void RouteRunner::streamModel(const RunPtr &run, const QString &instructions)
 {
     QPointer<RouteRunner> self(this);
     TextInserter *inserter = m_services.inserter;
@@ -209,12 +209,10 @@ void RouteRunner::streamModel(const RunPtr &run, const QString &instructions, bo
                                                          });
     // Quitting before the answer is whole leaves what a failed answer leaves.
     stream->keepSourceAtQuit(run->text);
-    auto anyPiece = std::make_shared<bool>(false);
     AIStream *answer = m_services.languageModel->startStream(instructions, run->text, this);
 
     auto anyText = std::make_shared<bool>(false);
-    connect(answer, &AIStream::piece, this, [stream, anyPiece, anyText](const QString &piece) {
-        *anyPiece = true;
+    connect(answer, &AIStream::piece, this, [stream, anyText](const QString &piece) {
         if (!piece.isEmpty())
             stream->append(piece);
         if (!piece.trimmed().isEmpty())
@@ -237,16 +235,10 @@ void RouteRunner::streamModel(const RunPtr &run, const QString &instructions, bo
                 run->end(*self->m_services.end, DictationOutcome::done());
         });
     });
-    connect(answer, &AIStream::failed, this,
-            [this, self, stream, answer, anyPiece, run, mayFallBack](const LanguageModelError &error) {
-                answer->deleteLater();
-                const AIFailureKind kind = classifyAIError(error);
-                if (mayFallBack && !*anyPiece && kind.kind == AIFailureKind::Case::UnsupportedLanguage) {
-                    fallBackThroughEnglish(run);
-                    return;
-                }
-                modelFailed(run, stream, kind);
-            });
+    connect(answer, &AIStream::failed, this, [this, stream, answer, run](const LanguageModelError &error) {
+        answer->deleteLater();
+        modelFailed(run, stream, classifyAIError(error));
+    });
 }
 
 void RouteRunner::modelFailed(const RunPtr &run, const std::shared_ptr<TextInserter::Stream> &stream,
@@ -256,13 +248,13 @@ void RouteRunner::modelFailed(const RunPtr &run, const std::shared_ptr<TextInser
     // of the answer was already typed, the whole source text waits on the
     // clipboard and the notice says so.
     QPointer<RouteRunner> self(this);
-    stream->fallBack(run->text, [self, run, kind](bool partlyTyped) {
+    stream->fallBack(run->text, [self, run, kind](bool partlyTyped, KeyTyper::PasteKeys pasteKeys) {
         if (!self)
             return;
         if (partlyTyped)
             qCWarning(lcEngine) << "the local model failed after part of its answer was typed; the source text goes to "
                                    "the clipboard";
-        const QString text = partlyTyped ? DictationTexts::hudAIFailureCopied(kind)
+        const QString text = partlyTyped ? DictationTexts::hudAIFailureCopied(kind, pasteKeys)
                                          : DictationTexts::hudAIFailure(kind);
         run->end(*self->m_services.end, DictationOutcome::withNotice(text, Tone::Warn));
     });

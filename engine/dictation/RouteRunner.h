@@ -70,7 +70,7 @@ private:
     // transcriber, then the model from there.
     void fallBackThroughEnglish(const RunPtr &run);
     // Streams the model's answer for the run's text into the application.
-    void streamModel(const RunPtr &run, const QString &instructions, bool mayFallBack);
+    void streamModel(const RunPtr &run, const QString &instructions);
     // The model failed, or its answer held no text: nothing of the source is lost.
     void modelFailed(const RunPtr &run, const std::shared_ptr<TextInserter::Stream> &stream, const AIFailureKind &kind);
     void whisperTranslation(const RunPtr &run, const QString &english);

@@ -145,19 +145,9 @@ QString MenuPanelModel::bannerTitle() const
     return bannerTitleFor(m_sources.readiness.missingCount());
 }
 
-bool MenuPanelModel::micRowVisible() const
-{
-    return m_sources.readiness.micStatus() != MicrophoneAccess::Status::Authorized;
-}
-
 bool MenuPanelModel::axRowVisible() const
 {
     return !m_sources.readiness.axTrusted();
-}
-
-bool MenuPanelModel::micRowFixable() const
-{
-    return m_sources.readiness.hasMicrophoneSettings();
 }
 
 QString MenuPanelModel::axRowText() const
@@ -209,8 +199,10 @@ QVariantList MenuPanelModel::targetItems() const
         const bool enabled = m_sources.languageModel.canPick(target);
         QString detail;
         if (target.requiresAI && available && !enabled) {
-            //% "Not installed"
-            detail = qtTrId("menu.language.notInstalled");
+            // Nothing is installed for a language: the local model is used
+            // only for the languages its list names.
+            //% "Not in the local model's list"
+            detail = qtTrId("menu.language.notInModelList");
         }
         items << QVariantMap{
             {QStringLiteral("code"), target.code},
@@ -232,8 +224,10 @@ QString MenuPanelModel::translateShortcut() const
 QString MenuPanelModel::footerText() const
 {
     if (aiAvailable()) {
-        //% "Add more languages in Settings"
-        return qtTrId("menu.language.footer.addMore");
+        // No control in Settings adds a language; the page says where the
+        // list is changed.
+        //% "How to add a language: AI cleanup in Settings"
+        return qtTrId("menu.language.footer.howToAdd");
     }
     //% "Local model is off — open Settings"
     return qtTrId("menu.aiOff.openSettings");
@@ -245,16 +239,16 @@ QString MenuPanelModel::footerHelpText() const
     const QString server = m_sources.languageModel.serverUrl().toString(QUrl::RemoveUserInfo);
     switch (aiStateNow()) {
     case AIAvailabilityState::Available:
-        // No control in Settings adds a language: the page lists them and
-        // says how one is added.
-        //% "Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one."
-        return qtTrId("menu.language.footer.addMore.hint");
+        if (LanguageModelConfig::languagesFromEnvironment()) {
+            //% "The local model's languages come from the environment variable ORVINTA_LLM_LANGUAGES. AI cleanup in Settings lists them and says how to add one."
+            return qtTrId("menu.language.footer.howToAdd.hint.environment");
+        }
+        //% "The local model's languages come from language-model.json. AI cleanup in Settings lists them and says how to add one."
+        return qtTrId("menu.language.footer.howToAdd.hint");
     case AIAvailabilityState::ModelNotReady:
         //% "The server at %1 answers, but its model is missing or still loading. See AI cleanup in Settings."
         return qtTrId("menu.aiOff.hint.modelNotReady").arg(server);
-    case AIAvailabilityState::IntelligenceOff:
-    case AIAvailabilityState::DeviceNotEligible:
-    case AIAvailabilityState::UnsupportedOS: break;
+    case AIAvailabilityState::IntelligenceOff: break;
     }
     if (!LanguageModelConfig::isLoopbackUrl(m_sources.languageModel.serverUrl())) {
         //% "%1 is not an address on this computer, so the local model is never asked there. Change it under AI cleanup in Settings."
@@ -315,9 +309,4 @@ void MenuPanelModel::toggleAiCleanup()
     if (!aiAvailable())
         return;
     m_sources.settings.setAiCleanupEnabled(!m_sources.settings.aiCleanupEnabled());
-}
-
-void MenuPanelModel::fixMicrophone()
-{
-    m_sources.readiness.openMicrophoneSettings();
 }

@@ -36,9 +36,7 @@ class MenuPanelModel : public QObject
 
     Q_PROPERTY(bool ready READ ready NOTIFY changed)
     Q_PROPERTY(QString bannerTitle READ bannerTitle NOTIFY changed)
-    Q_PROPERTY(bool micRowVisible READ micRowVisible NOTIFY changed)
     Q_PROPERTY(bool axRowVisible READ axRowVisible NOTIFY changed)
-    Q_PROPERTY(bool micRowFixable READ micRowFixable NOTIFY changed)
     Q_PROPERTY(QString axRowText READ axRowText NOTIFY changed)
     Q_PROPERTY(bool sessionRowVisible READ sessionRowVisible NOTIFY changed)
     Q_PROPERTY(QString sessionRowText READ sessionRowText CONSTANT)
@@ -93,12 +91,8 @@ public:
 
     bool ready() const;
     QString bannerTitle() const;
-    bool micRowVisible() const;
     bool axRowVisible() const;
-    // Whether the desktop has a page that fixes the microphone row; the
-    // Accessibility row never has one (no setting adds an X extension), so
-    // it says what the display lacks and what helps instead.
-    bool micRowFixable() const;
+    // What the display lacks and what helps: no setting adds an X extension.
     QString axRowText() const;
     // A Wayland session: the hotkey and typing reach X11 windows only.
     bool sessionRowVisible() const;
@@ -126,7 +120,6 @@ public:
     Q_INVOKABLE void chooseTarget(const QString &code) { emit targetChosen(code); }
     // Does nothing while the local model is not available.
     Q_INVOKABLE void toggleAiCleanup();
-    Q_INVOKABLE void fixMicrophone();
     // The local model's settings are Orvinta's own AI cleanup page (the
     // desktop has none for a model server the user runs).
     Q_INVOKABLE void openLocalModelSettings() { emit localModelSettingsRequested(); }

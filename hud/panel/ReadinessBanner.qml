@@ -2,8 +2,9 @@ import QtQuick
 import Orvinta.Foundation
 import Orvinta.Panel
 
-// The warning card that lists what is missing, each with a fix button where
-// the desktop has a page that fixes it, otherwise with what helps.
+// The warning card that lists what is missing and what helps. Nothing in it
+// is granted here: the microphone is every application's on this desktop,
+// and no setting adds what the display or the session lacks.
 Rectangle {
     id: banner
     required property MenuPanelModel model
@@ -14,65 +15,28 @@ Rectangle {
     border.width: 1
     border.color: Color.tinted(Color.warn, 0.35)
 
-    component FixRow: Item {
-        id: fixRow
+    component StatusRow: Column {
+        id: statusRow
         required property string label
         property string hint: ""
-        property bool fixable: true
-        signal fix()
         width: parent.width
-        height: Math.max(22, rowTexts.implicitHeight)
-        Column {
-            id: rowTexts
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - (fixButton.visible ? fixButton.width + 6 : 0)
-            spacing: 2
-            Text {
-                width: parent.width
-                text: fixRow.label
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font.pixelSize: 11
-                color: Color.primaryText
-            }
-            Text {
-                visible: fixRow.hint !== ""
-                width: parent.width
-                text: fixRow.hint
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font.pixelSize: 10
-                color: Color.secondaryText
-            }
+        spacing: 2
+        Text {
+            width: statusRow.width
+            text: statusRow.label
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 11
+            color: Color.primaryText
         }
-        Rectangle {
-            id: fixButton
-            objectName: "fixButton"
-            visible: fixRow.fixable
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            width: fixText.implicitWidth + 20
-            height: 22
-            radius: 11
-            color: Color.warn
-            Text {
-                id: fixText
-                anchors.centerIn: parent
-                //% "Fix"
-                text: qsTrId("menu.readiness.fix")
-                font.pixelSize: 11
-                font.weight: Font.DemiBold
-                color: Color.inkOnWarn
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: fixRow.fix()
-            }
-            FocusRing {
-                group: "menu"
-                radius: fixButton.radius
-                onActivated: fixRow.fix()
-            }
+        Text {
+            visible: statusRow.hint !== ""
+            width: statusRow.width
+            text: statusRow.hint
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 10
+            color: Color.secondaryText
         }
     }
 
@@ -105,24 +69,14 @@ Rectangle {
         Column {
             width: parent.width
             spacing: 6
-            FixRow {
-                objectName: "micRow"
-                visible: banner.model.micRowVisible
-                fixable: banner.model.micRowFixable
-                //% "Allow Microphone"
-                label: qsTrId("menu.readiness.mic")
-                onFix: banner.model.fixMicrophone()
-            }
-            FixRow {
+            StatusRow {
                 objectName: "axRow"
                 visible: banner.model.axRowVisible
-                fixable: false
                 label: banner.model.axRowText
             }
-            FixRow {
+            StatusRow {
                 objectName: "sessionRow"
                 visible: banner.model.sessionRowVisible
-                fixable: false
                 label: banner.model.sessionRowText
                 hint: banner.model.sessionRowHint
             }

@@ -14,6 +14,8 @@ Rectangle {
     // Both shown literally: the caller looks them up.
     property string benefit
     property string why
+    // What was found, under the explanation; nothing when empty.
+    property string status: ""
     property int cardState: PermissionsModel.NotRequested
     // A desktop without a page to send the user to offers no button for it.
     property bool allowAvailable: true
@@ -87,6 +89,19 @@ Rectangle {
             wrapMode: Text.Wrap
             color: Color.secondaryText
             font.pixelSize: 12
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 17
+        }
+        Text {
+            objectName: "cardStatus"
+            visible: card.status !== ""
+            width: column.width
+            text: card.status
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Color.primaryText
+            font.pixelSize: 12
+            font.weight: Font.DemiBold
             lineHeightMode: Text.FixedHeight
             lineHeight: 17
         }

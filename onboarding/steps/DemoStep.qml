@@ -15,8 +15,9 @@ Item {
 
     readonly property DemoStepModel demo: root.models.demo
     readonly property PermissionsModel permissions: root.controller.permissions
-    // Without the microphone or Accessibility the demo cannot run: cards
-    // instead, until both are granted.
+    // Without the microphone or a display that lets the app listen and type
+    // the demo cannot run: cards that say what is missing instead, until
+    // both are there.
     readonly property bool locked: root.permissions.anyMissing
 
     // The most the output card may take: what the step leaves beside the
@@ -53,11 +54,12 @@ Item {
             topPadding: 4
             spacing: 14
             Text {
+                objectName: "missingBody"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(parent.width, 460)
                 bottomPadding: 10
-                //% "Orvinta needs a couple of permissions before the demo can run. Grant them and the demo unlocks automatically."
-                text: qsTrId("onboarding.demo.missing.body")
+                //% "The demo can't run without what is missing below. It unlocks by itself once that is there."
+                text: qsTrId("onboarding.demo.missing.body.checked")
                 color: Color.secondaryText
                 font.pixelSize: 14
                 horizontalAlignment: Text.AlignHCenter
@@ -87,11 +89,10 @@ Item {
                     visible: root.permissions.axCardState !== PermissionsModel.Granted
                     width: parent.width
                     icon: "cursorarrow.and.square.on.square.dashed"
-                    //% "Accessibility access"
-                    benefit: qsTrId("onboarding.demo.missing.ax.title")
-                    //% "Needed so the hotkey works anywhere and your text lands at the cursor."
-                    why: qsTrId("onboarding.demo.missing.ax.subtitle")
-                    cardState: PermissionsModel.NotRequested
+                    //% "Typing and hotkeys can't work on this display"
+                    benefit: qsTrId("onboarding.demo.missing.ax.display")
+                    why: root.permissions.axStatusText
+                    cardState: root.permissions.axCardState
                     // What the display lacks no desktop setting adds: nothing to open.
                     allowAvailable: false
                     openSettingsAvailable: false

@@ -1,5 +1,6 @@
 #include "onboarding/steps/PermissionsModel.h"
 
+#include "core/StringCatalog.h"
 #include "engine/app/ReadinessMonitor.h"
 #include "engine/dictation/DictationTexts.h"
 #include "onboarding/steps/StepHost.h"
@@ -24,12 +25,38 @@ PermissionsModel::CardState PermissionsModel::micCardState() const
 
 PermissionsModel::CardState PermissionsModel::axCardState() const
 {
-    return m_host->axTrusted() ? Granted : NotRequested;
+    return m_host->axTrusted() ? Granted : Denied;
 }
 
 bool PermissionsModel::anyMissing() const
 {
     return !m_host->permissionsGranted();
+}
+
+bool PermissionsModel::allThere() const
+{
+    return !anyMissing() && !x11WindowsOnly();
+}
+
+QString PermissionsModel::micStatusText() const
+{
+    if (m_host->micStatus() != MicrophoneAccess::Status::Authorized)
+        return QString();
+    StringCatalog::ensureInstalled();
+    //% "Allowed: on this computer every app may use the microphone."
+    return qtTrId("onboarding.permissions.mic.status.allowed");
+}
+
+QString PermissionsModel::axStatusText() const
+{
+    if (!m_host->axTrusted()) {
+        ReadinessMonitor *readiness = m_host->readiness();
+        return DictationTexts::displayLacksAndHelps(readiness ? readiness->axMissing()
+                                                              : AccessibilityTrust::Missing{true, true});
+    }
+    StringCatalog::ensureInstalled();
+    //% "Available: this X server lets Orvinta listen for keys and type."
+    return qtTrId("onboarding.permissions.ax.status.available");
 }
 
 bool PermissionsModel::micSettingsAvailable() const

@@ -3,9 +3,11 @@ import QtQuick.Controls.Basic as Controls
 import Orvinta.Foundation
 import Orvinta.Onboarding
 
-// The two permissions dictation cannot work without, each on a card with its
-// live state, then either what is lost without them or a note that all is
-// set. Showing the step asks for the microphone once if it was never asked.
+// What dictation cannot work without, each on a card with its live state and
+// what was found, then either what is lost without it or a note that all is
+// set. Nothing here is granted by the user on this desktop: the step says
+// what it checked. Showing the step asks for the microphone once if it was
+// never asked.
 Item {
     id: root
 
@@ -41,19 +43,21 @@ Item {
             width: Math.min(520, page.width)
 
             Pill {
+                objectName: "checkedPill"
                 anchors.horizontalCenter: parent.horizontalCenter
-                //% "Required — two quick grants"
-                text: qsTrId("onboarding.permissions.pill.v2")
-                icon: "lock.shield.fill"
-                variant: Pill.Warn
+                //% "Checked on this computer"
+                text: qsTrId("onboarding.permissions.pill.checked")
+                icon: root.permissions.allThere ? "checkmark.circle.fill" : "exclamationmark.triangle.fill"
+                variant: root.permissions.allThere ? Pill.Accent : Pill.Warn
                 maximumWidth: parent.width
             }
             Item { width: 1; height: 14 }
             Text {
                 width: column.width
                 horizontalAlignment: Text.AlignHCenter
-                //% "Give Orvinta a few powers"
-                text: qsTrId("onboarding.permissions.title.v2")
+                objectName: "permissionsTitle"
+                //% "What dictation needs"
+                text: qsTrId("onboarding.permissions.title.needs")
                 wrapMode: Text.Wrap
                 color: Color.primaryText
                 font.pixelSize: 30
@@ -65,8 +69,9 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(440, column.width)
                 horizontalAlignment: Text.AlignHCenter
-                //% "Two quick grants unlock everything. All processing stays on your computer."
-                text: qsTrId("onboarding.permissions.body.v2")
+                objectName: "permissionsBody"
+                //% "Each card says what Orvinta found here. All processing stays on your computer."
+                text: qsTrId("onboarding.permissions.body.checked")
                 wrapMode: Text.Wrap
                 color: Color.secondaryText
                 font.pixelSize: 14
@@ -83,6 +88,7 @@ Item {
                 benefit: qsTrId("onboarding.permissions.mic.benefit")
                 why: root.models.microphoneWhy
                 cardState: root.permissions.micCardState
+                status: root.permissions.micStatusText
                 openSettingsAvailable: root.permissions.micSettingsAvailable
                 onAllow: root.permissions.allowMicrophone()
                 onOpenSettings: root.permissions.openMicrophoneSettings()
@@ -97,6 +103,7 @@ Item {
                 //% "Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what's on your screen. Needs an X11 session that lets apps listen for keys and type."
                 why: qsTrId("onboarding.permissions.ax.why")
                 cardState: root.permissions.axCardState
+                status: root.permissions.axStatusText
                 // What the display lacks no desktop setting adds: nothing to open.
                 allowAvailable: false
                 openSettingsAvailable: false
@@ -194,8 +201,8 @@ Item {
         anchors.bottomMargin: -20
         width: Math.min(440, root.width)
         horizontalAlignment: Text.AlignHCenter
-        //% "Without these, Orvinta can't record or type for you. You can grant them later from the tray."
-        text: qsTrId("onboarding.permissions.skipWarning")
+        //% "Without what is missing above, Orvinta can't record or type for you. The tray keeps showing it."
+        text: qsTrId("onboarding.permissions.skipWarning.missing")
         wrapMode: Text.Wrap
         color: Color.tertiaryText
         font.pixelSize: 11

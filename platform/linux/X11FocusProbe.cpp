@@ -2,6 +2,7 @@
 
 #include "platform/Logging.h"
 #include "platform/linux/ProcessStartTime.h"
+#include "platform/linux/TerminalClass.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -146,6 +147,7 @@ std::optional<FocusProbe::Application> X11FocusProbe::frontmostApplication()
             app.identifier = QString::fromLocal8Bit(parts.value(0));
         if (!parts.value(1).isEmpty())
             app.name = QString::fromLocal8Bit(parts.value(1));
+        app.terminal = isTerminalClass(QString::fromLocal8Bit(parts.value(0)), QString::fromLocal8Bit(parts.value(1)));
     }
     return app;
 }

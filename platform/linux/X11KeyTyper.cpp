@@ -2,6 +2,7 @@
 
 #include "platform/Logging.h"
 #include "platform/linux/SelfSentKeys.h"
+#include "platform/linux/TerminalClass.h"
 #include "platform/linux/X11Connection.h"
 
 #include <QDeadlineTimer>
@@ -676,18 +677,9 @@ bool X11KeyTyper::isTerminal(quint64 window)
     XClassHint hint{};
     if (!XGetClassHint(m_display, Window(window), &hint) || !trap.sync())
         return false;
-    const QString names =
-        (QString::fromLocal8Bit(hint.res_name) + u' ' + QString::fromLocal8Bit(hint.res_class)).toLower();
+    const QString instance = QString::fromLocal8Bit(hint.res_name);
+    const QString windowClass = QString::fromLocal8Bit(hint.res_class);
     XFree(hint.res_name);
     XFree(hint.res_class);
-    // xterm, uxterm, gnome-terminal, xfce4-terminal, mate-terminal, lxterminal,
-    // qterminal, terminator, terminology, urxvt, wezterm ... and those that do
-    // not say so in their name.
-    static const QStringList others = {
-        QStringLiteral("konsole"),     QStringLiteral("alacritty"), QStringLiteral("kitty"),
-        QStringLiteral("rxvt"),        QStringLiteral("tilix"),     QStringLiteral("guake"),
-        QStringLiteral("yakuake"),     QStringLiteral("sakura"),    QStringLiteral("foot"),
-        QStringLiteral("st-256color"), QStringLiteral("ptyxis"),    QStringLiteral("blackbox")};
-    return names.contains(QStringLiteral("term"))
-           || std::any_of(others.cbegin(), others.cend(), [&](const QString &n) { return names.contains(n); });
+    return isTerminalClass(instance, windowClass);
 }

@@ -23,10 +23,6 @@
         <source>Microphone access needed</source>
         <translation>Mikrofonzugriff erforderlich</translation>
     </message>
-    <message id="hud.permission.ax.title">
-        <source>Accessibility access needed</source>
-        <translation>Zugriff auf Bedienungshilfen erforderlich</translation>
-    </message>
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
         <translation>In den Einstellungen erlauben</translation>
@@ -78,14 +74,6 @@
     <message id="menu.quit">
         <source>Quit Orvinta</source>
         <translation>Orvinta beenden</translation>
-    </message>
-    <message id="menu.readiness.fix">
-        <source>Fix</source>
-        <translation>Beheben</translation>
-    </message>
-    <message id="menu.readiness.mic">
-        <source>Allow Microphone</source>
-        <translation>Mikrofon erlauben</translation>
     </message>
     <message id="menu.stats.thisWeek">
         <source>THIS WEEK</source>
@@ -483,10 +471,6 @@
         <source>Not translated — the translation came back empty</source>
         <translation>Nicht übersetzt – die Übersetzung blieb leer</translation>
     </message>
-    <message id="hud.ai.unsupportedLanguage">
-        <source>Spoken language not supported by the local model — try target=English</source>
-        <translation>Gesprochene Sprache vom lokalen Modell nicht unterstützt – Zielsprache Englisch versuchen</translation>
-    </message>
     <message id="hud.ai.refused">
         <source>Blocked by content policy</source>
         <translation>Durch Inhaltsrichtlinie blockiert</translation>
@@ -508,8 +492,8 @@
         <translation>Lokales Modell ist aus</translation>
     </message>
     <message id="hud.ai.failedTextCopied">
-        <source>%1 — original text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>%1 – Originaltext in die Zwischenablage kopiert. Mit Strg+V einfügen.</translation>
+        <source>%1 — original text copied to clipboard. Press %2 to paste.</source>
+        <translation>%1 – Originaltext in die Zwischenablage kopiert. Mit %2 einfügen.</translation>
     </message>
     <message id="hud.ai.emptyAnswer">
         <source>Local model gave no answer</source>
@@ -528,20 +512,20 @@
         <translation>Die App</translation>
     </message>
     <message id="hud.focus.clipboard.originalGone">
-        <source>%1 closed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>%1 wurde geschlossen – Text in die Zwischenablage kopiert. Mit Strg+V einfügen.</translation>
+        <source>%1 closed — text copied to clipboard. Press %2 to paste.</source>
+        <translation>%1 wurde geschlossen – Text in die Zwischenablage kopiert. Mit %2 einfügen.</translation>
     </message>
     <message id="hud.focus.clipboard.reactivateFailed">
-        <source>Couldn&apos;t switch back to %1 — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>Wechsel zu %1 nicht möglich – Text in die Zwischenablage kopiert. Mit Strg+V einfügen.</translation>
+        <source>Couldn&apos;t switch back to %1 — text copied to clipboard. Press %2 to paste.</source>
+        <translation>Wechsel zu %1 nicht möglich – Text in die Zwischenablage kopiert. Mit %2 einfügen.</translation>
     </message>
     <message id="hud.focus.clipboard.byPreference">
-        <source>Focus changed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>Fokus gewechselt – Text in die Zwischenablage kopiert. Mit Strg+V einfügen.</translation>
+        <source>Focus changed — text copied to clipboard. Press %1 to paste.</source>
+        <translation>Fokus gewechselt – Text in die Zwischenablage kopiert. Mit %1 einfügen.</translation>
     </message>
     <message id="hud.focus.clipboard.noTextField">
-        <source>No text field focused — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>Kein Textfeld im Fokus – Text in die Zwischenablage kopiert. Mit Strg+V einfügen.</translation>
+        <source>No text field focused — text copied to clipboard. Press %1 to paste.</source>
+        <translation>Kein Textfeld im Fokus – Text in die Zwischenablage kopiert. Mit %1 einfügen.</translation>
     </message>
     <message id="menu.readiness.title.multi">
         <source>%1 things need your attention</source>
@@ -594,18 +578,6 @@
     <message id="menu.status.error.fallback">
         <source>Something went wrong</source>
         <translation>Etwas ist schiefgelaufen</translation>
-    </message>
-    <message id="menu.language.notInstalled">
-        <source>Not installed</source>
-        <translation>Nicht installiert</translation>
-    </message>
-    <message id="menu.language.footer.addMore">
-        <source>Add more languages in Settings</source>
-        <translation>Weitere Sprachen in den Einstellungen</translation>
-    </message>
-    <message id="menu.language.footer.addMore.hint">
-        <source>Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
-        <translation>Die Sprachen stammen aus language-model.json. Die Einstellungen unter „KI-Bereinigung“ zeigen sie und erklären, wie man eine hinzufügt.</translation>
     </message>
     <message id="menu.aiOff.hint.noServer">
         <source>No local model server answers at %1. Set one up under AI cleanup in Settings.</source>
@@ -743,17 +715,9 @@
         <source>Cleanup runs on-device via the local model. Nothing leaves your computer.</source>
         <translation>Das lokale Modell übernimmt die Bereinigung. Nichts verlässt Ihren Computer.</translation>
     </message>
-    <message id="settings.aiCleanup.infoCard.deviceNotEligible">
-        <source>The local model isn&apos;t available on this computer.</source>
-        <translation>Das lokale Modell ist auf diesem Computer nicht verfügbar.</translation>
-    </message>
     <message id="settings.aiCleanup.infoCard.modelNotReady">
         <source>The local model is still getting ready. Try again in a few minutes.</source>
         <translation>Das lokale Modell wird noch vorbereitet. In ein paar Minuten erneut versuchen.</translation>
-    </message>
-    <message id="settings.aiCleanup.infoCard.unsupportedOS">
-        <source>Cleanup requires a newer version of Linux.</source>
-        <translation>Die Bereinigung erfordert eine neuere Linux-Version.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.serverOff">
         <source>The local model is off — start its server (below) to use cleanup.</source>
@@ -1007,14 +971,6 @@
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
-    <message id="onboarding.permissions.skipConfirm.title">
-        <source>Continue without permissions?</source>
-        <translation>Ohne Berechtigungen fortfahren?</translation>
-    </message>
-    <message id="onboarding.permissions.skipConfirm.message">
-        <source>Orvinta won&apos;t be able to record or type text until you grant these. You can finish setup from the tray later.</source>
-        <translation>Ohne diese Berechtigungen kann Orvinta weder aufnehmen noch Text eingeben. Sie können die Einrichtung später über die Systemleiste abschließen.</translation>
-    </message>
     <message id="onboarding.permissions.skipConfirm.openSettings">
         <source>Open Settings</source>
         <translation>Einstellungen öffnen</translation>
@@ -1057,18 +1013,6 @@
         <source>Pick your push-to-talk key</source>
         <translation>Push-to-Talk-Taste wählen</translation>
     </message>
-    <message id="onboarding.permissions.pill.v2">
-        <source>Required — two quick grants</source>
-        <translation>Erforderlich – zwei schnelle Freigaben</translation>
-    </message>
-    <message id="onboarding.permissions.title.v2">
-        <source>Give Orvinta a few powers</source>
-        <translation>Ein paar Rechte für Orvinta</translation>
-    </message>
-    <message id="onboarding.permissions.body.v2">
-        <source>Two quick grants unlock everything. All processing stays on your computer.</source>
-        <translation>Zwei schnelle Freigaben schalten alles frei. Die gesamte Verarbeitung bleibt auf Ihrem Computer.</translation>
-    </message>
     <message id="onboarding.permissions.mic.benefit">
         <source>Hear what you say</source>
         <translation>Hören, was Sie sagen</translation>
@@ -1084,10 +1028,6 @@
     <message id="onboarding.permissions.ax.why">
         <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
         <translation>Setzt Ihren transkribierten Text genau dort ein, wo der Cursor steht – in Slack, Mail, Notizen oder Ihrer IDE – und erkennt Ihre Push-to-Talk-Taste überall auf dem Desktop. Orvinta liest nie, was auf Ihrem Bildschirm steht. Erfordert eine X11-Sitzung, in der Apps Tasten abfragen und tippen dürfen.</translation>
-    </message>
-    <message id="onboarding.permissions.skipWarning">
-        <source>Without these, Orvinta can&apos;t record or type for you. You can grant them later from the tray.</source>
-        <translation>Ohne diese Berechtigungen kann Orvinta weder aufnehmen noch für Sie tippen. Sie können sie später über die Systemleiste erteilen.</translation>
     </message>
     <message id="onboarding.permissions.allSet">
         <source>You&apos;re all set — Orvinta can listen and type.</source>
@@ -1133,10 +1073,6 @@
         <source>Listening</source>
         <translation>Aufnahme läuft</translation>
     </message>
-    <message id="onboarding.demo.missing.body">
-        <source>Orvinta needs a couple of permissions before the demo can run. Grant them and the demo unlocks automatically.</source>
-        <translation>Orvinta braucht ein paar Berechtigungen, bevor die Demo starten kann. Erteilen Sie sie, und die Demo wird automatisch freigeschaltet.</translation>
-    </message>
     <message id="onboarding.demo.missing.mic.title">
         <source>Microphone access</source>
         <translation>Mikrofonzugriff</translation>
@@ -1144,14 +1080,6 @@
     <message id="onboarding.demo.missing.mic.subtitle">
         <source>Needed to capture what you say while you hold the hotkey.</source>
         <translation>Nötig, um aufzunehmen, was Sie sagen, während Sie das Tastenkürzel halten.</translation>
-    </message>
-    <message id="onboarding.demo.missing.ax.title">
-        <source>Accessibility access</source>
-        <translation>Zugriff auf Bedienungshilfen</translation>
-    </message>
-    <message id="onboarding.demo.missing.ax.subtitle">
-        <source>Needed so the hotkey works anywhere and your text lands at the cursor.</source>
-        <translation>Nötig, damit das Tastenkürzel überall funktioniert und Ihr Text am Cursor landet.</translation>
     </message>
     <message id="onboarding.demo.output.idle">
         <source>Your words will appear here.</source>
@@ -1364,8 +1292,8 @@
         <translation>In einer X11-Sitzung („GNOME on Xorg“ bei der Anmeldung) funktioniert es überall.</translation>
     </message>
     <message id="hud.focus.clipboard.reactivateFailed.unnamed">
-        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>Rückkehr zur App nicht möglich – Text in die Zwischenablage kopiert. Mit Strg+V einfügen.</translation>
+        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press %1 to paste.</source>
+        <translation>Rückkehr zur App nicht möglich – Text in die Zwischenablage kopiert. Mit %1 einfügen.</translation>
     </message>
     <message id="hotkey.tap.fn">
         <source>Fn tap</source>
@@ -1510,6 +1438,74 @@
     <message id="onboarding.permissions.mic.why.tap">
         <source>Orvinta listens only from one press of your hotkey to the next. Audio stays on your computer and is deleted the moment transcription finishes.</source>
         <translation>Orvinta hört nur zu, nachdem Sie Ihr Tastenkürzel gedrückt haben, bis Sie es erneut drücken. Audio bleibt auf Ihrem Computer und wird gelöscht, sobald die Transkription fertig ist.</translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.title.missing">
+        <source>Continue with something missing?</source>
+        <translation>Trotz fehlender Voraussetzung fortfahren?</translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.message.missing">
+        <source>Orvinta won&apos;t be able to record or type text while it is missing. The tray keeps showing what it is.</source>
+        <translation>Solange es fehlt, kann Orvinta weder aufnehmen noch Text eingeben. Die Systemleiste zeigt weiterhin an, was fehlt.</translation>
+    </message>
+    <message id="onboarding.demo.missing.body.checked">
+        <source>The demo can&apos;t run without what is missing below. It unlocks by itself once that is there.</source>
+        <translation>Ohne das, was unten fehlt, kann die Demo nicht laufen. Sie wird von selbst freigeschaltet, sobald es vorhanden ist.</translation>
+    </message>
+    <message id="onboarding.demo.missing.ax.display">
+        <source>Typing and hotkeys can&apos;t work on this display</source>
+        <translation>Tippen und Tastenkürzel funktionieren auf diesem Bildschirm nicht</translation>
+    </message>
+    <message id="onboarding.permissions.pill.checked">
+        <source>Checked on this computer</source>
+        <translation>Auf diesem Computer geprüft</translation>
+    </message>
+    <message id="onboarding.permissions.title.needs">
+        <source>What dictation needs</source>
+        <translation>Was das Diktieren braucht</translation>
+    </message>
+    <message id="onboarding.permissions.body.checked">
+        <source>Each card says what Orvinta found here. All processing stays on your computer.</source>
+        <translation>Jede Karte zeigt, was Orvinta hier vorgefunden hat. Die gesamte Verarbeitung bleibt auf Ihrem Computer.</translation>
+    </message>
+    <message id="onboarding.permissions.skipWarning.missing">
+        <source>Without what is missing above, Orvinta can&apos;t record or type for you. The tray keeps showing it.</source>
+        <translation>Ohne das, was oben fehlt, kann Orvinta weder aufnehmen noch für Sie tippen. Die Systemleiste zeigt es weiterhin an.</translation>
+    </message>
+    <message id="hud.pasteKeys.shiftInsert">
+        <source>Shift+Insert</source>
+        <translation>Shift+Einfg</translation>
+    </message>
+    <message id="hud.pasteKeys.controlV">
+        <source>Ctrl+V</source>
+        <translation>Strg+V</translation>
+    </message>
+    <message id="menu.language.notInModelList">
+        <source>Not in the local model&apos;s list</source>
+        <translation>Nicht in der Liste des lokalen Modells</translation>
+    </message>
+    <message id="menu.language.footer.howToAdd">
+        <source>How to add a language: AI cleanup in Settings</source>
+        <translation>Wie man eine Sprache hinzufügt: „KI-Bereinigung“ in den Einstellungen</translation>
+    </message>
+    <message id="menu.language.footer.howToAdd.hint.environment">
+        <source>The local model&apos;s languages come from the environment variable ORVINTA_LLM_LANGUAGES. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>Die Sprachen des lokalen Modells stammen aus der Umgebungsvariablen ORVINTA_LLM_LANGUAGES. Die Einstellungen unter „KI-Bereinigung“ zeigen sie und erklären, wie man eine hinzufügt.</translation>
+    </message>
+    <message id="menu.language.footer.howToAdd.hint">
+        <source>The local model&apos;s languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>Die Sprachen des lokalen Modells stammen aus language-model.json. Die Einstellungen unter „KI-Bereinigung“ zeigen sie und erklären, wie man eine hinzufügt.</translation>
+    </message>
+    <message id="onboarding.permissions.mic.status.allowed">
+        <source>Allowed: on this computer every app may use the microphone.</source>
+        <translation>Erlaubt: Auf diesem Computer darf jede App das Mikrofon verwenden.</translation>
+    </message>
+    <message id="onboarding.permissions.ax.status.available">
+        <source>Available: this X server lets Orvinta listen for keys and type.</source>
+        <translation>Vorhanden: Dieser X-Server erlaubt Orvinta, auf Tasten zu achten und zu tippen.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.languagesHowTo.environment">
+        <source>To add one, put its code (such as “it”) in ORVINTA_LLM_LANGUAGES, which sets this list in place of %1, then quit and start Orvinta again.</source>
+        <translation>Um eine hinzuzufügen, tragen Sie ihren Code (etwa „it“) in ORVINTA_LLM_LANGUAGES ein, das diese Liste anstelle von %1 festlegt, und starten Sie Orvinta dann neu.</translation>
     </message>
 </context>
 </TS>

@@ -23,10 +23,6 @@
         <source>Microphone access needed</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="hud.permission.ax.title">
-        <source>Accessibility access needed</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
         <translation type="unfinished"></translation>
@@ -68,19 +64,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="hud.focus.clipboard.originalGone">
-        <source>%1 closed — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <source>%1 closed — text copied to clipboard. Press %2 to paste.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="hud.focus.clipboard.reactivateFailed">
-        <source>Couldn&apos;t switch back to %1 — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <source>Couldn&apos;t switch back to %1 — text copied to clipboard. Press %2 to paste.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="hud.focus.clipboard.byPreference">
-        <source>Focus changed — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <source>Focus changed — text copied to clipboard. Press %1 to paste.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="hud.focus.clipboard.noTextField">
-        <source>No text field focused — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <source>No text field focused — text copied to clipboard. Press %1 to paste.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="hud.translate.whisperFallback">
@@ -137,10 +133,6 @@
     </message>
     <message id="hud.notice.settingsUnreadable">
         <source>Your settings could not be read from %1, so Orvinta starts from its defaults.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="hud.ai.unsupportedLanguage">
-        <source>Spoken language not supported by the local model — try target=English</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="hud.ai.refused">
@@ -472,16 +464,8 @@
         <source>Cleanup runs on-device via the local model. Nothing leaves your computer.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="settings.aiCleanup.infoCard.deviceNotEligible">
-        <source>The local model isn&apos;t available on this computer.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="settings.aiCleanup.infoCard.modelNotReady">
         <source>The local model is still getting ready. Try again in a few minutes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="settings.aiCleanup.infoCard.unsupportedOS">
-        <source>Cleanup requires a newer version of Linux.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="settings.aiCleanup.infoCard.serverOff">
@@ -602,14 +586,6 @@
         <source>Quit Orvinta</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="menu.readiness.fix">
-        <source>Fix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="menu.readiness.mic">
-        <source>Allow Microphone</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="menu.stats.thisWeek">
         <source>THIS WEEK</source>
         <translation type="unfinished"></translation>
@@ -643,7 +619,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="hud.ai.failedTextCopied">
-        <source>%1 — original text copied to clipboard. Press Ctrl+V to paste.</source>
+        <source>%1 — original text copied to clipboard. Press %2 to paste.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="hud.ai.emptyAnswer">
@@ -700,18 +676,6 @@
     </message>
     <message id="menu.status.error.fallback">
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="menu.language.notInstalled">
-        <source>Not installed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="menu.language.footer.addMore">
-        <source>Add more languages in Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="menu.language.footer.addMore.hint">
-        <source>Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="menu.aiOff.hint.noServer">
@@ -854,14 +818,6 @@
         <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.permissions.skipConfirm.title">
-        <source>Continue without permissions?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.permissions.skipConfirm.message">
-        <source>Orvinta won&apos;t be able to record or type text until you grant these. You can finish setup from the tray later.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="onboarding.permissions.skipConfirm.openSettings">
         <source>Open Settings</source>
         <translation type="unfinished"></translation>
@@ -902,24 +858,12 @@
         <source>Try it out</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.demo.missing.body">
-        <source>Orvinta needs a couple of permissions before the demo can run. Grant them and the demo unlocks automatically.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="onboarding.demo.missing.mic.title">
         <source>Microphone access</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.demo.missing.mic.subtitle">
         <source>Needed to capture what you say while you hold the hotkey.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.demo.missing.ax.title">
-        <source>Accessibility access</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.demo.missing.ax.subtitle">
-        <source>Needed so the hotkey works anywhere and your text lands at the cursor.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.demo.output.idle">
@@ -976,18 +920,6 @@
         <source>Hold it while you speak, and let go to insert the text.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="onboarding.permissions.pill.v2">
-        <source>Required — two quick grants</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.permissions.title.v2">
-        <source>Give Orvinta a few powers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.permissions.body.v2">
-        <source>Two quick grants unlock everything. All processing stays on your computer.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="onboarding.permissions.mic.benefit">
         <source>Hear what you say</source>
         <translation type="unfinished"></translation>
@@ -1002,10 +934,6 @@
     </message>
     <message id="onboarding.permissions.ax.why">
         <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="onboarding.permissions.skipWarning">
-        <source>Without these, Orvinta can&apos;t record or type for you. You can grant them later from the tray.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="onboarding.permissions.allSet">
@@ -1345,7 +1273,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="hud.focus.clipboard.reactivateFailed.unnamed">
-        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
+        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press %1 to paste.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="hotkey.tap.fn">
@@ -1490,6 +1418,74 @@
     </message>
     <message id="onboarding.permissions.mic.why.tap">
         <source>Orvinta listens only from one press of your hotkey to the next. Audio stays on your computer and is deleted the moment transcription finishes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.title.missing">
+        <source>Continue with something missing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.message.missing">
+        <source>Orvinta won&apos;t be able to record or type text while it is missing. The tray keeps showing what it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.missing.body.checked">
+        <source>The demo can&apos;t run without what is missing below. It unlocks by itself once that is there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.demo.missing.ax.display">
+        <source>Typing and hotkeys can&apos;t work on this display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.pill.checked">
+        <source>Checked on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.title.needs">
+        <source>What dictation needs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.body.checked">
+        <source>Each card says what Orvinta found here. All processing stays on your computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.skipWarning.missing">
+        <source>Without what is missing above, Orvinta can&apos;t record or type for you. The tray keeps showing it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.pasteKeys.shiftInsert">
+        <source>Shift+Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="hud.pasteKeys.controlV">
+        <source>Ctrl+V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.language.notInModelList">
+        <source>Not in the local model&apos;s list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.language.footer.howToAdd">
+        <source>How to add a language: AI cleanup in Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.language.footer.howToAdd.hint.environment">
+        <source>The local model&apos;s languages come from the environment variable ORVINTA_LLM_LANGUAGES. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.language.footer.howToAdd.hint">
+        <source>The local model&apos;s languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.mic.status.allowed">
+        <source>Allowed: on this computer every app may use the microphone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="onboarding.permissions.ax.status.available">
+        <source>Available: this X server lets Orvinta listen for keys and type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="settings.aiCleanup.server.languagesHowTo.environment">
+        <source>To add one, put its code (such as “it”) in ORVINTA_LLM_LANGUAGES, which sets this list in place of %1, then quit and start Orvinta again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

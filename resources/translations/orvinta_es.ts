@@ -23,10 +23,6 @@
         <source>Microphone access needed</source>
         <translation>Se necesita acceso al micrófono</translation>
     </message>
-    <message id="hud.permission.ax.title">
-        <source>Accessibility access needed</source>
-        <translation>Se necesita permiso de accesibilidad</translation>
-    </message>
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
         <translation>Concédelo en Configuración</translation>
@@ -78,14 +74,6 @@
     <message id="menu.quit">
         <source>Quit Orvinta</source>
         <translation>Salir de Orvinta</translation>
-    </message>
-    <message id="menu.readiness.fix">
-        <source>Fix</source>
-        <translation>Solucionar</translation>
-    </message>
-    <message id="menu.readiness.mic">
-        <source>Allow Microphone</source>
-        <translation>Permitir micrófono</translation>
     </message>
     <message id="menu.stats.thisWeek">
         <source>THIS WEEK</source>
@@ -483,10 +471,6 @@
         <source>Not translated — the translation came back empty</source>
         <translation>Sin traducir — la traducción llegó vacía</translation>
     </message>
-    <message id="hud.ai.unsupportedLanguage">
-        <source>Spoken language not supported by the local model — try target=English</source>
-        <translation>El modelo local no admite el idioma hablado — prueba a traducir al inglés</translation>
-    </message>
     <message id="hud.ai.refused">
         <source>Blocked by content policy</source>
         <translation>Bloqueado por la política de contenido</translation>
@@ -508,8 +492,8 @@
         <translation>El modelo local está desactivado</translation>
     </message>
     <message id="hud.ai.failedTextCopied">
-        <source>%1 — original text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>%1 — texto original copiado al portapapeles. Pulsa Ctrl+V para pegar.</translation>
+        <source>%1 — original text copied to clipboard. Press %2 to paste.</source>
+        <translation>%1 — texto original copiado al portapapeles. Pulsa %2 para pegar.</translation>
     </message>
     <message id="hud.ai.emptyAnswer">
         <source>Local model gave no answer</source>
@@ -528,20 +512,20 @@
         <translation>La aplicación</translation>
     </message>
     <message id="hud.focus.clipboard.originalGone">
-        <source>%1 closed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>%1 se cerró — texto copiado al portapapeles. Pulsa Ctrl+V para pegar.</translation>
+        <source>%1 closed — text copied to clipboard. Press %2 to paste.</source>
+        <translation>%1 se cerró — texto copiado al portapapeles. Pulsa %2 para pegar.</translation>
     </message>
     <message id="hud.focus.clipboard.reactivateFailed">
-        <source>Couldn&apos;t switch back to %1 — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>No se pudo volver a %1 — texto copiado al portapapeles. Pulsa Ctrl+V para pegar.</translation>
+        <source>Couldn&apos;t switch back to %1 — text copied to clipboard. Press %2 to paste.</source>
+        <translation>No se pudo volver a %1 — texto copiado al portapapeles. Pulsa %2 para pegar.</translation>
     </message>
     <message id="hud.focus.clipboard.byPreference">
-        <source>Focus changed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>El foco cambió — texto copiado al portapapeles. Pulsa Ctrl+V para pegar.</translation>
+        <source>Focus changed — text copied to clipboard. Press %1 to paste.</source>
+        <translation>El foco cambió — texto copiado al portapapeles. Pulsa %1 para pegar.</translation>
     </message>
     <message id="hud.focus.clipboard.noTextField">
-        <source>No text field focused — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>Ningún campo de texto activo — texto copiado al portapapeles. Pulsa Ctrl+V para pegar.</translation>
+        <source>No text field focused — text copied to clipboard. Press %1 to paste.</source>
+        <translation>Ningún campo de texto activo — texto copiado al portapapeles. Pulsa %1 para pegar.</translation>
     </message>
     <message id="menu.readiness.title.multi">
         <source>%1 things need your attention</source>
@@ -594,18 +578,6 @@
     <message id="menu.status.error.fallback">
         <source>Something went wrong</source>
         <translation>Algo ha salido mal</translation>
-    </message>
-    <message id="menu.language.notInstalled">
-        <source>Not installed</source>
-        <translation>No instalado</translation>
-    </message>
-    <message id="menu.language.footer.addMore">
-        <source>Add more languages in Settings</source>
-        <translation>Añade más idiomas en Configuración</translation>
-    </message>
-    <message id="menu.language.footer.addMore.hint">
-        <source>Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
-        <translation>Los idiomas vienen de language-model.json. «Limpieza con IA», en Configuración, los muestra y explica cómo añadir uno.</translation>
     </message>
     <message id="menu.aiOff.hint.noServer">
         <source>No local model server answers at %1. Set one up under AI cleanup in Settings.</source>
@@ -743,17 +715,9 @@
         <source>Cleanup runs on-device via the local model. Nothing leaves your computer.</source>
         <translation>La limpieza se hace en tu equipo con el modelo local. Nada sale de tu equipo.</translation>
     </message>
-    <message id="settings.aiCleanup.infoCard.deviceNotEligible">
-        <source>The local model isn&apos;t available on this computer.</source>
-        <translation>El modelo local no está disponible en este equipo.</translation>
-    </message>
     <message id="settings.aiCleanup.infoCard.modelNotReady">
         <source>The local model is still getting ready. Try again in a few minutes.</source>
         <translation>El modelo local aún se está preparando. Vuelve a intentarlo en unos minutos.</translation>
-    </message>
-    <message id="settings.aiCleanup.infoCard.unsupportedOS">
-        <source>Cleanup requires a newer version of Linux.</source>
-        <translation>La limpieza requiere una versión más reciente de Linux.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.serverOff">
         <source>The local model is off — start its server (below) to use cleanup.</source>
@@ -1007,14 +971,6 @@
         <source>Back</source>
         <translation>Atrás</translation>
     </message>
-    <message id="onboarding.permissions.skipConfirm.title">
-        <source>Continue without permissions?</source>
-        <translation>¿Continuar sin permisos?</translation>
-    </message>
-    <message id="onboarding.permissions.skipConfirm.message">
-        <source>Orvinta won&apos;t be able to record or type text until you grant these. You can finish setup from the tray later.</source>
-        <translation>Orvinta no podrá grabar ni escribir texto hasta que los concedas. Puedes terminar la configuración más tarde desde la bandeja.</translation>
-    </message>
     <message id="onboarding.permissions.skipConfirm.openSettings">
         <source>Open Settings</source>
         <translation>Abrir Configuración</translation>
@@ -1057,18 +1013,6 @@
         <source>Pick your push-to-talk key</source>
         <translation>Elige tu tecla para hablar</translation>
     </message>
-    <message id="onboarding.permissions.pill.v2">
-        <source>Required — two quick grants</source>
-        <translation>Obligatorio — dos permisos rápidos</translation>
-    </message>
-    <message id="onboarding.permissions.title.v2">
-        <source>Give Orvinta a few powers</source>
-        <translation>Unos permisos para Orvinta</translation>
-    </message>
-    <message id="onboarding.permissions.body.v2">
-        <source>Two quick grants unlock everything. All processing stays on your computer.</source>
-        <translation>Dos permisos rápidos lo desbloquean todo. Todo el procesamiento se queda en tu equipo.</translation>
-    </message>
     <message id="onboarding.permissions.mic.benefit">
         <source>Hear what you say</source>
         <translation>Oír lo que dices</translation>
@@ -1084,10 +1028,6 @@
     <message id="onboarding.permissions.ax.why">
         <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
         <translation>Coloca el texto transcrito justo donde está el cursor — Slack, el correo, las notas o tu IDE — y detecta tu tecla para hablar en cualquier parte del escritorio. Orvinta nunca lee lo que hay en tu pantalla. Requiere una sesión X11 que permita a las aplicaciones detectar teclas y escribir.</translation>
-    </message>
-    <message id="onboarding.permissions.skipWarning">
-        <source>Without these, Orvinta can&apos;t record or type for you. You can grant them later from the tray.</source>
-        <translation>Sin ellos, Orvinta no puede grabar ni escribir por ti. Puedes concederlos más tarde desde la bandeja.</translation>
     </message>
     <message id="onboarding.permissions.allSet">
         <source>You&apos;re all set — Orvinta can listen and type.</source>
@@ -1133,10 +1073,6 @@
         <source>Listening</source>
         <translation>Escuchando</translation>
     </message>
-    <message id="onboarding.demo.missing.body">
-        <source>Orvinta needs a couple of permissions before the demo can run. Grant them and the demo unlocks automatically.</source>
-        <translation>Orvinta necesita un par de permisos para que funcione la demostración. Concédelos y la demostración se desbloqueará automáticamente.</translation>
-    </message>
     <message id="onboarding.demo.missing.mic.title">
         <source>Microphone access</source>
         <translation>Acceso al micrófono</translation>
@@ -1144,14 +1080,6 @@
     <message id="onboarding.demo.missing.mic.subtitle">
         <source>Needed to capture what you say while you hold the hotkey.</source>
         <translation>Necesario para captar lo que dices mientras mantienes pulsada la tecla rápida.</translation>
-    </message>
-    <message id="onboarding.demo.missing.ax.title">
-        <source>Accessibility access</source>
-        <translation>Permiso de accesibilidad</translation>
-    </message>
-    <message id="onboarding.demo.missing.ax.subtitle">
-        <source>Needed so the hotkey works anywhere and your text lands at the cursor.</source>
-        <translation>Necesario para que la tecla rápida funcione en todas partes y el texto llegue al cursor.</translation>
     </message>
     <message id="onboarding.demo.output.idle">
         <source>Your words will appear here.</source>
@@ -1364,8 +1292,8 @@
         <translation>En una sesión X11 («GNOME on Xorg» al iniciar sesión) funciona en todas partes.</translation>
     </message>
     <message id="hud.focus.clipboard.reactivateFailed.unnamed">
-        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>No se pudo volver a la aplicación — texto copiado al portapapeles. Pulsa Ctrl+V para pegar.</translation>
+        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press %1 to paste.</source>
+        <translation>No se pudo volver a la aplicación — texto copiado al portapapeles. Pulsa %1 para pegar.</translation>
     </message>
     <message id="hotkey.tap.fn">
         <source>Fn tap</source>
@@ -1510,6 +1438,74 @@
     <message id="onboarding.permissions.mic.why.tap">
         <source>Orvinta listens only from one press of your hotkey to the next. Audio stays on your computer and is deleted the moment transcription finishes.</source>
         <translation>Orvinta solo escucha desde que pulsas la tecla rápida hasta que la vuelves a pulsar. El audio se queda en tu equipo y se borra en cuanto termina la transcripción.</translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.title.missing">
+        <source>Continue with something missing?</source>
+        <translation>¿Continuar aunque falte algo?</translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.message.missing">
+        <source>Orvinta won&apos;t be able to record or type text while it is missing. The tray keeps showing what it is.</source>
+        <translation>Mientras falte, Orvinta no podrá grabar ni escribir texto. La bandeja sigue mostrando qué es.</translation>
+    </message>
+    <message id="onboarding.demo.missing.body.checked">
+        <source>The demo can&apos;t run without what is missing below. It unlocks by itself once that is there.</source>
+        <translation>La demostración no puede funcionar sin lo que falta abajo. Se desbloqueará sola en cuanto esté disponible.</translation>
+    </message>
+    <message id="onboarding.demo.missing.ax.display">
+        <source>Typing and hotkeys can&apos;t work on this display</source>
+        <translation>La escritura y los atajos no funcionan en esta pantalla</translation>
+    </message>
+    <message id="onboarding.permissions.pill.checked">
+        <source>Checked on this computer</source>
+        <translation>Comprobado en este equipo</translation>
+    </message>
+    <message id="onboarding.permissions.title.needs">
+        <source>What dictation needs</source>
+        <translation>Lo que necesita el dictado</translation>
+    </message>
+    <message id="onboarding.permissions.body.checked">
+        <source>Each card says what Orvinta found here. All processing stays on your computer.</source>
+        <translation>Cada tarjeta indica lo que Orvinta encontró aquí. Todo el procesamiento se queda en tu equipo.</translation>
+    </message>
+    <message id="onboarding.permissions.skipWarning.missing">
+        <source>Without what is missing above, Orvinta can&apos;t record or type for you. The tray keeps showing it.</source>
+        <translation>Sin lo que falta arriba, Orvinta no puede grabar ni escribir por ti. La bandeja lo sigue mostrando.</translation>
+    </message>
+    <message id="hud.pasteKeys.shiftInsert">
+        <source>Shift+Insert</source>
+        <translation>Mayús+Insert</translation>
+    </message>
+    <message id="hud.pasteKeys.controlV">
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message id="menu.language.notInModelList">
+        <source>Not in the local model&apos;s list</source>
+        <translation>No está en la lista del modelo local</translation>
+    </message>
+    <message id="menu.language.footer.howToAdd">
+        <source>How to add a language: AI cleanup in Settings</source>
+        <translation>Cómo añadir un idioma: «Limpieza con IA», en Configuración</translation>
+    </message>
+    <message id="menu.language.footer.howToAdd.hint.environment">
+        <source>The local model&apos;s languages come from the environment variable ORVINTA_LLM_LANGUAGES. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>Los idiomas del modelo local vienen de la variable de entorno ORVINTA_LLM_LANGUAGES. «Limpieza con IA», en Configuración, los muestra y explica cómo añadir uno.</translation>
+    </message>
+    <message id="menu.language.footer.howToAdd.hint">
+        <source>The local model&apos;s languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>Los idiomas del modelo local vienen de language-model.json. «Limpieza con IA», en Configuración, los muestra y explica cómo añadir uno.</translation>
+    </message>
+    <message id="onboarding.permissions.mic.status.allowed">
+        <source>Allowed: on this computer every app may use the microphone.</source>
+        <translation>Permitido: en este equipo cualquier aplicación puede usar el micrófono.</translation>
+    </message>
+    <message id="onboarding.permissions.ax.status.available">
+        <source>Available: this X server lets Orvinta listen for keys and type.</source>
+        <translation>Disponible: este servidor X permite a Orvinta detectar teclas y escribir.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.languagesHowTo.environment">
+        <source>To add one, put its code (such as “it”) in ORVINTA_LLM_LANGUAGES, which sets this list in place of %1, then quit and start Orvinta again.</source>
+        <translation>Para añadir uno, pon su código (como «it») en ORVINTA_LLM_LANGUAGES, que fija esta lista en lugar de %1, y después cierra Orvinta y vuelve a abrirlo.</translation>
     </message>
 </context>
 </TS>

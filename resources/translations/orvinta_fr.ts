@@ -23,10 +23,6 @@
         <source>Microphone access needed</source>
         <translation>Accès au micro requis</translation>
     </message>
-    <message id="hud.permission.ax.title">
-        <source>Accessibility access needed</source>
-        <translation>Accessibilité requise</translation>
-    </message>
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
         <translation>Cliquez pour l’autoriser dans les Paramètres</translation>
@@ -78,14 +74,6 @@
     <message id="menu.quit">
         <source>Quit Orvinta</source>
         <translation>Quitter Orvinta</translation>
-    </message>
-    <message id="menu.readiness.fix">
-        <source>Fix</source>
-        <translation>Corriger</translation>
-    </message>
-    <message id="menu.readiness.mic">
-        <source>Allow Microphone</source>
-        <translation>Autoriser le micro</translation>
     </message>
     <message id="menu.stats.thisWeek">
         <source>THIS WEEK</source>
@@ -483,10 +471,6 @@
         <source>Not translated — the translation came back empty</source>
         <translation>Non traduit — la traduction est revenue vide</translation>
     </message>
-    <message id="hud.ai.unsupportedLanguage">
-        <source>Spoken language not supported by the local model — try target=English</source>
-        <translation>Langue parlée non prise en charge par le modèle local — essayez l’anglais comme cible</translation>
-    </message>
     <message id="hud.ai.refused">
         <source>Blocked by content policy</source>
         <translation>Bloqué par la politique de contenu</translation>
@@ -508,8 +492,8 @@
         <translation>Le modèle local est désactivé</translation>
     </message>
     <message id="hud.ai.failedTextCopied">
-        <source>%1 — original text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>%1 — texte original copié dans le presse-papiers. Appuyez sur Ctrl+V pour coller.</translation>
+        <source>%1 — original text copied to clipboard. Press %2 to paste.</source>
+        <translation>%1 — texte original copié dans le presse-papiers. Appuyez sur %2 pour coller.</translation>
     </message>
     <message id="hud.ai.emptyAnswer">
         <source>Local model gave no answer</source>
@@ -528,20 +512,20 @@
         <translation>L’application</translation>
     </message>
     <message id="hud.focus.clipboard.originalGone">
-        <source>%1 closed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>%1 n’est plus là — texte copié dans le presse-papiers. Appuyez sur Ctrl+V pour coller.</translation>
+        <source>%1 closed — text copied to clipboard. Press %2 to paste.</source>
+        <translation>%1 n’est plus là — texte copié dans le presse-papiers. Appuyez sur %2 pour coller.</translation>
     </message>
     <message id="hud.focus.clipboard.reactivateFailed">
-        <source>Couldn&apos;t switch back to %1 — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>Impossible de revenir à %1 — texte copié dans le presse-papiers. Appuyez sur Ctrl+V pour coller.</translation>
+        <source>Couldn&apos;t switch back to %1 — text copied to clipboard. Press %2 to paste.</source>
+        <translation>Impossible de revenir à %1 — texte copié dans le presse-papiers. Appuyez sur %2 pour coller.</translation>
     </message>
     <message id="hud.focus.clipboard.byPreference">
-        <source>Focus changed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>La fenêtre active a changé — texte copié dans le presse-papiers. Appuyez sur Ctrl+V pour coller.</translation>
+        <source>Focus changed — text copied to clipboard. Press %1 to paste.</source>
+        <translation>La fenêtre active a changé — texte copié dans le presse-papiers. Appuyez sur %1 pour coller.</translation>
     </message>
     <message id="hud.focus.clipboard.noTextField">
-        <source>No text field focused — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>Aucun champ de texte actif — texte copié dans le presse-papiers. Appuyez sur Ctrl+V pour coller.</translation>
+        <source>No text field focused — text copied to clipboard. Press %1 to paste.</source>
+        <translation>Aucun champ de texte actif — texte copié dans le presse-papiers. Appuyez sur %1 pour coller.</translation>
     </message>
     <message id="menu.readiness.title.multi">
         <source>%1 things need your attention</source>
@@ -594,18 +578,6 @@
     <message id="menu.status.error.fallback">
         <source>Something went wrong</source>
         <translation>Une erreur s’est produite</translation>
-    </message>
-    <message id="menu.language.notInstalled">
-        <source>Not installed</source>
-        <translation>Non installée</translation>
-    </message>
-    <message id="menu.language.footer.addMore">
-        <source>Add more languages in Settings</source>
-        <translation>Ajouter des langues dans les Paramètres</translation>
-    </message>
-    <message id="menu.language.footer.addMore.hint">
-        <source>Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
-        <translation>Les langues viennent de language-model.json. La section «&#xa0;Nettoyage IA&#xa0;» des Paramètres les affiche et explique comment en ajouter une.</translation>
     </message>
     <message id="menu.aiOff.hint.noServer">
         <source>No local model server answers at %1. Set one up under AI cleanup in Settings.</source>
@@ -743,17 +715,9 @@
         <source>Cleanup runs on-device via the local model. Nothing leaves your computer.</source>
         <translation>Le nettoyage s’effectue en local avec le modèle local. Rien ne quitte votre ordinateur.</translation>
     </message>
-    <message id="settings.aiCleanup.infoCard.deviceNotEligible">
-        <source>The local model isn&apos;t available on this computer.</source>
-        <translation>Le modèle local n’est pas disponible sur cet ordinateur.</translation>
-    </message>
     <message id="settings.aiCleanup.infoCard.modelNotReady">
         <source>The local model is still getting ready. Try again in a few minutes.</source>
         <translation>Le modèle local se prépare encore. Réessayez dans quelques minutes.</translation>
-    </message>
-    <message id="settings.aiCleanup.infoCard.unsupportedOS">
-        <source>Cleanup requires a newer version of Linux.</source>
-        <translation>Le nettoyage nécessite une version plus récente de Linux.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.serverOff">
         <source>The local model is off — start its server (below) to use cleanup.</source>
@@ -1007,14 +971,6 @@
         <source>Back</source>
         <translation>Retour</translation>
     </message>
-    <message id="onboarding.permissions.skipConfirm.title">
-        <source>Continue without permissions?</source>
-        <translation>Continuer sans les autorisations&#xa0;?</translation>
-    </message>
-    <message id="onboarding.permissions.skipConfirm.message">
-        <source>Orvinta won&apos;t be able to record or type text until you grant these. You can finish setup from the tray later.</source>
-        <translation>Orvinta ne pourra ni enregistrer ni écrire de texte tant que vous ne les aurez pas accordées. Vous pourrez terminer la configuration plus tard depuis la zone de notification.</translation>
-    </message>
     <message id="onboarding.permissions.skipConfirm.openSettings">
         <source>Open Settings</source>
         <translation>Ouvrir les Paramètres</translation>
@@ -1057,18 +1013,6 @@
         <source>Pick your push-to-talk key</source>
         <translation>Choisissez votre touche de dictée</translation>
     </message>
-    <message id="onboarding.permissions.pill.v2">
-        <source>Required — two quick grants</source>
-        <translation>Requis — deux autorisations rapides</translation>
-    </message>
-    <message id="onboarding.permissions.title.v2">
-        <source>Give Orvinta a few powers</source>
-        <translation>Quelques droits pour Orvinta</translation>
-    </message>
-    <message id="onboarding.permissions.body.v2">
-        <source>Two quick grants unlock everything. All processing stays on your computer.</source>
-        <translation>Deux autorisations rapides débloquent tout. Tout le traitement reste sur votre ordinateur.</translation>
-    </message>
     <message id="onboarding.permissions.mic.benefit">
         <source>Hear what you say</source>
         <translation>Entendre ce que vous dites</translation>
@@ -1084,10 +1028,6 @@
     <message id="onboarding.permissions.ax.why">
         <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
         <translation>Place le texte transcrit exactement là où se trouve votre curseur — Slack, Mail, Notes ou votre IDE — et détecte votre touche de dictée partout sur le bureau. Orvinta ne lit jamais le contenu de votre écran. Nécessite une session X11 qui permet aux applications d’écouter les touches et d’écrire du texte.</translation>
-    </message>
-    <message id="onboarding.permissions.skipWarning">
-        <source>Without these, Orvinta can&apos;t record or type for you. You can grant them later from the tray.</source>
-        <translation>Sans elles, Orvinta ne peut ni enregistrer ni écrire pour vous. Vous pourrez les accorder plus tard depuis la zone de notification.</translation>
     </message>
     <message id="onboarding.permissions.allSet">
         <source>You&apos;re all set — Orvinta can listen and type.</source>
@@ -1133,10 +1073,6 @@
         <source>Listening</source>
         <translation>À l’écoute</translation>
     </message>
-    <message id="onboarding.demo.missing.body">
-        <source>Orvinta needs a couple of permissions before the demo can run. Grant them and the demo unlocks automatically.</source>
-        <translation>Orvinta a besoin de quelques autorisations avant de lancer la démo. Accordez-les et la démo se débloquera automatiquement.</translation>
-    </message>
     <message id="onboarding.demo.missing.mic.title">
         <source>Microphone access</source>
         <translation>Accès au micro</translation>
@@ -1144,14 +1080,6 @@
     <message id="onboarding.demo.missing.mic.subtitle">
         <source>Needed to capture what you say while you hold the hotkey.</source>
         <translation>Pour capter ce que vous dites pendant que vous maintenez le raccourci.</translation>
-    </message>
-    <message id="onboarding.demo.missing.ax.title">
-        <source>Accessibility access</source>
-        <translation>Accessibilité</translation>
-    </message>
-    <message id="onboarding.demo.missing.ax.subtitle">
-        <source>Needed so the hotkey works anywhere and your text lands at the cursor.</source>
-        <translation>Pour que le raccourci fonctionne partout et que votre texte arrive au curseur.</translation>
     </message>
     <message id="onboarding.demo.output.idle">
         <source>Your words will appear here.</source>
@@ -1364,8 +1292,8 @@
         <translation>Dans une session X11 («&#xa0;GNOME on Xorg&#xa0;» à la connexion), tout fonctionne partout.</translation>
     </message>
     <message id="hud.focus.clipboard.reactivateFailed.unnamed">
-        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>Impossible de revenir à l’application — texte copié dans le presse-papiers. Appuyez sur Ctrl+V pour coller.</translation>
+        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press %1 to paste.</source>
+        <translation>Impossible de revenir à l’application — texte copié dans le presse-papiers. Appuyez sur %1 pour coller.</translation>
     </message>
     <message id="hotkey.tap.fn">
         <source>Fn tap</source>
@@ -1510,6 +1438,74 @@
     <message id="onboarding.permissions.mic.why.tap">
         <source>Orvinta listens only from one press of your hotkey to the next. Audio stays on your computer and is deleted the moment transcription finishes.</source>
         <translation>Orvinta n’écoute qu’entre deux appuis sur votre raccourci. L’audio reste sur votre ordinateur et est supprimé dès la fin de la transcription.</translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.title.missing">
+        <source>Continue with something missing?</source>
+        <translation>Continuer alors qu’il manque quelque chose&#xa0;?</translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.message.missing">
+        <source>Orvinta won&apos;t be able to record or type text while it is missing. The tray keeps showing what it is.</source>
+        <translation>Tant que cela manque, Orvinta ne pourra ni enregistrer ni écrire de texte. La zone de notification continue d’indiquer de quoi il s’agit.</translation>
+    </message>
+    <message id="onboarding.demo.missing.body.checked">
+        <source>The demo can&apos;t run without what is missing below. It unlocks by itself once that is there.</source>
+        <translation>La démo ne peut pas fonctionner sans ce qui manque ci-dessous. Elle se débloquera d’elle-même dès que ce sera disponible.</translation>
+    </message>
+    <message id="onboarding.demo.missing.ax.display">
+        <source>Typing and hotkeys can&apos;t work on this display</source>
+        <translation>Saisie et raccourcis impossibles sur cet écran</translation>
+    </message>
+    <message id="onboarding.permissions.pill.checked">
+        <source>Checked on this computer</source>
+        <translation>Vérifié sur cet ordinateur</translation>
+    </message>
+    <message id="onboarding.permissions.title.needs">
+        <source>What dictation needs</source>
+        <translation>Ce dont la dictée a besoin</translation>
+    </message>
+    <message id="onboarding.permissions.body.checked">
+        <source>Each card says what Orvinta found here. All processing stays on your computer.</source>
+        <translation>Chaque carte indique ce qu’Orvinta a trouvé ici. Tout le traitement reste sur votre ordinateur.</translation>
+    </message>
+    <message id="onboarding.permissions.skipWarning.missing">
+        <source>Without what is missing above, Orvinta can&apos;t record or type for you. The tray keeps showing it.</source>
+        <translation>Sans ce qui manque ci-dessus, Orvinta ne peut ni enregistrer ni écrire pour vous. La zone de notification continue de l’indiquer.</translation>
+    </message>
+    <message id="hud.pasteKeys.shiftInsert">
+        <source>Shift+Insert</source>
+        <translation>Maj+Inser</translation>
+    </message>
+    <message id="hud.pasteKeys.controlV">
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message id="menu.language.notInModelList">
+        <source>Not in the local model&apos;s list</source>
+        <translation>Absente de la liste du modèle local</translation>
+    </message>
+    <message id="menu.language.footer.howToAdd">
+        <source>How to add a language: AI cleanup in Settings</source>
+        <translation>Comment ajouter une langue&#xa0;: section «&#xa0;Nettoyage IA&#xa0;» des Paramètres</translation>
+    </message>
+    <message id="menu.language.footer.howToAdd.hint.environment">
+        <source>The local model&apos;s languages come from the environment variable ORVINTA_LLM_LANGUAGES. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>Les langues du modèle local viennent de la variable d’environnement ORVINTA_LLM_LANGUAGES. La section «&#xa0;Nettoyage IA&#xa0;» des Paramètres les affiche et explique comment en ajouter une.</translation>
+    </message>
+    <message id="menu.language.footer.howToAdd.hint">
+        <source>The local model&apos;s languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>Les langues du modèle local viennent de language-model.json. La section «&#xa0;Nettoyage IA&#xa0;» des Paramètres les affiche et explique comment en ajouter une.</translation>
+    </message>
+    <message id="onboarding.permissions.mic.status.allowed">
+        <source>Allowed: on this computer every app may use the microphone.</source>
+        <translation>Autorisé&#xa0;: sur cet ordinateur, toute application peut utiliser le micro.</translation>
+    </message>
+    <message id="onboarding.permissions.ax.status.available">
+        <source>Available: this X server lets Orvinta listen for keys and type.</source>
+        <translation>Disponible&#xa0;: ce serveur X permet à Orvinta de détecter les touches et d’écrire.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.languagesHowTo.environment">
+        <source>To add one, put its code (such as “it”) in ORVINTA_LLM_LANGUAGES, which sets this list in place of %1, then quit and start Orvinta again.</source>
+        <translation>Pour en ajouter une, mettez son code (par exemple «&#xa0;it&#xa0;») dans ORVINTA_LLM_LANGUAGES, qui fixe cette liste à la place de %1, puis quittez et relancez Orvinta.</translation>
     </message>
 </context>
 </TS>

@@ -23,10 +23,6 @@
         <source>Microphone access needed</source>
         <translation>マイクの許可が必要です</translation>
     </message>
-    <message id="hud.permission.ax.title">
-        <source>Accessibility access needed</source>
-        <translation>アクセシビリティの許可が必要です</translation>
-    </message>
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
         <translation>クリックして設定を開き、許可してください</translation>
@@ -78,14 +74,6 @@
     <message id="menu.quit">
         <source>Quit Orvinta</source>
         <translation>Orvintaを終了</translation>
-    </message>
-    <message id="menu.readiness.fix">
-        <source>Fix</source>
-        <translation>修正</translation>
-    </message>
-    <message id="menu.readiness.mic">
-        <source>Allow Microphone</source>
-        <translation>マイクを許可</translation>
     </message>
     <message id="menu.stats.thisWeek">
         <source>THIS WEEK</source>
@@ -483,10 +471,6 @@
         <source>Not translated — the translation came back empty</source>
         <translation>未翻訳（翻訳結果が空でした）</translation>
     </message>
-    <message id="hud.ai.unsupportedLanguage">
-        <source>Spoken language not supported by the local model — try target=English</source>
-        <translation>話した言語にローカルモデルが対応していません。翻訳先を英語にしてみてください</translation>
-    </message>
     <message id="hud.ai.refused">
         <source>Blocked by content policy</source>
         <translation>コンテンツポリシーによりブロックされました</translation>
@@ -508,8 +492,8 @@
         <translation>ローカルモデルがオフです</translation>
     </message>
     <message id="hud.ai.failedTextCopied">
-        <source>%1 — original text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>%1。元のテキストをクリップボードにコピーしました。Ctrl+Vで貼り付けてください。</translation>
+        <source>%1 — original text copied to clipboard. Press %2 to paste.</source>
+        <translation>%1。元のテキストをクリップボードにコピーしました。%2で貼り付けてください。</translation>
     </message>
     <message id="hud.ai.emptyAnswer">
         <source>Local model gave no answer</source>
@@ -528,20 +512,20 @@
         <translation>元のアプリ</translation>
     </message>
     <message id="hud.focus.clipboard.originalGone">
-        <source>%1 closed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>%1が終了しました。テキストをクリップボードにコピーしました。Ctrl+Vで貼り付けてください。</translation>
+        <source>%1 closed — text copied to clipboard. Press %2 to paste.</source>
+        <translation>%1が終了しました。テキストをクリップボードにコピーしました。%2で貼り付けてください。</translation>
     </message>
     <message id="hud.focus.clipboard.reactivateFailed">
-        <source>Couldn&apos;t switch back to %1 — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>%1に戻れませんでした。テキストをクリップボードにコピーしました。Ctrl+Vで貼り付けてください。</translation>
+        <source>Couldn&apos;t switch back to %1 — text copied to clipboard. Press %2 to paste.</source>
+        <translation>%1に戻れませんでした。テキストをクリップボードにコピーしました。%2で貼り付けてください。</translation>
     </message>
     <message id="hud.focus.clipboard.byPreference">
-        <source>Focus changed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>フォーカスが変わりました。テキストをクリップボードにコピーしました。Ctrl+Vで貼り付けてください。</translation>
+        <source>Focus changed — text copied to clipboard. Press %1 to paste.</source>
+        <translation>フォーカスが変わりました。テキストをクリップボードにコピーしました。%1で貼り付けてください。</translation>
     </message>
     <message id="hud.focus.clipboard.noTextField">
-        <source>No text field focused — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>入力欄にフォーカスがありません。テキストをクリップボードにコピーしました。Ctrl+Vで貼り付けてください。</translation>
+        <source>No text field focused — text copied to clipboard. Press %1 to paste.</source>
+        <translation>入力欄にフォーカスがありません。テキストをクリップボードにコピーしました。%1で貼り付けてください。</translation>
     </message>
     <message id="menu.readiness.title.multi">
         <source>%1 things need your attention</source>
@@ -594,18 +578,6 @@
     <message id="menu.status.error.fallback">
         <source>Something went wrong</source>
         <translation>問題が発生しました</translation>
-    </message>
-    <message id="menu.language.notInstalled">
-        <source>Not installed</source>
-        <translation>未インストール</translation>
-    </message>
-    <message id="menu.language.footer.addMore">
-        <source>Add more languages in Settings</source>
-        <translation>設定で言語を追加</translation>
-    </message>
-    <message id="menu.language.footer.addMore.hint">
-        <source>Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
-        <translation>言語はlanguage-model.jsonで決まります。設定の「AIクリーンアップ」に一覧と追加方法があります。</translation>
     </message>
     <message id="menu.aiOff.hint.noServer">
         <source>No local model server answers at %1. Set one up under AI cleanup in Settings.</source>
@@ -743,17 +715,9 @@
         <source>Cleanup runs on-device via the local model. Nothing leaves your computer.</source>
         <translation>クリーンアップはローカルモデルによりコンピューター上で実行されます。外部には何も送信されません。</translation>
     </message>
-    <message id="settings.aiCleanup.infoCard.deviceNotEligible">
-        <source>The local model isn&apos;t available on this computer.</source>
-        <translation>このコンピューターではローカルモデルを利用できません。</translation>
-    </message>
     <message id="settings.aiCleanup.infoCard.modelNotReady">
         <source>The local model is still getting ready. Try again in a few minutes.</source>
         <translation>ローカルモデルはまだ準備中です。数分後にもう一度お試しください。</translation>
-    </message>
-    <message id="settings.aiCleanup.infoCard.unsupportedOS">
-        <source>Cleanup requires a newer version of Linux.</source>
-        <translation>クリーンアップには新しいバージョンのLinuxが必要です。</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.serverOff">
         <source>The local model is off — start its server (below) to use cleanup.</source>
@@ -1007,14 +971,6 @@
         <source>Back</source>
         <translation>戻る</translation>
     </message>
-    <message id="onboarding.permissions.skipConfirm.title">
-        <source>Continue without permissions?</source>
-        <translation>許可せずに続けますか？</translation>
-    </message>
-    <message id="onboarding.permissions.skipConfirm.message">
-        <source>Orvinta won&apos;t be able to record or type text until you grant these. You can finish setup from the tray later.</source>
-        <translation>許可するまで、Orvintaは録音もテキスト入力もできません。セットアップは後からトレイで完了できます。</translation>
-    </message>
     <message id="onboarding.permissions.skipConfirm.openSettings">
         <source>Open Settings</source>
         <translation>設定を開く</translation>
@@ -1057,18 +1013,6 @@
         <source>Pick your push-to-talk key</source>
         <translation>押して話すキーを選ぶ</translation>
     </message>
-    <message id="onboarding.permissions.pill.v2">
-        <source>Required — two quick grants</source>
-        <translation>必須：2つの簡単な許可</translation>
-    </message>
-    <message id="onboarding.permissions.title.v2">
-        <source>Give Orvinta a few powers</source>
-        <translation>Orvintaに権限を与えましょう</translation>
-    </message>
-    <message id="onboarding.permissions.body.v2">
-        <source>Two quick grants unlock everything. All processing stays on your computer.</source>
-        <translation>2つ許可するだけで、すべての機能が使えます。処理はすべてコンピューター上で行われます。</translation>
-    </message>
     <message id="onboarding.permissions.mic.benefit">
         <source>Hear what you say</source>
         <translation>話した内容を聞き取る</translation>
@@ -1084,10 +1028,6 @@
     <message id="onboarding.permissions.ax.why">
         <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
         <translation>文字起こししたテキストを、Slack、メール、メモ、IDEなど、カーソルのある位置にそのまま入力します。また、デスクトップのどこでも押して話すキーを検出します。Orvintaが画面の内容を読み取ることはありません。アプリによるキーの検出と入力を許可するX11セッションが必要です。</translation>
-    </message>
-    <message id="onboarding.permissions.skipWarning">
-        <source>Without these, Orvinta can&apos;t record or type for you. You can grant them later from the tray.</source>
-        <translation>これらがないと、Orvintaは録音も入力もできません。後からトレイで許可できます。</translation>
     </message>
     <message id="onboarding.permissions.allSet">
         <source>You&apos;re all set — Orvinta can listen and type.</source>
@@ -1133,10 +1073,6 @@
         <source>Listening</source>
         <translation>聞き取り中</translation>
     </message>
-    <message id="onboarding.demo.missing.body">
-        <source>Orvinta needs a couple of permissions before the demo can run. Grant them and the demo unlocks automatically.</source>
-        <translation>デモを試すには、Orvintaにいくつかの権限が必要です。許可すると、デモは自動的に使えるようになります。</translation>
-    </message>
     <message id="onboarding.demo.missing.mic.title">
         <source>Microphone access</source>
         <translation>マイクへのアクセス</translation>
@@ -1144,14 +1080,6 @@
     <message id="onboarding.demo.missing.mic.subtitle">
         <source>Needed to capture what you say while you hold the hotkey.</source>
         <translation>ホットキーを押している間、話した内容を録音するために必要です。</translation>
-    </message>
-    <message id="onboarding.demo.missing.ax.title">
-        <source>Accessibility access</source>
-        <translation>アクセシビリティへのアクセス</translation>
-    </message>
-    <message id="onboarding.demo.missing.ax.subtitle">
-        <source>Needed so the hotkey works anywhere and your text lands at the cursor.</source>
-        <translation>どこでもホットキーを使い、カーソルの位置にテキストを入力するために必要です。</translation>
     </message>
     <message id="onboarding.demo.output.idle">
         <source>Your words will appear here.</source>
@@ -1364,8 +1292,8 @@
         <translation>X11セッション（ログイン時に「GNOME on Xorg」を選択）なら、どこでも動作します。</translation>
     </message>
     <message id="hud.focus.clipboard.reactivateFailed.unnamed">
-        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>元のアプリに戻れませんでした。テキストをクリップボードにコピーしました。Ctrl+Vで貼り付けてください。</translation>
+        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press %1 to paste.</source>
+        <translation>元のアプリに戻れませんでした。テキストをクリップボードにコピーしました。%1で貼り付けてください。</translation>
     </message>
     <message id="hotkey.tap.fn">
         <source>Fn tap</source>
@@ -1510,6 +1438,74 @@
     <message id="onboarding.permissions.mic.why.tap">
         <source>Orvinta listens only from one press of your hotkey to the next. Audio stays on your computer and is deleted the moment transcription finishes.</source>
         <translation>Orvintaが聞き取るのは、ホットキーを押してから次に押すまでの間だけです。音声はコンピューター内にとどまり、文字起こしが終わるとすぐに削除されます。</translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.title.missing">
+        <source>Continue with something missing?</source>
+        <translation>足りないものがあるまま続けますか？</translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.message.missing">
+        <source>Orvinta won&apos;t be able to record or type text while it is missing. The tray keeps showing what it is.</source>
+        <translation>足りないものがある間、Orvintaは録音もテキスト入力もできません。何が足りないかはトレイに引き続き表示されます。</translation>
+    </message>
+    <message id="onboarding.demo.missing.body.checked">
+        <source>The demo can&apos;t run without what is missing below. It unlocks by itself once that is there.</source>
+        <translation>下で足りないものがないと、デモは動きません。そろいしだい、自動的に使えるようになります。</translation>
+    </message>
+    <message id="onboarding.demo.missing.ax.display">
+        <source>Typing and hotkeys can&apos;t work on this display</source>
+        <translation>このディスプレイでは入力とホットキーが使えません</translation>
+    </message>
+    <message id="onboarding.permissions.pill.checked">
+        <source>Checked on this computer</source>
+        <translation>このコンピューターで確認済み</translation>
+    </message>
+    <message id="onboarding.permissions.title.needs">
+        <source>What dictation needs</source>
+        <translation>音声入力に必要なもの</translation>
+    </message>
+    <message id="onboarding.permissions.body.checked">
+        <source>Each card says what Orvinta found here. All processing stays on your computer.</source>
+        <translation>各カードに確認の結果を示しています。処理はすべてコンピューター上で行われます。</translation>
+    </message>
+    <message id="onboarding.permissions.skipWarning.missing">
+        <source>Without what is missing above, Orvinta can&apos;t record or type for you. The tray keeps showing it.</source>
+        <translation>上で足りないものがそろうまで、Orvintaは録音も入力もできません。トレイに引き続き表示されます。</translation>
+    </message>
+    <message id="hud.pasteKeys.shiftInsert">
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message id="hud.pasteKeys.controlV">
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message id="menu.language.notInModelList">
+        <source>Not in the local model&apos;s list</source>
+        <translation>ローカルモデルの一覧にありません</translation>
+    </message>
+    <message id="menu.language.footer.howToAdd">
+        <source>How to add a language: AI cleanup in Settings</source>
+        <translation>言語の追加方法：設定の「AIクリーンアップ」</translation>
+    </message>
+    <message id="menu.language.footer.howToAdd.hint.environment">
+        <source>The local model&apos;s languages come from the environment variable ORVINTA_LLM_LANGUAGES. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>ローカルモデルの言語は環境変数ORVINTA_LLM_LANGUAGESで決まります。設定の「AIクリーンアップ」に一覧と追加方法があります。</translation>
+    </message>
+    <message id="menu.language.footer.howToAdd.hint">
+        <source>The local model&apos;s languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>ローカルモデルの言語はlanguage-model.jsonで決まります。設定の「AIクリーンアップ」に一覧と追加方法があります。</translation>
+    </message>
+    <message id="onboarding.permissions.mic.status.allowed">
+        <source>Allowed: on this computer every app may use the microphone.</source>
+        <translation>許可済み：このコンピューターでは、どのアプリもマイクを使えます。</translation>
+    </message>
+    <message id="onboarding.permissions.ax.status.available">
+        <source>Available: this X server lets Orvinta listen for keys and type.</source>
+        <translation>利用可能：このXサーバーでは、Orvintaがキーを検出して入力できます。</translation>
+    </message>
+    <message id="settings.aiCleanup.server.languagesHowTo.environment">
+        <source>To add one, put its code (such as “it”) in ORVINTA_LLM_LANGUAGES, which sets this list in place of %1, then quit and start Orvinta again.</source>
+        <translation>追加するには、その言語コード（例：「it」）を環境変数ORVINTA_LLM_LANGUAGESに書き込み、Orvintaを終了してから起動し直してください。この変数が%1の代わりにこの一覧を決めます。</translation>
     </message>
 </context>
 </TS>

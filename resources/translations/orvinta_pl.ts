@@ -23,10 +23,6 @@
         <source>Microphone access needed</source>
         <translation>Wymagany dostęp do mikrofonu</translation>
     </message>
-    <message id="hud.permission.ax.title">
-        <source>Accessibility access needed</source>
-        <translation>Wymagany dostęp do ułatwień dostępu</translation>
-    </message>
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
         <translation>Zezwól w ustawieniach</translation>
@@ -78,14 +74,6 @@
     <message id="menu.quit">
         <source>Quit Orvinta</source>
         <translation>Zakończ Orvintę</translation>
-    </message>
-    <message id="menu.readiness.fix">
-        <source>Fix</source>
-        <translation>Napraw</translation>
-    </message>
-    <message id="menu.readiness.mic">
-        <source>Allow Microphone</source>
-        <translation>Zezwól na mikrofon</translation>
     </message>
     <message id="menu.stats.thisWeek">
         <source>THIS WEEK</source>
@@ -483,10 +471,6 @@
         <source>Not translated — the translation came back empty</source>
         <translation>Bez tłumaczenia — otrzymano puste tłumaczenie</translation>
     </message>
-    <message id="hud.ai.unsupportedLanguage">
-        <source>Spoken language not supported by the local model — try target=English</source>
-        <translation>Model lokalny nie obsługuje języka mowy — spróbuj tłumaczenia na angielski</translation>
-    </message>
     <message id="hud.ai.refused">
         <source>Blocked by content policy</source>
         <translation>Zablokowane przez zasady treści</translation>
@@ -508,8 +492,8 @@
         <translation>Model lokalny jest wyłączony</translation>
     </message>
     <message id="hud.ai.failedTextCopied">
-        <source>%1 — original text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>%1 — oryginalny tekst skopiowano do schowka. Naciśnij Ctrl+V, aby wkleić.</translation>
+        <source>%1 — original text copied to clipboard. Press %2 to paste.</source>
+        <translation>%1 — oryginalny tekst skopiowano do schowka. Naciśnij %2, aby wkleić.</translation>
     </message>
     <message id="hud.ai.emptyAnswer">
         <source>Local model gave no answer</source>
@@ -528,20 +512,20 @@
         <translation>aplikacji</translation>
     </message>
     <message id="hud.focus.clipboard.originalGone">
-        <source>%1 closed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>Zamknięto okno %1 — tekst skopiowano do schowka. Naciśnij Ctrl+V, aby wkleić.</translation>
+        <source>%1 closed — text copied to clipboard. Press %2 to paste.</source>
+        <translation>Zamknięto okno %1 — tekst skopiowano do schowka. Naciśnij %2, aby wkleić.</translation>
     </message>
     <message id="hud.focus.clipboard.reactivateFailed">
-        <source>Couldn&apos;t switch back to %1 — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>Nie udało się wrócić do okna %1 — tekst skopiowano do schowka. Naciśnij Ctrl+V, aby wkleić.</translation>
+        <source>Couldn&apos;t switch back to %1 — text copied to clipboard. Press %2 to paste.</source>
+        <translation>Nie udało się wrócić do okna %1 — tekst skopiowano do schowka. Naciśnij %2, aby wkleić.</translation>
     </message>
     <message id="hud.focus.clipboard.byPreference">
-        <source>Focus changed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>Fokus się zmienił — tekst skopiowano do schowka. Naciśnij Ctrl+V, aby wkleić.</translation>
+        <source>Focus changed — text copied to clipboard. Press %1 to paste.</source>
+        <translation>Fokus się zmienił — tekst skopiowano do schowka. Naciśnij %1, aby wkleić.</translation>
     </message>
     <message id="hud.focus.clipboard.noTextField">
-        <source>No text field focused — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>Brak aktywnego pola tekstowego — tekst skopiowano do schowka. Naciśnij Ctrl+V, aby wkleić.</translation>
+        <source>No text field focused — text copied to clipboard. Press %1 to paste.</source>
+        <translation>Brak aktywnego pola tekstowego — tekst skopiowano do schowka. Naciśnij %1, aby wkleić.</translation>
     </message>
     <message id="menu.readiness.title.multi">
         <source>%1 things need your attention</source>
@@ -594,18 +578,6 @@
     <message id="menu.status.error.fallback">
         <source>Something went wrong</source>
         <translation>Coś poszło nie tak</translation>
-    </message>
-    <message id="menu.language.notInstalled">
-        <source>Not installed</source>
-        <translation>Nie zainstalowano</translation>
-    </message>
-    <message id="menu.language.footer.addMore">
-        <source>Add more languages in Settings</source>
-        <translation>Więcej języków dodasz w ustawieniach</translation>
-    </message>
-    <message id="menu.language.footer.addMore.hint">
-        <source>Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
-        <translation>Języki pochodzą z pliku language-model.json. Sekcja „Korekta AI” w ustawieniach pokazuje je i wyjaśnia, jak dodać kolejny.</translation>
     </message>
     <message id="menu.aiOff.hint.noServer">
         <source>No local model server answers at %1. Set one up under AI cleanup in Settings.</source>
@@ -743,17 +715,9 @@
         <source>Cleanup runs on-device via the local model. Nothing leaves your computer.</source>
         <translation>Korektę wykonuje model lokalny bezpośrednio na komputerze. Nic nie opuszcza komputera.</translation>
     </message>
-    <message id="settings.aiCleanup.infoCard.deviceNotEligible">
-        <source>The local model isn&apos;t available on this computer.</source>
-        <translation>Model lokalny jest niedostępny na tym komputerze.</translation>
-    </message>
     <message id="settings.aiCleanup.infoCard.modelNotReady">
         <source>The local model is still getting ready. Try again in a few minutes.</source>
         <translation>Model lokalny wciąż się przygotowuje. Spróbuj ponownie za kilka minut.</translation>
-    </message>
-    <message id="settings.aiCleanup.infoCard.unsupportedOS">
-        <source>Cleanup requires a newer version of Linux.</source>
-        <translation>Korekta wymaga nowszej wersji systemu Linux.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.serverOff">
         <source>The local model is off — start its server (below) to use cleanup.</source>
@@ -1007,14 +971,6 @@
         <source>Back</source>
         <translation>Wstecz</translation>
     </message>
-    <message id="onboarding.permissions.skipConfirm.title">
-        <source>Continue without permissions?</source>
-        <translation>Kontynuować bez uprawnień?</translation>
-    </message>
-    <message id="onboarding.permissions.skipConfirm.message">
-        <source>Orvinta won&apos;t be able to record or type text until you grant these. You can finish setup from the tray later.</source>
-        <translation>Orvinta nie będzie mogła nagrywać ani wpisywać tekstu, dopóki ich nie przyznasz. Konfigurację możesz dokończyć później z zasobnika.</translation>
-    </message>
     <message id="onboarding.permissions.skipConfirm.openSettings">
         <source>Open Settings</source>
         <translation>Otwórz ustawienia</translation>
@@ -1057,18 +1013,6 @@
         <source>Pick your push-to-talk key</source>
         <translation>Wybierz klawisz skrótu</translation>
     </message>
-    <message id="onboarding.permissions.pill.v2">
-        <source>Required — two quick grants</source>
-        <translation>Wymagane — dwa szybkie uprawnienia</translation>
-    </message>
-    <message id="onboarding.permissions.title.v2">
-        <source>Give Orvinta a few powers</source>
-        <translation>Przyznaj aplikacji Orvinta uprawnienia</translation>
-    </message>
-    <message id="onboarding.permissions.body.v2">
-        <source>Two quick grants unlock everything. All processing stays on your computer.</source>
-        <translation>Dwa szybkie uprawnienia odblokowują wszystko. Całe przetwarzanie odbywa się na komputerze.</translation>
-    </message>
     <message id="onboarding.permissions.mic.benefit">
         <source>Hear what you say</source>
         <translation>Słyszy, co mówisz</translation>
@@ -1084,10 +1028,6 @@
     <message id="onboarding.permissions.ax.why">
         <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
         <translation>Wstawia transkrypcję dokładnie tam, gdzie jest kursor — w Slacku, poczcie, notatkach czy IDE — i wykrywa klawisz skrótu w dowolnym miejscu pulpitu. Orvinta nigdy nie odczytuje zawartości ekranu. Wymaga sesji X11, w której aplikacje mogą nasłuchiwać klawiszy i wpisywać tekst.</translation>
-    </message>
-    <message id="onboarding.permissions.skipWarning">
-        <source>Without these, Orvinta can&apos;t record or type for you. You can grant them later from the tray.</source>
-        <translation>Bez nich Orvinta nie może nagrywać ani wpisywać tekstu za ciebie. Możesz je przyznać później z zasobnika.</translation>
     </message>
     <message id="onboarding.permissions.allSet">
         <source>You&apos;re all set — Orvinta can listen and type.</source>
@@ -1133,10 +1073,6 @@
         <source>Listening</source>
         <translation>Słucham</translation>
     </message>
-    <message id="onboarding.demo.missing.body">
-        <source>Orvinta needs a couple of permissions before the demo can run. Grant them and the demo unlocks automatically.</source>
-        <translation>Orvinta potrzebuje kilku uprawnień, zanim demo zadziała. Przyznaj je, a demo odblokuje się samo.</translation>
-    </message>
     <message id="onboarding.demo.missing.mic.title">
         <source>Microphone access</source>
         <translation>Dostęp do mikrofonu</translation>
@@ -1144,14 +1080,6 @@
     <message id="onboarding.demo.missing.mic.subtitle">
         <source>Needed to capture what you say while you hold the hotkey.</source>
         <translation>Potrzebny do nagrywania mowy, gdy przytrzymujesz klawisz skrótu.</translation>
-    </message>
-    <message id="onboarding.demo.missing.ax.title">
-        <source>Accessibility access</source>
-        <translation>Dostęp do ułatwień dostępu</translation>
-    </message>
-    <message id="onboarding.demo.missing.ax.subtitle">
-        <source>Needed so the hotkey works anywhere and your text lands at the cursor.</source>
-        <translation>Potrzebny, aby klawisz skrótu działał wszędzie, a tekst trafiał w miejsce kursora.</translation>
     </message>
     <message id="onboarding.demo.output.idle">
         <source>Your words will appear here.</source>
@@ -1364,8 +1292,8 @@
         <translation>W sesji X11 („GNOME on Xorg” przy logowaniu) wszystko działa wszędzie.</translation>
     </message>
     <message id="hud.focus.clipboard.reactivateFailed.unnamed">
-        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>Nie udało się wrócić do okna aplikacji — tekst skopiowano do schowka. Naciśnij Ctrl+V, aby wkleić.</translation>
+        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press %1 to paste.</source>
+        <translation>Nie udało się wrócić do okna aplikacji — tekst skopiowano do schowka. Naciśnij %1, aby wkleić.</translation>
     </message>
     <message id="hotkey.tap.fn">
         <source>Fn tap</source>
@@ -1510,6 +1438,74 @@
     <message id="onboarding.permissions.mic.why.tap">
         <source>Orvinta listens only from one press of your hotkey to the next. Audio stays on your computer and is deleted the moment transcription finishes.</source>
         <translation>Orvinta słucha tylko od jednego naciśnięcia klawisza skrótu do następnego. Dźwięk zostaje na komputerze i jest usuwany zaraz po zakończeniu transkrypcji.</translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.title.missing">
+        <source>Continue with something missing?</source>
+        <translation>Kontynuować mimo braków?</translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.message.missing">
+        <source>Orvinta won&apos;t be able to record or type text while it is missing. The tray keeps showing what it is.</source>
+        <translation>Dopóki tego brakuje, Orvinta nie będzie mogła nagrywać ani wpisywać tekstu. Zasobnik nadal będzie pokazywał, czego brakuje.</translation>
+    </message>
+    <message id="onboarding.demo.missing.body.checked">
+        <source>The demo can&apos;t run without what is missing below. It unlocks by itself once that is there.</source>
+        <translation>Demo nie zadziała bez tego, czego brakuje poniżej. Odblokuje się samo, gdy tylko to się pojawi.</translation>
+    </message>
+    <message id="onboarding.demo.missing.ax.display">
+        <source>Typing and hotkeys can&apos;t work on this display</source>
+        <translation>Pisanie i skróty nie działają na tym ekranie</translation>
+    </message>
+    <message id="onboarding.permissions.pill.checked">
+        <source>Checked on this computer</source>
+        <translation>Sprawdzono na tym komputerze</translation>
+    </message>
+    <message id="onboarding.permissions.title.needs">
+        <source>What dictation needs</source>
+        <translation>Czego potrzebuje dyktowanie</translation>
+    </message>
+    <message id="onboarding.permissions.body.checked">
+        <source>Each card says what Orvinta found here. All processing stays on your computer.</source>
+        <translation>Każda karta pokazuje wynik sprawdzenia. Całe przetwarzanie odbywa się na komputerze.</translation>
+    </message>
+    <message id="onboarding.permissions.skipWarning.missing">
+        <source>Without what is missing above, Orvinta can&apos;t record or type for you. The tray keeps showing it.</source>
+        <translation>Bez tego, czego brakuje powyżej, Orvinta nie może nagrywać ani wpisywać tekstu za ciebie. Zasobnik nadal będzie to pokazywał.</translation>
+    </message>
+    <message id="hud.pasteKeys.shiftInsert">
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message id="hud.pasteKeys.controlV">
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message id="menu.language.notInModelList">
+        <source>Not in the local model&apos;s list</source>
+        <translation>Brak na liście modelu lokalnego</translation>
+    </message>
+    <message id="menu.language.footer.howToAdd">
+        <source>How to add a language: AI cleanup in Settings</source>
+        <translation>Jak dodać język: sekcja „Korekta AI” w ustawieniach</translation>
+    </message>
+    <message id="menu.language.footer.howToAdd.hint.environment">
+        <source>The local model&apos;s languages come from the environment variable ORVINTA_LLM_LANGUAGES. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>Języki modelu lokalnego pochodzą ze zmiennej środowiskowej ORVINTA_LLM_LANGUAGES. Sekcja „Korekta AI” w ustawieniach pokazuje je i wyjaśnia, jak dodać kolejny.</translation>
+    </message>
+    <message id="menu.language.footer.howToAdd.hint">
+        <source>The local model&apos;s languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>Języki modelu lokalnego pochodzą z pliku language-model.json. Sekcja „Korekta AI” w ustawieniach pokazuje je i wyjaśnia, jak dodać kolejny.</translation>
+    </message>
+    <message id="onboarding.permissions.mic.status.allowed">
+        <source>Allowed: on this computer every app may use the microphone.</source>
+        <translation>Dozwolone: na tym komputerze każda aplikacja może korzystać z mikrofonu.</translation>
+    </message>
+    <message id="onboarding.permissions.ax.status.available">
+        <source>Available: this X server lets Orvinta listen for keys and type.</source>
+        <translation>Dostępne: ten serwer X pozwala Orvincie wykrywać klawisze i pisać.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.languagesHowTo.environment">
+        <source>To add one, put its code (such as “it”) in ORVINTA_LLM_LANGUAGES, which sets this list in place of %1, then quit and start Orvinta again.</source>
+        <translation>Aby dodać język, wpisz jego kod (np. „it”) do zmiennej ORVINTA_LLM_LANGUAGES, która wyznacza tę listę zamiast pliku %1, a potem zamknij i ponownie uruchom Orvintę.</translation>
     </message>
 </context>
 </TS>

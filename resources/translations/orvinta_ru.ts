@@ -23,10 +23,6 @@
         <source>Microphone access needed</source>
         <translation>Нужен доступ к микрофону</translation>
     </message>
-    <message id="hud.permission.ax.title">
-        <source>Accessibility access needed</source>
-        <translation>Нужен доступ к спецвозможностям</translation>
-    </message>
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
         <translation>Разрешите в настройках</translation>
@@ -78,14 +74,6 @@
     <message id="menu.quit">
         <source>Quit Orvinta</source>
         <translation>Выйти из Orvinta</translation>
-    </message>
-    <message id="menu.readiness.fix">
-        <source>Fix</source>
-        <translation>Исправить</translation>
-    </message>
-    <message id="menu.readiness.mic">
-        <source>Allow Microphone</source>
-        <translation>Разрешить микрофон</translation>
     </message>
     <message id="menu.stats.thisWeek">
         <source>THIS WEEK</source>
@@ -483,10 +471,6 @@
         <source>Not translated — the translation came back empty</source>
         <translation>Без перевода — перевод пришёл пустым</translation>
     </message>
-    <message id="hud.ai.unsupportedLanguage">
-        <source>Spoken language not supported by the local model — try target=English</source>
-        <translation>Локальная модель не поддерживает язык речи — попробуйте перевод на английский</translation>
-    </message>
     <message id="hud.ai.refused">
         <source>Blocked by content policy</source>
         <translation>Заблокировано политикой контента</translation>
@@ -508,8 +492,8 @@
         <translation>Локальная модель выключена</translation>
     </message>
     <message id="hud.ai.failedTextCopied">
-        <source>%1 — original text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>%1 — исходный текст скопирован в буфер обмена. Нажмите Ctrl+V, чтобы вставить.</translation>
+        <source>%1 — original text copied to clipboard. Press %2 to paste.</source>
+        <translation>%1 — исходный текст скопирован в буфер обмена. Нажмите %2, чтобы вставить.</translation>
     </message>
     <message id="hud.ai.emptyAnswer">
         <source>Local model gave no answer</source>
@@ -528,20 +512,20 @@
         <translation>приложения</translation>
     </message>
     <message id="hud.focus.clipboard.originalGone">
-        <source>%1 closed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>Окно %1 закрыто — текст скопирован в буфер обмена. Нажмите Ctrl+V, чтобы вставить.</translation>
+        <source>%1 closed — text copied to clipboard. Press %2 to paste.</source>
+        <translation>Окно %1 закрыто — текст скопирован в буфер обмена. Нажмите %2, чтобы вставить.</translation>
     </message>
     <message id="hud.focus.clipboard.reactivateFailed">
-        <source>Couldn&apos;t switch back to %1 — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>Не удалось вернуться в окно %1 — текст скопирован в буфер обмена. Нажмите Ctrl+V, чтобы вставить.</translation>
+        <source>Couldn&apos;t switch back to %1 — text copied to clipboard. Press %2 to paste.</source>
+        <translation>Не удалось вернуться в окно %1 — текст скопирован в буфер обмена. Нажмите %2, чтобы вставить.</translation>
     </message>
     <message id="hud.focus.clipboard.byPreference">
-        <source>Focus changed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>Фокус сменился — текст скопирован в буфер обмена. Нажмите Ctrl+V, чтобы вставить.</translation>
+        <source>Focus changed — text copied to clipboard. Press %1 to paste.</source>
+        <translation>Фокус сменился — текст скопирован в буфер обмена. Нажмите %1, чтобы вставить.</translation>
     </message>
     <message id="hud.focus.clipboard.noTextField">
-        <source>No text field focused — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>Нет активного текстового поля — текст скопирован в буфер обмена. Нажмите Ctrl+V, чтобы вставить.</translation>
+        <source>No text field focused — text copied to clipboard. Press %1 to paste.</source>
+        <translation>Нет активного текстового поля — текст скопирован в буфер обмена. Нажмите %1, чтобы вставить.</translation>
     </message>
     <message id="menu.readiness.title.multi">
         <source>%1 things need your attention</source>
@@ -594,18 +578,6 @@
     <message id="menu.status.error.fallback">
         <source>Something went wrong</source>
         <translation>Что-то пошло не так</translation>
-    </message>
-    <message id="menu.language.notInstalled">
-        <source>Not installed</source>
-        <translation>Не установлен</translation>
-    </message>
-    <message id="menu.language.footer.addMore">
-        <source>Add more languages in Settings</source>
-        <translation>Другие языки можно добавить в настройках</translation>
-    </message>
-    <message id="menu.language.footer.addMore.hint">
-        <source>Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
-        <translation>Языки берутся из language-model.json. В настройках, в разделе «ИИ-правка», есть их список и сказано, как добавить язык.</translation>
     </message>
     <message id="menu.aiOff.hint.noServer">
         <source>No local model server answers at %1. Set one up under AI cleanup in Settings.</source>
@@ -743,17 +715,9 @@
         <source>Cleanup runs on-device via the local model. Nothing leaves your computer.</source>
         <translation>Правку выполняет локальная модель прямо на компьютере. Ничто не покидает ваш компьютер.</translation>
     </message>
-    <message id="settings.aiCleanup.infoCard.deviceNotEligible">
-        <source>The local model isn&apos;t available on this computer.</source>
-        <translation>Локальная модель недоступна на этом компьютере.</translation>
-    </message>
     <message id="settings.aiCleanup.infoCard.modelNotReady">
         <source>The local model is still getting ready. Try again in a few minutes.</source>
         <translation>Локальная модель ещё готовится. Повторите через несколько минут.</translation>
-    </message>
-    <message id="settings.aiCleanup.infoCard.unsupportedOS">
-        <source>Cleanup requires a newer version of Linux.</source>
-        <translation>Для правки нужна более новая версия Linux.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.serverOff">
         <source>The local model is off — start its server (below) to use cleanup.</source>
@@ -1007,14 +971,6 @@
         <source>Back</source>
         <translation>Назад</translation>
     </message>
-    <message id="onboarding.permissions.skipConfirm.title">
-        <source>Continue without permissions?</source>
-        <translation>Продолжить без разрешений?</translation>
-    </message>
-    <message id="onboarding.permissions.skipConfirm.message">
-        <source>Orvinta won&apos;t be able to record or type text until you grant these. You can finish setup from the tray later.</source>
-        <translation>Orvinta не сможет записывать звук и вводить текст, пока вы их не выдадите. Завершить настройку можно позже из системного лотка.</translation>
-    </message>
     <message id="onboarding.permissions.skipConfirm.openSettings">
         <source>Open Settings</source>
         <translation>Открыть настройки</translation>
@@ -1057,18 +1013,6 @@
         <source>Pick your push-to-talk key</source>
         <translation>Выберите горячую клавишу</translation>
     </message>
-    <message id="onboarding.permissions.pill.v2">
-        <source>Required — two quick grants</source>
-        <translation>Обязательно — два быстрых разрешения</translation>
-    </message>
-    <message id="onboarding.permissions.title.v2">
-        <source>Give Orvinta a few powers</source>
-        <translation>Пара разрешений для Orvinta</translation>
-    </message>
-    <message id="onboarding.permissions.body.v2">
-        <source>Two quick grants unlock everything. All processing stays on your computer.</source>
-        <translation>Два быстрых разрешения открывают все возможности. Вся обработка остаётся на вашем компьютере.</translation>
-    </message>
     <message id="onboarding.permissions.mic.benefit">
         <source>Hear what you say</source>
         <translation>Слышать, что вы говорите</translation>
@@ -1084,10 +1028,6 @@
     <message id="onboarding.permissions.ax.why">
         <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
         <translation>Вставляет распознанный текст точно туда, где стоит курсор, — в Slack, почту, заметки или IDE — и замечает горячую клавишу в любом месте рабочего стола. Orvinta никогда не читает содержимое экрана. Нужен сеанс X11, в котором приложения могут отслеживать клавиши и вводить текст.</translation>
-    </message>
-    <message id="onboarding.permissions.skipWarning">
-        <source>Without these, Orvinta can&apos;t record or type for you. You can grant them later from the tray.</source>
-        <translation>Без них Orvinta не сможет записывать и вводить текст за вас. Разрешения можно выдать позже из системного лотка.</translation>
     </message>
     <message id="onboarding.permissions.allSet">
         <source>You&apos;re all set — Orvinta can listen and type.</source>
@@ -1133,10 +1073,6 @@
         <source>Listening</source>
         <translation>Слушаю</translation>
     </message>
-    <message id="onboarding.demo.missing.body">
-        <source>Orvinta needs a couple of permissions before the demo can run. Grant them and the demo unlocks automatically.</source>
-        <translation>Для демонстрации Orvinta нужна пара разрешений. Выдайте их — и демо станет доступно автоматически.</translation>
-    </message>
     <message id="onboarding.demo.missing.mic.title">
         <source>Microphone access</source>
         <translation>Доступ к микрофону</translation>
@@ -1144,14 +1080,6 @@
     <message id="onboarding.demo.missing.mic.subtitle">
         <source>Needed to capture what you say while you hold the hotkey.</source>
         <translation>Нужен, чтобы записывать вашу речь, пока вы удерживаете горячую клавишу.</translation>
-    </message>
-    <message id="onboarding.demo.missing.ax.title">
-        <source>Accessibility access</source>
-        <translation>Доступ к спецвозможностям</translation>
-    </message>
-    <message id="onboarding.demo.missing.ax.subtitle">
-        <source>Needed so the hotkey works anywhere and your text lands at the cursor.</source>
-        <translation>Нужен, чтобы горячая клавиша работала везде, а текст попадал туда, где курсор.</translation>
     </message>
     <message id="onboarding.demo.output.idle">
         <source>Your words will appear here.</source>
@@ -1364,8 +1292,8 @@
         <translation>В сеансе X11 («GNOME on Xorg» при входе) всё работает везде.</translation>
     </message>
     <message id="hud.focus.clipboard.reactivateFailed.unnamed">
-        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>Не удалось вернуться в окно приложения — текст скопирован в буфер обмена. Нажмите Ctrl+V, чтобы вставить.</translation>
+        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press %1 to paste.</source>
+        <translation>Не удалось вернуться в окно приложения — текст скопирован в буфер обмена. Нажмите %1, чтобы вставить.</translation>
     </message>
     <message id="hotkey.tap.fn">
         <source>Fn tap</source>
@@ -1510,6 +1438,74 @@
     <message id="onboarding.permissions.mic.why.tap">
         <source>Orvinta listens only from one press of your hotkey to the next. Audio stays on your computer and is deleted the moment transcription finishes.</source>
         <translation>Orvinta слушает только от одного нажатия горячей клавиши до следующего. Звук остаётся на вашем компьютере и удаляется сразу после распознавания.</translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.title.missing">
+        <source>Continue with something missing?</source>
+        <translation>Продолжить, хотя чего-то не хватает?</translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.message.missing">
+        <source>Orvinta won&apos;t be able to record or type text while it is missing. The tray keeps showing what it is.</source>
+        <translation>Пока этого нет, Orvinta не сможет записывать звук и вводить текст. Системный лоток продолжит показывать, чего не хватает.</translation>
+    </message>
+    <message id="onboarding.demo.missing.body.checked">
+        <source>The demo can&apos;t run without what is missing below. It unlocks by itself once that is there.</source>
+        <translation>Демо не заработает без того, чего не хватает ниже. Оно станет доступно само, как только это появится.</translation>
+    </message>
+    <message id="onboarding.demo.missing.ax.display">
+        <source>Typing and hotkeys can&apos;t work on this display</source>
+        <translation>Ввод текста и горячие клавиши не работают на этом дисплее</translation>
+    </message>
+    <message id="onboarding.permissions.pill.checked">
+        <source>Checked on this computer</source>
+        <translation>Проверено на этом компьютере</translation>
+    </message>
+    <message id="onboarding.permissions.title.needs">
+        <source>What dictation needs</source>
+        <translation>Что нужно для диктовки</translation>
+    </message>
+    <message id="onboarding.permissions.body.checked">
+        <source>Each card says what Orvinta found here. All processing stays on your computer.</source>
+        <translation>На каждой карточке — результат проверки. Вся обработка остаётся на вашем компьютере.</translation>
+    </message>
+    <message id="onboarding.permissions.skipWarning.missing">
+        <source>Without what is missing above, Orvinta can&apos;t record or type for you. The tray keeps showing it.</source>
+        <translation>Без того, чего не хватает выше, Orvinta не сможет записывать и вводить текст за вас. Системный лоток продолжит об этом напоминать.</translation>
+    </message>
+    <message id="hud.pasteKeys.shiftInsert">
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message id="hud.pasteKeys.controlV">
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message id="menu.language.notInModelList">
+        <source>Not in the local model&apos;s list</source>
+        <translation>Нет в списке локальной модели</translation>
+    </message>
+    <message id="menu.language.footer.howToAdd">
+        <source>How to add a language: AI cleanup in Settings</source>
+        <translation>Как добавить язык: раздел «ИИ-правка» в настройках</translation>
+    </message>
+    <message id="menu.language.footer.howToAdd.hint.environment">
+        <source>The local model&apos;s languages come from the environment variable ORVINTA_LLM_LANGUAGES. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>Языки локальной модели берутся из переменной окружения ORVINTA_LLM_LANGUAGES. В настройках, в разделе «ИИ-правка», есть их список и сказано, как добавить язык.</translation>
+    </message>
+    <message id="menu.language.footer.howToAdd.hint">
+        <source>The local model&apos;s languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>Языки локальной модели берутся из language-model.json. В настройках, в разделе «ИИ-правка», есть их список и сказано, как добавить язык.</translation>
+    </message>
+    <message id="onboarding.permissions.mic.status.allowed">
+        <source>Allowed: on this computer every app may use the microphone.</source>
+        <translation>Разрешено: на этом компьютере микрофоном может пользоваться любое приложение.</translation>
+    </message>
+    <message id="onboarding.permissions.ax.status.available">
+        <source>Available: this X server lets Orvinta listen for keys and type.</source>
+        <translation>Доступно: этот X-сервер позволяет Orvinta ловить нажатия клавиш и вводить текст.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.languagesHowTo.environment">
+        <source>To add one, put its code (such as “it”) in ORVINTA_LLM_LANGUAGES, which sets this list in place of %1, then quit and start Orvinta again.</source>
+        <translation>Чтобы добавить язык, впишите его код (например, «it») в переменную ORVINTA_LLM_LANGUAGES — она задаёт этот список вместо файла %1, — затем закройте Orvinta и запустите снова.</translation>
     </message>
 </context>
 </TS>

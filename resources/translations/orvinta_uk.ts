@@ -23,10 +23,6 @@
         <source>Microphone access needed</source>
         <translation>Потрібен доступ до мікрофона</translation>
     </message>
-    <message id="hud.permission.ax.title">
-        <source>Accessibility access needed</source>
-        <translation>Потрібен доступ до спецможливостей</translation>
-    </message>
     <message id="hud.permission.subtitle">
         <source>Click to open Settings and grant it</source>
         <translation>Дозвольте в налаштуваннях</translation>
@@ -78,14 +74,6 @@
     <message id="menu.quit">
         <source>Quit Orvinta</source>
         <translation>Вийти з Orvinta</translation>
-    </message>
-    <message id="menu.readiness.fix">
-        <source>Fix</source>
-        <translation>Виправити</translation>
-    </message>
-    <message id="menu.readiness.mic">
-        <source>Allow Microphone</source>
-        <translation>Дозволити мікрофон</translation>
     </message>
     <message id="menu.stats.thisWeek">
         <source>THIS WEEK</source>
@@ -483,10 +471,6 @@
         <source>Not translated — the translation came back empty</source>
         <translation>Без перекладу — переклад надійшов порожнім</translation>
     </message>
-    <message id="hud.ai.unsupportedLanguage">
-        <source>Spoken language not supported by the local model — try target=English</source>
-        <translation>Локальна модель не підтримує мову мовлення — спробуйте переклад англійською</translation>
-    </message>
     <message id="hud.ai.refused">
         <source>Blocked by content policy</source>
         <translation>Заблоковано політикою щодо вмісту</translation>
@@ -508,8 +492,8 @@
         <translation>Локальну модель вимкнено</translation>
     </message>
     <message id="hud.ai.failedTextCopied">
-        <source>%1 — original text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>%1 — початковий текст скопійовано до буфера обміну. Натисніть Ctrl+V, щоб вставити.</translation>
+        <source>%1 — original text copied to clipboard. Press %2 to paste.</source>
+        <translation>%1 — початковий текст скопійовано до буфера обміну. Натисніть %2, щоб вставити.</translation>
     </message>
     <message id="hud.ai.emptyAnswer">
         <source>Local model gave no answer</source>
@@ -528,20 +512,20 @@
         <translation>застосунку</translation>
     </message>
     <message id="hud.focus.clipboard.originalGone">
-        <source>%1 closed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>Вікно %1 закрито — текст скопійовано до буфера обміну. Натисніть Ctrl+V, щоб вставити.</translation>
+        <source>%1 closed — text copied to clipboard. Press %2 to paste.</source>
+        <translation>Вікно %1 закрито — текст скопійовано до буфера обміну. Натисніть %2, щоб вставити.</translation>
     </message>
     <message id="hud.focus.clipboard.reactivateFailed">
-        <source>Couldn&apos;t switch back to %1 — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>Не вдалося повернутися до вікна %1 — текст скопійовано до буфера обміну. Натисніть Ctrl+V, щоб вставити.</translation>
+        <source>Couldn&apos;t switch back to %1 — text copied to clipboard. Press %2 to paste.</source>
+        <translation>Не вдалося повернутися до вікна %1 — текст скопійовано до буфера обміну. Натисніть %2, щоб вставити.</translation>
     </message>
     <message id="hud.focus.clipboard.byPreference">
-        <source>Focus changed — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>Фокус змінився — текст скопійовано до буфера обміну. Натисніть Ctrl+V, щоб вставити.</translation>
+        <source>Focus changed — text copied to clipboard. Press %1 to paste.</source>
+        <translation>Фокус змінився — текст скопійовано до буфера обміну. Натисніть %1, щоб вставити.</translation>
     </message>
     <message id="hud.focus.clipboard.noTextField">
-        <source>No text field focused — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>Немає активного текстового поля — текст скопійовано до буфера обміну. Натисніть Ctrl+V, щоб вставити.</translation>
+        <source>No text field focused — text copied to clipboard. Press %1 to paste.</source>
+        <translation>Немає активного текстового поля — текст скопійовано до буфера обміну. Натисніть %1, щоб вставити.</translation>
     </message>
     <message id="menu.readiness.title.multi">
         <source>%1 things need your attention</source>
@@ -594,18 +578,6 @@
     <message id="menu.status.error.fallback">
         <source>Something went wrong</source>
         <translation>Щось пішло не так</translation>
-    </message>
-    <message id="menu.language.notInstalled">
-        <source>Not installed</source>
-        <translation>Не встановлено</translation>
-    </message>
-    <message id="menu.language.footer.addMore">
-        <source>Add more languages in Settings</source>
-        <translation>Інші мови можна додати в налаштуваннях</translation>
-    </message>
-    <message id="menu.language.footer.addMore.hint">
-        <source>Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
-        <translation>Мови беруться з language-model.json. У налаштуваннях, у розділі «ШІ-редагування», є їх список і пояснення, як додати мову.</translation>
     </message>
     <message id="menu.aiOff.hint.noServer">
         <source>No local model server answers at %1. Set one up under AI cleanup in Settings.</source>
@@ -743,17 +715,9 @@
         <source>Cleanup runs on-device via the local model. Nothing leaves your computer.</source>
         <translation>Редагування виконує локальна модель просто на комп’ютері. Ніщо не залишає ваш комп’ютер.</translation>
     </message>
-    <message id="settings.aiCleanup.infoCard.deviceNotEligible">
-        <source>The local model isn&apos;t available on this computer.</source>
-        <translation>Локальна модель недоступна на цьому комп’ютері.</translation>
-    </message>
     <message id="settings.aiCleanup.infoCard.modelNotReady">
         <source>The local model is still getting ready. Try again in a few minutes.</source>
         <translation>Локальна модель ще готується. Спробуйте за кілька хвилин.</translation>
-    </message>
-    <message id="settings.aiCleanup.infoCard.unsupportedOS">
-        <source>Cleanup requires a newer version of Linux.</source>
-        <translation>Для редагування потрібна новіша версія Linux.</translation>
     </message>
     <message id="settings.aiCleanup.infoCard.serverOff">
         <source>The local model is off — start its server (below) to use cleanup.</source>
@@ -1007,14 +971,6 @@
         <source>Back</source>
         <translation>Назад</translation>
     </message>
-    <message id="onboarding.permissions.skipConfirm.title">
-        <source>Continue without permissions?</source>
-        <translation>Продовжити без дозволів?</translation>
-    </message>
-    <message id="onboarding.permissions.skipConfirm.message">
-        <source>Orvinta won&apos;t be able to record or type text until you grant these. You can finish setup from the tray later.</source>
-        <translation>Orvinta не зможе записувати звук і вводити текст, доки ви їх не надасте. Завершити налаштування можна пізніше із системного лотка.</translation>
-    </message>
     <message id="onboarding.permissions.skipConfirm.openSettings">
         <source>Open Settings</source>
         <translation>Відкрити налаштування</translation>
@@ -1057,18 +1013,6 @@
         <source>Pick your push-to-talk key</source>
         <translation>Виберіть гарячу клавішу</translation>
     </message>
-    <message id="onboarding.permissions.pill.v2">
-        <source>Required — two quick grants</source>
-        <translation>Обов’язково — два швидкі дозволи</translation>
-    </message>
-    <message id="onboarding.permissions.title.v2">
-        <source>Give Orvinta a few powers</source>
-        <translation>Кілька дозволів для Orvinta</translation>
-    </message>
-    <message id="onboarding.permissions.body.v2">
-        <source>Two quick grants unlock everything. All processing stays on your computer.</source>
-        <translation>Два швидкі дозволи відкривають усі можливості. Уся обробка відбувається на вашому комп’ютері.</translation>
-    </message>
     <message id="onboarding.permissions.mic.benefit">
         <source>Hear what you say</source>
         <translation>Чути, що ви кажете</translation>
@@ -1084,10 +1028,6 @@
     <message id="onboarding.permissions.ax.why">
         <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
         <translation>Вставляє розпізнаний текст точно туди, де стоїть курсор, — у Slack, пошту, нотатки чи IDE — і помічає гарячу клавішу будь-де на робочому столі. Orvinta ніколи не читає вміст екрана. Потрібен сеанс X11, у якому застосунки можуть стежити за клавішами й вводити текст.</translation>
-    </message>
-    <message id="onboarding.permissions.skipWarning">
-        <source>Without these, Orvinta can&apos;t record or type for you. You can grant them later from the tray.</source>
-        <translation>Без них Orvinta не зможе записувати чи вводити текст за вас. Надати їх можна пізніше із системного лотка.</translation>
     </message>
     <message id="onboarding.permissions.allSet">
         <source>You&apos;re all set — Orvinta can listen and type.</source>
@@ -1133,10 +1073,6 @@
         <source>Listening</source>
         <translation>Слухаю</translation>
     </message>
-    <message id="onboarding.demo.missing.body">
-        <source>Orvinta needs a couple of permissions before the demo can run. Grant them and the demo unlocks automatically.</source>
-        <translation>Для демонстрації Orvinta потрібно кілька дозволів. Надайте їх — і демо стане доступним автоматично.</translation>
-    </message>
     <message id="onboarding.demo.missing.mic.title">
         <source>Microphone access</source>
         <translation>Доступ до мікрофона</translation>
@@ -1144,14 +1080,6 @@
     <message id="onboarding.demo.missing.mic.subtitle">
         <source>Needed to capture what you say while you hold the hotkey.</source>
         <translation>Потрібен, щоб записувати ваше мовлення, поки ви утримуєте гарячу клавішу.</translation>
-    </message>
-    <message id="onboarding.demo.missing.ax.title">
-        <source>Accessibility access</source>
-        <translation>Доступ до спецможливостей</translation>
-    </message>
-    <message id="onboarding.demo.missing.ax.subtitle">
-        <source>Needed so the hotkey works anywhere and your text lands at the cursor.</source>
-        <translation>Потрібен, щоб гаряча клавіша працювала будь-де, а текст потрапляв туди, де курсор.</translation>
     </message>
     <message id="onboarding.demo.output.idle">
         <source>Your words will appear here.</source>
@@ -1364,8 +1292,8 @@
         <translation>У сеансі X11 («GNOME on Xorg» під час входу) усе працює всюди.</translation>
     </message>
     <message id="hud.focus.clipboard.reactivateFailed.unnamed">
-        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press Ctrl+V to paste.</source>
-        <translation>Не вдалося повернутися до вікна застосунку — текст скопійовано до буфера обміну. Натисніть Ctrl+V, щоб вставити.</translation>
+        <source>Couldn&apos;t switch back to the app — text copied to clipboard. Press %1 to paste.</source>
+        <translation>Не вдалося повернутися до вікна застосунку — текст скопійовано до буфера обміну. Натисніть %1, щоб вставити.</translation>
     </message>
     <message id="hotkey.tap.fn">
         <source>Fn tap</source>
@@ -1510,6 +1438,74 @@
     <message id="onboarding.permissions.mic.why.tap">
         <source>Orvinta listens only from one press of your hotkey to the next. Audio stays on your computer and is deleted the moment transcription finishes.</source>
         <translation>Orvinta слухає лише від одного натискання гарячої клавіші до наступного. Звук залишається на вашому комп’ютері й видаляється, щойно завершується розпізнавання.</translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.title.missing">
+        <source>Continue with something missing?</source>
+        <translation>Продовжити, хоча чогось бракує?</translation>
+    </message>
+    <message id="onboarding.permissions.skipConfirm.message.missing">
+        <source>Orvinta won&apos;t be able to record or type text while it is missing. The tray keeps showing what it is.</source>
+        <translation>Доки цього бракує, Orvinta не зможе записувати звук і вводити текст. Системний лоток і далі показуватиме, чого бракує.</translation>
+    </message>
+    <message id="onboarding.demo.missing.body.checked">
+        <source>The demo can&apos;t run without what is missing below. It unlocks by itself once that is there.</source>
+        <translation>Демо не запрацює без того, чого бракує нижче. Воно стане доступним саме, щойно це з’явиться.</translation>
+    </message>
+    <message id="onboarding.demo.missing.ax.display">
+        <source>Typing and hotkeys can&apos;t work on this display</source>
+        <translation>Введення тексту й гарячі клавіші не працюють на цьому дисплеї</translation>
+    </message>
+    <message id="onboarding.permissions.pill.checked">
+        <source>Checked on this computer</source>
+        <translation>Перевірено на цьому комп’ютері</translation>
+    </message>
+    <message id="onboarding.permissions.title.needs">
+        <source>What dictation needs</source>
+        <translation>Що потрібно для диктування</translation>
+    </message>
+    <message id="onboarding.permissions.body.checked">
+        <source>Each card says what Orvinta found here. All processing stays on your computer.</source>
+        <translation>На кожній картці — результат перевірки. Уся обробка відбувається на вашому комп’ютері.</translation>
+    </message>
+    <message id="onboarding.permissions.skipWarning.missing">
+        <source>Without what is missing above, Orvinta can&apos;t record or type for you. The tray keeps showing it.</source>
+        <translation>Без того, чого бракує вище, Orvinta не зможе записувати чи вводити текст за вас. Системний лоток і далі це показуватиме.</translation>
+    </message>
+    <message id="hud.pasteKeys.shiftInsert">
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message id="hud.pasteKeys.controlV">
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message id="menu.language.notInModelList">
+        <source>Not in the local model&apos;s list</source>
+        <translation>Немає в списку локальної моделі</translation>
+    </message>
+    <message id="menu.language.footer.howToAdd">
+        <source>How to add a language: AI cleanup in Settings</source>
+        <translation>Як додати мову: розділ «ШІ-редагування» в налаштуваннях</translation>
+    </message>
+    <message id="menu.language.footer.howToAdd.hint.environment">
+        <source>The local model&apos;s languages come from the environment variable ORVINTA_LLM_LANGUAGES. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>Мови локальної моделі беруться зі змінної середовища ORVINTA_LLM_LANGUAGES. У налаштуваннях, у розділі «ШІ-редагування», є їх список і пояснення, як додати мову.</translation>
+    </message>
+    <message id="menu.language.footer.howToAdd.hint">
+        <source>The local model&apos;s languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.</source>
+        <translation>Мови локальної моделі беруться з language-model.json. У налаштуваннях, у розділі «ШІ-редагування», є їх список і пояснення, як додати мову.</translation>
+    </message>
+    <message id="onboarding.permissions.mic.status.allowed">
+        <source>Allowed: on this computer every app may use the microphone.</source>
+        <translation>Дозволено: на цьому комп’ютері мікрофоном може користуватися будь-який застосунок.</translation>
+    </message>
+    <message id="onboarding.permissions.ax.status.available">
+        <source>Available: this X server lets Orvinta listen for keys and type.</source>
+        <translation>Доступно: цей X-сервер дає Orvinta змогу стежити за клавішами й вводити текст.</translation>
+    </message>
+    <message id="settings.aiCleanup.server.languagesHowTo.environment">
+        <source>To add one, put its code (such as “it”) in ORVINTA_LLM_LANGUAGES, which sets this list in place of %1, then quit and start Orvinta again.</source>
+        <translation>Щоб додати мову, впишіть її код (наприклад, «it») до змінної ORVINTA_LLM_LANGUAGES — вона задає цей список замість файлу %1, — потім закрийте Orvinta й запустіть знову.</translation>
     </message>
 </context>
 </TS>

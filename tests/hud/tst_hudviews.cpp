@@ -79,9 +79,9 @@ State appState(Shown shown)
 {
     switch (shown) {
     case Shown::AIFailureCopied:
-        return State::notice(
-            DictationTexts::hudAIFailureCopied(AIFailureKind{AIFailureKind::Case::UnsupportedLanguage, {}}),
-            State::NoticeTone::Warn);
+        return State::notice(DictationTexts::hudAIFailureCopied(AIFailureKind{AIFailureKind::Case::ContextTooLong, {}},
+                                                                KeyTyper::PasteKeys::ShiftInsert),
+                             State::NoticeTone::Warn);
     case Shown::SwitchBackFailed:
         return State::notice(TextInserter::noticeContent(
                                  TextInserter::FocusNotice{TextInserter::FocusNotice::Kind::ClipboardReactivateFailed,
@@ -273,10 +273,16 @@ private slots:
                                          << QStringList{"Microphone access needed",
                                                         "Click to open Settings and grant it", "Open Settings"}
                                          << QStringList{"exclamationmark", "mic.slash.fill", "xmark"};
+        // As the app shows it: what the display lacks and what helps, with
+        // nothing to open, as no setting adds an X extension.
         QTest::newRow("accessibility card")
-            << State::permissionRequired(State::PermissionKind::Accessibility) << "off"
-            << QStringList{"Accessibility access needed", "Click to open Settings and grant it", "Open Settings"}
-            << QStringList{"exclamationmark", "cursorarrow.and.square.on.square.dashed", "xmark"};
+            << State::permissionRequired(State::PermissionKind::Accessibility,
+                                         DictationTexts::displayLacksAndHelps({true, false}), false)
+            << "off"
+            << QStringList{"Typing and hotkeys can't work on this display",
+                           "This X server offers no synthetic typing (XTEST). A standard Xorg session offers what is "
+                           "missing."}
+            << QStringList{"exclamationmark", "xmark"};
     }
     void pillShowsWhatTheStateSays()
     {
@@ -288,7 +294,7 @@ private slots:
         DictationHUDController hud(nullptr, nullptr, [] { return testNow; });
         hud.setTargetLanguageCode(target);
         if (state.kind() == State::Kind::PermissionRequired)
-            hud.showPermission(state.permissionKind());
+            hud.showPermission(state);
         else
             hud.show(state);
         QTRY_COMPARE(visibleTexts(hud), texts);

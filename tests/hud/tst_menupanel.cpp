@@ -124,10 +124,13 @@ private slots:
         QCOMPARE(model.targetItems().size(), TargetLanguage::all().size());
         QCOMPARE(itemFor(model, QStringLiteral("fr")).value(QStringLiteral("selected")).toBool(), true);
         QCOMPARE(itemFor(model, QStringLiteral("de")).value(QStringLiteral("selected")).toBool(), false);
-        // Unsupported while the model is available: disabled and "Not installed".
+        // Unsupported while the model is available: disabled, and said to be
+        // missing from the model's list (nothing can be installed), with the
+        // footer pointing to the page that says where the list is changed.
         const QVariantMap ja = itemFor(model, QStringLiteral("ja"));
         QCOMPARE(ja.value(QStringLiteral("enabled")).toBool(), false);
-        QCOMPARE(ja.value(QStringLiteral("detail")).toString(), QStringLiteral("Not installed"));
+        QCOMPARE(ja.value(QStringLiteral("detail")).toString(), QStringLiteral("Not in the local model's list"));
+        QCOMPARE(model.footerText(), QStringLiteral("How to add a language: AI cleanup in Settings"));
         // With the model off: disabled without a detail, and the warning footer.
         rig.ai.state = AIAvailabilityState::IntelligenceOff;
         const QVariantMap fr = itemFor(model, QStringLiteral("fr"));
@@ -149,26 +152,44 @@ private slots:
         QTest::addColumn<AIAvailabilityState>("state");
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("help");
+        QTest::addColumn<QByteArray>("languagesVariable");
         QTest::newRow("available, where the languages come from")
             << AIAvailabilityState::Available << "http://127.0.0.1:8080"
-            << "Languages come from language-model.json. AI cleanup in Settings lists them and says how to add one.";
+            << "The local model's languages come from language-model.json. AI cleanup in Settings lists them and says "
+               "how to add one."
+            << QByteArray();
+        // The variable sets the list in place of the file's.
+        QTest::newRow("available, languages from the environment")
+            << AIAvailabilityState::Available << "http://127.0.0.1:8080"
+            << "The local model's languages come from the environment variable ORVINTA_LLM_LANGUAGES. AI cleanup in "
+               "Settings lists them and says how to add one."
+            << QByteArray("en,fr");
         QTest::newRow("no server answers")
             << AIAvailabilityState::IntelligenceOff << "http://127.0.0.1:8080"
-            << "No local model server answers at http://127.0.0.1:8080. Set one up under AI cleanup in Settings.";
+            << "No local model server answers at http://127.0.0.1:8080. Set one up under AI cleanup in Settings."
+            << QByteArray();
         QTest::newRow("the model is missing")
             << AIAvailabilityState::ModelNotReady << "http://localhost:11434"
             << "The server at http://localhost:11434 answers, but its model is missing or still loading. See AI "
-               "cleanup in Settings.";
+               "cleanup in Settings."
+            << QByteArray();
         QTest::newRow("an address elsewhere")
             << AIAvailabilityState::IntelligenceOff << "http://192.0.2.7:8080"
             << "http://192.0.2.7:8080 is not an address on this computer, so the local model is never asked there. "
-               "Change it under AI cleanup in Settings.";
+               "Change it under AI cleanup in Settings."
+            << QByteArray();
     }
     void footerHelpSaysWhatHolds()
     {
         QFETCH(AIAvailabilityState, state);
         QFETCH(QString, server);
         QFETCH(QString, help);
+        QFETCH(QByteArray, languagesVariable);
+        if (languagesVariable.isNull())
+            qunsetenv("ORVINTA_LLM_LANGUAGES");
+        else
+            qputenv("ORVINTA_LLM_LANGUAGES", languagesVariable);
+        const auto unset = qScopeGuard([] { qunsetenv("ORVINTA_LLM_LANGUAGES"); });
         PanelRig rig;
         rig.ai.state = state;
         rig.ai.server = QUrl(server);
@@ -218,22 +239,18 @@ private slots:
         QTest::addColumn<bool>("ax");
         QTest::addColumn<bool>("ready");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<bool>("micRow");
         QTest::addColumn<bool>("axRow");
         QTest::addColumn<bool>("wayland");
         const QString single = QStringLiteral("Orvinta isn't fully set up");
-        QTest::newRow("all granted") << int(Mic::Authorized) << true << true << single << false << false << false;
+        QTest::newRow("all granted") << int(Mic::Authorized) << true << true << single << false << false;
         QTest::newRow("both missing") << int(Mic::Denied) << false << false
-                                      << QStringLiteral("2 things need your attention") << true << true << false;
-        QTest::newRow("accessibility missing")
-            << int(Mic::Authorized) << false << false << single << false << true << false;
-        QTest::newRow("mic never asked") << int(Mic::NotDetermined) << true << false << single << true << false
-                                         << false;
-        QTest::newRow("mic restricted") << int(Mic::Restricted) << true << false << single << true << false << false;
-        QTest::newRow("wayland session") << int(Mic::Authorized) << true << false << single << false << false << true;
+                                      << QStringLiteral("2 things need your attention") << true << false;
+        QTest::newRow("accessibility missing") << int(Mic::Authorized) << false << false << single << true << false;
+        QTest::newRow("mic never asked") << int(Mic::NotDetermined) << true << false << single << false << false;
+        QTest::newRow("mic restricted") << int(Mic::Restricted) << true << false << single << false << false;
+        QTest::newRow("wayland session") << int(Mic::Authorized) << true << false << single << false << true;
         QTest::newRow("wayland, accessibility missing")
-            << int(Mic::Authorized) << false << false << QStringLiteral("2 things need your attention") << false << true
-            << true;
+            << int(Mic::Authorized) << false << false << QStringLiteral("2 things need your attention") << true << true;
     }
     void bannerFollowsReadiness()
     {
@@ -250,7 +267,6 @@ private slots:
         QCOMPARE(model.ready(), ready);
         if (!ready)
             QTEST(model.bannerTitle(), "title");
-        QTEST(model.micRowVisible(), "micRow");
         QTEST(model.axRowVisible(), "axRow");
         QCOMPARE(model.sessionRowVisible(), wayland);
         QCOMPARE(model.sessionRowText(), QStringLiteral("Hotkeys and typing work only in X11 windows here."));
@@ -259,8 +275,7 @@ private slots:
     }
 
     // The Accessibility row says what the display lacks and what helps, as
-    // no desktop page can add an X extension; the microphone's row offers
-    // its fix only where the desktop has a page for it.
+    // no desktop page can add an X extension.
     void bannerRowsOfferOnlyFixesThatHelp_data()
     {
         QTest::addColumn<bool>("lacksTyping");
@@ -304,7 +319,6 @@ private slots:
         rig.readiness->refresh();
         MenuPanelModel model(rig.sources());
         QTEST(model.axRowText(), "axText");
-        QCOMPARE(model.micRowFixable(), micPage);
     }
 
     void headerAndOrbFollowTheState_data()

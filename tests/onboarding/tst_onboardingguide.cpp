@@ -37,6 +37,28 @@ class OnboardingGuideTest : public QObject
         QTest::mouseClick(rig.window->window(), Qt::LeftButton, {}, centre.toPoint());
     }
 
+    // Whether every text shown in the guide's window says nothing of a grant
+    // or a permission; names the first that does.
+    static bool noGrantAsked(GuideRig &rig)
+    {
+        QList<QQuickItem *> items{rig.root()};
+        while (!items.isEmpty()) {
+            QQuickItem *item = items.takeFirst();
+            if (!item->isVisible())
+                continue;
+            items << item->childItems();
+            if (!item->inherits("QQuickText"))
+                continue;
+            const QString text = item->property("text").toString();
+            if (text.contains(QLatin1String("grant"), Qt::CaseInsensitive)
+                || text.contains(QLatin1String("permission"), Qt::CaseInsensitive)) {
+                qWarning() << "asks for a grant:" << text;
+                return false;
+            }
+        }
+        return true;
+    }
+
 private slots:
     void initTestCase() { QVERIFY(m_pieces.make(QByteArray(300000, 'm'))); }
 
@@ -227,8 +249,9 @@ private slots:
         QTest::addColumn<Card>("micCard");
         QTest::addColumn<Card>("axCard");
 
-        QTest::newRow("never asked") << Status::NotDetermined << false << Card::NotRequested << Card::NotRequested;
-        QTest::newRow("refused") << Status::Denied << false << Card::Denied << Card::NotRequested;
+        // A display without what typing needs shows as missing, with nothing to ask for.
+        QTest::newRow("never asked") << Status::NotDetermined << false << Card::NotRequested << Card::Denied;
+        QTest::newRow("refused") << Status::Denied << false << Card::Denied << Card::Denied;
         QTest::newRow("restricted") << Status::Restricted << true << Card::Denied << Card::Granted;
         QTest::newRow("granted") << Status::Authorized << true << Card::Granted << Card::Granted;
     }
@@ -302,6 +325,71 @@ private slots:
             QCOMPARE(rig.shownText("sessionText"), DictationTexts::x11WindowsOnly());
             QCOMPARE(rig.shownText("sessionHint"), DictationTexts::x11SessionHelps());
         }
+    }
+
+    // The permissions step says what it checked and what it found. Here the
+    // microphone is every application's and no setting adds what the display
+    // lacks, so no text on the step, in the question asked on leaving it, or
+    // on the locked demo asks for a grant or a permission.
+    void theStepSaysWhatWasChecked_data()
+    {
+        QTest::addColumn<bool>("trusted");
+        QTest::addColumn<bool>("wayland");
+        QTest::addColumn<QString>("axStatus");
+        QTest::addColumn<bool>("allThere");
+        const QString available = QStringLiteral("Available: this X server lets Orvinta listen for keys and type.");
+        QTest::newRow("X11 with XTEST and XInput 2") << true << false << available << true;
+        QTest::newRow("no XTEST") << false << false
+                                  << QStringLiteral("This X server offers no synthetic typing (XTEST). A standard "
+                                                    "Xorg session offers what is missing.")
+                                  << false;
+        QTest::newRow("Wayland") << true << true << available << false;
+    }
+    void theStepSaysWhatWasChecked()
+    {
+        QFETCH(bool, trusted);
+        QFETCH(bool, wayland);
+        QFETCH(QString, axStatus);
+        QFETCH(bool, allThere);
+        GuideRig rig;
+        rig.ax->wayland = wayland;
+        rig.ax->lacking = {true, false};
+        rig.setPermissions(Status::Authorized, trusted);
+        rig.window->show();
+        rig.controller->setStep(2);
+
+        QCOMPARE(rig.shownText("permissionsTitle"), QStringLiteral("What dictation needs"));
+        QCOMPARE(rig.item("checkedPill")->property("text").toString(), QStringLiteral("Checked on this computer"));
+        QCOMPARE(rig.item("checkedPill")->property("variant").toInt(), allThere ? 1 : 2); // Accent, Warn
+        auto status = [&](const char *card) {
+            QQuickItem *text = rig.item(card)->findChild<QQuickItem *>(QStringLiteral("cardStatus"));
+            return text && text->isVisible() ? text->property("text").toString() : QString();
+        };
+        QCOMPARE(status("micCard"), QStringLiteral("Allowed: on this computer every app may use the microphone."));
+        QCOMPARE(status("axCard"), axStatus);
+        QCOMPARE(rig.item("axCard")->property("cardState").toInt(), int(trusted ? Card::Granted : Card::Denied));
+        QCOMPARE(rig.shown("allSet"), allThere);
+        QVERIFY2(noGrantAsked(rig), "the permissions step");
+
+        if (trusted)
+            return;
+        QCOMPARE(rig.shownText("skipWarning"),
+                 QStringLiteral("Without what is missing above, Orvinta can't record or type for you. The tray keeps "
+                                "showing it."));
+        click(rig, "primaryButton");
+        QVERIFY(rig.shown("skipConfirm"));
+        QCOMPARE(rig.shownText("skipTitle"), QStringLiteral("Continue with something missing?"));
+        QVERIFY2(noGrantAsked(rig), "the question on leaving");
+        click(rig, "skipContinue");
+
+        // The demo, locked, says what is missing as the tray and the HUD do.
+        rig.controller->setStep(5);
+        QVERIFY(rig.shown("permissionBlock"));
+        QVERIFY(!rig.shown("demoMicCard"));
+        QCOMPARE(rig.item("demoAxCard")->property("benefit").toString(),
+                 QStringLiteral("Typing and hotkeys can't work on this display"));
+        QCOMPARE(rig.item("demoAxCard")->property("why").toString(), axStatus);
+        QVERIFY2(noGrantAsked(rig), "the locked demo");
     }
 
     // A desktop without the page gets no button that would open nothing.

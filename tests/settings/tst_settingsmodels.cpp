@@ -598,13 +598,9 @@ private slots:
                                    << "Ready: the server answers with the model.";
         QTest::newRow("off") << S::IntelligenceOff << "exclamationmark.triangle" << true
                              << "The local model is off — start its server (below) to use cleanup." << noServer;
-        QTest::newRow("not eligible") << S::DeviceNotEligible << "exclamationmark.triangle" << true
-                                      << "The local model isn't available on this computer." << noServer;
         QTest::newRow("not ready") << S::ModelNotReady << "exclamationmark.triangle" << true
                                    << "The local model is still getting ready. Try again in a few minutes."
                                    << "The server answers, but the model is missing or still loading.";
-        QTest::newRow("unsupported") << S::UnsupportedOS << "exclamationmark.triangle" << true
-                                     << "Cleanup requires a newer version of Linux." << noServer;
     }
     void cleanupSwitchAndCard()
     {
@@ -841,6 +837,25 @@ private slots:
         QVERIFY(ai.serverLanguagesHowTo().contains(LanguageModelConfig::configFilePath()));
         QCOMPARE(ai.serverFileUnreadable(), QString());
         QCOMPARE(ai.serverFileNotAFile(), QString());
+    }
+
+    // Where the list of languages is changed: the file, or the variable that
+    // sets it in the file's place.
+    void pageSaysWhereLanguagesAreAdded()
+    {
+        qunsetenv("ORVINTA_LLM_LANGUAGES");
+        const QString file = LanguageModelConfig::configFilePath();
+        QCOMPARE(AICleanupSectionModel::serverLanguagesHowTo(),
+                 QStringLiteral("To add one, put its code (such as “it”) in the “languages” list of %1, then quit and "
+                                "start Orvinta again.")
+                     .arg(file));
+        qputenv("ORVINTA_LLM_LANGUAGES", "en,de");
+        const auto unset = qScopeGuard([] { qunsetenv("ORVINTA_LLM_LANGUAGES"); });
+        QCOMPARE(
+            AICleanupSectionModel::serverLanguagesHowTo(),
+            QStringLiteral("To add one, put its code (such as “it”) in ORVINTA_LLM_LANGUAGES, which sets this list "
+                           "in place of %1, then quit and start Orvinta again.")
+                .arg(file));
     }
 
     // Something at the path of language-model.json that is not a file is

@@ -213,12 +213,19 @@ int checkFit(const QList<Scene> &scenes, const QList<Transition> &transitions, A
 // the app puts in its %1: an AI failure's reason (the longest), an HTTP
 // status, the version, a file start-up names (as the app shows it, under
 // "~"), or an application's name (the longer of a real one's and the words
-// the app uses when it has none).
+// the app uses when it has none); and the keys that paste a text left on
+// the clipboard (the longer name), in the clipboard notices.
 QString noticeText(const QString &key, const QStringList &aiReasons)
 {
     const QString pattern = LayoutFit::catalogText(key);
     if (!pattern.contains(QLatin1String("%1")))
         return pattern;
+    const QString controlV = LayoutFit::catalogText(QStringLiteral("hud.pasteKeys.controlV"));
+    const QString shiftInsert = LayoutFit::catalogText(QStringLiteral("hud.pasteKeys.shiftInsert"));
+    const QString pasteKeys = shiftInsert.size() > controlV.size() ? shiftInsert : controlV;
+    const bool namesApp = pattern.contains(QLatin1String("%2"));
+    if (key.startsWith(QLatin1String("hud.focus.clipboard.")) && !namesApp)
+        return pattern.arg(pasteKeys);
     if (key == QLatin1String("hud.notice.untypedTextKept"))
         return pattern.arg(QStringLiteral("~/.local/share/Orvinta/untyped-text-2026-12-15-234012.txt"));
     if (key.startsWith(QLatin1String("hud.notice.settings")))
@@ -231,7 +238,7 @@ QString noticeText(const QString &key, const QStringList &aiReasons)
             if (said.size() > longest.size())
                 longest = said;
         }
-        return pattern.arg(longest);
+        return pattern.arg(longest, pasteKeys);
     }
     if (key == QLatin1String("hud.ai.httpError"))
         return pattern.arg(503);
@@ -239,7 +246,8 @@ QString noticeText(const QString &key, const QStringList &aiReasons)
         return pattern.arg(Updater::runningVersion());
     const QString someApp = QStringLiteral("LibreOffice Writer");
     const QString anyApp = LayoutFit::catalogText(QStringLiteral("hud.focus.clipboard.originalApp"));
-    return pattern.arg(anyApp.size() > someApp.size() ? anyApp : someApp);
+    const QString app = anyApp.size() > someApp.size() ? anyApp : someApp;
+    return namesApp ? pattern.arg(app, pasteKeys) : pattern.arg(app);
 }
 
 // Every notice the HUD shows, from the catalog: the keys of the HUD's own
@@ -252,7 +260,7 @@ QList<Scene> noticeScenes()
         {QStringLiteral("hud."), QStringLiteral("menu.updates.")},
         {QStringLiteral("hud.release"), QStringLiteral("hud.release."), QStringLiteral("hud.transcribing"),
          QStringLiteral("hud.translating"), QStringLiteral("hud.cleaningUp"), QStringLiteral("hud.permission."),
-         QStringLiteral("hud.focus.clipboard.originalApp")});
+         QStringLiteral("hud.focus.clipboard.originalApp"), QStringLiteral("hud.pasteKeys.")});
     QStringList aiReasons;
     for (const QString &key : keys) {
         if (key.startsWith(QLatin1String("hud.ai.")) && key != QLatin1String("hud.ai.failedTextCopied"))

@@ -153,6 +153,9 @@ const QList<Scene> &scenes()
              rig.ax->wayland = true;
              rig.setPermissions(Status::Authorized, true);
          }},
+        // What the step shows where nothing can be granted: a display
+        // without XTEST and XInput 2 (the longest of what it says).
+        {"2-permissions-display-lacks", 2, [](GuideRig &rig) { rig.setPermissions(Status::Authorized, false); }},
         {"2-permissions-skip-question", 2,
          [](GuideRig &rig) {
              rig.setPermissions(Status::Authorized, false);

@@ -184,10 +184,7 @@ const QList<Scene> &scenes()
         {"general-cannot-save", S::General, [](SettingsRig &) {}, false,
          [](const QString &path) { QDir().mkpath(path); }},
         {"ai-cannot-save", S::Ai, [](SettingsRig &) {}, true, [](const QString &path) { QDir().mkpath(path); }},
-        {"ai-device-not-eligible", S::Ai,
-         [](SettingsRig &rig) { rig.setAiState(AIAvailabilityState::DeviceNotEligible); }},
         {"ai-model-not-ready", S::Ai, [](SettingsRig &rig) { rig.setAiState(AIAvailabilityState::ModelNotReady); }},
-        {"ai-unsupported-os", S::Ai, [](SettingsRig &rig) { rig.setAiState(AIAvailabilityState::UnsupportedOS); }},
         {"ai-server-refused", S::Ai,
          [](SettingsRig &rig) {
              rig.window->ai()->applyServer(QStringLiteral("http://192.168.1.20:8080"), QStringLiteral("llama3"));

@@ -35,7 +35,7 @@ class FitCheckFindsFaults(unittest.TestCase):
              r"is cut by HotkeyStep\.qml:scroller at its left and right edges"),
         ],
         "hud": [
-            (r"notice-hud\.ai\.failedTextCopied", r"Gesprochene Sprache", r"is cut \(elided to 380 px"),
+            (r"notice-hud\.ai\.failedTextCopied", r"KI-Anfragelimit erreicht", r"is cut \(elided to 380 px"),
             (r"notice-hud\.notice\.nothingRecognized", r"Spracherkennungsergebnis",
              r"is narrower than its word \"Spracherkennungsergebnis\w+\" \(380 px for \d+(\.\d+)? px\): it breaks inside it"),
         ],

@@ -60,10 +60,6 @@ private slots:
         QTest::newRow("not trusted") << int(Mic::Authorized) << false << true << A::Available << false << true;
         QTest::newRow("model off") << int(Mic::Authorized) << true << true << A::IntelligenceOff << false << true;
         QTest::newRow("model loading") << int(Mic::Authorized) << true << true << A::ModelNotReady << false << true;
-        QTest::newRow("computer not eligible")
-            << int(Mic::Authorized) << true << true << A::DeviceNotEligible << false << false;
-        QTest::newRow("unsupported system")
-            << int(Mic::Authorized) << true << true << A::UnsupportedOS << false << false;
         QTest::newRow("wayland session") << int(Mic::Authorized) << true << true << A::Available << true << false;
         QTest::newRow("wayland, mic denied") << int(Mic::Denied) << true << true << A::Available << true << true;
         QTest::newRow("wayland, model loading")

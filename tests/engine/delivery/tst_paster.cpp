@@ -109,6 +109,51 @@ private slots:
         QTRY_COMPARE(rig.hud.shown, QStringList{expected});
     }
 
+    // The rest of a text cut short waits for the keys that paste where the
+    // user pastes it: the window typed into while it is there, else the one
+    // in front. Shift+Insert pastes a terminal's primary selection, which
+    // holds the rest too.
+    void theRestWaitsForTheKeysOfWhereItIsPasted_data()
+    {
+        QTest::addColumn<bool>("targetIsTerminal");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("terminalInFront");
+        QTest::addColumn<bool>("shiftInsert");
+        QTest::newRow("a terminal, behind another window") << true << false << false << true;
+        QTest::newRow("a terminal closed, an editor in front") << true << true << false << false;
+        QTest::newRow("an editor closed, a terminal in front") << false << true << true << true;
+        QTest::newRow("an editor, behind a terminal") << false << false << true << false;
+    }
+    void theRestWaitsForTheKeysOfWhereItIsPasted()
+    {
+        QFETCH(bool, targetIsTerminal);
+        QFETCH(bool, closed);
+        QFETCH(bool, terminalInFront);
+        QFETCH(bool, shiftInsert);
+        Rig rig;
+        if (targetIsTerminal)
+            rig.typer.setTerminal(1);
+        if (terminalInFront)
+            rig.typer.setTerminal(2);
+        int pieces = 0;
+        rig.typer.onTyped([&](const QString &) {
+            if (++pieces == 3) {
+                if (closed)
+                    rig.typer.setClosed(1);
+                rig.typer.setActiveWindow(2);
+            }
+        });
+        rig.inserter.deliver(QStringLiteral("Hello world"), Mode::Typewriter);
+        QVERIFY(rig.drain());
+        QCOMPARE(rig.clipboard.text(), QStringLiteral("lo world"));
+        QCOMPARE(rig.clipboard.selectionText(), shiftInsert ? QStringLiteral("lo world") : QString());
+        const auto keys = shiftInsert ? KeyTyper::PasteKeys::ShiftInsert : KeyTyper::PasteKeys::ControlV;
+        const auto kind = closed ? NoticeKind::ClipboardOriginalGone : NoticeKind::ClipboardByUserPreference;
+        QTRY_COMPARE(rig.hud.shown, QStringList{TextInserter::noticeContent(Notice{kind, {}, keys}).text});
+        QVERIFY(rig.hud.shown.first().endsWith(shiftInsert ? QLatin1String("Press Shift+Insert to paste.")
+                                                           : QLatin1String("Press Ctrl+V to paste.")));
+    }
+
     // Quitting mid-text: the character being typed is the last, nothing
     // queued after it is typed or pasted, and all that did not go out waits
     // on the clipboard, written once, from the quitting thread.

@@ -368,6 +368,25 @@ private slots:
         QTest::newRow("no text field") << Notice{NoticeKind::ClipboardNoTextField, {}}
                                        << "No text field focused — text copied to clipboard. Press Ctrl+V to paste."
                                        << warn << 6.0;
+        // A terminal pastes on Shift+Insert: Ctrl+V types ^V there.
+        const auto terminal = KeyTyper::PasteKeys::ShiftInsert;
+        QTest::newRow("closed, for a terminal")
+            << Notice{NoticeKind::ClipboardOriginalGone, "XTerm", terminal}
+            << "XTerm closed — text copied to clipboard. Press Shift+Insert to paste." << warn << 6.0;
+        QTest::newRow("switch back failed, to a terminal named like a placeholder")
+            << Notice{NoticeKind::ClipboardReactivateFailed, "Term %2", terminal}
+            << "Couldn't switch back to Term %2 — text copied to clipboard. Press Shift+Insert to paste." << warn
+            << 6.0;
+        QTest::newRow("switch back failed, unnamed, to a terminal")
+            << Notice{NoticeKind::ClipboardReactivateFailed, {}, terminal}
+            << "Couldn't switch back to the app — text copied to clipboard. Press Shift+Insert to paste." << warn
+            << 6.0;
+        QTest::newRow("by preference, for a terminal")
+            << Notice{NoticeKind::ClipboardByUserPreference, {}, terminal}
+            << "Focus changed — text copied to clipboard. Press Shift+Insert to paste." << warn << 6.0;
+        QTest::newRow("no text field, in a terminal")
+            << Notice{NoticeKind::ClipboardNoTextField, {}, terminal}
+            << "No text field focused — text copied to clipboard. Press Shift+Insert to paste." << warn << 6.0;
     }
     void noticeContent()
     {
@@ -376,6 +395,69 @@ private slots:
         QFETCH(NoticeDisplay::Tone, tone);
         QFETCH(double, seconds);
         QCOMPARE(TextInserter::noticeContent(notice), (TextInserter::NoticeContent{text, tone, seconds}));
+    }
+
+    // A text left on the clipboard is pasted by hand where the user goes
+    // with it: the window it was meant for while its application runs,
+    // else the one in front. The notice names the keys that paste there,
+    // and for a terminal's Shift+Insert the primary selection holds the text.
+    void clipboardNoticeNamesTheKeysOfWhereItIsPasted_data()
+    {
+        QTest::addColumn<FocusProtectionMode>("mode");
+        QTest::addColumn<bool>("withSnapshot");
+        QTest::addColumn<bool>("editorRuns");
+        QTest::addColumn<bool>("activates");
+        QTest::addColumn<bool>("recordedIsTerminal");
+        QTest::addColumn<bool>("frontIsTerminal");
+        QTest::addColumn<NoticeKind>("kind");
+        QTest::addColumn<bool>("shiftInsert");
+        const auto R = FocusProtectionMode::Reactivate;
+        const auto C = FocusProtectionMode::ClipboardOnly;
+        QTest::newRow("focus moved away from a terminal")
+            << C << true << true << true << true << false << NoticeKind::ClipboardByUserPreference << true;
+        QTest::newRow("focus moved from an editor to a terminal")
+            << C << true << true << true << false << true << NoticeKind::ClipboardByUserPreference << false;
+        QTest::newRow("the terminal cannot be brought back")
+            << R << true << true << false << true << false << NoticeKind::ClipboardReactivateFailed << true;
+        QTest::newRow("the terminal closed, an editor in front")
+            << R << true << false << true << true << false << NoticeKind::ClipboardOriginalGone << false;
+        QTest::newRow("the editor closed, a terminal in front")
+            << C << true << false << true << false << true << NoticeKind::ClipboardOriginalGone << true;
+        QTest::newRow("nothing recorded, a terminal in front that takes no text")
+            << R << false << true << true << false << true << NoticeKind::ClipboardNoTextField << true;
+    }
+    void clipboardNoticeNamesTheKeysOfWhereItIsPasted()
+    {
+        QFETCH(FocusProtectionMode, mode);
+        QFETCH(bool, withSnapshot);
+        QFETCH(bool, editorRuns);
+        QFETCH(bool, activates);
+        QFETCH(bool, recordedIsTerminal);
+        QFETCH(bool, frontIsTerminal);
+        QFETCH(NoticeKind, kind);
+        QFETCH(bool, shiftInsert);
+        Rig rig;
+        rig.settings = {true, mode};
+        rig.editor.terminal = recordedIsTerminal;
+        rig.probe.front->terminal = frontIsTerminal;
+        rig.probe.acceptActivation = activates;
+        if (!editorRuns)
+            rig.probe.running.clear();
+        if (!withSnapshot)
+            rig.probe.textInput = TextInput::No;
+        const QString dictated = QStringLiteral("ls -la");
+        QCOMPARE(rig.insert(dictated, Mode::Paste, withSnapshot ? std::optional(rig.editor) : std::nullopt),
+                 Decision::Clipboard);
+        QVERIFY(rig.drain());
+        QCOMPARE(rig.clipboard.writes(), QStringList{dictated});
+        QCOMPARE(rig.clipboard.selectionText(), shiftInsert ? dictated : QString());
+        const auto keys = shiftInsert ? KeyTyper::PasteKeys::ShiftInsert : KeyTyper::PasteKeys::ControlV;
+        const QString name = kind == NoticeKind::ClipboardByUserPreference || kind == NoticeKind::ClipboardNoTextField
+                                 ? QString()
+                                 : QStringLiteral("Editor");
+        QCOMPARE(rig.noticeTexts(), QStringList{TextInserter::noticeContent(Notice{kind, name, keys}).text});
+        QVERIFY(
+            rig.noticeTexts().first().contains(shiftInsert ? QLatin1String("Shift+Insert") : QLatin1String("Ctrl+V")));
     }
 
     // Without a name, the notices read as whole sentences of the interface

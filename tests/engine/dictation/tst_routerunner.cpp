@@ -267,15 +267,24 @@ private slots:
     {
         QTest::addColumn<bool>("paste");
         QTest::addColumn<bool>("focusMoved");
-        QTest::newRow("paste mode delivers the transcript") << true << false;
-        QTest::newRow("typing keeps what was typed, the source goes to the clipboard") << false << false;
-        QTest::newRow("typing fell back to the clipboard") << false << true;
+        QTest::addColumn<bool>("terminal");
+        QTest::newRow("paste mode delivers the transcript") << true << false << false;
+        QTest::newRow("typing keeps what was typed, the source goes to the clipboard") << false << false << false;
+        // A terminal pastes the source on Shift+Insert, from the primary selection.
+        QTest::newRow("typing into a terminal keeps what was typed, the source waits for Shift+Insert")
+            << false << false << true;
+        QTest::newRow("typing fell back to the clipboard") << false << true << false;
     }
     void modelFailureAfterFirstPieceLosesNoText()
     {
         QFETCH(bool, paste);
         QFETCH(bool, focusMoved);
+        QFETCH(bool, terminal);
         Rig rig(true);
+        if (terminal) {
+            rig.probe.front = FakeFocusProbe::app(300, QStringLiteral("XTerm"), 5);
+            rig.probe.front->terminal = true;
+        }
         QVERIFY(rig.waitForModel(AIAvailabilityState::Available));
         rig.settings.setAiCleanupEnabled(true);
         if (focusMoved) {
@@ -306,7 +315,10 @@ private slots:
             QVERIFY2(!delivered.isEmpty() && answer.startsWith(delivered) && delivered != answer,
                      qPrintable(delivered));
             QCOMPARE(rig.clipboard.text(), QStringLiteral("so um yes I think we should go"));
-            notice += QStringLiteral(" — original text copied to clipboard. Press Ctrl+V to paste.");
+            QCOMPARE(rig.clipboard.selectionText(),
+                     terminal ? QStringLiteral("so um yes I think we should go") : QString());
+            notice += terminal ? QStringLiteral(" — original text copied to clipboard. Press Shift+Insert to paste.")
+                               : QStringLiteral(" — original text copied to clipboard. Press Ctrl+V to paste.");
         }
         QCOMPARE(rig.noticeText(), notice);
         QCOMPARE(rig.menuBar->state(), State::Idle);
