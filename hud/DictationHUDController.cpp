@@ -11,6 +11,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QSurfaceFormat>
 #include <QVariantAnimation>
@@ -190,12 +191,13 @@ QRect DictationHUDController::contentRect() const
 void DictationHUDController::place()
 {
     // The HUD keeps clear of the app's own windows (the guide, the settings,
-    // the tray's panel): it never covers what the user reads or clicks there.
+    // the tray's panel, each a Qt Quick window): it never covers what the
+    // user reads or clicks there.
     QList<QRect> ownWindows;
     const QList<QWindow *> windows = QGuiApplication::topLevelWindows();
-    for (const QWindow *window : windows) {
-        if (window != m_panel && window->isVisible() && window->type() != Qt::ToolTip
-            && !(window->windowStates() & Qt::WindowMinimized))
+    for (QWindow *window : windows) {
+        if (window != m_panel && qobject_cast<QQuickWindow *>(window) && window->isVisible()
+            && window->type() != Qt::ToolTip && !(window->windowStates() & Qt::WindowMinimized))
             ownWindows << window->frameGeometry();
     }
     const QScreen *screen = QGuiApplication::primaryScreen();

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QWidget>
 
@@ -120,10 +121,10 @@ private slots:
     {
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         for (const bool windowFirst : {true, false}) {
-            QWidget guide;
-            guide.setWindowTitle(QStringLiteral("Welcome to Orvinta"));
+            QQuickWindow guide;
+            guide.setTitle(QStringLiteral("Welcome to Orvinta"));
             guide.resize(760, 580);
-            guide.move(available.center() - QPoint(380, 290));
+            guide.setPosition(available.center() - QPoint(380, 290));
             DictationHUDController hud;
             const auto showNotice = [&] {
                 hud.showNotice(QStringLiteral("Your settings could not be read, so Orvinta starts from its defaults."),
@@ -151,7 +152,7 @@ private slots:
                                         .arg(guide.frameGeometry().height())));
             QVERIFY(available.contains(drawn()));
 
-            guide.move(guide.x(), available.bottom() - guide.frameGeometry().height() - 200);
+            guide.setPosition(guide.x(), available.bottom() - guide.frameGeometry().height() - 200);
             QTRY_VERIFY(guide.frameGeometry().bottom() < available.bottom() - 150);
             QTRY_VERIFY(!drawn().intersects(guide.frameGeometry()));
 
