@@ -11,12 +11,15 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QSurfaceFormat>
 #include <QVariantAnimation>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 DictationHUDController::DictationHUDController(DictationState *dictation, QObject *parent, StateHolder::Clock clock,
                                                const DesktopCompositor *compositor)
@@ -46,7 +49,7 @@ DictationHUDController::DictationHUDController(DictationState *dictation, QObjec
 DictationHUDController::~DictationHUDController()
 {
     m_fade->stop();
-    delete m_panel;
+    delete std::exchange(m_panel, nullptr);
 }
 
 QPoint DictationHUDController::panelOrigin(std::optional<QRect> availableGeometry, int height)
@@ -54,6 +57,46 @@ QPoint DictationHUDController::panelOrigin(std::optional<QRect> availableGeometr
     const QRect frame = availableGeometry.value_or(QRect(0, 0, 1440, 900));
     // Centred, its bottom edge above the panel or dock at the bottom of the screen.
     return {frame.center().x() + 1 - panelWidth / 2, frame.bottom() + 1 - bottomOffset - height};
+}
+
+QPoint DictationHUDController::panelOrigin(std::optional<QRect> availableGeometry, int height, const QRect &content,
+                                           const QList<QRect> &ownWindows)
+{
+    const QPoint usual = panelOrigin(availableGeometry, height);
+    if (ownWindows.isEmpty() || content.isEmpty())
+        return usual;
+    const QRect frame = availableGeometry.value_or(QRect(0, 0, 1440, 900));
+    const auto covered = [&](int y) {
+        const QRect drawn = content.translated(usual.x(), y);
+        qint64 area = 0;
+        for (const QRect &window : ownWindows) {
+            const QRect shared = drawn.intersected(window);
+            area += qint64(shared.width()) * shared.height();
+        }
+        return area;
+    };
+    // The usual place, and beside each window, below it and above it.
+    QList<int> places{usual.y()};
+    for (const QRect &window : ownWindows) {
+        places << window.bottom() + 1 + clearance - content.top();
+        places << window.top() - clearance - content.top() - content.height();
+    }
+    const auto onScreen = [&](int y) {
+        return y + content.top() >= frame.top() + clearance
+               && y + content.top() + content.height() <= frame.bottom() + 1 - clearance;
+    };
+    int best = usual.y();
+    qint64 bestCovered = covered(best);
+    for (const int y : std::as_const(places)) {
+        if (!onScreen(y))
+            continue;
+        const qint64 area = covered(y);
+        if (area < bestCovered || (area == bestCovered && std::abs(y - usual.y()) < std::abs(best - usual.y()))) {
+            best = y;
+            bestCovered = area;
+        }
+    }
+    return {usual.x(), best};
 }
 
 int DictationHUDController::panelHeightFor(qreal contentHeight)
@@ -108,6 +151,7 @@ void DictationHUDController::ensurePanel()
     }
     if (!m_composited)
         m_composited = m_compositor && m_compositor->isRunning();
+    QGuiApplication::instance()->installEventFilter(this);
     if (m_panel->rootObject()) {
         QQmlProperty content(m_panel->rootObject(), QStringLiteral("contentRect"));
         content.connectNotifySignal(this, SLOT(fitToContent()));
@@ -136,11 +180,46 @@ void DictationHUDController::fitToContent()
         shapeToContent();
 }
 
+QRect DictationHUDController::contentRect() const
+{
+    const QRect content =
+        m_panel->rootObject() ? m_panel->rootObject()->property("contentRect").toRectF().toAlignedRect() : QRect();
+    // Between appearances: the pill's band.
+    return content.isEmpty() ? QRect(0, panelMargin, panelWidth, m_panel->height() - 2 * panelMargin) : content;
+}
+
 void DictationHUDController::place()
 {
+    // The HUD keeps clear of the app's own windows (the guide, the settings,
+    // the tray's panel, each a Qt Quick window): it never covers what the
+    // user reads or clicks there.
+    QList<QRect> ownWindows;
+    const QList<QWindow *> windows = QGuiApplication::topLevelWindows();
+    for (QWindow *window : windows) {
+        if (window != m_panel && qobject_cast<QQuickWindow *>(window) && window->isVisible()
+            && window->type() != Qt::ToolTip && !(window->windowStates() & Qt::WindowMinimized))
+            ownWindows << window->frameGeometry();
+    }
     const QScreen *screen = QGuiApplication::primaryScreen();
-    m_panel->setPosition(
-        panelOrigin(screen ? std::optional<QRect>(screen->availableGeometry()) : std::nullopt, m_panel->height()));
+    m_panel->setPosition(panelOrigin(screen ? std::optional<QRect>(screen->availableGeometry()) : std::nullopt,
+                                     m_panel->height(), contentRect(), ownWindows));
+}
+
+bool DictationHUDController::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+        if (watched != m_panel && watched->isWindowType() && m_panel && m_panel->isVisible()
+            && !static_cast<QWindow *>(watched)->parent())
+            place();
+        break;
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void DictationHUDController::shapeToContent()

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QList>
 #include <QRect>
 #include <QSize>
 #include <QtQml/qqmlregistration.h>
@@ -99,6 +100,16 @@ public:
     // Top-left corner of a panel `height` tall for a screen's available area
     // (absent: no screen).
     static QPoint panelOrigin(std::optional<QRect> availableGeometry, int height = panelHeight);
+    // The same, for a panel that draws `content` (in its own coordinates)
+    // and keeps clear of `ownWindows` (the app's windows on screen, their
+    // frames included): where they cover the usual place, the nearest place
+    // on the screen's centre line that is clear of them, below or above
+    // them; where none is, the one that covers the least of them.
+    static QPoint panelOrigin(std::optional<QRect> availableGeometry, int height, const QRect &content,
+                              const QList<QRect> &ownWindows);
+    // Between the app's own window and what the panel draws beside it, and
+    // between that and the screen's edge.
+    static constexpr int clearance = 6;
     // The window's height for what it shows, `contentHeight` tall.
     static int panelHeightFor(qreal contentHeight);
 
@@ -107,9 +118,15 @@ private slots:
     // compositor blends it, cuts it to their outline.
     void fitToContent();
 
+protected:
+    // The app's own windows appearing, moving or going while the HUD shows.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void shapeToContent();
     void place();
+    // What the panel draws, in its own coordinates.
+    QRect contentRect() const;
     enum class FadeEnd { None, OrderOutAndHide, OrderOutOnly };
 
     // Takes what the dictation's state shows now.

@@ -27,21 +27,23 @@ Item {
     // round as a two-line pill's so the corners leave the text room.
     readonly property real cornerRadius: Math.min(pill.height / 2, 25)
 
+    objectName: "pill"
     readonly property real contentWidth: row.width + 14 + 18
-    width: contentWidth
+    // A pill never shows without its words, nor with them cut: a change of
+    // state that needs more room takes it at once, one that needs less eases
+    // in around words already whole.
+    width: Math.max(pill.contentWidth, pill.easedWidth)
     height: row.height + 10 + 10
 
-    // Changes of state animate the width; the entry itself is a fade.
+    // Changes of state ease the width in; the entry itself is a fade.
     property bool entered: false
     Timer {
         running: true
         interval: HUDStyle.stateChangeMs
         onTriggered: pill.entered = true
     }
-    // While the width grows towards a longer text the pill is narrower than
-    // what it holds: its texts wait until there is room, so none shows cut.
-    readonly property bool squeezed: pill.width + 0.5 < pill.contentWidth
-    Behavior on width {
+    property real easedWidth: pill.contentWidth
+    Behavior on easedWidth {
         enabled: pill.entered
         NumberAnimation {
             duration: HUDStyle.stateChangeMs
@@ -112,7 +114,6 @@ Item {
         Item { width: 20 + 10; height: 1; visible: pill.listening }
         Item {
             visible: pill.listening
-            opacity: pill.squeezed ? 0 : 1
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(52, timer.implicitWidth)
             height: timer.implicitHeight
@@ -142,7 +143,6 @@ Item {
 
         Column {
             visible: pill.listening
-            opacity: pill.squeezed ? 0 : 1
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
             Text {
@@ -170,7 +170,6 @@ Item {
         Text {
             id: status
             visible: !pill.listening
-            opacity: pill.squeezed ? 0 : 1
             anchors.verticalCenter: parent.verticalCenter
             width: pill.notice ? Math.min(status.implicitWidth, 380) : status.implicitWidth
             // Notices carry error messages and the like: shown as they are.

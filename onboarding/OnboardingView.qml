@@ -105,16 +105,19 @@ Rectangle {
         height: 64
         color: Color.surface
 
+        // A button's box around the label, the label where the bar's inset
+        // puts it: the focus ring hugs the label inside the bar.
         Item {
             id: back
             objectName: "backButton"
             visible: root.navigation.showBack
-            x: 24
-            width: backRow.implicitWidth
-            height: bar.height
+            x: 24 - 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: backRow.implicitWidth + 16
+            height: 32
             Row {
                 id: backRow
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.centerIn: parent
                 spacing: 6
                 SymbolIcon {
                     anchors.verticalCenter: parent.verticalCenter

@@ -1,5 +1,6 @@
 #include "settings/AICleanupSectionModel.h"
 
+#include "core/DataSize.h"
 #include "engine/ai/LanguageModelConfig.h"
 #include "engine/ai/LocalLanguageModel.h"
 #include "engine/app/ReadinessMonitor.h"
@@ -7,6 +8,7 @@
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/Languages.h"
 #include "platform/Logging.h"
+#include "platform/UserFile.h"
 
 #include <QCollator>
 #include <QFileInfo>
@@ -147,8 +149,9 @@ QString AICleanupSectionModel::fileTooLargeText() const
 {
     if (!m_fileTooLarge)
         return {};
-    //% "%1 is larger than 1 MB, so it was not read and the defaults are in use."
-    return qtTrId("settings.aiCleanup.server.fileTooLarge").arg(LanguageModelConfig::configFilePath());
+    //% "%1 is larger than %2, so it was not read and the defaults are in use."
+    return qtTrId("settings.aiCleanup.server.fileTooLarge")
+        .arg(LanguageModelConfig::configFilePath(), DataSize::text(UserFile::largestReadable));
 }
 
 QString AICleanupSectionModel::serverFileUnreadable() const
@@ -177,12 +180,13 @@ QString AICleanupSectionModel::serverLanguages() const
     QStringList names;
     for (const QString &code : m_languageModel->supportedLanguageCodes()) {
         // The spoken languages' names, then the targets' (which name a few
-        // more); a code neither knows is shown as it is written.
+        // more), as they stand in a sentence; a code neither knows is shown
+        // as it is written.
         const Language language = Language::lookup(code);
         if (language.code == code)
-            names << language.localizedName();
+            names << AppLanguage::nameInRunningText(language.localizedName());
         else if (TargetLanguage::isListed(code))
-            names << TargetLanguage::lookup(code).localizedName();
+            names << AppLanguage::nameInRunningText(TargetLanguage::lookup(code).localizedName());
         else
             names << code;
     }

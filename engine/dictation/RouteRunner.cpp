@@ -8,6 +8,7 @@
 #include "engine/dictation/DictationTexts.h"
 #include "engine/delivery/TextInserter.h"
 #include "engine/settings/AppSettings.h"
+#include "engine/settings/Languages.h"
 #include "engine/stats/DictationRecord.h"
 #include "engine/transcription/ChunkedTranscriber.h"
 #include "platform/LanguageRecognizer.h"
@@ -101,7 +102,7 @@ void RouteRunner::next(const RunPtr &run)
         });
         return;
     case RouteStep::EnglishForModel:
-        m_services.state->showTranslating(v.target.localizedName());
+        m_services.state->showTranslating(AppLanguage::nameInRunningText(v.target.localizedName()));
         runTranscriber(run, WhisperMode::TranslateToEnglish, [this, run](const QString &english) {
             if (english.isEmpty()) {
                 // Nothing came of the first hop, but the speech was understood:
@@ -125,7 +126,7 @@ void RouteRunner::next(const RunPtr &run)
             fallBackThroughEnglish(run);
             return;
         }
-        m_services.state->showTranslating(v.target.localizedName());
+        m_services.state->showTranslating(AppLanguage::nameInRunningText(v.target.localizedName()));
         streamModel(run, translateInstructions(v.target.displayName));
         return;
     case RouteStep::WhisperTranslation:

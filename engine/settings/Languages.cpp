@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QLocale>
 #include <QProcessEnvironment>
 
 namespace {
@@ -327,6 +328,19 @@ QString AppLanguage::installPreferred(const SettingsStore &store, const QProcess
 QString AppLanguage::currentBundleLocalization()
 {
     return StringCatalog::installedLanguage();
+}
+
+QString AppLanguage::nameInRunningText(const QString &languageName)
+{
+    static const QStringList lowerCase{QStringLiteral("ru"),   QStringLiteral("uk"), QStringLiteral("pl"),
+                                       QStringLiteral("fr"),   QStringLiteral("es"), QStringLiteral("pt-BR"),
+                                       QStringLiteral("pt-PT")};
+    if (languageName.isEmpty() || !lowerCase.contains(currentBundleLocalization()))
+        return languageName;
+    // Only the first letter: a name may hold a country's, which keeps its
+    // capital ("portugués (Brasil)").
+    const QLocale locale(currentBundleLocalization());
+    return locale.toLower(languageName.left(1)) + languageName.mid(1);
 }
 
 QStringList AppLanguage::availableLocalizations()

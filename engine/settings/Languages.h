@@ -114,6 +114,13 @@ public:
                                     const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
     // The interface language whose catalog this process loaded, else "en".
     static QString currentBundleLocalization();
+    // A language's name (as localizedName() gives it) where it stands inside
+    // a sentence of the interface language: Russian, Ukrainian, Polish,
+    // French, Spanish and Portuguese write the names of languages in lower
+    // case there ("…: английский, вьетнамский"), English and German
+    // capitalise them. A name standing alone, as a row of a picker, keeps
+    // its capital.
+    static QString nameInRunningText(const QString &languageName);
     // The interface languages the app carries a catalog for, as codes of
     // `all()`; English always.
     static QStringList availableLocalizations();

@@ -86,7 +86,8 @@ bool DemoStepModel::showsWarmup() const
 
 bool DemoStepModel::buttonRecording() const
 {
-    return output() == DemoPhase::Recording;
+    // A lost microphone ends the listening, though the press goes on.
+    return output() == DemoPhase::Recording && !m_host->demoCutShort();
 }
 
 bool DemoStepModel::buttonDone() const

@@ -55,6 +55,8 @@ public:
     // Under a transcript whose recording lost its microphone: that it stops
     // there. Otherwise empty.
     QString cutShortNote() const;
+    // The button listens while the recording does: not once its microphone
+    // is lost, though the press that started it goes on until released.
     bool buttonRecording() const;
     bool buttonDone() const;
     // The hotkey in force, as its key cap reads: the keys alone; the

@@ -68,6 +68,7 @@ Item {
             progress: root.download.progress
             eases: root.download.ringEases
             done: root.download.done
+            failed: root.download.failed
             percentText: root.download.percentText
         }
         Item { width: 1; height: 20 }

@@ -1,34 +1,12 @@
 #include "onboarding/steps/DownloadStepModel.h"
 
+#include "core/DataSize.h"
 #include "core/StringCatalog.h"
 #include "engine/app/ModelProvisioning.h"
 
 #include <cmath>
 #include <tuple>
 
-namespace {
-
-constexpr double mebibyte = 1048576.0;
-
-double wholeMegabytes(double bytes)
-{
-    return std::round(bytes / mebibyte);
-}
-
-// Whole megabytes as the interface language writes them ("514 MB",
-// "514 МБ", "514 Mo"); the unit is the one Qt's locale data names.
-QString megabytes(double bytes, bool withUnit = true)
-{
-    QLocale locale = StringCatalog::locale();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const QString number = locale.toString(wholeMegabytes(bytes), 'f', 0);
-    if (!withUnit)
-        return number;
-    const QString oneMegabyte = locale.formattedDataSize(qint64(mebibyte), 0, QLocale::DataSizeTraditionalFormat);
-    return number + oneMegabyte.mid(oneMegabyte.lastIndexOf(QLatin1Char(' ')));
-}
-
-} // namespace
 
 DownloadStepModel::DownloadStepModel(ModelProvisioning *models, Scheduler scheduler, QObject *parent)
     : QObject(parent), m_models(models), m_nextStep(scheduler ? std::move(scheduler) : timerScheduler(this))
@@ -51,9 +29,9 @@ bool DownloadStepModel::looksTheSame(const Shown &a, const Shown &b)
     // The numbers the counter shows, not its text: formatting it for every
     // piece that arrives would spend what showing it less often saves.
     const auto counter = [](const Shown &s) {
-        return s.bytesTotal > 0 ? std::tuple(true, wholeMegabytes(double(s.bytesWritten)),
-                                             wholeMegabytes(double(s.bytesTotal)), percentOf(s.progress))
-                                : std::tuple(false, 0.0, 0.0, percentOf(s.progress));
+        return s.bytesTotal > 0 ? std::tuple(true, DataSize::shownTenths(s.bytesWritten, s.bytesTotal), s.bytesTotal,
+                                             percentOf(s.progress))
+                                : std::tuple(false, qint64(0), qint64(0), percentOf(s.progress));
     };
     return ring(a.progress) == ring(b.progress) && counter(a) == counter(b);
 }
@@ -140,11 +118,10 @@ QString DownloadStepModel::progressLabel() const
 
 QString DownloadStepModel::label(const Shown &shown)
 {
-    const double total = double(shown.bytesTotal);
-    if (total <= 0.0)
+    if (shown.bytesTotal <= 0)
         return QStringLiteral("%1%").arg(percentOf(shown.progress));
-    return QStringLiteral("%1 / %2  \u00b7  %3%")
-        .arg(megabytes(double(shown.bytesWritten), false), megabytes(total))
+    return QStringLiteral("%1  \u00b7  %2%")
+        .arg(DataSize::partOf(shown.bytesWritten, shown.bytesTotal))
         .arg(percentOf(shown.progress));
 }
 
@@ -171,7 +148,7 @@ QString DownloadStepModel::failureMessage() const
 QString DownloadStepModel::sizeLabel() const
 {
     const qint64 bytes = (m_models ? m_models->sources() : ModelSources::defaults()).totalSize();
-    return megabytes(double(bytes));
+    return DataSize::text(bytes);
 }
 
 void DownloadStepModel::shown()

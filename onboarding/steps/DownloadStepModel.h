@@ -44,7 +44,7 @@ public:
     explicit DownloadStepModel(ModelProvisioning *models, Scheduler scheduler = {}, QObject *parent = nullptr);
 
     QString statusText() const;
-    // "12 / 1056 MB  ·  1%", or the percentage alone before a total is known.
+    // "12.3 / 539.2 MB  ·  2%", or the percentage alone before a total is known.
     QString progressLabel() const;
     // The whole percentage, truncated: 0.999 reads 99.
     QString percentText() const;

@@ -54,6 +54,8 @@ Item {
             y: Math.max(0, (scroller.height - height) / 2)
             width: Math.min(scroller.width, 520)
             spacing: 0
+            // Room for the last row's focus ring, drawn 3 outside the row.
+            bottomPadding: 3
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter

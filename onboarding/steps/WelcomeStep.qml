@@ -60,13 +60,15 @@ Item {
                 }
             }
 
+            // Its box reaches 16 below the emblem's, where the shadow ends:
+            // a layer draws its texture into the item's own box, so the box
+            // holds all it draws, or the disc comes out squeezed.
             Item {
                 id: disc
                 objectName: "emblemDisc"
-                anchors.fill: parent
+                width: parent.width
+                height: parent.height + 16
                 layer.enabled: true
-                // The shadow reaches 16 below the emblem's box.
-                layer.sourceRect: Qt.rect(0, 0, disc.width, disc.height + 16)
 
                 // The disc's soft shadow, 12 below it.
                 Shape {
@@ -89,7 +91,9 @@ Item {
                 }
 
                 Shape {
-                    anchors.centerIn: parent
+                    objectName: "emblemFace"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 20
                     width: 120
                     height: 120
                     ShapePath {

@@ -128,8 +128,8 @@
         <translation>Die Adresse konnte nicht gespeichert werden: %1 ist keine normale Datei.</translation>
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
-        <source>%1 is larger than 1&#xa0;MB, so it was not read and the defaults are in use.</source>
-        <translation>%1 ist größer als 1&#xa0;MB und wurde daher nicht gelesen; es gelten die Standardwerte.</translation>
+        <source>%1 is larger than %2, so it was not read and the defaults are in use.</source>
+        <translation>%1 ist größer als %2 und wurde daher nicht gelesen; es gelten die Standardwerte.</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>

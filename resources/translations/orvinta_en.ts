@@ -196,7 +196,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
-        <source>%1 is larger than 1&#xa0;MB, so it was not read and the defaults are in use.</source>
+        <source>%1 is larger than %2, so it was not read and the defaults are in use.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">

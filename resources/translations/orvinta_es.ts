@@ -128,8 +128,8 @@
         <translation>No se pudo guardar la dirección: %1 no es un archivo normal.</translation>
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
-        <source>%1 is larger than 1&#xa0;MB, so it was not read and the defaults are in use.</source>
-        <translation>%1 ocupa más de 1&#xa0;MB, así que no se ha leído y se usan los valores predeterminados.</translation>
+        <source>%1 is larger than %2, so it was not read and the defaults are in use.</source>
+        <translation>%1 ocupa más de %2, así que no se ha leído y se usan los valores predeterminados.</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>

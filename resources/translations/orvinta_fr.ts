@@ -128,8 +128,8 @@
         <translation>Impossible d’enregistrer l’adresse&#xa0;: %1 n’est pas un fichier ordinaire.</translation>
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
-        <source>%1 is larger than 1&#xa0;MB, so it was not read and the defaults are in use.</source>
-        <translation>%1 dépasse 1&#xa0;Mo&#xa0;: il n’a pas été lu et les valeurs par défaut sont utilisées.</translation>
+        <source>%1 is larger than %2, so it was not read and the defaults are in use.</source>
+        <translation>%1 dépasse %2 : il n’a pas été lu et les valeurs par défaut sont utilisées.</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>

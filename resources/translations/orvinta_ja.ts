@@ -128,8 +128,8 @@
         <translation>アドレスを保存できませんでした：%1は通常のファイルではありません。</translation>
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
-        <source>%1 is larger than 1&#xa0;MB, so it was not read and the defaults are in use.</source>
-        <translation>%1は1&#xa0;MBを超えているため読み込まれず、既定値が使われています。</translation>
+        <source>%1 is larger than %2, so it was not read and the defaults are in use.</source>
+        <translation>%1は%2を超えているため読み込まれず、既定値が使われています。</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>

@@ -128,8 +128,8 @@
         <translation>Nie udało się zapisać adresu: %1 nie jest zwykłym plikiem.</translation>
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
-        <source>%1 is larger than 1&#xa0;MB, so it was not read and the defaults are in use.</source>
-        <translation>%1 jest większy niż 1&#xa0;MB, więc nie został wczytany i używane są wartości domyślne.</translation>
+        <source>%1 is larger than %2, so it was not read and the defaults are in use.</source>
+        <translation>%1 jest większy niż %2, więc nie został wczytany i używane są wartości domyślne.</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>

@@ -128,8 +128,8 @@
         <translation>Não foi possível salvar o endereço: %1 não é um arquivo comum.</translation>
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
-        <source>%1 is larger than 1&#xa0;MB, so it was not read and the defaults are in use.</source>
-        <translation>%1 tem mais de 1&#xa0;MB, então não foi lido e os valores padrão estão em uso.</translation>
+        <source>%1 is larger than %2, so it was not read and the defaults are in use.</source>
+        <translation>%1 tem mais de %2, então não foi lido e os valores padrão estão em uso.</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>

@@ -128,8 +128,8 @@
         <translation>Не удалось сохранить адрес: %1 не является обычным файлом.</translation>
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
-        <source>%1 is larger than 1&#xa0;MB, so it was not read and the defaults are in use.</source>
-        <translation>%1 больше 1&#xa0;МБ, поэтому он не был прочитан и используются значения по умолчанию.</translation>
+        <source>%1 is larger than %2, so it was not read and the defaults are in use.</source>
+        <translation>%1 больше %2, поэтому он не был прочитан и используются значения по умолчанию.</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>

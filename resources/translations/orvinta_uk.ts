@@ -128,8 +128,8 @@
         <translation>Не вдалося зберегти адресу: %1 не є звичайним файлом.</translation>
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
-        <source>%1 is larger than 1&#xa0;MB, so it was not read and the defaults are in use.</source>
-        <translation>%1 більший за 1&#xa0;МБ, тому його не прочитано й використовуються типові значення.</translation>
+        <source>%1 is larger than %2, so it was not read and the defaults are in use.</source>
+        <translation>%1 більший за %2, тому його не прочитано й використовуються типові значення.</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>

@@ -128,8 +128,8 @@
         <translation>无法保存地址：“%1”不是普通文件。</translation>
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
-        <source>%1 is larger than 1&#xa0;MB, so it was not read and the defaults are in use.</source>
-        <translation>“%1”大于 1&#xa0;MB，因此未被读取，正在使用默认值。</translation>
+        <source>%1 is larger than %2, so it was not read and the defaults are in use.</source>
+        <translation>“%1”大于%2，因此未被读取，正在使用默认值。</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QWidget>
 
@@ -110,6 +111,55 @@ private slots:
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         QTRY_COMPARE(xGeometry(hud.panel()->winId()).first,
                      QPoint(available.center().x() + 1 - 280, available.bottom() + 1 - 64 - 72));
+    }
+
+    // The app's own window in the middle of the screen (the guide at a
+    // first start): a notice shows clear of it, whether the window came
+    // first or the notice; moved off, back on it, and once the window goes,
+    // back in its usual place.
+    void keepsClearOfTheAppsWindows()
+    {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        for (const bool windowFirst : {true, false}) {
+            QQuickWindow guide;
+            guide.setTitle(QStringLiteral("Welcome to Orvinta"));
+            guide.resize(760, 580);
+            guide.setPosition(available.center() - QPoint(380, 290));
+            DictationHUDController hud;
+            const auto showNotice = [&] {
+                hud.showNotice(QStringLiteral("Your settings could not be read, so Orvinta starts from its defaults."),
+                               State::NoticeTone::Warn);
+                QTRY_VERIFY(xGeometry(hud.panel()->winId()).second);
+            };
+            if (!windowFirst)
+                showNotice();
+            guide.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&guide));
+            if (windowFirst)
+                showNotice();
+            // What the HUD draws, where the X server has it.
+            const auto drawn = [&] {
+                const QRect content = hud.panel()->rootObject()->property("contentRect").toRectF().toAlignedRect();
+                return content.translated(xGeometry(hud.panel()->winId()).first);
+            };
+            QTRY_VERIFY2(!drawn().intersects(guide.frameGeometry()),
+                         qPrintable(QStringLiteral("HUD %1,%2 over the window's frame %3,%4 %5x%6")
+                                        .arg(drawn().x())
+                                        .arg(drawn().y())
+                                        .arg(guide.frameGeometry().x())
+                                        .arg(guide.frameGeometry().y())
+                                        .arg(guide.frameGeometry().width())
+                                        .arg(guide.frameGeometry().height())));
+            QVERIFY(available.contains(drawn()));
+
+            guide.setPosition(guide.x(), available.bottom() - guide.frameGeometry().height() - 200);
+            QTRY_VERIFY(guide.frameGeometry().bottom() < available.bottom() - 150);
+            QTRY_VERIFY(!drawn().intersects(guide.frameGeometry()));
+
+            guide.hide();
+            QTRY_COMPARE(xGeometry(hud.panel()->winId()).first,
+                         QPoint(available.center().x() + 1 - 280, available.bottom() + 1 - 64 - hud.panel()->height()));
+        }
     }
 
     // Without a compositor (the test desktop has none) the window's

@@ -130,6 +130,39 @@ private slots:
         QCOMPARE(DictationHUDController::panelOrigin(available), origin);
     }
 
+    // The HUD never covers the app's own windows where the screen has room
+    // beside them on its centre line: the nearest clear place, below or
+    // above them; where there is none, the usual place.
+    void panelKeepsClearOfTheAppsWindows_data()
+    {
+        QTest::addColumn<QList<QRect>>("windows");
+        QTest::addColumn<QRect>("content");
+        QTest::addColumn<QPoint>("origin");
+        const QRect pill(60, 11, 440, 50);
+        const QRect guide(260, 99, 760, 602); // centred, with its title bar
+        QTest::newRow("none") << QList<QRect>{} << pill << QPoint(360, 664);
+        QTest::newRow("one elsewhere") << QList<QRect>{QRect(0, 0, 400, 300)} << pill << QPoint(360, 664);
+        QTest::newRow("beside the pill, over the window's clear band")
+            << QList<QRect>{QRect(0, 600, 415, 200)} << pill << QPoint(360, 664);
+        QTest::newRow("the guide: below it") << QList<QRect>{guide} << pill << QPoint(360, 700 + 1 + 6 - 11);
+        QTest::newRow("a three-line notice below the guide")
+            << QList<QRect>{guide} << QRect(60, 11, 440, 84) << QPoint(360, 700 + 1 + 6 - 11);
+        QTest::newRow("down to the screen's bottom: above it")
+            << QList<QRect>{QRect(260, 300, 760, 500)} << pill << QPoint(360, 300 - 6 - 61);
+        QTest::newRow("below taken by another: above both")
+            << QList<QRect>{guide, QRect(300, 705, 400, 90)} << pill << QPoint(360, 99 - 6 - 61);
+        QTest::newRow("maximised: the usual place") << QList<QRect>{QRect(0, 0, 1280, 800)} << pill << QPoint(360, 664);
+    }
+    void panelKeepsClearOfTheAppsWindows()
+    {
+        QFETCH(QList<QRect>, windows);
+        QFETCH(QRect, content);
+        QFETCH(QPoint, origin);
+        const QRect screen(0, 0, 1280, 800);
+        const int height = DictationHUDController::panelHeightFor(content.height());
+        QCOMPARE(DictationHUDController::panelOrigin(screen, height, content, windows), origin);
+    }
+
     // Each operation after a listening HUD with some level: what it does to
     // the state, the level, the clicks and the card's handlers.
     void operationsFromListening_data()

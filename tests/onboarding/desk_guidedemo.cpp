@@ -157,8 +157,8 @@ private slots:
     }
 
     // The sound server suspends the microphone mid-hold: the card says at
-    // once that the microphone was lost, as dictation does, instead of
-    // listening on, and what was heard before comes back marked as cut.
+    // once that the microphone was lost, as dictation does, and the button
+    // stops listening, and what was heard before comes back marked as cut.
     void aMicrophoneLostMidHoldIsSaidAndMarksTheResult_data()
     {
         QTest::addColumn<bool>("button");
@@ -201,8 +201,11 @@ private slots:
         QCOMPARE(cardTexts(window), QStringList{QStringLiteral("Listening… release to transcribe.")});
         const bool spoken = DictationRoad::speak(m_speech);
         TestSupport::pactl({QStringLiteral("suspend-source"), QStringLiteral("virtmic"), QStringLiteral("1")});
+        QVERIFY(holdButton->property("recording").toBool());
         QTRY_COMPARE_WITH_TIMEOUT(cardTexts(window), QStringList{QStringLiteral("Microphone lost")}, 10000);
         QCOMPARE(guide->demoPhase(), Phase::Recording);
+        // The button no longer listens either, though it is still held.
+        QVERIFY(!holdButton->property("recording").toBool());
         QVERIFY(hold(false));
         QVERIFY(spoken);
 

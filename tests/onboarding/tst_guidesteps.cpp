@@ -539,6 +539,30 @@ private slots:
         QCOMPARE(m_whisper->calls(), 1);
     }
 
+    // The microphone goes mid-press: the button stops listening at once
+    // (no moving bars, no "Listening…") as the card says the microphone was
+    // lost, and says so once more; the release still brings what was heard.
+    void demoButtonStopsListeningWithTheMicrophone()
+    {
+        m_whisper->set(QStringLiteral("text"), "heard before the loss");
+        DemoStepModel demo(m_controller->stepHost(), m_settings);
+        QSignalSpy changed(&demo, &DemoStepModel::changed);
+        demo.press();
+        speak(0.5);
+        QVERIFY(demo.buttonRecording());
+        changed.clear();
+        QVERIFY(m_input->loseSource());
+        QTRY_VERIFY(demo.microphoneLost());
+        QVERIFY(changed.count() > 0);
+        QCOMPARE(demo.output(), Output::Recording);
+        QVERIFY(!demo.buttonRecording());
+        QVERIFY(!demo.buttonDone());
+        demo.release();
+        QTRY_COMPARE(demo.output(), Output::Done);
+        QCOMPARE(demo.outputText(), QStringLiteral("heard before the loss"));
+        QVERIFY(demo.buttonDone());
+    }
+
     void demoStepLeftMidPress()
     {
         DemoStepModel demo(m_controller->stepHost(), m_settings);

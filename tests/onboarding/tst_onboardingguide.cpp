@@ -9,7 +9,9 @@
 #include "onboarding/steps/DownloadStepModel.h"
 #include "onboarding/steps/PermissionsModel.h"
 
+#include <QColor>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -488,6 +490,9 @@ private slots:
                                           {Phase::Extracting, "Installing model"},
                                           {Phase::Done, "Model ready"},
                                           {Phase::Failed, "Download failed"}};
+        // Sizes as the file manager counts them, in decimal units.
+        const QRegularExpression byteCounter(
+            QStringLiteral("^\\d+(\\.\\d)? / \\d+(\\.\\d)?\u00a0(bytes|kB)  \u00b7  \\d+%$"));
         QVERIFY(!seen.isEmpty());
         for (const Seen &s : seen) {
             QCOMPARE(s.status, texts.value(s.phase));
@@ -495,16 +500,25 @@ private slots:
             QCOMPARE(s.hint, s.phase == Phase::Done     ? QString()
                              : s.phase == Phase::Failed ? QStringLiteral("Download failed — retry to continue")
                                                         : QStringLiteral("Waiting for model download…"));
-            QVERIFY2(s.bytes.contains(QStringLiteral(" MB  ·  ")), qPrintable(s.bytes));
+            QVERIFY2(byteCounter.match(s.bytes).hasMatch(), qPrintable(s.bytes));
         }
         QCOMPARE(rig.shownText("status"), lastStatus);
         const bool done = lastStatus == QLatin1String("Model ready");
         QCOMPARE(rig.navigation()->canContinue(), done);
-        QCOMPARE(rig.item("ring")->property("done").toBool(), done);
+        QQuickItem *ring = rig.item("ring");
+        QCOMPARE(ring->property("done").toBool(), done);
+        // A failed download never looks complete, however many of its bytes
+        // came (all of them, when the checksum fails): no arc, no
+        // percentage, a warning sign in the ring.
+        const auto ringPart = [ring](const char *name) { return ring->findChild<QQuickItem *>(QLatin1String(name)); };
+        QVERIFY(ringPart("failedSign") && ringPart("percent") && ringPart("arc"));
+        QTRY_COMPARE(ringPart("failedSign")->opacity(), done ? 0.0 : 1.0);
+        QTRY_COMPARE(ringPart("percent")->opacity(), 0.0);
+        QCOMPARE(ringPart("arc")->property("arcColor").value<QColor>().alpha() == 0, !done);
         if (done) {
             // Never "done" without a usable model.
             QVERIFY(rig.models->isReady());
-            QCOMPARE(rig.shownText("bytes"), QStringLiteral("0 / 0 MB  ·  100%"));
+            QCOMPARE(rig.shownText("bytes"), QStringLiteral("300.7 / 300.7\u00a0kB  ·  100%"));
             return;
         }
         QVERIFY(!rig.models->isReady());
@@ -532,30 +546,33 @@ private slots:
     // encoder archive too only when one is configured.
     void downloadSizeCountsWhatIsFetched()
     {
-        QCOMPARE(DownloadStepModel(nullptr).sizeLabel(), QStringLiteral("514 MB"));
+        QCOMPARE(DownloadStepModel(nullptr).sizeLabel(), QStringLiteral("539.2\u00a0MB"));
         QTemporaryDir dir;
         ModelSources sources = ModelSources::defaults();
         sources.encoder = ModelSources::publishedEncoder();
         ModelStore store(dir.path(), sources);
         ModelProvisioning models(store, std::nullopt);
-        QCOMPARE(DownloadStepModel(&models).sizeLabel(), QStringLiteral("1056 MB"));
+        QCOMPARE(DownloadStepModel(&models).sizeLabel(), QStringLiteral("1.1\u00a0GB"));
     }
 
-    // Sizes are written as the interface language writes them.
+    // Sizes are written as the desktop's file manager writes them, in
+    // decimal units, with the interface language's decimal sign and units.
     void downloadSizeInTheInterfaceLanguage_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("size");
         QTest::newRow("German") << "de"
-                                << "514 MB";
+                                << "539,2\u00a0MB";
         QTest::newRow("French") << "fr"
-                                << "514 Mo";
+                                << "539,2\u00a0Mo";
         QTest::newRow("Russian") << "ru"
-                                 << "514 МБ";
+                                 << "539,2\u00a0МБ";
         QTest::newRow("Ukrainian") << "uk"
-                                   << "514 МБ";
+                                   << "539,2\u00a0МБ";
+        QTest::newRow("Polish") << "pl"
+                                << "539,2\u00a0MB";
         QTest::newRow("Japanese") << "ja"
-                                  << "514 MB";
+                                  << "539.2\u00a0MB";
     }
     void downloadSizeInTheInterfaceLanguage()
     {
@@ -581,12 +598,17 @@ private slots:
         QTRY_VERIFY(download->progress() > 0.1);
         QCOMPARE(rig.shownText("status"), QStringLiteral("Downloading model"));
         QCOMPARE(download->percentText(), QStringLiteral("%1%").arg(int(download->progress() * 100)));
-        QVERIFY2(download->progressLabel().contains(QStringLiteral(" MB  \u00b7  ")),
+        // Half of a few hundred kilobytes, in the total's unit.
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d / \\d+\\.\\d\u00a0kB  \u00b7  \\d+%$"))
+                     .match(download->progressLabel())
+                     .hasMatch(),
                  qPrintable(download->progressLabel()));
         {
             QVERIFY(StringCatalog::install(QStringLiteral("ru")));
             const auto english = qScopeGuard([] { StringCatalog::install(); });
-            QVERIFY2(download->progressLabel().contains(QStringLiteral(" МБ  \u00b7  ")),
+            QVERIFY2(QRegularExpression(QStringLiteral("^\\d+,\\d / \\d+,\\d\u00a0кБ  \u00b7  \\d+%$"))
+                         .match(download->progressLabel())
+                         .hasMatch(),
                      qPrintable(download->progressLabel()));
         }
         QVERIFY(!rig.navigation()->canContinue());
@@ -637,7 +659,7 @@ private slots:
         QCOMPARE(shown.count(), before + 1);
         QCOMPARE(step.progress(), models.progress());
         QCOMPARE(step.percentText(), QStringLiteral("%1%").arg(int(models.progress() * 100)));
-        QCOMPARE(step.progressLabel(), QStringLiteral("8 / 16 MB  ·  %1").arg(step.percentText()));
+        QCOMPARE(step.progressLabel(), QStringLiteral("8.4 / 16.8\u00a0MB  ·  %1").arg(step.percentText()));
         clock.advanceBy(DownloadStepModel::progressStepMs);
         QCOMPARE(shown.count(), before + 1);
         QCOMPARE(clock.pending(), 0);

@@ -789,10 +789,10 @@ private slots:
 
         SettingsRig rig({}, config);
         AICleanupSectionModel &ai = *rig.window->ai();
-        QCOMPARE(
-            ai.fileTooLargeText(),
-            read ? QString()
-                 : QStringLiteral("%1 is larger than 1 MB, so it was not read and the defaults are in use.").arg(path));
+        QCOMPARE(ai.fileTooLargeText(),
+                 read ? QString()
+                      : QStringLiteral("%1 is larger than 1.0\u00a0MB, so it was not read and the defaults are in use.")
+                            .arg(path));
         QSignalSpy changed(&ai, &AICleanupSectionModel::changed);
         if (!read)
             QTest::ignoreMessage(QtWarningMsg,
@@ -811,26 +811,42 @@ private slots:
     }
 
     // No control sets the model's languages: the page names the ones in
-    // language-model.json, in the interface language and its order, and
-    // says how one is added.
+    // language-model.json, in the interface language, its order and the
+    // case it gives a language's name in a sentence (a country's name in
+    // it keeps its capital), and says how one is added.
     void pageNamesTheModelsLanguages_data()
     {
         QTest::addColumn<QString>("interface");
+        QTest::addColumn<QStringList>("codes");
         QTest::addColumn<QString>("languages");
-        QTest::newRow("English") << "en"
-                                 << "Languages the local model is used for: English, German, and xx.";
-        QTest::newRow("German") << "de"
+        const QStringList codes{"de", "en", "xx"};
+        QTest::newRow("English") << "en" << codes << "Languages the local model is used for: English, German, and xx.";
+        QTest::newRow("German") << "de" << codes
                                 << "Sprachen, für die das lokale Modell genutzt wird: Deutsch, Englisch und xx.";
+        QTest::newRow("Russian") << "ru" << QStringList{"en", "vi"}
+                                 << "Языки, для которых используется локальная модель: английский и вьетнамский.";
+        QTest::newRow("Ukrainian") << "uk" << QStringList{"en", "de"}
+                                   << "Мови, для яких використовується локальна модель: англійська і німецька.";
+        QTest::newRow("Polish") << "pl" << codes
+                                << "Języki, w których używany jest model lokalny: angielski, niemiecki i xx.";
+        QTest::newRow("French") << "fr" << QStringList{"de", "pt-BR"}
+                                << "Langues pour lesquelles le modèle local est utilisé\u00a0: allemand et portugais "
+                                   "(Brésil).";
+        QTest::newRow("Spanish") << "es" << QStringList{"fr", "de"}
+                                 << "Idiomas para los que se usa el modelo local: alemán y francés.";
+        QTest::newRow("Portuguese (Portugal)")
+            << "pt-PT" << QStringList{"en", "de"} << "Idiomas em que o modelo local é usado: alemão e inglês.";
     }
     void pageNamesTheModelsLanguages()
     {
         QFETCH(QString, interface);
+        QFETCH(QStringList, codes);
         QFETCH(QString, languages);
         QVERIFY(StringCatalog::install(interface));
         const auto english = qScopeGuard([] { StringCatalog::install(); });
         SettingsRig rig;
         LanguageModelConfig config;
-        config.languages = {QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("xx")};
+        config.languages = QSet<QString>(codes.begin(), codes.end());
         LocalLanguageModel model(config);
         AICleanupSectionModel ai(rig.settings.get(), rig.readiness.get(), &model);
         QCOMPARE(ai.serverLanguages(), languages);

@@ -250,13 +250,23 @@ struct Node {
 
 struct Walker {
     QList<Node> nodes;
+    // The focus rings of the controls shown, drawn or not: where each would
+    // draw once its control has the keys.
+    QList<Node> rings;
     int order = 0;
 
     void walk(QQuickItem *item, QRectF clip, const QQuickItem *scroller, qreal opacity, QList<Clipper> clippers = {},
               const QQuickItem *layer = nullptr)
     {
-        if (!item->isVisible())
+        if (!item->isVisible()) {
+            if (item->objectName() == QLatin1String("focusRing") && item->parentItem()
+                && item->parentItem()->isVisible() && item->parentItem()->property("takesKeys").toBool())
+                rings << Node{item,     item->mapRectToScene(QRectF(0, 0, item->width(), item->height())),
+                              clip,     scroller,
+                              opacity,  order,
+                              clippers, layer};
             return;
+        }
         opacity *= item->opacity();
         if (opacity < 0.01)
             return;
@@ -500,6 +510,39 @@ inline QStringList check(QQuickWindow *window, const QList<Elides> &elides)
         }
     }
 
+    // A control's focus ring shows whole once the control has the keys.
+    for (const Node &ring : walker.rings) {
+        const QQuickItem *control = ring.item->parentItem()->parentItem();
+        const QString name = control ? describe(control) : itemName(ring.item);
+        const QRectF shown = ring.scene.intersected(ring.clip);
+        if (ring.scroller && shown.isEmpty())
+            continue;
+        if (!contains(frame, shown)) {
+            faults << QStringLiteral("the focus ring of %1 lies outside the window %2 (at %3 in %4)")
+                          .arg(name, edgeText(edgesCrossed(frame, shown)), rectText(ring.scene), rectText(frame));
+        } else if (const QString cause = cutBy(ring); !cause.isEmpty()) {
+            faults << QStringLiteral("the focus ring of %1 is %2 (at %3)").arg(name, cause, rectText(ring.scene));
+        }
+    }
+
+    // A layer draws its texture into its item's box: a source rectangle of
+    // another size stretches or squeezes all the item draws.
+    for (const Node &node : walker.nodes) {
+        const auto *layer = node.item->property("layer").value<QObject *>();
+        if (!layer || !layer->property("enabled").toBool())
+            continue;
+        const QRectF source = layer->property("sourceRect").toRectF();
+        const QSizeF box(node.item->width(), node.item->height());
+        if (!source.isNull()
+            && (std::abs(source.width() - box.width()) > slack || std::abs(source.height() - box.height()) > slack))
+            faults << QStringLiteral("%1 draws its layer out of shape (a %2x%3 source in a %4x%5 box)")
+                          .arg(itemName(node.item))
+                          .arg(source.width())
+                          .arg(source.height())
+                          .arg(box.width())
+                          .arg(box.height());
+    }
+
     // Boxes drawn outside the window; controls out of reach.
     for (const Node &node : walker.nodes) {
         if (isText(node.item) || node.scene.isEmpty() || node.item == window->contentItem())
@@ -598,12 +641,14 @@ private:
 // language installed at the time) and hands each to `look`, which lays it
 // out in the light and the dark scheme and checks it; `settle` lets its
 // transitions end; a scene that never came is handed over as null. Faults go to standard error, one line each, and pictures
-// of the scenes at fault into `pictures` when given. Answers the process's
-// exit status.
+// of the scenes at fault into `pictures` when given. `more` adds the
+// faults a kind of window has of its own. Answers the process's exit
+// status.
 using Look = std::function<void(const char *scene, QQuickWindow *window)>;
+using MoreFaults = std::function<QStringList(QQuickWindow *window)>;
 inline int checkEveryLanguage(const char *kind, const QList<Elides> &elides, const std::function<void()> &settle,
                               const std::function<void(const Look &look)> &scenes, const QPalette &light,
-                              const QPalette &dark, const QString &pictures = QString())
+                              const QPalette &dark, const QString &pictures = QString(), const MoreFaults &more = {})
 {
     // Keys are named as a US layout names them: without a display the
     // desktop's layout cannot be read, and "Key 17" is not what users see.
@@ -650,7 +695,9 @@ inline int checkEveryLanguage(const char *kind, const QList<Elides> &elides, con
                 // Positioners and texts lay out as the window draws.
                 const QImage picture = window->grabWindow();
                 ++looked;
-                const QStringList found = check(window, elides);
+                QStringList found = check(window, elides);
+                if (more)
+                    found += more(window);
                 const char *scheme = isDark ? "dark" : "light";
                 for (const QString &fault : found)
                     fprintf(stderr, "FAIL %s %s [%s, %s, %dx%d]: %s\n", kind, scene, qPrintable(language.code), scheme,

@@ -153,6 +153,33 @@ struct Transition {
     std::function<DictationHUDState()> to;
 };
 
+// A pill never shows without its words: a text of the pill that is there
+// but not drawn (faded out, or waiting for room) is a fault, whatever else
+// the pill shows.
+QStringList wordlessPill(QQuickWindow *window)
+{
+    QStringList faults;
+    // Each text shown in the pill, with the opacity the pill gives it.
+    const std::function<void(const QQuickItem *, qreal, bool)> walk = [&](const QQuickItem *item, qreal opacity,
+                                                                          bool inPill) {
+        if (!item->isVisible())
+            return;
+        if (inPill)
+            opacity *= item->opacity();
+        inPill = inPill || item->objectName() == QLatin1String("pill");
+        const QString text = item->property("text").toString();
+        if (inPill && item->inherits("QQuickText") && !text.isEmpty() && opacity < 0.99)
+            faults << QStringLiteral("the pill shows \"%1\" at opacity %2: its icon without its words")
+                          .arg(text.left(60))
+                          .arg(opacity);
+        const QList<QQuickItem *> children = item->childItems();
+        for (const QQuickItem *child : children)
+            walk(child, opacity, inPill);
+    };
+    walk(window->contentItem(), 1, false);
+    return faults;
+}
+
 // How long the pill animates a change of state (HUDStyle.stateChangeMs),
 // with a frame to spare.
 constexpr int widthChangeMs = 180 + AnimationClock::frameMs;
@@ -206,7 +233,7 @@ int checkFit(const QList<Scene> &scenes, const QList<Transition> &transitions, A
                 moment = nullptr;
             }
         },
-        desktopPalette(false), desktopPalette(true), pictures);
+        desktopPalette(false), desktopPalette(true), pictures, wordlessPill);
 }
 
 // The notice of catalog key `key` in the language loaded now, with what
@@ -355,7 +382,8 @@ int main(int argc, char **argv)
         {"translating",
          [&](DictationHUDController &c) {
              c.show(DictationHUDState::listening(now));
-             c.update(DictationHUDState::translating(TargetLanguage::lookup(QStringLiteral("de")).localizedName()));
+             c.update(DictationHUDState::translating(
+                 AppLanguage::nameInRunningText(TargetLanguage::lookup(QStringLiteral("de")).localizedName())));
          }},
         {"cleaning-up",
          [&](DictationHUDController &c) {
@@ -393,12 +421,16 @@ int main(int argc, char **argv)
     // Animations move only as the renderer steps this clock, so every run
     // catches the badges at the same moment.
     AnimationClock clock;
-    const auto german = [] { return TargetLanguage::lookup(QStringLiteral("de")).localizedName(); };
+    const auto german = [] {
+        return AppLanguage::nameInRunningText(TargetLanguage::lookup(QStringLiteral("de")).localizedName());
+    };
     const QList<Transition> transitions{
         {"transcribing-to-translating", [] { return DictationHUDState::transcribing(); },
          [german] { return DictationHUDState::translating(german()); }},
         {"translating-to-notice", [german] { return DictationHUDState::translating(german()); },
          [] { return DictationHUDState::notice(DictationTexts::hudWhisperTranslation(), Tone::Info); }},
+        {"transcribing-to-warning", [] { return DictationHUDState::transcribing(); },
+         [] { return DictationHUDState::notice(DictationTexts::hudCutShort(), Tone::Warn); }},
         {"notice-to-listening",
          [] { return DictationHUDState::notice(DictationTexts::hudNothingRecognized(), Tone::Info); },
          [&] { return DictationHUDState::listening(now); }},
