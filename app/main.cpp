@@ -2,6 +2,7 @@
 #include <QScopeGuard>
 
 #include "app/AppServices.h"
+#include "app/CannotStart.h"
 #include "core/StringCatalog.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/Languages.h"
@@ -19,22 +20,6 @@
 
 namespace {
 
-QString cannotStartText(const AppInstance::Blocked &blocked)
-{
-    using Kind = AppInstance::Blocked::Kind;
-    switch (blocked.kind) {
-    case Kind::NotAFile:
-        //% "Something that is not a file is at %1, where Orvinta keeps the lock that lets only one copy run. Remove or rename it, then start Orvinta again."
-        return qtTrId("app.cannotStart.notAFile").arg(blocked.path);
-    case Kind::FolderUnusable:
-        //% "Orvinta cannot make its lock file in the folder %1. Make sure this folder belongs to you and can be written, then start Orvinta again."
-        return qtTrId("app.cannotStart.folder").arg(blocked.path);
-    case Kind::Failed: break;
-    }
-    //% "Orvinta cannot use its lock file %1: %2"
-    return qtTrId("app.cannotStart.failed").arg(blocked.path, blocked.error);
-}
-
 // Started from the application menu or at login, nobody reads standard
 // error: the reason is shown in a window of its own (no tray is needed),
 // once, in the interface language; the start ends when it is closed.
@@ -44,10 +29,7 @@ void showCannotStart(const AppInstance &instance)
     // Read as it is: a start that goes no further changes no file.
     const SettingsStore settings(SettingsStore::defaultPath(), nullptr, SettingsStore::Access::ReadOnly);
     AppLanguage::installPreferred(settings);
-    //% "Orvinta cannot start"
-    QMessageBox box(QMessageBox::Critical, qtTrId("app.cannotStart.title"), cannotStartText(instance.blocked()),
-                    QMessageBox::Ok);
-    box.exec();
+    CannotStart::window(instance.blocked())->exec();
 }
 
 } // namespace

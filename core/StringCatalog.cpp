@@ -45,24 +45,37 @@ void remove(std::unique_ptr<QTranslator> &translator)
 }
 
 // Han characters are drawn differently in Japanese and in Chinese, and the
-// desktop's font fallback chooses by the desktop's locale, not ours: for a
-// Japanese or Chinese interface the matching CJK font backs the usual one.
+// desktop's font fallback chooses by the desktop's locale, not ours (with
+// fonts-wqy-microhei and fonts-noto-cjk, a Chinese face for every language):
+// a Japanese or Chinese interface names its own faces, proportional and
+// monospaced, where the desktop has them.
+StringCatalog::HanFaces hanFacesFor(const QString &language)
+{
+    StringCatalog::HanFaces faces;
+    if (language == QLatin1String("ja"))
+        faces = {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans Mono CJK JP")};
+    else if (language == QLatin1String("zh-Hans"))
+        faces = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans Mono CJK SC")};
+    else
+        return {};
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()) || !QFontDatabase::hasFamily(faces.sans)
+        || !QFontDatabase::hasFamily(faces.mono))
+        return {};
+    return faces;
+}
+
+// The matching CJK face backs the usual font.
 void preferFontsFor(const QString &language)
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
     static const QFont usual = QGuiApplication::font();
     static bool changed = false;
-    QString cjk;
-    if (language == QLatin1String("ja"))
-        cjk = QStringLiteral("Noto Sans CJK JP");
-    else if (language == QLatin1String("zh-Hans"))
-        cjk = QStringLiteral("Noto Sans CJK SC");
-    if (!cjk.isEmpty() && QFontDatabase::hasFamily(cjk)) {
+    if (const StringCatalog::HanFaces faces = hanFacesFor(language); !faces.sans.isEmpty()) {
         QFont font = usual;
         // The family the usual font resolves to: an alias such as "Sans
         // Serif" names no family, and Latin text would move to the CJK font.
-        font.setFamilies({QFontInfo(usual).family(), cjk});
+        font.setFamilies({QFontInfo(usual).family(), faces.sans});
         QGuiApplication::setFont(font);
         changed = true;
     } else if (changed) {
@@ -72,6 +85,17 @@ void preferFontsFor(const QString &language)
 }
 
 } // namespace
+
+StringCatalog::HanFaces StringCatalog::hanFaces()
+{
+    return hanFacesFor(installedLanguage());
+}
+
+QString StringCatalog::monospaceFamily()
+{
+    const HanFaces faces = hanFaces();
+    return faces.mono.isEmpty() ? QStringLiteral("monospace") : faces.mono;
+}
 
 QString StringCatalog::resourcePath(const QString &languageCode)
 {

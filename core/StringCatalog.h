@@ -28,6 +28,18 @@ public:
     // them: a space between them, none after a full-width stop (Japanese,
     // Chinese).
     static QString joinSentences(const QString &first, const QString &second);
+    // The faces that draw Han characters in the interface language's own
+    // forms (Japanese or Simplified Chinese), where the desktop has them;
+    // empty for every other language. The usual font falls back to `sans`.
+    struct HanFaces {
+        QString sans;
+        QString mono;
+    };
+    static HanFaces hanFaces();
+    // The family of monospaced texts (key names, file sizes): the language's
+    // own monospaced CJK face, or the desktop's monospace. A family of its
+    // own for each language, as QML's font takes one family.
+    static QString monospaceFamily();
     // `translated` as qtTrId(id) answered it, or `englishDefault` when no
     // catalog knew the key (qtTrId then answers the key itself).
     static QString orDefault(const QString &translated, const char *id, const QString &englishDefault)

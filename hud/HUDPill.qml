@@ -122,7 +122,7 @@ Item {
                 clock: pill.clock
                 startedAt: pill.listening ? pill.hudState.startedAt : new Date()
                 running: pill.listening
-                font.family: HUDStyle.monospaceFamily
+                font.family: Typeface.monospace
                 font.pixelSize: 15
                 font.weight: Font.Medium
                 color: Color.white(0.9)
@@ -159,7 +159,7 @@ Item {
                 visible: pill.routeBadgeText !== ""
                 text: pill.routeBadgeText
                 textFormat: Text.PlainText
-                font.family: HUDStyle.monospaceFamily
+                font.family: Typeface.monospace
                 font.pixelSize: 10
                 font.weight: Font.DemiBold
                 font.letterSpacing: 0.5

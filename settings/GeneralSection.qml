@@ -188,7 +188,7 @@ SettingsSectionBody {
                     text: page.model.thresholdLabel
                     textFormat: Text.PlainText
                     font.pixelSize: 12
-                    font.family: "monospace"
+                    font.family: Typeface.monospace
                     color: Color.secondaryText
                 }
             }

@@ -56,7 +56,7 @@ SettingsSectionBody {
                 textFormat: Text.PlainText
                 font.pixelSize: 14
                 font.weight: Font.Medium
-                font.family: "monospace"
+                font.family: Typeface.monospace
                 color: Color.primaryText
             }
         }
@@ -178,6 +178,7 @@ SettingsSectionBody {
             }
         }
         ChoiceRow {
+            id: customRow
             width: page.width
             selected: page.model.isCustom
             group: "hotkeyPreset"
@@ -227,6 +228,9 @@ SettingsSectionBody {
     Column {
         objectName: "recorderBlock"
         visible: page.model.recording
+        // A capture closes the block: the keys go back to Custom…, which
+        // now shows the chord.
+        readonly property Item focusHandOn: customRow
         width: page.width
         topPadding: 12
         spacing: 6

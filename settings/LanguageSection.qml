@@ -73,7 +73,7 @@ SettingsSectionBody {
                     textFormat: Text.PlainText
                     font.pixelSize: 12
                     font.weight: Font.Medium
-                    font.family: "monospace"
+                    font.family: Typeface.monospace
                     color: Color.primaryText
                 }
                 MouseArea {

@@ -40,11 +40,16 @@ Item {
             color: item.isSelected ? Color.primaryText : Color.secondaryText
         }
     }
+    // A click also takes the keys, so Tab goes on from the entry clicked.
     MouseArea {
         anchors.fill: parent
-        onClicked: item.clicked()
+        onClicked: {
+            ring.forceActiveFocus(Qt.MouseFocusReason)
+            item.clicked()
+        }
     }
     FocusRing {
+        id: ring
         radius: 6
         group: "sidebar"
         activateOnArrival: true

@@ -36,49 +36,6 @@ Rectangle {
         return list
     }
 
-    // Scrolls the page so the item with the keyboard focus (a control reached
-    // by Tab, a recorder armed below the fold) is in view, together with the
-    // block around it that reads with it (a block whose objectName ends in
-    // "Block": the recorder with its hint) when that block fits.
-    function revealFocus() {
-        const item = view.Window.activeFocusItem
-        let inPage = item
-        let block = null
-        const columns = []
-        while (inPage && inPage !== flick.contentItem) {
-            if (!block && inPage.objectName.endsWith("Block"))
-                block = inPage
-            if (inPage instanceof Column)
-                columns.push(inPage)
-            inPage = inPage.parent
-        }
-        if (!inPage || !item.visible)
-            return
-        // A block that just appeared is placed at the next frame; place it
-        // now, innermost column first, so the page scrolls once and not
-        // again a frame later under the pointer.
-        for (const column of columns)
-            column.forceLayout()
-        const margin = 12
-        const shown = block && block.height + 2 * margin <= flick.height ? block : item
-        const top = flick.contentItem.mapFromItem(shown, 0, 0).y - margin
-        const bottom = top + shown.height + 2 * margin
-        const maxY = Math.max(0, flick.contentHeight - flick.height)
-        if (top < flick.contentY)
-            flick.contentY = Math.max(0, top)
-        else if (bottom > flick.contentY + flick.height)
-            flick.contentY = Math.min(maxY, bottom - flick.height)
-    }
-    // Positioners place a block that just appeared a moment later, and a
-    // recorder armed while hidden takes the focus before its block shows:
-    // look again once the page has its new height.
-    Window.onActiveFocusItemChanged: revealLater.restart()
-    Timer {
-        id: revealLater
-        interval: 0
-        onTriggered: view.revealFocus()
-    }
-
     // Only the selected page exists, built afresh each time it is chosen.
     function loadPage() {
         flick.contentY = 0
@@ -173,7 +130,6 @@ Rectangle {
         contentWidth: width
         contentHeight: pageLoader.height + 24 + 28
         boundsBehavior: Flickable.StopAtBounds
-        onContentHeightChanged: revealLater.restart()
         // A page longer than the window shows that it scrolls.
         ScrollBar.vertical: ScrollBar {
             policy: flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
@@ -181,6 +137,10 @@ Rectangle {
         Loader {
             id: pageLoader
             objectName: "page"
+            // A control of the page that goes while it has the keys (Clear,
+            // a switch disabled, a row hidden) hands them to its nearest
+            // neighbour on the page (FocusKeeper).
+            readonly property bool focusHandsOnNearest: true
             x: 28
             y: 24
             width: flick.width - 56

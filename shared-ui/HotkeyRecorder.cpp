@@ -69,6 +69,18 @@ void HotkeyRecorder::reportLive()
     m_host->reportLive(live, window());
 }
 
+void HotkeyRecorder::followWindow()
+{
+    // A field left armed while the user is elsewhere would take the next
+    // chord pressed on coming back (Ctrl+W to close the window) as the new
+    // shortcut: leaving the window disarms it, as Escape does, and a click,
+    // Space or Enter arms it again.
+    if (window() && !window()->isActive())
+        setArmed(false);
+    else
+        reportLive();
+}
+
 void HotkeyRecorder::keyPressEvent(QKeyEvent *event)
 {
     if (!m_armed || !m_host) {
@@ -133,7 +145,7 @@ void HotkeyRecorder::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickItem::itemChange(change, value);
     if (change == ItemSceneChange && value.window)
-        connect(value.window, &QQuickWindow::activeChanged, this, &HotkeyRecorder::reportLive, Qt::UniqueConnection);
+        connect(value.window, &QQuickWindow::activeChanged, this, &HotkeyRecorder::followWindow, Qt::UniqueConnection);
     // A field armed while hidden takes the keyboard once it shows.
     if (change == ItemVisibleHasChanged && value.boolValue && m_armed)
         forceActiveFocus(Qt::OtherFocusReason);

@@ -10,7 +10,8 @@
 // an armed field takes the keyboard and hands what it captures to the host.
 // While it is armed and its window has the focus, the app's live hotkeys let
 // go of their keys and the field's window takes the whole keyboard, so the
-// field receives every chord, even one another application holds.
+// field receives every chord, even one another application holds. Its window
+// losing the focus disarms it.
 class HotkeyRecorder : public QQuickItem
 {
     Q_OBJECT
@@ -42,6 +43,7 @@ private:
     void followHost();
     void setArmed(bool armed);
     void reportLive();
+    void followWindow();
 
     QPointer<RecorderHost> m_host;
     QMetaObject::Connection m_hostConnection;

@@ -46,7 +46,7 @@ Rectangle {
         text: cap.text
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        font.family: "monospace"
+        font.family: Typeface.monospace
         font.pixelSize: cap.large ? 13 : 11
         font.weight: cap.medium ? Font.Medium : Font.DemiBold
         color: Color.primaryText

@@ -2,6 +2,7 @@
 
 #include "core/StringCatalog.h"
 #include "shared-ui/FocusKeeper.h"
+#include "shared-ui/FocusReveal.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -57,9 +58,11 @@ QQuickView *QmlFoundation::fixedSizeView(QQmlEngine *engine, QSize size, const Q
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->setInitialProperties(properties);
     view->setSource(source);
-    // Its keys keep working when the control that has them goes.
+    // Its keys keep working when the control that has them goes, and the
+    // control that has them stays in sight.
     if (QQuickItem *root = view->rootObject())
         new FocusKeeper(root);
+    new FocusReveal(view);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size);
         frame.moveCenter(screen->availableGeometry().center());

@@ -30,7 +30,8 @@ public:
     static QUrl moduleUrl(const QString &uri, const QString &file);
     // A titled, closable window of one fixed size, centred on the primary
     // screen, showing `source` with its required `properties`; not shown yet.
-    // A control that goes while it has the keyboard hands it on (FocusKeeper).
+    // A control that goes while it has the keyboard hands it on (FocusKeeper);
+    // the one that has it is scrolled into view (FocusReveal).
     // A view that fails to load is returned all the same: its errors() say why.
     static QQuickView *fixedSizeView(QQmlEngine *engine, QSize size, const QString &title,
                                      const QVariantMap &properties, const QUrl &source,

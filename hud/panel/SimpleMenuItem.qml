@@ -34,7 +34,7 @@ MenuRowButton {
         anchors.verticalCenter: parent.verticalCenter
         text: item.shortcut
         textFormat: Text.PlainText
-        font.family: "monospace"
+        font.family: Typeface.monospace
         font.pixelSize: 11
         color: Color.tertiaryText
     }

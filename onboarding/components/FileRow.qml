@@ -37,7 +37,7 @@ Rectangle {
         elide: Text.ElideRight
         color: Color.secondaryText
         font.pixelSize: 12
-        font.family: "monospace"
+        font.family: Typeface.monospace
     }
     Text {
         id: sizeText

@@ -53,7 +53,7 @@ Item {
                     text: mock.sample.name
                     textFormat: Text.PlainText
                     color: Qt.rgba(1, 1, 1, 0.5)
-                    font.family: "monospace"
+                    font.family: Typeface.monospace
                     font.pixelSize: 10
                 }
             }
@@ -80,7 +80,7 @@ Item {
                 showsCaret: true
                 color: mock.sample.foreground
                 font.pixelSize: 13
-                font.family: mock.sample.monospaced ? "monospace" : Qt.application.font.family
+                font.family: mock.sample.monospaced ? Typeface.monospace : Typeface.proportional
             }
         }
 

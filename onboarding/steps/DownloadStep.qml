@@ -94,7 +94,7 @@ Item {
                 textFormat: Text.PlainText
                 color: Color.tertiaryText
                 font.pixelSize: 11
-                font.family: "monospace"
+                font.family: Typeface.monospace
             }
             Item { width: 1; height: 24 }
             FileRow {

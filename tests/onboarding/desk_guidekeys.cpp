@@ -1,5 +1,6 @@
 #include "GuideHold.h"
 #include "GuideRig.h"
+#include "platform/linux/testing/X11Testing.h"
 #include "ModelPieces.h"
 #include "TestSupport.h"
 
@@ -121,6 +122,69 @@ private slots:
         QTRY_VERIFY(ringShown(rig.item("primaryButton")));
         tap("Return");
         QTRY_COMPARE(rig.controller->step(), 4);
+    }
+
+    // A keyboard Retry that fails again at once leaves the keys on Retry,
+    // with its ring: the next Return tries again.
+    void retryKeepsTheKeysWhenItFailsAgain()
+    {
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        m_pieces.serve(server);
+        server.routes.remove("/main.bin");
+        GuideRig rig(m_pieces.options(server));
+        rig.setPermissions(Status::Authorized, true);
+        open(rig);
+        rig.controller->setStep(3);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.shown("retry"), 20000);
+        tabTo(rig, "retry");
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const int asked = server.requestsFor("/main.bin");
+            tap("Return");
+            QTRY_VERIFY(server.requestsFor("/main.bin") > asked);
+            QTRY_VERIFY(rig.shown("retry"));
+            QTRY_VERIFY(focused(rig) && focused(rig)->parentItem() == rig.item("retry"));
+            QVERIFY(ringShown(rig.item("retry")));
+        }
+    }
+
+    // A control reached by Tab is scrolled into view: Record a custom chord,
+    // pushed below the step's fold by a refused preset's line.
+    void tabScrollsTheFocusedControlIntoView()
+    {
+        X11Testing::OtherClient other;
+        QVERIFY(other.grabKey(QStringLiteral("space"), Qt::ControlModifier | Qt::AltModifier,
+                              X11Testing::OtherClient::Locks::Any));
+        GuideRig rig(std::nullopt, TestSupport::ShortcutKeys::desktop());
+        rig.setPermissions(Status::Authorized, true);
+        // Fn hold, with the Fn row's warning: the step is long already.
+        rig.settings->setHotkeyBinding(HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::Fn));
+        open(rig);
+        rig.controller->setStep(4);
+        tabTo(rig, "preset-default");
+        tap("Return");
+        // The preset rows are a Repeater's: found among the items.
+        const std::function<QQuickItem *(QQuickItem *)> refusal = [&refusal](QQuickItem *under) -> QQuickItem * {
+            for (QQuickItem *child : under->childItems()) {
+                if (child->objectName() == QLatin1String("presetRefusal-default"))
+                    return child;
+                if (QQuickItem *found = refusal(child))
+                    return found;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(refusal(rig.window->window()->contentItem())
+                    && refusal(rig.window->window()->contentItem())->isVisible());
+        QQuickItem *scroller = rig.item("hotkeyScroller");
+        QQuickItem *custom = rig.item("customRow");
+        const auto inView = [scroller](QQuickItem *item) {
+            const QRectF box = item->mapRectToItem(scroller, QRectF(0, 0, item->width(), item->height()));
+            return box.top() >= 0 && box.bottom() <= scroller->height();
+        };
+        // The step shows the fault only while the row lies past its fold.
+        QVERIFY(!inView(custom));
+        tabTo(rig, "customRow");
+        QTRY_VERIFY(inView(custom));
     }
 
     // The recorder closes with the chord it captured: the keys go to

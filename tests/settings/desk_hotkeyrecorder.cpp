@@ -121,19 +121,28 @@ private slots:
         QTRY_VERIFY(m_rig->shortcuts->hotkey.isLetGo());
     }
 
-    void losingTheFocusGivesTheHotkeysBack()
+    // Leaving the window disarms the field: back in it, the window's own
+    // keys work again (Ctrl+W closes it) and no chord pressed there becomes
+    // the hotkey; a click arms the field again.
+    void losingTheFocusDisarms()
     {
+        const HotkeyBinding before = m_rig->settings->hotkeyBinding();
         arm();
         QLineEdit other;
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QTRY_VERIFY(!m_rig->shortcuts->hotkey.isLetGo());
-        // The field stays armed and takes the keys again with the focus.
-        QVERIFY(recorder()->isArmed());
+        QVERIFY(!recorder()->isArmed());
+        QVERIFY(page().recording());
         m_rig->window->show();
         QVERIFY(QTest::qWaitForWindowActive(m_rig->window->window()));
-        QTRY_VERIFY(m_rig->shortcuts->hotkey.isLetGo());
+        QVERIFY(!recorder()->isArmed());
+        QVERIFY(!m_rig->shortcuts->hotkey.isLetGo());
+        keys({"Control_L"}, "w");
+        QTRY_VERIFY(!m_rig->window->window());
+        QCOMPARE(m_rig->settings->hotkeyBinding(), before);
+        QVERIFY(!m_rig->shortcuts->hotkey.isLetGo());
     }
 
     // The live dictation hotkey does not fire while the field is armed: its
@@ -214,7 +223,8 @@ private slots:
     }
 
     // The field has the keyboard while it is armed and its window active,
-    // and gives it back as it disarms, loses the focus or its window closes.
+    // and gives it back as it disarms, loses the focus (which disarms it) or
+    // its window closes.
     void theArmedFieldHoldsTheKeyboard()
     {
         X11Testing::OtherClient other;
@@ -234,9 +244,16 @@ private slots:
         QTRY_VERIFY(!m_rig->shortcuts->hotkey.isLetGo());
         QVERIFY(other.grabKeyboard());
         other.ungrabKeyboard();
+        // Back in the window the field is disarmed and leaves the keyboard
+        // alone until it is armed again.
         m_rig->window->show();
         QVERIFY(QTest::qWaitForWindowActive(m_rig->window->window()));
-        QTRY_VERIFY(m_rig->shortcuts->hotkey.isLetGo());
+        QVERIFY(other.grabKeyboard());
+        other.ungrabKeyboard();
+        const QPointF centre = recorder()->mapToScene(QPointF(recorder()->width() / 2, recorder()->height() / 2));
+        const QPoint at = m_rig->window->window()->mapToGlobal(centre.toPoint());
+        QVERIFY(TestSupport::xtestClick(at.x(), at.y()));
+        QTRY_VERIFY(recorder()->isArmed() && m_rig->shortcuts->hotkey.isLetGo());
         QVERIFY(!other.grabKeyboard());
 
         m_rig->window->window()->close();

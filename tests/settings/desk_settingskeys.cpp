@@ -123,6 +123,9 @@ class SettingsKeysTest : public QObject
         QVERIFY(TestSupport::xtestClick(at.x(), at.y()));
     }
 
+    // How a focused control goes.
+    enum Goes { Cleared, CapturedOnHotkeyPage, CapturedOnLanguagePage, Disabled, Hidden };
+
 private slots:
     void initTestCase() { ORVINTA_REQUIRE_DESKTOP(); }
     void init()
@@ -471,6 +474,90 @@ private slots:
         QCOMPARE(m_rig->languageModel->config().url, QUrl(stored));
         tap("Escape");
         QTRY_VERIFY(!window());
+    }
+
+    // A control that goes while it has the keys hands them to a neighbour
+    // on its page, which shows its ring: the next Tab goes on from there,
+    // not from the sidebar's first entry.
+    void aControlThatGoesHandsTheKeysOn_data()
+    {
+        QTest::addColumn<int>("goes");
+        QTest::addColumn<SettingsSectionID>("section");
+        QTest::addColumn<QString>("kind"); // of the control that goes, then of its neighbour
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<QString>("neighbour");
+        const QString button = QStringLiteral("SmallButton"), row = QStringLiteral("ChoiceRow");
+        QTest::newRow("Clear on the translate shortcut")
+            << int(Cleared) << SettingsSectionID::Language << button << 1 << button;
+        // The recorder closes with its chord: Custom… that opened it, now
+        // showing the chord, takes the keys.
+        QTest::newRow("a capture on the hotkey page")
+            << int(CapturedOnHotkeyPage) << SettingsSectionID::Hotkey << row << 4 << row;
+        QTest::newRow("a capture on the language page")
+            << int(CapturedOnLanguagePage) << SettingsSectionID::Language << button << 0 << button;
+        QTest::newRow("the cleanup switch disabled as the server goes")
+            << int(Disabled) << SettingsSectionID::Ai << QStringLiteral("PillSwitch") << 0 << QString();
+        QTest::newRow("Translate to hidden by the translate shortcut")
+            << int(Hidden) << SettingsSectionID::Language << QStringLiteral("SettingsSelect") << 1 << QString();
+    }
+    void aControlThatGoesHandsTheKeysOn()
+    {
+        QFETCH(int, goes);
+        QFETCH(SettingsSectionID, section);
+        QFETCH(QString, kind);
+        QFETCH(int, nth);
+        QFETCH(QString, neighbour);
+        m_rig->settings->setTranslateToggleBinding(AppSettings::defaultTranslateToggleBinding());
+        m_rig->settings->setTranslationEnabled(true);
+        m_rig->setAiState(AIAvailabilityState::Available);
+        show(section);
+        tabTo(kind, nth);
+        QQuickItem *went = focused();
+        switch (goes) {
+        case Cleared: tap("Return"); break;
+        case CapturedOnHotkeyPage:
+        case CapturedOnLanguagePage:
+            tap("Return");
+            QTRY_COMPARE(kindOf(focused()), QStringLiteral("RecorderField"));
+            went = focused();
+            tap("k", {"Control_L", "Alt_L"});
+            break;
+        case Disabled: m_rig->setAiState(AIAvailabilityState::IntelligenceOff); break;
+        case Hidden: m_rig->settings->setTranslationEnabled(false); break;
+        }
+        QTRY_VERIFY(!went->isVisible() || !went->isEnabled());
+        QQuickItem *page = window()->contentItem()->findChild<QQuickItem *>(QStringLiteral("page"));
+        QTRY_VERIFY2(focused() && focused() != went && page->isAncestorOf(focused()),
+                     qPrintable(focused() ? kindOf(focused()) : QStringLiteral("nothing")));
+        QVERIFY(focused()->isVisible() && focused()->isEnabled());
+        QVERIFY(ringShown(focused()));
+        if (!neighbour.isEmpty())
+            QCOMPARE(kindOf(focused()), neighbour);
+        if (goes == CapturedOnHotkeyPage)
+            QVERIFY(controlOf(focused())->property("selected").toBool());
+    }
+
+    // A click on a sidebar entry shows its page and gives the entry the
+    // keys: Tab goes on from it.
+    void tabGoesOnFromAClickedSidebarEntry()
+    {
+        show(SettingsSectionID::General);
+        QList<QQuickItem *> entries;
+        for (QList<QQuickItem *> todo{window()->contentItem()}; !todo.isEmpty();) {
+            QQuickItem *item = todo.takeFirst();
+            if (QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("SettingsSidebarItem")))
+                entries << item;
+            todo << item->childItems();
+        }
+        std::sort(entries.begin(), entries.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+        });
+        QCOMPARE(entries.size(), 5);
+        click(entries[2]);
+        QTRY_COMPARE(m_rig->window->windowModel()->selection(), SettingsSectionID::Language);
+        tab();
+        QVERIFY(entries[3]->isAncestorOf(focused()));
+        QVERIFY(ringShown(focused()));
     }
 
     // Custom… chosen by a click arms the recorder below the page's fold: the

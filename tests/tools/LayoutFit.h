@@ -14,11 +14,21 @@
 
 #include <QAbstractAnimation>
 #include <QDir>
+#include <QDirIterator>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
 #include <QTranslator>
 #include <QXmlStreamReader>
+
+#include <QApplication>
+#include <QGlyphRun>
+#include <QLabel>
+#include <QRawFont>
+#include <QScreen>
+#include <QTextLayout>
+#include <QWidget>
 
 #include "core/StringCatalog.h"
 #include "engine/settings/Languages.h"
@@ -369,6 +379,46 @@ inline QString cutBy(const Node &node)
 
 // The faults of `window` as it is laid out now; `elides` lists the texts
 // that may elide.
+namespace detail {
+
+// The face that draws the Han characters of `text` in `font` when it is
+// not one of the interface language's own (a Chinese face under a Japanese
+// interface: other forms of the same characters); empty when it is one, or
+// when the language has no faces of its own on this desktop.
+inline QString foreignHanFace(const QString &text, const QFont &font)
+{
+    const StringCatalog::HanFaces own = StringCatalog::hanFaces();
+    if (own.sans.isEmpty())
+        return {};
+    QString han;
+    for (const QChar c : text)
+        if (c.script() == QChar::Script_Han && !han.contains(c))
+            han += c;
+    if (han.isEmpty())
+        return {};
+    QTextLayout layout(han, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QString face = run.rawFont().familyName();
+        if (face.compare(own.sans, Qt::CaseInsensitive) != 0 && face.compare(own.mono, Qt::CaseInsensitive) != 0)
+            return face;
+    }
+    return {};
+}
+
+inline QString hanFaceFault(const QString &name, const QString &text, const QFont &font)
+{
+    const QString face = foreignHanFace(text, font);
+    if (face.isEmpty())
+        return {};
+    return QStringLiteral("%1 draws its Han characters in %2, not in %3")
+        .arg(name, face, StringCatalog::hanFaces().sans);
+}
+
+} // namespace detail
+
 inline QStringList check(QQuickWindow *window, const QList<Elides> &elides)
 {
     using namespace detail;
@@ -404,6 +454,9 @@ inline QStringList check(QQuickWindow *window, const QList<Elides> &elides)
             continue;
         texts << &node;
         const QString name = describe(item);
+        if (const QString fault = hanFaceFault(name, plainText(item), item->property("font").value<QFont>());
+            !fault.isEmpty())
+            faults << fault;
         if (item->property("truncated").toBool()) {
             if (!mayElide(item))
                 faults << QStringLiteral("%1 is cut (elided to %2 px, needs %3 px)")
@@ -565,6 +618,64 @@ inline QStringList check(QQuickWindow *window, const QList<Elides> &elides)
     return faults;
 }
 
+// The faults of a window of widgets (the desktop's tooltip, a message
+// window) as it is shown now: the window on its screen, and every label's
+// text whole inside its label and its window, in the language's own faces.
+inline QStringList checkWidgets(QWidget *window)
+{
+    using namespace detail;
+    QStringList faults;
+    const QRect frame(QPoint(), window->size());
+    if (const QScreen *screen = window->screen(); screen && !screen->geometry().contains(window->geometry()))
+        faults << QStringLiteral("the window lies off its screen (at %1 on %2)")
+                      .arg(rectText(window->geometry()), rectText(screen->geometry()));
+    QList<QLabel *> labels = window->findChildren<QLabel *>();
+    if (auto *label = qobject_cast<QLabel *>(window))
+        labels.prepend(label);
+    for (QLabel *label : std::as_const(labels)) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QString name = QStringLiteral("%1 \"%2\"")
+                                 .arg(QString::fromLatin1(label->metaObject()->className()), label->text().left(60));
+        const QRect room = label->contentsRect();
+        QSize needs;
+        if (label->wordWrap()) {
+            needs = QSize(room.width(), label->heightForWidth(label->width()) - (label->height() - room.height()));
+        } else {
+            const QFontMetrics metrics(label->font());
+            for (const QString &line : label->text().split(QLatin1Char('\n')))
+                needs.setWidth(std::max(needs.width(), metrics.horizontalAdvance(line)));
+            needs.setHeight(label->sizeHint().height() - (label->height() - room.height()));
+        }
+        if (needs.width() > room.width() + slack || needs.height() > room.height() + slack)
+            faults << QStringLiteral("%1 is cut (needs %2x%3 px, has %4x%5 px)")
+                          .arg(name)
+                          .arg(needs.width())
+                          .arg(needs.height())
+                          .arg(room.width())
+                          .arg(room.height());
+        const QRect at(label->mapTo(window, QPoint()), label->size());
+        if (!frame.contains(at))
+            faults
+                << QStringLiteral("%1 lies outside the window (at %2 in %3)").arg(name, rectText(at), rectText(frame));
+        if (const QString fault = hanFaceFault(name, label->text(), label->font()); !fault.isEmpty())
+            faults << fault;
+    }
+    return faults;
+}
+
+// The shown tooltip's window (ToolTipHelper draws tips as the desktop
+// does, with QToolTip), or null.
+inline QWindow *shownToolTip()
+{
+    QApplication::processEvents();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *widget : windows)
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            return widget->windowHandle();
+    return nullptr;
+}
+
 // A scene name made from a catalog key, kept alive for the scene tables
 // that hold names as C strings.
 inline const char *keepSceneName(const QString &name)
@@ -636,6 +747,23 @@ private:
     qint64 m_elapsed = 0;
 };
 
+// Qt keeps the fonts it resolved, with their fallbacks, for the process: a
+// Japanese face found for one language would still draw the Han characters
+// of the next. The app runs in one language (a new one takes a relaunch);
+// the checks, which walk them all in one process, have every font resolved
+// anew for each: adding and removing a font file drops what Qt kept.
+inline void resolveFontsAnew()
+{
+    static const QString file = [] {
+        QDirIterator fonts(QStringLiteral("/usr/share/fonts"), {QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        return fonts.hasNext() ? fonts.next() : QString();
+    }();
+    const int id = QFontDatabase::addApplicationFont(file);
+    if (id >= 0)
+        QFontDatabase::removeApplicationFont(id);
+}
+
 // One kind of window checked in every interface language and both colour
 // schemes. `scenes` puts the window in each of its states in turn (in the
 // language installed at the time) and hands each to `look`, which lays it
@@ -644,7 +772,8 @@ private:
 // of the scenes at fault into `pictures` when given. `more` adds the
 // faults a kind of window has of its own. Answers the process's exit
 // status.
-using Look = std::function<void(const char *scene, QQuickWindow *window)>;
+// A window of widgets (a tooltip, a message window) is checked as such.
+using Look = std::function<void(const char *scene, QWindow *window)>;
 using MoreFaults = std::function<QStringList(QQuickWindow *window)>;
 inline int checkEveryLanguage(const char *kind, const QList<Elides> &elides, const std::function<void()> &settle,
                               const std::function<void(const Look &look)> &scenes, const QPalette &light,
@@ -670,6 +799,7 @@ inline int checkEveryLanguage(const char *kind, const QList<Elides> &elides, con
             continue; // "system" is one of the others
         if (!only.isEmpty() && !only.contains(language.code))
             continue;
+        resolveFontsAnew();
         if (!StringCatalog::install(language.code)) {
             fprintf(stderr, "%s: no catalog for %s\n", kind, qPrintable(language.code));
             ++faults;
@@ -683,7 +813,7 @@ inline int checkEveryLanguage(const char *kind, const QList<Elides> &elides, con
             }
             QCoreApplication::installTranslator(&over);
         }
-        scenes([&](const char *scene, QQuickWindow *window) {
+        scenes([&](const char *scene, QWindow *window) {
             if (!window) {
                 fprintf(stderr, "FAIL %s %s [%s]: the scene never came\n", kind, scene, qPrintable(language.code));
                 ++faults;
@@ -693,11 +823,18 @@ inline int checkEveryLanguage(const char *kind, const QList<Elides> &elides, con
                 QGuiApplication::setPalette(isDark ? dark : light);
                 settle();
                 // Positioners and texts lay out as the window draws.
-                const QImage picture = window->grabWindow();
+                auto *quick = qobject_cast<QQuickWindow *>(window);
+                QWidget *widgets = nullptr;
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    if (top->windowHandle() == window)
+                        widgets = top;
+                const QImage picture = quick ? quick->grabWindow() : widgets ? widgets->grab().toImage() : QImage();
                 ++looked;
-                QStringList found = check(window, elides);
-                if (more)
-                    found += more(window);
+                QStringList found = quick     ? check(quick, elides)
+                                    : widgets ? checkWidgets(widgets)
+                                              : QStringList{QStringLiteral("no window to check")};
+                if (more && quick)
+                    found += more(quick);
                 const char *scheme = isDark ? "dark" : "light";
                 for (const QString &fault : found)
                     fprintf(stderr, "FAIL %s %s [%s, %s, %dx%d]: %s\n", kind, scene, qPrintable(language.code), scheme,

@@ -8,6 +8,7 @@
 #include "LayoutFit.h"
 #include "PanelRig.h"
 #include "RenderOutput.h"
+#include "shared-ui/ToolTipHelper.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,6 +28,8 @@ struct Scene {
     const char *name;
     std::function<void(PanelRig &)> enter;
     bool picker = false;
+    // Its footer's hint is shown, as the pointer over it shows it.
+    bool tip = false;
 };
 
 // A scene's panel, open, with what it stands on.
@@ -51,6 +54,15 @@ Opened open(const Scene &scene)
         opened.view = opened.tray->pickerWindow();
     }
     return opened;
+}
+
+// The footer's hint of the open panel or picker, as the pointer over the
+// footer shows it: below the footer, at the panel's bottom.
+void showTip(const Opened &opened)
+{
+    QQuickItem *root = opened.view->rootObject();
+    const auto *model = root->property("model").value<QObject *>();
+    ToolTipHelper::show(model->property("footerHelpText").toString(), root);
 }
 
 // The panel's texts that are designed to elide.
@@ -108,9 +120,16 @@ int main(int argc, char **argv)
          [](PanelRig &r) {
              r.ai.state = AIAvailabilityState::IntelligenceOff;
              r.settings.setAiCleanupEnabled(true);
-         }},
-        {"picker", [](PanelRig &r) { r.settings.setTargetLanguageCode(QStringLiteral("fr")); }, true},
-        {"picker-model-off", [](PanelRig &r) { r.ai.state = AIAvailabilityState::IntelligenceOff; }, true},
+         },
+         false, true},
+        {"model-not-ready",
+         [](PanelRig &r) {
+             r.ai.state = AIAvailabilityState::ModelNotReady;
+             r.settings.setAiCleanupEnabled(true);
+         },
+         false, true},
+        {"picker", [](PanelRig &r) { r.settings.setTargetLanguageCode(QStringLiteral("fr")); }, true, true},
+        {"picker-model-off", [](PanelRig &r) { r.ai.state = AIAvailabilityState::IntelligenceOff; }, true, true},
     };
 
     // The error line in each of the app's wordings, from the catalog.
@@ -129,6 +148,12 @@ int main(int argc, char **argv)
                 for (const Scene &scene : scenes) {
                     const Opened opened = open(scene);
                     look(scene.name, opened.view);
+                    if (scene.tip) {
+                        showTip(opened);
+                        look(LayoutFit::keepSceneName(QLatin1String(scene.name) + QLatin1String("-tip")),
+                             LayoutFit::shownToolTip());
+                        ToolTipHelper::hide();
+                    }
                 }
             },
             desktopPalette(false), desktopPalette(true), argc > 1 ? out : QString());

@@ -12,13 +12,16 @@
 #include "settings/LanguageSectionModel.h"
 #include "settings/AICleanupSectionModel.h"
 #include "settings/SettingsWindowModel.h"
+#include "app/CannotStart.h"
 
 #include "DesktopPalette.h"
 #include "LayoutFit.h"
 #include "RenderOutput.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPalette>
 #include <QQuickItem>
@@ -294,6 +297,25 @@ void forEachMenu(const std::function<void()> &wait,
     }
 }
 
+// The window that says why Orvinta cannot start, shown for each reason with
+// a long lock path (one with no break in it) in the user's runtime folder.
+void forEachCannotStart(const std::function<void(const char *name, QWidget *window)> &look)
+{
+    using Kind = AppInstance::Blocked::Kind;
+    const QString path = QStringLiteral("/run/user/1000/orvinta-instance/orvinta-desktop-session-display-0.lock");
+    const QList<std::pair<const char *, AppInstance::Blocked>> reasons{
+        {"cannot-start-not-a-file", {Kind::NotAFile, path, {}}},
+        {"cannot-start-folder", {Kind::FolderUnusable, QFileInfo(path).path(), {}}},
+        {"cannot-start-failed", {Kind::Failed, path, QStringLiteral("No space left on device")}},
+    };
+    for (const auto &[name, blocked] : reasons) {
+        const std::unique_ptr<QMessageBox> box = CannotStart::window(blocked);
+        box->show();
+        QCoreApplication::processEvents();
+        look(name, box.get());
+    }
+}
+
 // The settings' texts that are designed to elide.
 const QList<LayoutFit::Elides> elides{};
 
@@ -317,6 +339,7 @@ int checkFit(const QString &pictures)
             }
             forEachMenu([] { QCoreApplication::processEvents(); },
                         [&look](const QByteArray &name, QQuickWindow *window) { look(name.constData(), window); });
+            forEachCannotStart([&look](const char *name, QWidget *window) { look(name, window->windowHandle()); });
         },
         desktopPalette(false), desktopPalette(true), pictures);
 }
@@ -345,6 +368,10 @@ int render(const QString &dir, bool dark)
                     if (!window || !savePicture(window->grabWindow(), dir, name.constData()))
                         ++failures;
                 });
+    forEachCannotStart([&](const char *name, QWidget *window) {
+        if (!savePicture(window->grab().toImage(), dir, name))
+            ++failures;
+    });
     return failures;
 }
 
