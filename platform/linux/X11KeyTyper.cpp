@@ -3,6 +3,7 @@
 #include "platform/Logging.h"
 #include "platform/linux/SelfSentKeys.h"
 #include "platform/linux/X11Connection.h"
+#include "platform/linux/X11FrontWindow.h"
 
 #include <QDeadlineTimer>
 #include <QMutex>
@@ -10,8 +11,8 @@
 #include <QTimer>
 
 #include <X11/XKBlib.h>
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -227,7 +228,8 @@ void X11KeyTyper::prepare(const QString &text, quint64 target)
     m_prepared = true;
     m_previous = 0;
     // A locked Caps Lock would turn every cased character typed through a
-    // remapped key into its capital; it is unlocked for the text and locked again after.
+    // remapped key into its capital; it is unlocked for the text and locked again
+    // after.
     m_capsLockReleased = false;
     keepCapsLockOff();
     refreshSlots();
@@ -311,7 +313,8 @@ void X11KeyTyper::map(const QList<char32_t> &wanted)
     if (missing.isEmpty())
         return;
     if (m_slots.isEmpty() || m_keysymsPerKeycode < 2) {
-        qCWarning(lcPlatform) << "the keyboard has no spare keycode: characters outside the layout are skipped";
+        qCWarning(lcPlatform) << "the keyboard has no spare keycode: characters "
+                                 "outside the layout are skipped";
         return;
     }
     // Keys holding something this batch wants keep it; the others take the
@@ -413,40 +416,11 @@ void X11KeyTyper::send(unsigned keycode, bool down)
 
 bool X11KeyTyper::focusWithin(unsigned long window)
 {
-    Window focus = None;
-    int revertTo = 0;
-    XGetInputFocus(m_display, &focus, &revertTo);
     // With the focus at PointerRoot (window managers that let the focus
     // follow the mouse may leave it there) keys go to the window under the
     // pointer; with None, nowhere.
-    if (focus == PointerRoot)
-        focus = windowUnderPointer();
-    while (focus != None) {
-        if (focus == window)
-            return true;
-        Window root = None, parent = None;
-        Window *children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(m_display, focus, &root, &parent, &children, &count))
-            return false;
-        if (children)
-            XFree(children);
-        focus = parent;
-    }
-    return false;
-}
-
-unsigned long X11KeyTyper::windowUnderPointer()
-{
-    Window window = DefaultRootWindow(m_display);
-    for (;;) {
-        Window root = None, child = None;
-        int rootX = 0, rootY = 0, x = 0, y = 0;
-        unsigned mask = 0;
-        if (!XQueryPointer(m_display, window, &root, &child, &rootX, &rootY, &x, &y, &mask) || child == None)
-            return window;
-        window = child;
-    }
+    const unsigned long focus = X11FrontWindow::focused(m_display);
+    return focus != None && X11FrontWindow::isWithin(m_display, focus, window);
 }
 
 bool X11KeyTyper::pressInto(unsigned long target, std::initializer_list<unsigned> keycodes)
@@ -593,7 +567,8 @@ void X11KeyTyper::armIdleRestore()
             if (idle->typer && !idle->typer->m_prepared)
                 idle->typer->emptySlots();
         });
-        // Stopped by the thread itself as it ends, so it can be deleted from any thread after.
+        // Stopped by the thread itself as it ends, so it can be deleted from any
+        // thread after.
         QObject::connect(thread, &QThread::finished, timer, [idle, timer] {
             QMutexLocker locker(&idle->lock);
             timer->stop();
@@ -622,7 +597,8 @@ bool X11KeyTyper::pressPasteShortcut(int holdMs, PasteKeys keys, quint64 target)
         modifier = XKeysymToKeycode(m_display, shiftInsert ? XK_Shift_R : XK_Control_R);
     const KeyCode key = XKeysymToKeycode(m_display, shiftInsert ? XK_Insert : XK_v);
     if (!modifier || !key) {
-        qCWarning(lcPlatform) << "the keyboard layout lacks the keys of the paste shortcut: cannot paste";
+        qCWarning(lcPlatform) << "the keyboard layout lacks the keys of the paste "
+                                 "shortcut: cannot paste";
         return false;
     }
     X11ErrorTrap trap(m_display);
@@ -641,19 +617,8 @@ quint64 X11KeyTyper::activeWindow()
     if (!ensureDisplay())
         return 0;
     X11ErrorTrap trap(m_display);
-    const Atom active = XInternAtom(m_display, "_NET_ACTIVE_WINDOW", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char *data = nullptr;
-    quint64 window = 0;
-    if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), active, 0, 1, False, XA_WINDOW, &type, &format,
-                           &count, &after, &data)
-            == Success
-        && data && count == 1 && format == 32)
-        window = *reinterpret_cast<unsigned long *>(data);
-    if (data)
-        XFree(data);
+    // A window that went on the way reads as not being there.
+    const quint64 window = X11FrontWindow::of(m_display);
     trap.sync();
     return window;
 }

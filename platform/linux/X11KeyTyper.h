@@ -88,8 +88,6 @@ private:
     bool pressInto(unsigned long target, std::initializer_list<unsigned> keycodes);
     // Whether the keyboard focus is `window` or a window inside it.
     bool focusWithin(unsigned long window);
-    // The innermost window under the pointer (the root when it is over none).
-    unsigned long windowUnderPointer();
     // Sets the Caps Lock lock; false when the server refused.
     bool setCapsLock(bool locked);
     // Unlocks a locked Caps Lock for the text, and remembers that the user
