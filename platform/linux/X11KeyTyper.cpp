@@ -1,6 +1,7 @@
 #include "platform/linux/X11KeyTyper.h"
 
 #include "platform/Logging.h"
+#include "platform/linux/OwnKeyGrabs.h"
 #include "platform/linux/SelfSentKeys.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11FrontWindow.h"
@@ -11,14 +12,16 @@
 #include <QTimer>
 
 #include <X11/XKBlib.h>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <xkbcommon/xkbcommon.h>
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -228,8 +231,7 @@ void X11KeyTyper::prepare(const QString &text, quint64 target)
     m_prepared = true;
     m_previous = 0;
     // A locked Caps Lock would turn every cased character typed through a
-    // remapped key into its capital; it is unlocked for the text and locked again
-    // after.
+    // remapped key into its capital; it is unlocked for the text and locked again after.
     m_capsLockReleased = false;
     keepCapsLockOff();
     refreshSlots();
@@ -313,8 +315,7 @@ void X11KeyTyper::map(const QList<char32_t> &wanted)
     if (missing.isEmpty())
         return;
     if (m_slots.isEmpty() || m_keysymsPerKeycode < 2) {
-        qCWarning(lcPlatform) << "the keyboard has no spare keycode: characters "
-                                 "outside the layout are skipped";
+        qCWarning(lcPlatform) << "the keyboard has no spare keycode: characters outside the layout are skipped";
         return;
     }
     // Keys holding something this batch wants keep it; the others take the
@@ -423,12 +424,11 @@ bool X11KeyTyper::focusWithin(unsigned long window)
     return focus != None && X11FrontWindow::isWithin(m_display, focus, window);
 }
 
-bool X11KeyTyper::pressInto(unsigned long target, std::initializer_list<unsigned> keycodes)
+bool X11KeyTyper::pressInto(unsigned long target, std::initializer_list<unsigned> keycodes, bool *pinned)
 {
     // The keys go down with the server grabbed: between the look at the
-    // focus and the keys the window manager can move no focus, and the
-    // server takes down no window of a client that died (it reads no other
-    // client's connection). XTest delivers each key as it handles the request.
+    // focus and the keys the window manager can move no focus. XTest
+    // delivers each key as it handles the request.
     if (target) {
         XGrabServer(m_display);
         if (!focusWithin(target)) {
@@ -436,6 +436,17 @@ bool X11KeyTyper::pressInto(unsigned long target, std::initializer_list<unsigned
             XSync(m_display, False);
             return false;
         }
+        // The server still closes the windows of a client that died while we
+        // hold it: with the focus at PointerRoot the key would then go to
+        // whatever window is under the pointer once the target is gone. With
+        // the focus on the target, and nowhere to go back to, such a key
+        // reaches no window at all.
+        Window focus = None;
+        int revertTo = 0;
+        XGetInputFocus(m_display, &focus, &revertTo);
+        *pinned = focus == PointerRoot;
+        if (*pinned)
+            XSetInputFocus(m_display, target, RevertToNone, CurrentTime);
     }
     for (unsigned keycode : keycodes)
         send(keycode, true);
@@ -445,19 +456,64 @@ bool X11KeyTyper::pressInto(unsigned long target, std::initializer_list<unsigned
     return true;
 }
 
-bool X11KeyTyper::tap(Key key, int holdMs)
+void X11KeyTyper::unpin(unsigned long target)
+{
+    // Back to PointerRoot, unless someone has put the focus elsewhere since.
+    XGrabServer(m_display);
+    Window focus = None;
+    int revertTo = 0;
+    XGetInputFocus(m_display, &focus, &revertTo);
+    if (focus == target || focus == None)
+        XSetInputFocus(m_display, PointerRoot, RevertToPointerRoot, CurrentTime);
+    XUngrabServer(m_display);
+}
+
+bool X11KeyTyper::anyKeyDown(const QList<unsigned> &keycodes)
+{
+    if (keycodes.isEmpty())
+        return false;
+    char keys[32];
+    XQueryKeymap(m_display, keys);
+    return std::any_of(keycodes.cbegin(), keycodes.cend(),
+                       [&keys](unsigned code) { return code < 256 && (keys[code / 8] & (1 << (code % 8))); });
+}
+
+bool X11KeyTyper::stroke(unsigned long target, std::initializer_list<unsigned> keycodes, int holdMs)
 {
     X11ErrorTrap trap(m_display);
-    if (!(key.shift ? pressInto(m_target, {m_shiftKey, key.code}) : pressInto(m_target, {key.code})))
-        return false;
+    bool pinned = false;
+    {
+        // Our popups' passive grabs would take these keys as the user's: they
+        // step aside while the keys go down (a release starts no grab), and a
+        // key the user presses in that instant goes where it would with them
+        // closed. One of their keys still down means a grab it started
+        // holds the whole keyboard until its release: we wait for that.
+        std::optional<OwnKeyGrabs::Aside> aside;
+        for (aside.emplace(); anyKeyDown(aside->keycodes()); aside.emplace()) {
+            aside.reset();
+            if (m_stopWaiting)
+                return false;
+            QThread::msleep(5);
+        }
+        if (!pressInto(target, keycodes, &pinned))
+            return false;
+    }
     if (holdMs > 0)
         QThread::msleep(holdMs);
     // A release that reaches another window types nothing there.
-    send(key.code, false);
-    if (key.shift)
-        send(m_shiftKey, false);
+    for (auto it = std::rbegin(keycodes); it != std::rend(keycodes); ++it)
+        send(*it, false);
+    if (pinned)
+        unpin(target);
     XSync(m_display, False);
-    return true;
+    // Only a target that is still there after the key shows that the key
+    // reached it: a key that went nowhere is the first of the rest.
+    return !target || windowExists(target);
+}
+
+bool X11KeyTyper::tap(Key key, int holdMs)
+{
+    return key.shift ? stroke(m_target, {m_shiftKey, key.code}, holdMs) : stroke(m_target, {key.code}, holdMs);
 }
 
 qsizetype X11KeyTyper::type(const QString &piece, int holdMs)
@@ -567,8 +623,7 @@ void X11KeyTyper::armIdleRestore()
             if (idle->typer && !idle->typer->m_prepared)
                 idle->typer->emptySlots();
         });
-        // Stopped by the thread itself as it ends, so it can be deleted from any
-        // thread after.
+        // Stopped by the thread itself as it ends, so it can be deleted from any thread after.
         QObject::connect(thread, &QThread::finished, timer, [idle, timer] {
             QMutexLocker locker(&idle->lock);
             timer->stop();
@@ -597,19 +652,10 @@ bool X11KeyTyper::pressPasteShortcut(int holdMs, PasteKeys keys, quint64 target)
         modifier = XKeysymToKeycode(m_display, shiftInsert ? XK_Shift_R : XK_Control_R);
     const KeyCode key = XKeysymToKeycode(m_display, shiftInsert ? XK_Insert : XK_v);
     if (!modifier || !key) {
-        qCWarning(lcPlatform) << "the keyboard layout lacks the keys of the paste "
-                                 "shortcut: cannot paste";
+        qCWarning(lcPlatform) << "the keyboard layout lacks the keys of the paste shortcut: cannot paste";
         return false;
     }
-    X11ErrorTrap trap(m_display);
-    if (!pressInto(target, {modifier, key}))
-        return false;
-    if (holdMs > 0)
-        QThread::msleep(holdMs);
-    send(key, false);
-    send(modifier, false);
-    XSync(m_display, False);
-    return true;
+    return stroke(target, {modifier, key}, holdMs);
 }
 
 quint64 X11KeyTyper::activeWindow()
