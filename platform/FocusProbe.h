@@ -9,8 +9,10 @@
 class FocusProbe
 {
 public:
-    // The application that owns the active window.
+    // The application that owns the window in front.
     struct Application {
+        // 0 when no process is known (the window names none, as Tk's do, or
+        // it belongs to another machine): the window itself stands for it.
         qint32 pid = 0;
         // When the process started, so that a later process that happens to get
         // the same identifier is not taken for it.
@@ -41,9 +43,12 @@ public:
     // True while the process with this identifier and start time runs.
     virtual bool isRunning(qint32 pid, qint64 startTime) = 0;
     // Asks the window manager to bring a window of that process to the front,
-    // the recorded one when it still exists. False when the process has no
-    // window to activate; true does not mean the window is in front yet.
+    // the recorded one when it still exists; with no process (pid 0), that
+    // window itself. False when there is no window to activate; true does not
+    // mean the window is in front yet.
     virtual bool activate(qint32 pid, qint64 startTime, quint64 preferredWindow) = 0;
+    // False once `window` has been closed.
+    virtual bool windowExists(quint64 window) = 0;
 
     // This process's identifier.
     virtual qint32 ownPid() const = 0;

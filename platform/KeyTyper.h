@@ -28,8 +28,10 @@ public:
     // only the focus itself can tell.
     virtual void prepare(const QString &text, quint64 target = 0) = 0;
     // Types `piece` code point by code point, each key held for `holdMs`.
-    // Returns how much of `piece` went out, in UTF-16 units: less than all of
-    // it when the next key would not have reached the target, which ends
+    // Returns how much of `piece` is known to have reached the target, in
+    // UTF-16 units: less than all of it when the next key would not have
+    // reached it, or went out but the target was gone right after (the
+    // server may close a dead client's window at any moment), which ends
     // the text's typing.
     virtual qsizetype type(const QString &piece, int holdMs) = 0;
     // Ends the text. Keyboard state changed for it is put back; keys

@@ -13,8 +13,9 @@
 // While watching, Escape and the popups' own keys are taken from the other
 // applications (they reach no window) and reported, and every mouse button
 // press anywhere is reported; presses still reach the window under the
-// pointer. Stopped, every key is the other applications' again. Signals come
-// on the GUI thread.
+// pointer. The keys our own typer sends into another window are never taken:
+// they reach that window and drive no popup. Stopped, every key is the other
+// applications' again. Signals come on the GUI thread.
 class PopupDismissal : public QObject
 {
     Q_OBJECT

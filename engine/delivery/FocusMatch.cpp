@@ -11,10 +11,9 @@ void FocusMatch::match(const std::optional<FocusSnapshot> &snapshot, FocusProbe 
         });
         return;
     }
-    const std::optional<FocusProbe::Application> front = probe.frontmostApplication();
-    if (front && front->pid == snapshot->pid && front->startTime == snapshot->processStartTime)
+    if (snapshot->isFront(probe))
         done(Kind::Same);
-    else if (!probe.isRunning(snapshot->pid, snapshot->processStartTime))
+    else if (!snapshot->isAlive(probe))
         done(Kind::OriginalGone);
     else
         done(FocusMatch(Kind::DifferentButReactivatable, snapshot));

@@ -2,8 +2,8 @@
 #include "engine/delivery/FocusSnapshot.h"
 
 // How the focus at delivery compares with the snapshot of recording start.
-// Only the process decides (identifier and start time); the names are
-// carried for the notices.
+// Only the process decides (identifier and start time), or the window where
+// no process is known; the names are carried for the notices.
 class FocusMatch
 {
 public:

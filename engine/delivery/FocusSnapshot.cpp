@@ -22,6 +22,21 @@ void focusedElementIsTextInput(FocusProbe &probe, const Scheduler &scheduler, st
               [&probe, answer = std::move(answer)] { answer(takesText(probe.focusedElementTakesText())); });
 }
 
+bool FocusSnapshot::isFront(FocusProbe &probe) const
+{
+    const std::optional<FocusProbe::Application> front = probe.frontmostApplication();
+    if (!front)
+        return false;
+    if (!pid)
+        return !front->pid && front->window == window && probe.windowExists(window);
+    return front->pid == pid && front->startTime == processStartTime;
+}
+
+bool FocusSnapshot::isAlive(FocusProbe &probe) const
+{
+    return pid ? probe.isRunning(pid, processStartTime) : probe.windowExists(window);
+}
+
 void FocusSnapshot::capture(FocusProbe &probe, const Scheduler &scheduler, Taken taken)
 {
     const std::optional<FocusProbe::Application> front = probe.frontmostApplication();

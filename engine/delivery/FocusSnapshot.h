@@ -1,16 +1,16 @@
 #pragma once
 #include "core/Scheduler.h"
+#include "platform/FocusProbe.h"
 
 #include <QString>
 
 #include <functional>
 #include <optional>
 
-class FocusProbe;
-
 // The application in front when recording started, kept only when it is not
 // this application and its focused element takes text.
 struct FocusSnapshot {
+    // 0 when no process is known: then the window is the application.
     qint32 pid = 0;
     std::optional<QString> bundleID;
     // Shown in the focus notices.
@@ -24,6 +24,14 @@ struct FocusSnapshot {
     bool terminal = false;
 
     friend bool operator==(const FocusSnapshot &, const FocusSnapshot &) = default;
+
+    // Whether the recorded application is in front now: the same process (by
+    // its identifier and start time), or the same window where no process is
+    // known, as long as that window exists (the window manager may still name
+    // one that has just closed).
+    bool isFront(FocusProbe &probe) const;
+    // Whether the recorded application is still there to go back to.
+    bool isAlive(FocusProbe &probe) const;
 
     using Taken = std::function<void(const std::optional<FocusSnapshot> &)>;
     // Hands the snapshot to `taken`, at once or after the retry below; the

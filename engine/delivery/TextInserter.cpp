@@ -232,8 +232,7 @@ void TextInserter::reactivateAndDeliver(const Request &request, const FocusSnaps
         return;
     }
     pause()(reactivationWaitMs, [this, request, snapshot, name] {
-        const std::optional<FocusProbe::Application> front = m_probe.frontmostApplication();
-        if (!front || front->pid != snapshot.pid || front->startTime != snapshot.processStartTime) {
+        if (!snapshot.isFront(m_probe)) {
             toClipboard(request, FocusNotice::Kind::ClipboardReactivateFailed, name, snapshot);
             return;
         }

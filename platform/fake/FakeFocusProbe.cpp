@@ -35,7 +35,7 @@ bool FakeFocusProbe::isRunning(qint32 pid, qint64 startTime)
 bool FakeFocusProbe::activate(qint32 pid, qint64 startTime, quint64 preferredWindow)
 {
     calls << QStringLiteral("activate:%1:%2").arg(pid).arg(preferredWindow);
-    if (!acceptActivation || !isRunning(pid, startTime))
+    if (!acceptActivation || !(pid ? isRunning(pid, startTime) : windowExists(preferredWindow)))
         return false;
     if (frontAfterActivation) {
         front = *frontAfterActivation;
@@ -44,4 +44,10 @@ bool FakeFocusProbe::activate(qint32 pid, qint64 startTime, quint64 preferredWin
         front = a;
     }
     return true;
+}
+
+bool FakeFocusProbe::windowExists(quint64 window)
+{
+    calls << QStringLiteral("window:%1").arg(window);
+    return windows.contains(window);
 }

@@ -3,6 +3,8 @@
 #include "platform/Logging.h"
 #include "platform/linux/ProcessStartTime.h"
 #include "platform/linux/TerminalClass.h"
+#include "platform/linux/X11Connection.h"
+#include "platform/linux/X11FrontWindow.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -122,21 +124,52 @@ std::optional<qint32> X11FocusProbe::windowPid(quint32 window)
     return value > 0 ? std::optional<qint32>(qint32(value)) : std::nullopt;
 }
 
+Display *X11FocusProbe::xlib()
+{
+    // The window in front is read over Xlib, as the typer reads it: both
+    // must name the same window.
+    if (!m_xlib || !*m_xlib)
+        m_xlib = std::make_unique<X11Connection>();
+    return m_xlib->get();
+}
+
+quint32 X11FocusProbe::frontWindow()
+{
+    Display *display = xlib();
+    if (!display)
+        return XCB_WINDOW_NONE;
+    X11ErrorTrap trap(display);
+    const unsigned long window = X11FrontWindow::of(display);
+    trap.sync();
+    return quint32(window);
+}
+
+bool X11FocusProbe::windowManagerRuns()
+{
+    Display *display = xlib();
+    if (!display)
+        return false;
+    X11ErrorTrap trap(display);
+    const bool runs = X11FrontWindow::windowManagerRuns(display);
+    trap.sync();
+    return runs;
+}
+
 std::optional<FocusProbe::Application> X11FocusProbe::frontmostApplication()
 {
     if (!ensureConnection())
         return std::nullopt;
-    const QList<quint32> active = windowList(atom("_NET_ACTIVE_WINDOW"));
-    if (active.isEmpty() || active.first() == XCB_WINDOW_NONE)
-        return std::nullopt;
-    const quint32 window = active.first();
-    const std::optional<qint32> pid = windowPid(window);
-    if (!pid)
+    const quint32 window = frontWindow();
+    if (window == XCB_WINDOW_NONE)
         return std::nullopt;
     Application app;
-    app.pid = *pid;
     app.window = window;
-    app.startTime = ProcessStartTime::of(*pid);
+    // Many toolkits (Tk, some older ones) set no _NET_WM_PID: then no process
+    // is known and the window itself stands for its application.
+    if (const std::optional<qint32> pid = windowPid(window)) {
+        app.pid = *pid;
+        app.startTime = ProcessStartTime::of(*pid);
+    }
     bool ok = false;
     const QByteArray wmClass = property(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, &ok);
     if (ok) {
@@ -157,6 +190,8 @@ FocusProbe::TextInput X11FocusProbe::focusedElementTakesText()
     const std::optional<Application> front = frontmostApplication();
     if (!front)
         return TextInput::NoFocusedElement;
+    if (!front->pid)
+        return TextInput::Unknown; // the bus names applications by their process
     if (front->pid == ownPid()) {
         // Our own windows are asked directly: over the bus the question would
         // wait for the GUI thread that is asking it.
@@ -175,8 +210,21 @@ bool X11FocusProbe::isRunning(qint32 pid, qint64 startTime)
     return ProcessStartTime::matches(pid, startTime);
 }
 
+bool X11FocusProbe::windowExists(quint64 window)
+{
+    if (!window || !ensureConnection())
+        return false;
+    xcb_generic_error_t *error = nullptr;
+    const XcbReply<xcb_get_window_attributes_reply_t> reply(xcb_get_window_attributes_reply(
+        m_connection, xcb_get_window_attributes(m_connection, xcb_window_t(window)), &error));
+    const XcbReply<xcb_generic_error_t> ignored(error);
+    return reply != nullptr;
+}
+
 bool X11FocusProbe::activate(qint32 pid, qint64 startTime, quint64 preferredWindow)
 {
+    if (!pid)
+        return activateWindow(quint32(preferredWindow));
     if (!isRunning(pid, startTime) || !ensureConnection())
         return false;
     const QList<quint32> clients = windowList(atom("_NET_CLIENT_LIST"));
@@ -196,7 +244,23 @@ bool X11FocusProbe::activate(qint32 pid, qint64 startTime, quint64 preferredWind
     }
     if (target == XCB_WINDOW_NONE)
         return false;
+    return activateWindow(target);
+}
 
+bool X11FocusProbe::activateWindow(quint32 target)
+{
+    if (!target || !windowExists(target))
+        return false;
+    if (!windowManagerRuns()) {
+        // No window manager to ask: the window is raised and given the focus
+        // directly, as one would.
+        const uint32_t above[] = {XCB_STACK_MODE_ABOVE};
+        xcb_configure_window(m_connection, target, XCB_CONFIG_WINDOW_STACK_MODE, above);
+        xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, target, XCB_CURRENT_TIME);
+        const XcbReply<xcb_get_input_focus_reply_t> done(
+            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        return !xcb_connection_has_error(m_connection);
+    }
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;

@@ -1,9 +1,11 @@
 #include "platform/linux/X11KeyTyper.h"
 
 #include "platform/Logging.h"
+#include "platform/linux/OwnKeyGrabs.h"
 #include "platform/linux/SelfSentKeys.h"
 #include "platform/linux/TerminalClass.h"
 #include "platform/linux/X11Connection.h"
+#include "platform/linux/X11FrontWindow.h"
 
 #include <QDeadlineTimer>
 #include <QMutex>
@@ -19,6 +21,8 @@
 #include <xkbcommon/xkbcommon.h>
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -414,48 +418,18 @@ void X11KeyTyper::send(unsigned keycode, bool down)
 
 bool X11KeyTyper::focusWithin(unsigned long window)
 {
-    Window focus = None;
-    int revertTo = 0;
-    XGetInputFocus(m_display, &focus, &revertTo);
     // With the focus at PointerRoot (window managers that let the focus
     // follow the mouse may leave it there) keys go to the window under the
     // pointer; with None, nowhere.
-    if (focus == PointerRoot)
-        focus = windowUnderPointer();
-    while (focus != None) {
-        if (focus == window)
-            return true;
-        Window root = None, parent = None;
-        Window *children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(m_display, focus, &root, &parent, &children, &count))
-            return false;
-        if (children)
-            XFree(children);
-        focus = parent;
-    }
-    return false;
+    const unsigned long focus = X11FrontWindow::focused(m_display);
+    return focus != None && X11FrontWindow::isWithin(m_display, focus, window);
 }
 
-unsigned long X11KeyTyper::windowUnderPointer()
-{
-    Window window = DefaultRootWindow(m_display);
-    for (;;) {
-        Window root = None, child = None;
-        int rootX = 0, rootY = 0, x = 0, y = 0;
-        unsigned mask = 0;
-        if (!XQueryPointer(m_display, window, &root, &child, &rootX, &rootY, &x, &y, &mask) || child == None)
-            return window;
-        window = child;
-    }
-}
-
-bool X11KeyTyper::pressInto(unsigned long target, std::initializer_list<unsigned> keycodes)
+bool X11KeyTyper::pressInto(unsigned long target, std::initializer_list<unsigned> keycodes, bool *pinned)
 {
     // The keys go down with the server grabbed: between the look at the
-    // focus and the keys the window manager can move no focus, and the
-    // server takes down no window of a client that died (it reads no other
-    // client's connection). XTest delivers each key as it handles the request.
+    // focus and the keys the window manager can move no focus. XTest
+    // delivers each key as it handles the request.
     if (target) {
         XGrabServer(m_display);
         if (!focusWithin(target)) {
@@ -463,6 +437,17 @@ bool X11KeyTyper::pressInto(unsigned long target, std::initializer_list<unsigned
             XSync(m_display, False);
             return false;
         }
+        // The server still closes the windows of a client that died while we
+        // hold it: with the focus at PointerRoot the key would then go to
+        // whatever window is under the pointer once the target is gone. With
+        // the focus on the target, and nowhere to go back to, such a key
+        // reaches no window at all.
+        Window focus = None;
+        int revertTo = 0;
+        XGetInputFocus(m_display, &focus, &revertTo);
+        *pinned = focus == PointerRoot;
+        if (*pinned)
+            XSetInputFocus(m_display, target, RevertToNone, CurrentTime);
     }
     for (unsigned keycode : keycodes)
         send(keycode, true);
@@ -472,19 +457,64 @@ bool X11KeyTyper::pressInto(unsigned long target, std::initializer_list<unsigned
     return true;
 }
 
-bool X11KeyTyper::tap(Key key, int holdMs)
+void X11KeyTyper::unpin(unsigned long target)
+{
+    // Back to PointerRoot, unless someone has put the focus elsewhere since.
+    XGrabServer(m_display);
+    Window focus = None;
+    int revertTo = 0;
+    XGetInputFocus(m_display, &focus, &revertTo);
+    if (focus == target || focus == None)
+        XSetInputFocus(m_display, PointerRoot, RevertToPointerRoot, CurrentTime);
+    XUngrabServer(m_display);
+}
+
+bool X11KeyTyper::anyKeyDown(const QList<unsigned> &keycodes)
+{
+    if (keycodes.isEmpty())
+        return false;
+    char keys[32];
+    XQueryKeymap(m_display, keys);
+    return std::any_of(keycodes.cbegin(), keycodes.cend(),
+                       [&keys](unsigned code) { return code < 256 && (keys[code / 8] & (1 << (code % 8))); });
+}
+
+bool X11KeyTyper::stroke(unsigned long target, std::initializer_list<unsigned> keycodes, int holdMs)
 {
     X11ErrorTrap trap(m_display);
-    if (!(key.shift ? pressInto(m_target, {m_shiftKey, key.code}) : pressInto(m_target, {key.code})))
-        return false;
+    bool pinned = false;
+    {
+        // Our popups' passive grabs would take these keys as the user's: they
+        // step aside while the keys go down (a release starts no grab), and a
+        // key the user presses in that instant goes where it would with them
+        // closed. One of their keys still down means a grab it started
+        // holds the whole keyboard until its release: we wait for that.
+        std::optional<OwnKeyGrabs::Aside> aside;
+        for (aside.emplace(); anyKeyDown(aside->keycodes()); aside.emplace()) {
+            aside.reset();
+            if (m_stopWaiting)
+                return false;
+            QThread::msleep(5);
+        }
+        if (!pressInto(target, keycodes, &pinned))
+            return false;
+    }
     if (holdMs > 0)
         QThread::msleep(holdMs);
     // A release that reaches another window types nothing there.
-    send(key.code, false);
-    if (key.shift)
-        send(m_shiftKey, false);
+    for (auto it = std::rbegin(keycodes); it != std::rend(keycodes); ++it)
+        send(*it, false);
+    if (pinned)
+        unpin(target);
     XSync(m_display, False);
-    return true;
+    // Only a target that is still there after the key shows that the key
+    // reached it: a key that went nowhere is the first of the rest.
+    return !target || windowExists(target);
+}
+
+bool X11KeyTyper::tap(Key key, int holdMs)
+{
+    return key.shift ? stroke(m_target, {m_shiftKey, key.code}, holdMs) : stroke(m_target, {key.code}, holdMs);
 }
 
 qsizetype X11KeyTyper::type(const QString &piece, int holdMs)
@@ -626,15 +656,7 @@ bool X11KeyTyper::pressPasteShortcut(int holdMs, PasteKeys keys, quint64 target)
         qCWarning(lcPlatform) << "the keyboard layout lacks the keys of the paste shortcut: cannot paste";
         return false;
     }
-    X11ErrorTrap trap(m_display);
-    if (!pressInto(target, {modifier, key}))
-        return false;
-    if (holdMs > 0)
-        QThread::msleep(holdMs);
-    send(key, false);
-    send(modifier, false);
-    XSync(m_display, False);
-    return true;
+    return stroke(target, {modifier, key}, holdMs);
 }
 
 quint64 X11KeyTyper::activeWindow()
@@ -642,19 +664,8 @@ quint64 X11KeyTyper::activeWindow()
     if (!ensureDisplay())
         return 0;
     X11ErrorTrap trap(m_display);
-    const Atom active = XInternAtom(m_display, "_NET_ACTIVE_WINDOW", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char *data = nullptr;
-    quint64 window = 0;
-    if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), active, 0, 1, False, XA_WINDOW, &type, &format,
-                           &count, &after, &data)
-            == Success
-        && data && count == 1 && format == 32)
-        window = *reinterpret_cast<unsigned long *>(data);
-    if (data)
-        XFree(data);
+    // A window that went on the way reads as not being there.
+    const quint64 window = X11FrontWindow::of(m_display);
     trap.sync();
     return window;
 }

@@ -79,17 +79,23 @@ private:
     void endText();
     void armIdleRestore();
     void stopIdleRestore();
-    // Presses and releases `key`; false, sending nothing, when the press
-    // would not reach the text's target.
+    // Presses and releases `key` into the text's target.
     bool tap(Key key, int holdMs);
-    // Presses `keycodes` in order, once the keyboard focus is seen in
-    // `target`'s window tree (0: wherever it is); false, sending nothing,
-    // when it is not there.
-    bool pressInto(unsigned long target, std::initializer_list<unsigned> keycodes);
+    // Presses `keycodes` in order into `target` (0: wherever the focus is),
+    // holds them `holdMs`, releases them in reverse. False when the keys
+    // are not known to have reached the target: sending nothing when the
+    // keyboard focus is not in its window tree, or sent but the target was
+    // gone right after.
+    bool stroke(unsigned long target, std::initializer_list<unsigned> keycodes, int holdMs);
+    // Presses `keycodes` once the keyboard focus is seen in `target`'s window
+    // tree (0: wherever it is); false, sending nothing, when it is not there.
+    // `pinned`: the focus was put on the target from PointerRoot for them.
+    bool pressInto(unsigned long target, std::initializer_list<unsigned> keycodes, bool *pinned);
+    // Gives a focus pinned by pressInto() back to PointerRoot.
+    void unpin(unsigned long target);
+    bool anyKeyDown(const QList<unsigned> &keycodes);
     // Whether the keyboard focus is `window` or a window inside it.
     bool focusWithin(unsigned long window);
-    // The innermost window under the pointer (the root when it is over none).
-    unsigned long windowUnderPointer();
     // Sets the Caps Lock lock; false when the server refused.
     bool setCapsLock(bool locked);
     // Unlocks a locked Caps Lock for the text, and remembers that the user

@@ -2,6 +2,7 @@
 
 #include "platform/Logging.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/OwnKeyGrabs.h"
 #include "platform/linux/X11Connection.h"
 
 #include <QSet>
@@ -36,12 +37,18 @@ const PopupKey popupKeys[] = {
 
 // X11 forces this: a popup without the focus sees no key, no outside click.
 // Watches on a connection of its own: Qt's connection is left alone, and the
-// grabs go when the connection closes even if stop() is never reached.
-class X11PopupDismissal final : public PopupDismissal
+// grabs go when the connection closes even if stop() is never reached. The
+// typer lifts the key grabs around each key it sends (OwnKeyGrabs), from its
+// own thread: every use of the connection holds OwnKeyGrabs::lock().
+class X11PopupDismissal final : public PopupDismissal, private OwnKeyGrabs::Holder
 {
 public:
     X11PopupDismissal() { logPlatformObjectMade("X11PopupDismissal"); }
-    ~X11PopupDismissal() override { close(); }
+    ~X11PopupDismissal() override
+    {
+        QMutexLocker locker(&OwnKeyGrabs::lock());
+        close();
+    }
 
     bool start() override;
     void stop() override;
@@ -54,16 +61,24 @@ private:
         QKeyCombination key;
     };
 
+    // These three with OwnKeyGrabs::lock() held.
     void close();
     void grabKeys(bool grab);
+    void setGrabs(bool grab);
     void processEvents();
     QList<unsigned> lockVariants() const;
+
+    void liftGrabs() override;
+    void restoreGrabs() override;
+    QList<unsigned> grabbedKeycodes() const override;
 
     std::unique_ptr<X11Connection> m_connection;
     QSocketNotifier *m_notifier = nullptr;
     int m_xiOpcode = 0;
     // The popup keys this keymap has.
     QList<Grab> m_grabs;
+    QList<unsigned> m_locks; // the Caps Lock and Num Lock variants of each grab
+    bool m_keysGrabbed = false;
     // Keys whose press came to us: their releases must too, or the
     // application in front sees a release without a press. The grab that a
     // press started lasts until the release, as long as the connection does.
@@ -74,6 +89,7 @@ private:
 
 bool X11PopupDismissal::start()
 {
+    QMutexLocker locker(&OwnKeyGrabs::lock());
     if (m_connection && m_stopping) {
         m_stopping = false;
         grabKeys(true);
@@ -90,6 +106,7 @@ bool X11PopupDismissal::start()
     m_connection = std::move(connection);
     m_xiOpcode = opcode;
     Display *display = m_connection->get();
+    m_locks = lockVariants();
     m_grabs.clear();
     for (const PopupKey &key : popupKeys)
         if (const KeyCode keycode = XKeysymToKeycode(display, key.keysym))
@@ -100,6 +117,7 @@ bool X11PopupDismissal::start()
     if (!m_connection->selectRootEvents({XI_RawButtonPress}))
         qCWarning(lcPlatform) << "the X11 display refused raw button events";
     grabKeys(true);
+    OwnKeyGrabs::add(this);
 
     m_notifier = new QSocketNotifier(ConnectionNumber(display), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &X11PopupDismissal::processEvents);
@@ -110,6 +128,7 @@ bool X11PopupDismissal::start()
 
 void X11PopupDismissal::stop()
 {
+    QMutexLocker locker(&OwnKeyGrabs::lock());
     if (!m_connection || m_stopping)
         return;
     if (!m_keysDown.isEmpty()) {
@@ -125,6 +144,7 @@ void X11PopupDismissal::close()
 {
     if (!m_connection)
         return;
+    OwnKeyGrabs::remove(this);
     if (!m_stopping)
         grabKeys(false);
     m_stopping = false;
@@ -155,26 +175,66 @@ QList<unsigned> X11PopupDismissal::lockVariants() const
 
 void X11PopupDismissal::grabKeys(bool grab)
 {
-    Display *display = m_connection->get();
-    const Window root = DefaultRootWindow(display);
-    X11ErrorTrap trap(display);
-    const QList<unsigned> locks = lockVariants();
-    for (const Grab &key : std::as_const(m_grabs)) {
-        for (const unsigned lock : locks) {
-            if (grab)
-                XGrabKey(display, key.keycode, key.modifiers | lock, root, False, GrabModeAsync, GrabModeAsync);
-            else
-                XUngrabKey(display, key.keycode, key.modifiers | lock, root);
-        }
-    }
+    m_keysGrabbed = grab;
+    X11ErrorTrap trap(m_connection->get());
+    setGrabs(grab);
     // Another client may hold a key (a full-screen game holds Escape); the
     // clicks still close, and the other keys still work.
     if (!trap.sync())
         qCInfo(lcPlatform) << "some keys could not be taken while a popup is open";
 }
 
+void X11PopupDismissal::setGrabs(bool grab)
+{
+    Display *display = m_connection->get();
+    const Window root = DefaultRootWindow(display);
+    for (const Grab &key : std::as_const(m_grabs)) {
+        for (const unsigned lock : std::as_const(m_locks)) {
+            if (grab)
+                XGrabKey(display, key.keycode, key.modifiers | lock, root, False, GrabModeAsync, GrabModeAsync);
+            else
+                XUngrabKey(display, key.keycode, key.modifiers | lock, root);
+        }
+    }
+}
+
+void X11PopupDismissal::liftGrabs()
+{
+    if (!m_connection || !m_keysGrabbed)
+        return;
+    X11ErrorTrap trap(m_connection->get());
+    setGrabs(false);
+    trap.sync();
+}
+
+void X11PopupDismissal::restoreGrabs()
+{
+    if (!m_connection || !m_keysGrabbed)
+        return;
+    Display *display = m_connection->get();
+    {
+        X11ErrorTrap trap(display);
+        setGrabs(true);
+        trap.sync();
+    }
+    // The round trips may have read events the socket will not announce again.
+    if (XQLength(display) > 0)
+        QMetaObject::invokeMethod(this, &X11PopupDismissal::processEvents, Qt::QueuedConnection);
+}
+
+QList<unsigned> X11PopupDismissal::grabbedKeycodes() const
+{
+    QList<unsigned> codes;
+    if (m_connection) {
+        for (const Grab &key : m_grabs)
+            codes << unsigned(key.keycode);
+    }
+    return codes;
+}
+
 void X11PopupDismissal::processEvents()
 {
+    QMutexLocker locker(&OwnKeyGrabs::lock());
     if (!m_connection)
         return;
     Display *display = m_connection->get();
@@ -213,19 +273,23 @@ void X11PopupDismissal::processEvents()
         }
         XFreeEventData(display, cookie);
     }
-    // Signals go last: a receiver may stop watching, which closes the connection.
+    QPoint pointer;
     if (pressed) {
         Window rootReturn = 0, childReturn = 0;
-        int rootX = 0, rootY = 0, winX = 0, winY = 0;
+        int winX = 0, winY = 0;
         unsigned int maskReturn = 0;
-        XQueryPointer(display, DefaultRootWindow(display), &rootReturn, &childReturn, &rootX, &rootY, &winX, &winY,
-                      &maskReturn);
-        emit buttonPressed(QPoint(rootX, rootY));
+        XQueryPointer(display, DefaultRootWindow(display), &rootReturn, &childReturn, &pointer.rx(), &pointer.ry(),
+                      &winX, &winY, &maskReturn);
     }
     if (m_stopping && m_keysDown.isEmpty()) {
         close();
         return;
     }
+    // Signals go last, without the lock: a receiver may stop watching, which
+    // closes the connection.
+    locker.unlock();
+    if (pressed)
+        emit buttonPressed(pointer);
     // A key that closed the popups ends the turn of those after it.
     for (const QKeyCombination key : std::as_const(keys)) {
         if (!isWatching())

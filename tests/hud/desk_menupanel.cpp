@@ -7,10 +7,13 @@
 #include "TextTarget.h"
 
 #include "core/StringCatalog.h"
+#include "engine/delivery/Paster.h"
 #include "engine/settings/Languages.h"
 #include "platform/PopupDismissal.h"
 #include "platform/linux/testing/X11Testing.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/QtClipboard.h"
+#include "platform/linux/X11KeyTyper.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -21,7 +24,11 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 #include <QWidget>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -287,6 +294,91 @@ private slots:
         QVERIFY(TestSupport::xtestChord({"Control_L"}, "q"));
         QTRY_VERIFY(front.pressed.contains(Qt::Key_Q));
         QCOMPARE(quits.size(), 1);
+    }
+
+    // A text typed into another window while the panel is open, opened by
+    // the mouse mid-text or already open with a row ringed: the panel takes
+    // none of the typer's keys (Space, Return and Tab among them), so every
+    // character arrives and nothing in the panel moves, opens or switches.
+    // The user's keys drive it still, and a quit asked from it mid-text
+    // keeps exactly what was not typed.
+    void typedTextPassesTheOpenPanel()
+    {
+        PanelRig rig;
+        MenuPanelController tray(realTray(rig));
+        int settingsOpened = 0;
+        QObject::connect(&tray, &MenuPanelController::settingsRequested, [&settingsOpened] { ++settingsOpened; });
+        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(tray.trayIcon()->geometry().isValid() && tray.trayIcon()->geometry().x() > 0, 10000);
+        TestSupport::TextTarget target;
+        QVERIFY(target.start());
+        X11KeyTyper typer;
+        QtClipboard clipboard;
+        Paster paster(typer, clipboard);
+        QTemporaryDir rests;
+        paster.keepRestsIn(rests.path());
+        const bool cleanup = rig.settings.aiCleanupEnabled();
+        const QString language = rig.settings.targetLanguageCode();
+        QString text;
+        for (int i = 0; text.size() < 240; ++i)
+            text += QStringLiteral("word %1%2")
+                        .arg(i)
+                        .arg(i % 7 == 6   ? QStringLiteral("\n")
+                             : i % 5 == 4 ? QStringLiteral("\t")
+                                          : QStringLiteral(" "));
+        auto done = std::make_shared<std::atomic_int>(0);
+        const auto typeText = [&paster, done](const QString &t) {
+            paster.enqueue([&paster, t, done] {
+                paster.typewriter(t);
+                ++*done;
+            });
+        };
+        const auto ringed = &PanelRig::keyedStop;
+
+        // Opened by the mouse mid-text.
+        typeText(text);
+        QVERIFY(QTest::qWaitFor([&] { return target.text().size() >= 20; }, 10000));
+        QVERIFY(X11Testing::click(tray.trayIcon()->geometry().center()));
+        QTRY_VERIFY(tray.isPanelOpen());
+        QQuickView *panel = tray.panelWindow();
+        QTRY_VERIFY(panel->isExposed());
+        QVERIFY(target.text().size() < text.size() - 60); // much of it is typed with the panel open
+        QVERIFY(QTest::qWaitFor([&] { return *done == 1; }, 60000));
+        QTRY_COMPARE(target.text(), text);
+        QVERIFY(!ringed(panel));
+
+        // Open with a row ringed.
+        QVERIFY(TestSupport::xtestTap("Down"));
+        QTRY_VERIFY(ringed(panel));
+        QQuickItem *ring = ringed(panel);
+        typeText(text);
+        QVERIFY(QTest::qWaitFor([&] { return *done == 2; }, 60000));
+        QTRY_COMPARE(target.text(), text + text);
+        QCOMPARE(ringed(panel), ring);
+        QVERIFY(tray.isPanelOpen());
+        QVERIFY(!tray.isPickerOpen());
+        QCOMPARE(settingsOpened, 0);
+        QCOMPARE(rig.settings.aiCleanupEnabled(), cleanup);
+        QCOMPARE(rig.settings.targetLanguageCode(), language);
+        QVERIFY(target.text().size() == 2 * text.size()); // nothing more came of the ring
+
+        // The user's keys are the panel's again.
+        QVERIFY(TestSupport::xtestTap("Down"));
+        QTRY_VERIFY(ringed(panel) && ringed(panel) != ring);
+
+        // Quit from the panel mid-text, as the app quits: the rest is kept
+        // exactly from the first character that did not arrive.
+        QObject::connect(tray.model(), &MenuPanelModel::quitRequested, &tray, [&paster] { paster.stop(1000); });
+        typeText(text);
+        QVERIFY(QTest::qWaitFor([&] { return target.text().size() >= 2 * text.size() + 40; }, 10000));
+        QVERIFY(TestSupport::xtestChord({"Control_L"}, "q"));
+        QVERIFY(QTest::qWaitFor([&] { return *done == 3; }, 10000));
+        QTRY_VERIFY(!QDir(rests.path()).entryList(QDir::Files).isEmpty());
+        QFile rest(QDir(rests.path()).filePath(QDir(rests.path()).entryList(QDir::Files).first()));
+        QVERIFY(rest.open(QIODevice::ReadOnly));
+        const QString kept = QString::fromUtf8(rest.readAll());
+        QVERIFY(!kept.isEmpty());
+        QTRY_COMPARE(target.text().mid(2 * text.size()) + kept, text);
     }
 };
 

@@ -11,7 +11,9 @@
 #include <QProcess>
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include <signal.h>
 
@@ -115,10 +117,13 @@ struct TypingRace {
         for (int i = 0; text.size() < 1000; ++i)
             text += QStringLiteral("Word%1, ").arg(i);
     }
-    // Starts both windows, then the typing; true once `after` characters arrived.
-    bool start(Paster &paster, int after)
+    // Starts both windows, then (once `arrange` has placed them) the typing;
+    // true once `after` characters arrived.
+    bool start(Paster &paster, int after, const std::function<bool()> &arrange = {})
     {
         if (!bystander.start(Xterm::Mode::Raw) || !target.start(Xterm::Mode::Raw))
+            return false;
+        if (arrange && !arrange())
             return false;
         paster.enqueue([&paster, text = text, typed = typed, done = done] {
             *typed = paster.typewriter(text);
@@ -315,6 +320,50 @@ private slots:
         QVERIFY(!race.typed->untyped.isEmpty());
         QCOMPARE(m_clipboard.text(), race.typed->untyped);
         QTRY_COMPARE(race.target.written() + race.typed->untyped, race.text);
+    }
+
+    // The focus at PointerRoot, the target right over the bystander, and the
+    // target's process ends mid-text, at a different point each round. The
+    // X server closes a dead client's windows even while the typer holds it
+    // grabbed, so a key the typer sent after its look at the focus could land
+    // in the window now under the pointer. None does, and the rest starts no
+    // later than the first character that did not arrive.
+    void deadTargetAtPointerRootLeavesTheWindowBehindAlone_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("after"); // characters typed before it ends
+        for (int after : {10, 23, 37, 52}) {
+            QTest::addRow("killed after %d characters", after) << QStringLiteral("kill") << after;
+            QTest::addRow("terminated after %d characters", after) << QStringLiteral("terminate") << after;
+        }
+    }
+    void deadTargetAtPointerRootLeavesTheWindowBehindAlone()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, after);
+        TypingRace race;
+        std::optional<WindowManagerHeld> held;
+        const auto stacked = [&] {
+            // Both at one place, the target on top and under the pointer.
+            for (const quint64 window : {race.bystander.window, race.target.window})
+                QProcess::execute(QStringLiteral("xdotool"),
+                                  {QStringLiteral("windowmove"), QStringLiteral("--sync"), QString::number(window),
+                                   QStringLiteral("200"), QStringLiteral("150")});
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                                          QString::number(race.target.window)});
+            held.emplace();
+            return held->isHeld() && X11Testing::movePointerInto(race.target.window)
+                   && X11Testing::setFocusFollowingPointer();
+        };
+        QVERIFY(race.start(paster(), after, stacked));
+        QVERIFY(race.endTarget(how));
+        QVERIFY(race.target.process.waitForFinished(5000));
+        QVERIFY(race.finished(20000));
+        held.reset();
+        QVERIFY(!race.typed->untyped.isEmpty());
+        QVERIFY(race.text.endsWith(race.typed->untyped));
+        QCOMPARE(m_clipboard.text(), race.typed->untyped);
+        QCOMPARE(race.bystander.bytes(), QByteArray());
     }
 
     // The target closes mid-text, in each way it can, at a different point

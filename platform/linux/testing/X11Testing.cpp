@@ -2,10 +2,13 @@
 
 #include "platform/linux/X11Connection.h"
 
+#include <QFile>
 #include <QHash>
 #include <QMutex>
 
 #include <functional>
+
+#include <signal.h>
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -241,6 +244,50 @@ bool destroyWindow(quint64 window)
 bool killClientOf(quint64 window)
 {
     return requestGranted([window](Display *d) { XKillClient(d, ::Window(window)); });
+}
+
+namespace {
+
+void setWindowProperty(Display *d, const char *name, unsigned long value)
+{
+    const Atom atom = XInternAtom(d, name, False);
+    if (value)
+        XChangeProperty(d, DefaultRootWindow(d), atom, XA_WINDOW, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char *>(&value), 1);
+    else
+        XDeleteProperty(d, DefaultRootWindow(d), atom);
+}
+
+} // namespace
+
+WindowManagerAway::WindowManagerAway()
+{
+    QFile file(qEnvironmentVariable("ORVINTA_DESKTOP_DIR") + QStringLiteral("/wm-pid"));
+    Display *d = display();
+    if (!d || !file.open(QIODevice::ReadOnly))
+        return;
+    const long pid = file.readAll().trimmed().toLong();
+    if (pid <= 0 || ::kill(pid_t(pid), SIGSTOP) != 0)
+        return;
+    m_pid = pid;
+    const ::Window root = DefaultRootWindow(d);
+    m_check = windowProperty(d, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    m_active = windowProperty(d, root, "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    setWindowProperty(d, "_NET_SUPPORTING_WM_CHECK", 0);
+    setWindowProperty(d, "_NET_ACTIVE_WINDOW", 0);
+    XSync(d, False);
+}
+
+WindowManagerAway::~WindowManagerAway()
+{
+    if (m_pid <= 0)
+        return;
+    if (Display *d = display()) {
+        setWindowProperty(d, "_NET_SUPPORTING_WM_CHECK", m_check);
+        setWindowProperty(d, "_NET_ACTIVE_WINDOW", m_active);
+        XSync(d, False);
+    }
+    ::kill(pid_t(m_pid), SIGCONT);
 }
 
 OtherClient::OtherClient() : m_connection(std::make_unique<X11Connection>()) {}

@@ -62,6 +62,27 @@ bool closeThroughWindowManager(quint64 window);
 bool destroyWindow(quint64 window);
 bool killClientOf(quint64 window);
 
+// While it exists no window manager runs, as far as any client can tell:
+// the desktop's (named by the wm-pid file of $ORVINTA_DESKTOP_DIR) is held
+// still, and the root's properties that name it and the active window are
+// gone. All of it comes back when it goes. A held window manager maps no
+// new window: map them before.
+class WindowManagerAway
+{
+public:
+    WindowManagerAway();
+    ~WindowManagerAway();
+    WindowManagerAway(const WindowManagerAway &) = delete;
+    WindowManagerAway &operator=(const WindowManagerAway &) = delete;
+
+    bool isAway() const { return m_pid > 0; }
+
+private:
+    long m_pid = 0;
+    unsigned long m_check = 0;
+    unsigned long m_active = 0;
+};
+
 // A further X client, to hold what the code under test then cannot have.
 class OtherClient
 {

@@ -7,6 +7,7 @@
 #include "engine/delivery/Paster.h"
 #include "engine/delivery/TextInserter.h"
 #include "platform/PlatformServices.h"
+#include "platform/linux/testing/X11Testing.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -235,6 +236,75 @@ private slots:
         QTRY_COMPARE(TestSupport::activeWindowPid(), other.pid());
         QVERIFY(TestSupport::xtestTap("z"));
         QTRY_COMPARE(other.text(), QStringLiteral("z"));
+    }
+
+    // Tk and other toolkits name no process (_NET_WM_PID), and a session may
+    // run no window manager at all: the focused window itself is then the
+    // recorded application, checked at delivery the same way, and it
+    // receives the text, also after another window came to the front.
+    void windowWithoutProcessReceivesTheDictation_data()
+    {
+        QTest::addColumn<bool>("windowManager");
+        QTest::addColumn<TextInserter::ResolvedMode>("delivery");
+        QTest::newRow("window manager, typed") << true << TextInserter::ResolvedMode::Typewriter;
+        QTest::newRow("window manager, pasted") << true << TextInserter::ResolvedMode::Paste;
+        QTest::newRow("no window manager, typed") << false << TextInserter::ResolvedMode::Typewriter;
+    }
+    void windowWithoutProcessReceivesTheDictation()
+    {
+        QFETCH(bool, windowManager);
+        QFETCH(TextInserter::ResolvedMode, delivery);
+        RecordingNotices hud;
+        FakeFocusProtection settings;
+        TextInserter inserter(paster(), probe(), settings, &hud);
+        TextTarget other(QStringLiteral("Other"), TextTarget::Focus::Text, TextTarget::Toolkit::PlainXlib);
+        QVERIFY(other.start());
+        TextTarget plain(QStringLiteral("Plain"), TextTarget::Focus::Text, TextTarget::Toolkit::PlainXlib);
+        QVERIFY(plain.start());
+        std::optional<X11Testing::WindowManagerAway> away;
+        if (!windowManager) {
+            away.emplace();
+            QVERIFY(away->isAway());
+            QVERIFY(X11Testing::setKeyboardFocus(plain.window()));
+        }
+
+        const std::optional<FocusSnapshot> snapshot = captureNow();
+        QVERIFY(snapshot);
+        QCOMPARE(snapshot->pid, 0);
+        QCOMPARE(snapshot->window, plain.window());
+        QCOMPARE(snapshot->bundleID, std::optional<QString>(QStringLiteral("plain-text-target")));
+        QCOMPARE(snapshot->localizedName, std::optional<QString>(QStringLiteral("PlainTextTarget")));
+        QCOMPARE(matchNow(snapshot), FocusMatch::Kind::Same);
+
+        const QString text = QStringLiteral("Typed where no process is known, ok\n");
+        QCOMPARE(insertNow(inserter, text, delivery, snapshot), TextInserter::RouteDecision::Direct);
+        if (delivery == TextInserter::ResolvedMode::Paste) {
+            // A bare Xlib window pastes nothing: the paste's keys are what it gets.
+            QVERIFY(drainTyping());
+            QTRY_COMPARE(plain.text(), QStringLiteral("v"));
+        } else {
+            QTRY_COMPARE(plain.text(), text);
+        }
+        QVERIFY(hud.texts.isEmpty());
+
+        // Another window in front: the recorded one is brought back for the text.
+        if (windowManager)
+            QVERIFY(other.activate());
+        else
+            QVERIFY(X11Testing::setKeyboardFocus(other.window()));
+        QCOMPARE(matchNow(snapshot), FocusMatch::Kind::DifferentButReactivatable);
+        if (delivery == TextInserter::ResolvedMode::Typewriter) {
+            QCOMPARE(insertNow(inserter, QStringLiteral("again"), delivery, snapshot),
+                     TextInserter::RouteDecision::Direct);
+            QTRY_COMPARE(plain.text(), text + QStringLiteral("again"));
+            QCOMPARE(hud.texts, QStringList{QStringLiteral("Pasted in PlainTextTarget")});
+        }
+        QVERIFY(drainTyping());
+        QCOMPARE(other.text(), QString());
+
+        // Gone, it is gone.
+        plain.stop();
+        QCOMPARE(matchNow(snapshot), FocusMatch::Kind::OriginalGone);
     }
 
     // A dictation started over our own window is not protected: the text goes

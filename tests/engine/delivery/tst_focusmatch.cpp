@@ -144,6 +144,51 @@ private slots:
         if (withSnapshot)
             QVERIFY(!probe.calls.contains(QStringLiteral("text"))); // the text test is not repeated
     }
+
+    // A window that names no process (Tk's) is its own application: the
+    // window decides, and it must still exist to go back to.
+    void matchWithoutProcess_data()
+    {
+        QTest::addColumn<quint64>("frontWindow"); // 0: none in front
+        QTest::addColumn<int>("frontPid");
+        QTest::addColumn<bool>("recordedExists");
+        QTest::addColumn<Kind>("expected");
+        QTest::newRow("still in front") << quint64(0x500001) << 0 << true << Kind::Same;
+        QTest::newRow("another window of no process in front")
+            << quint64(0x600001) << 0 << true << Kind::DifferentButReactivatable;
+        QTest::newRow("a process's window in front")
+            << quint64(0x600001) << 300 << true << Kind::DifferentButReactivatable;
+        QTest::newRow("none in front") << quint64(0) << 0 << true << Kind::DifferentButReactivatable;
+        QTest::newRow("closed, another in front") << quint64(0x600001) << 0 << false << Kind::OriginalGone;
+        // The window manager may name a window for a moment after it closed.
+        QTest::newRow("closed, still named in front") << quint64(0x500001) << 0 << false << Kind::OriginalGone;
+        // A process that happens to own a window with the same id is not it.
+        QTest::newRow("same window id, a process's") << quint64(0x500001) << 300 << false << Kind::OriginalGone;
+    }
+    void matchWithoutProcess()
+    {
+        QFETCH(quint64, frontWindow);
+        QFETCH(int, frontPid);
+        QFETCH(bool, recordedExists);
+        QFETCH(Kind, expected);
+        FakeFocusProbe probe;
+        if (frontWindow)
+            probe.front = FakeFocusProbe::app(frontPid, QStringLiteral("Front"), frontPid ? 3 : 0, frontWindow);
+        if (recordedExists)
+            probe.windows << 0x500001;
+        ManualClock clock;
+        probe.textInput = TextInput::Unknown;
+        const std::optional<FocusSnapshot> snapshot = [&] {
+            FakeFocusProbe recording;
+            recording.front = FakeFocusProbe::app(0, QStringLiteral("Tk"), 0, 0x500001);
+            return capture(recording, clock);
+        }();
+        QVERIFY(snapshot);
+        QCOMPARE(snapshot->pid, 0);
+        QCOMPARE(snapshot->window, quint64(0x500001));
+        QCOMPARE(match(snapshot, probe, clock).kind(), expected);
+        QVERIFY(!probe.calls.contains(QStringLiteral("running:0")));
+    }
 };
 
 ORVINTA_TEST_MAIN(FocusMatchTest)
