@@ -47,19 +47,21 @@ void TextInserter::deliverNow(const QString &text, ResolvedMode mode, const QStr
         return;
     Paster *paster = &m_paster;
     if (mode == ResolvedMode::Paste) {
-        paster->enqueue([paster, text] { paster->paste(text); });
+        paster->enqueue([paster, text] { paster->paste(text); }, text);
         return;
     }
     auto cutShort = cutShortNotice(appName);
     if (typing) {
-        paster->enqueue([paster, text, typing, cutShort] { typeStreamPiece(*paster, *typing, text, cutShort); });
+        paster->enqueue([paster, text, typing, cutShort] { typeStreamPiece(*paster, *typing, text, cutShort); }, text);
         return;
     }
-    paster->enqueue([paster, text, cutShort] {
-        const Paster::Typed typed = paster->typewriter(text);
-        if (!typed.untyped.isEmpty())
-            cutShort(typed.targetClosed);
-    });
+    paster->enqueue(
+        [paster, text, cutShort] {
+            const Paster::Typed typed = paster->typewriter(text);
+            if (!typed.untyped.isEmpty())
+                cutShort(typed.targetClosed);
+        },
+        text);
 }
 
 std::function<void(bool)> TextInserter::cutShortNotice(const QString &appName)
@@ -124,7 +126,7 @@ void TextInserter::copyNow(const QString &text)
     if (text.isEmpty())
         return;
     Paster *paster = &m_paster;
-    paster->enqueue([paster, text] { paster->copyToClipboard(text); });
+    paster->enqueue([paster, text] { paster->copyToClipboard(text); }, text);
 }
 
 void TextInserter::inOrder(std::function<void()> step)
