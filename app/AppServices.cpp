@@ -26,6 +26,7 @@
 #include "onboarding/OnboardingController.h"
 #include "onboarding/OnboardingWindow.h"
 #include "platform/AppPaths.h"
+#include "platform/ProcessLifetime.h"
 #include "platform/SoundPlayer.h"
 #include "platform/WindowActivation.h"
 #include "settings/SettingsWindow.h"
@@ -77,16 +78,31 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     // Quitting (a signal, the session ending) does not wait for a long text
     // to be typed: typing stops and the rest goes to the clipboard, for the
     // desktop's clipboard manager to keep once we are gone; without one it
-    // goes to a file in the data folder, and the next start says where. Keys
-    // remapped for typing go back before the application quits. The HUD,
-    // made after the paster, goes before it and takes the connection.
+    // goes to a file in the data folder, and the next start says where. A
+    // dictation under way gets a few seconds to reach its text, which goes
+    // the same way after the rest; a recording still being transcribed then
+    // is kept in the data folder. Keys remapped for typing go back before
+    // the application quits. The HUD, made after the paster, goes before it
+    // and takes the connection.
     Paster *paster = m_paster.get();
     paster->keepRestsIn(AppPaths::applicationSupportDir(), [store = m_store.get()](const QString &file) {
         store->setValue(AppStartup::untypedTextFileKey, file);
     });
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, hud, [paster] {
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, hud, [this, paster] {
+        paster->stopTyping();
+        m_delegate->finishAtQuit(AppDelegate::quitWaitMs, AppPaths::applicationSupportDir(),
+                                 [paster](const QString &text) { paster->keepAtQuit(text); });
         paster->stop(1000);
         paster->restoreKeyboard(1000);
+    });
+    // Losing the X server ends the process at once, from whichever thread
+    // notices it, where no clipboard can keep anything: what was not typed
+    // goes to the file, and the next start says where. The settings are read
+    // afresh from the disk for that, as the GUI thread may be using its own.
+    ProcessLifetime::keepOnDisplayLoss([paster] {
+        const QString file = paster->keepRestAtDisplayLoss();
+        if (!file.isEmpty())
+            SettingsStore(SettingsStore::defaultPath()).setValue(AppStartup::untypedTextFileKey, file);
     });
 
     // The inserter reads the two focus settings each time it decides, and
@@ -142,6 +158,7 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
 
 AppServices::~AppServices()
 {
+    ProcessLifetime::keepOnDisplayLoss({});
     // The guide holds the delegate's hotkey and records through it: it goes
     // first.
     m_delegate->setHotkeyHolder(nullptr);

@@ -7,7 +7,10 @@
 // presses Return.
 bool isLineBreak(char32_t cp);
 
-// Whether `cp` shows nothing of its own: whitespace (line breaks included) or
+// Whether `cp` shows nothing of its own: whitespace (line breaks included),
 // a format character (Unicode Cf: zero-width space, BOM, joiners, direction
-// marks).
+// marks), anything Unicode says a font draws nothing for when it does not
+// know it (Default_Ignorable_Code_Point: variation selectors, the combining
+// grapheme joiner, the Hangul fillers, ...), or a character drawn blank on
+// purpose (the blank Braille pattern).
 bool isInvisible(char32_t cp);

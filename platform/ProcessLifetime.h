@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 // How the process ends when the desktop around it goes away or asks it to.
 namespace ProcessLifetime {
@@ -14,5 +15,11 @@ void quitOnTerminationSignals();
 // status 1, from whichever thread notices first, before any other thread can
 // touch a dead connection. Call once, after the application object exists.
 void endOnDisplayLoss();
+
+// What must outlive the X server: `keep` runs on whichever thread notices the
+// loss, right before the process ends. It may use no X connection and wait
+// for no other thread, since any of them may be stuck in a dead connection.
+// Replaces the one set before; an empty one removes it.
+void keepOnDisplayLoss(std::function<void()> keep);
 
 } // namespace ProcessLifetime

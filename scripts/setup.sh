@@ -15,7 +15,7 @@ PACKAGES=(
   qml6-module-qtmultimedia libqt6svg6 qt6-image-formats-plugins
   libxdo-dev libxtst-dev libxi-dev libx11-dev libxkbcommon-x11-dev libxkbcommon-dev
   libatspi2.0-dev at-spi2-core libcld2-dev libsqlite3-dev libqt6sql6-sqlite unzip
-  libgl-dev libpulse-dev libssl-dev
+  libgl-dev libpulse-dev libssl-dev libicu-dev
   xvfb xauth x11-utils xdotool openbox dbus-x11 pulseaudio pulseaudio-utils
   espeak-ng sox xterm imagemagick trayer fonts-wqy-microhei fonts-dejavu-core zip
   qt6-translations-l10n fonts-noto-cjk clang-format

@@ -152,6 +152,13 @@ QString untypedTextKeptText(const QString &file)
     return qtTrId("hud.notice.untypedTextKept").arg(shownPath(file));
 }
 
+QString unfinishedRecordingKeptText(const QString &file)
+{
+    StringCatalog::ensureInstalled();
+    //% "The recording Orvinta could not transcribe before it last quit is saved in %1"
+    return qtTrId("hud.notice.unfinishedRecordingKept").arg(shownPath(file));
+}
+
 } // namespace
 
 bool AppStartup::tellWhatStartFound()
@@ -165,14 +172,20 @@ bool AppStartup::tellWhatStartFound()
                         Tone::Warn});
     }
     // Said once, and only while the file is there to be found.
-    const QString untyped = store->value(untypedTextFileKey).toString();
-    if (!untyped.isEmpty()) {
-        store->remove(untypedTextFileKey);
-        if (QFileInfo::exists(untyped)) {
-            qCInfo(lcEngine).noquote() << "telling where the last quit kept the text not typed:" << untyped;
-            notices.append({untypedTextKeptText(untyped), Tone::Info});
-        }
-    }
+    const auto kept =
+        [&](const QString &key, const char *what, QString (*text)(const QString &)) {
+            const QString file = store->value(key).toString();
+            if (file.isEmpty())
+                return;
+            store->remove(key);
+            if (QFileInfo::exists(file)) {
+                qCInfo(lcEngine).noquote()
+                    << QStringLiteral("telling where the last quit kept %1:").arg(QLatin1String(what)) << file;
+                notices.append({text(file), Tone::Info});
+            }
+        };
+    kept(untypedTextFileKey, "the text not typed", untypedTextKeptText);
+    kept(AppDelegate::unfinishedRecordingFileKey, "a recording not transcribed", unfinishedRecordingKeptText);
     for (const auto &[text, tone] : std::as_const(notices))
         m_services.dictation.followNotice(text, tone, startNoticeSeconds);
     return !notices.isEmpty();

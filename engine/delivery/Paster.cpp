@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QMetaObject>
+#include <QScopeGuard>
 #include <QTextBoundaryFinder>
 #include <QThread>
 
@@ -64,21 +65,25 @@ qsizetype Paster::stop(int maxWaitMs)
     const QDeadlineTimer deadline(maxWaitMs);
     while (!*done && !deadline.hasExpired())
         QThread::msleep(5);
-    QString untyped;
-    QString source;
+    QString left;
+    bool midAnswer = false;
+    bool onlyAtQuit = false;
     {
         QMutexLocker locker(&m_untypedLock);
-        untyped = std::exchange(m_untyped, QString());
-        if (!m_standIns.isEmpty())
-            source = m_standIns.last().second;
+        onlyAtQuit = m_untyped.isEmpty() && m_standIns.isEmpty() && !m_atQuit.isEmpty();
+        left = leftLocked(false, &midAnswer);
+        m_untyped.clear();
+        m_atQuit.clear();
         m_standIns.clear();
+        // Until a manager or a file has it, losing the display keeps it.
+        m_handingOver = left;
     }
-    // Mid-answer the pieces not typed are only part of what was to come:
-    // the source goes instead, as when the answer fails.
-    const bool midAnswer = !source.isEmpty();
-    const QString left = midAnswer ? source : untyped;
     if (left.isEmpty())
         return 0;
+    const auto handedOver = qScopeGuard([this] {
+        QMutexLocker locker(&m_untypedLock);
+        m_handingOver.clear();
+    });
     const qsizetype characters = left.toUcs4().size();
     // X11 drops the clipboard with its owner: a manager must keep it for us.
     m_clipboard.setText(left);
@@ -86,9 +91,10 @@ qsizetype Paster::stop(int maxWaitMs)
     // "Left on the clipboard" only where a clipboard manager keeps it once
     // we are gone; otherwise it goes to a file, and the log names the file
     // (never the text) or says plainly that it is lost.
-    const QString what = midAnswer
-                             ? QStringLiteral("quitting mid-answer: the source text, %1 characters, is").arg(characters)
-                             : QStringLiteral("quitting mid-text: %1 characters not typed are").arg(characters);
+    const QString what =
+        midAnswer    ? QStringLiteral("quitting mid-answer: the source text, %1 characters, is").arg(characters)
+        : onlyAtQuit ? QStringLiteral("quitting as a dictation ended: its text, %1 characters, is").arg(characters)
+                     : QStringLiteral("quitting mid-text: %1 characters not typed are").arg(characters);
     if (handOver == Clipboard::HandOver::Kept) {
         qCInfo(lcEngine).noquote() << what + QStringLiteral(" left on the clipboard");
         return characters;
@@ -96,6 +102,14 @@ qsizetype Paster::stop(int maxWaitMs)
     const QString why = handOver == Clipboard::HandOver::NoManager
                             ? QStringLiteral("no clipboard manager runs to keep the clipboard after the quit")
                             : QStringLiteral("the clipboard manager did not take a copy");
+    const QString file = keepInFile(left, what, why);
+    if (!file.isEmpty() && m_restKept)
+        m_restKept(file);
+    return characters;
+}
+
+QString Paster::keepInFile(const QString &left, const QString &what, const QString &why) const
+{
     QString failure = QStringLiteral("no folder is set for them");
     const QString file =
         m_restFolder.isEmpty()
@@ -107,12 +121,46 @@ qsizetype Paster::stop(int maxWaitMs)
     if (file.isEmpty()) {
         qCWarning(lcEngine).noquote() << what + QStringLiteral(" lost: ") + why
                                              + QStringLiteral(", and no file could take them: ") + failure;
-        return characters;
+        return {};
     }
     qCInfo(lcEngine).noquote() << what + QStringLiteral(" kept in the file ") + file + QStringLiteral(": ") + why;
-    if (m_restKept)
-        m_restKept(file);
-    return characters;
+    return file;
+}
+
+QString Paster::leftLocked(bool withOwed, bool *midAnswer) const
+{
+    // Mid-answer the pieces not typed are only part of what was to come:
+    // the source goes instead, as when the answer fails.
+    const QString source = m_standIns.isEmpty() ? QString() : m_standIns.last().second;
+    *midAnswer = !source.isEmpty();
+    QString left = *midAnswer ? source : m_untyped;
+    if (withOwed && !*midAnswer) {
+        for (const Owed &owed : m_owed)
+            left += owed.text.mid(owed.delivered);
+    }
+    return left + m_atQuit;
+}
+
+QString Paster::keepRestAtDisplayLoss()
+{
+    QString left;
+    {
+        QMutexLocker locker(&m_untypedLock);
+        bool midAnswer = false;
+        left = !m_handingOver.isEmpty() ? std::exchange(m_handingOver, QString()) : leftLocked(true, &midAnswer);
+    }
+    if (left.isEmpty())
+        return {};
+    // The clipboard went with the server, and no manager can take it now.
+    return keepInFile(left,
+                      QStringLiteral("the X server is gone: %1 characters not delivered are").arg(left.toUcs4().size()),
+                      QStringLiteral("the clipboard went with the X server"));
+}
+
+void Paster::keepAtQuit(const QString &text)
+{
+    QMutexLocker locker(&m_untypedLock);
+    m_atQuit += text;
 }
 
 void Paster::keepRestsIn(const QString &folder, std::function<void(const QString &file)> kept)
@@ -143,10 +191,90 @@ bool Paster::keptAtStop(const QString &text)
     return true;
 }
 
-void Paster::enqueue(std::function<void()> job)
+void Paster::enqueue(std::function<void()> job, const QString &owed)
 {
-    QMetaObject::invokeMethod(m_worker, std::move(job), Qt::QueuedConnection);
+    const quint64 id = owed.isEmpty() ? 0 : addOwed(owed);
+    QMetaObject::invokeMethod(
+        m_worker,
+        [this, job = std::move(job), id] {
+            const quint64 outer = std::exchange(m_runningOwed, id);
+            job();
+            m_runningOwed = outer;
+            if (id)
+                settleOwed(id);
+        },
+        Qt::QueuedConnection);
 }
+
+quint64 Paster::addOwed(const QString &text)
+{
+    QMutexLocker locker(&m_untypedLock);
+    m_owed.append({++m_lastOwed, text, 0});
+    return m_lastOwed;
+}
+
+void Paster::settleOwed(quint64 id)
+{
+    QMutexLocker locker(&m_untypedLock);
+    m_owed.removeIf([id](const Owed &owed) { return owed.id == id; });
+}
+
+void Paster::advanceOwed(quint64 id, qsizetype units)
+{
+    QMutexLocker locker(&m_untypedLock);
+    for (Owed &owed : m_owed) {
+        if (owed.id == id)
+            owed.delivered = std::min(owed.text.size(), owed.delivered + units);
+    }
+}
+
+// One primitive delivering a text on the queue's thread. The outermost one
+// counts what of it has gone out (a key the server confirmed, a paste, the
+// clipboard, or what a quit keeps) against the text its job owes, or against
+// an entry of its own when it runs outside such a job. What it did not count
+// by the end went its way too: only losing the display in between, which
+// never returns here, leaves the rest owed.
+class Paster::Delivering
+{
+public:
+    Delivering(Paster &paster, const QString &text)
+        : m_paster(paster), m_outermost(paster.m_deliveringDepth++ == 0), m_size(text.size())
+    {
+        if (!m_outermost)
+            return;
+        if (!paster.m_runningOwed)
+            m_own = paster.addOwed(text);
+        m_id = m_own ? m_own : paster.m_runningOwed;
+    }
+    ~Delivering()
+    {
+        --m_paster.m_deliveringDepth;
+        if (!m_outermost)
+            return;
+        if (m_done < m_size)
+            m_paster.advanceOwed(m_id, m_size - m_done);
+        if (m_own)
+            m_paster.settleOwed(m_own);
+    }
+    Delivering(const Delivering &) = delete;
+    Delivering &operator=(const Delivering &) = delete;
+
+    void advance(qsizetype units)
+    {
+        if (!m_outermost)
+            return;
+        m_paster.advanceOwed(m_id, units);
+        m_done += units;
+    }
+
+private:
+    Paster &m_paster;
+    bool m_outermost;
+    qsizetype m_size;
+    qsizetype m_done = 0;
+    quint64 m_own = 0;
+    quint64 m_id = 0;
+};
 
 QStringList Paster::typingGroups(const QString &text)
 {
@@ -168,6 +296,7 @@ QStringList Paster::typingGroups(const QString &text)
 
 Paster::Typed Paster::typewriter(const QString &text, quint64 target)
 {
+    Delivering delivering(*this, text);
     if (text.isEmpty() || keptAtStop(text))
         return {QString(), false, target};
     // A later piece checks its window before anything, a paste instead included.
@@ -206,6 +335,7 @@ Paster::Typed Paster::typewriter(const QString &text, quint64 target)
             m_typer.finish();
             return leave(target, groups[i].mid(sent) + groups.mid(i + 1).join(QString()));
         }
+        delivering.advance(groups[i].size());
         m_wait(groupGapMs);
     }
     m_typer.finish();
@@ -214,6 +344,7 @@ Paster::Typed Paster::typewriter(const QString &text, quint64 target)
 
 Paster::Typed Paster::pasteInto(const QString &text, quint64 target)
 {
+    Delivering delivering(*this, text);
     if (text.isEmpty())
         return {QString(), false, target};
     if (auto left = leftFor(target, text))
@@ -247,6 +378,7 @@ void Paster::paste(const QString &text)
 
 bool Paster::pasteTo(const QString &text, quint64 target)
 {
+    Delivering delivering(*this, text);
     // A paste as the application quits would outlive the clipboard's owner.
     if (keptAtStop(text))
         return true;
@@ -262,6 +394,7 @@ bool Paster::pasteTo(const QString &text, quint64 target)
 
 void Paster::copyToClipboard(const QString &text, KeyTyper::PasteKeys keys)
 {
+    Delivering delivering(*this, text);
     if (keptAtStop(text))
         return;
     m_clipboard.setText(text);

@@ -83,7 +83,8 @@ public:
     void stopTyping();
     // From the GUI thread, as the application quits: stops typing, waits at
     // most `maxWaitMs` for what is queued, puts what it did not type on the
-    // clipboard (or the text a quit stands in for, below) and asks the
+    // clipboard (or the text a quit stands in for, below), followed by what
+    // keepAtQuit() was given, and asks the
     // clipboard manager to keep it; when no manager takes it, it goes to a
     // file (keepRestsIn()). Returns how many characters that was.
     qsizetype stop(int maxWaitMs);
@@ -95,6 +96,20 @@ public:
     // start can say where it is.
     void keepRestsIn(const QString &folder, std::function<void(const QString &file)> kept = {});
 
+    // The X server is gone: from any thread, at once, with no X connection
+    // and no wait for the queue (whose thread may be stuck in a dead
+    // connection). Writes what has not reached its window (the text being
+    // typed from its first key the server did not confirm, the texts queued
+    // behind it, or what quit() or a quit's stand-in holds) to a new file as
+    // stop() does; the file's path, or empty when nothing was owed or no
+    // file could be made.
+    QString keepRestAtDisplayLoss();
+
+    // A dictation's text that arrives as the application quits, instead of
+    // being delivered: stop() hands it over with the rest, after it. From
+    // the GUI thread, before stop().
+    void keepAtQuit(const QString &text);
+
     // A text that arrives in pieces (a model's answer) loses its unsent rest
     // when the application quits before it is whole: until dropped, stop()
     // leaves `source`, what the pieces come from, on the clipboard in place
@@ -102,8 +117,10 @@ public:
     quint64 standInAtQuit(const QString &source);
     void dropAtQuit(quint64 handle);
 
-    // Runs `job` on the queue after everything queued before it.
-    void enqueue(std::function<void()> job);
+    // Runs `job` on the queue after everything queued before it. `owed` is
+    // the text the job delivers: until the job has run, losing the display
+    // keeps what of it has not gone out.
+    void enqueue(std::function<void()> job, const QString &owed = QString());
 
     // One character (grapheme cluster) with the whitespace directly after
     // it; leading whitespace is a group of its own.
@@ -120,6 +137,27 @@ private:
     bool pasteTo(const QString &text, quint64 target);
     // After stopTyping(): keeps `text` for stop() and returns true.
     bool keptAtStop(const QString &text);
+    // What a quit leaves: the source of an answer cut short, else what was
+    // not typed; then the dictation that came as the application quit.
+    // Under m_untypedLock. `midAnswer`: the source is in it.
+    QString leftLocked(bool withOwed, bool *midAnswer) const;
+    // Writes `left` to a new file in the rest folder; logs `what` with the
+    // file or the failure and `why`. The file, or empty.
+    QString keepInFile(const QString &left, const QString &what, const QString &why) const;
+
+    // A text on its way to a window: queued, or being delivered.
+    struct Owed {
+        quint64 id = 0;
+        QString text;
+        qsizetype delivered = 0; // UTF-16 units that reached the window, the clipboard or m_untyped
+    };
+    class Delivering;
+    // The queue's thread: the entry of the job running; 0 when none.
+    quint64 m_runningOwed = 0;
+    int m_deliveringDepth = 0;
+    quint64 addOwed(const QString &text);
+    void settleOwed(quint64 id);
+    void advanceOwed(quint64 id, qsizetype units);
 
     KeyTyper &m_typer;
     Clipboard &m_clipboard;
@@ -129,6 +167,11 @@ private:
     std::atomic_bool m_stopping = false;
     QMutex m_untypedLock;
     QString m_untyped; // what stopTyping() kept from going out
+    QString m_atQuit;  // what keepAtQuit() was given
+    // What stop() is handing over, until the clipboard manager or a file has it.
+    QString m_handingOver;
+    QList<Owed> m_owed; // oldest first
+    quint64 m_lastOwed = 0;
     // The texts quitting stands in for, the latest last.
     QList<QPair<quint64, QString>> m_standIns;
     quint64 m_lastStandIn = 0;

@@ -47,19 +47,21 @@ void TextInserter::deliverNow(const QString &text, ResolvedMode mode, const QStr
         return;
     Paster *paster = &m_paster;
     if (mode == ResolvedMode::Paste) {
-        paster->enqueue([paster, text] { paster->paste(text); });
+        paster->enqueue([paster, text] { paster->paste(text); }, text);
         return;
     }
     auto cutShort = cutShortNotice(appName);
     if (typing) {
-        paster->enqueue([paster, text, typing, cutShort] { typeStreamPiece(*paster, *typing, text, cutShort); });
+        paster->enqueue([paster, text, typing, cutShort] { typeStreamPiece(*paster, *typing, text, cutShort); }, text);
         return;
     }
-    paster->enqueue([paster, text, cutShort] {
-        const Paster::Typed typed = paster->typewriter(text);
-        if (!typed.untyped.isEmpty())
-            cutShort(typed.targetClosed, typed.pasteKeys);
-    });
+    paster->enqueue(
+        [paster, text, cutShort] {
+            const Paster::Typed typed = paster->typewriter(text);
+            if (!typed.untyped.isEmpty())
+                cutShort(typed.targetClosed, typed.pasteKeys);
+        },
+        text);
 }
 
 TextInserter::CutShort TextInserter::cutShortNotice(const QString &appName)
@@ -126,7 +128,7 @@ void TextInserter::copyNow(const QString &text, KeyTyper::PasteKeys keys)
     if (text.isEmpty())
         return;
     Paster *paster = &m_paster;
-    paster->enqueue([paster, text, keys] { paster->copyToClipboard(text, keys); });
+    paster->enqueue([paster, text, keys] { paster->copyToClipboard(text, keys); }, text);
 }
 
 KeyTyper::PasteKeys TextInserter::pasteKeysFor(const std::optional<FocusSnapshot> &meantFor)

@@ -10,9 +10,15 @@
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
 #include "platform/PlatformServices.h"
+#include "platform/Logging.h"
 #include "platform/SystemSettingsLinks.h"
+#include "platform/UserFile.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
 
 namespace {
 
@@ -178,6 +184,53 @@ void AppDelegate::permissionCardOpenSettings()
 {
     m_platform.settingsLinks.open(SystemSettingsLinks::microphonePrivacy);
     m_services.state.hideHud();
+}
+
+QString AppDelegate::finishAtQuit(int maxWaitMs, const QString &folder, std::function<void(const QString &text)> keep)
+{
+    m_runner->keepTextsAtQuit(std::move(keep));
+    m_recording->quit();
+    const auto underWay = [this] {
+        const DictationState::State state = m_services.state.state();
+        return state == DictationState::State::Recording || state == DictationState::State::Transcribing;
+    };
+    if (underWay()) {
+        qCInfo(lcEngine) << "quitting: the dictation under way gets at most" << maxWaitMs << "ms to reach its text";
+        // The quit has ended the application's loop: this one carries the
+        // road (the file's write, the transcriber's answer) to its text.
+        // What the user clicks meanwhile waits for nothing.
+        QEventLoop loop;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (!underWay())
+                loop.quit();
+        });
+        poll.start(10);
+        QTimer::singleShot(maxWaitMs, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    const QString wav = m_runner->transcribingWav();
+    if (wav.isEmpty())
+        return {};
+    // The speech itself is kept, for the user to transcribe later; the
+    // private temporary copy goes with the quit.
+    QFile recording(wav);
+    QString why = QStringLiteral("cannot read %1").arg(wav);
+    QString kept;
+    if (recording.open(QIODevice::ReadOnly)) {
+        kept = UserFile::writeNew(folder,
+                                  QStringLiteral("unfinished-recording-")
+                                      + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")),
+                                  QStringLiteral(".wav"), recording.readAll(), &why);
+    }
+    if (kept.isEmpty()) {
+        qCWarning(lcEngine).noquote() << "quitting before the dictation was transcribed: its recording is lost:" << why;
+        return {};
+    }
+    qCInfo(lcEngine).noquote() << "quitting before the dictation was transcribed: its recording is kept in the file"
+                               << kept;
+    m_services.settings.store()->setValue(unfinishedRecordingFileKey, kept);
+    return kept;
 }
 
 void AppDelegate::toggleTranslation(AppSettings *settings)

@@ -95,6 +95,13 @@ public:
     // setting changes that, so the dismissal holds for every later start.
     static inline const QString x11WindowsOnlyCardDismissedKey = QStringLiteral("x11WindowsOnlyCardDismissed");
 
+    // The file a quit kept a recording in because its text did not come in
+    // time, until a start has said where it is.
+    static inline const QString unfinishedRecordingFileKey = QStringLiteral("unfinishedRecordingFile");
+    // How long a quit waits for the dictation under way to reach its text:
+    // a session's end allows a few seconds.
+    static constexpr int quitWaitMs = 5000;
+
     static constexpr double holdToRecordDelay = DictationRecording::holdToRecordDelay;
     static constexpr double minAudioSeconds = DictationRecording::minAudioSeconds;
 
@@ -125,6 +132,16 @@ public:
     void permissionCardOpenSettings();
     bool proactivePermissionHUDDismissed() const { return m_proactivePermissionHUDDismissed; }
     void setProactivePermissionHUDDismissed(bool dismissed) { m_proactivePermissionHUDDismissed = dismissed; }
+
+    // The application quits: no press starts anything any more, and the
+    // dictation under way (being recorded, saved or transcribed) gets up to
+    // `maxWaitMs` to reach its text, on a local event loop; `keep` gets that
+    // text instead of the delivery. A recording still with the transcriber
+    // then is copied to a new private file in `folder`
+    // ("unfinished-recording-<local time>.wav"), which the settings name for
+    // the next start and which is returned; empty when none was kept. The
+    // transcription itself is stopped by the quit.
+    QString finishAtQuit(int maxWaitMs, const QString &folder, std::function<void(const QString &text)> keep);
 
     // The translate-toggle shortcut's action: translation off, or back on to
     // the last target.

@@ -137,9 +137,18 @@ void DictationRecording::handlePressEnd()
     stopAndProcess();
 }
 
+void DictationRecording::quit()
+{
+    m_quitting = true;
+    if (m_press.pendingRecordStart.isPending() || m_services.state.state() == State::Recording)
+        stopAndProcess();
+}
+
 bool DictationRecording::admitPress()
 {
     m_press.holderTookPress = false;
+    if (m_quitting)
+        return false;
     switch (m_holder ? m_holder->hotkeyHold() : HotkeyHolder::Hold::None) {
     case HotkeyHolder::Hold::Ignored: return false;
     case HotkeyHolder::Hold::Recordings:
@@ -315,7 +324,7 @@ void DictationRecording::stopAndProcess()
 
 void DictationRecording::startHeldRecording()
 {
-    if (!m_holder || isHeldRecording())
+    if (!m_holder || isHeldRecording() || m_quitting)
         return;
     if (m_services.recorder.isRecording()) {
         // A dictation started before the holder took the hotkey still has

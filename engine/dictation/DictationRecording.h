@@ -74,6 +74,11 @@ public:
     void beginRecording();
     void stopAndProcess();
 
+    // The application quits: no press starts anything any more, a start
+    // waiting for the hold delay is dropped, and a dictation being recorded
+    // stops as its release would stop it.
+    void quit();
+
     void startHeldRecording() override;
     void stopHeldRecording() override;
     void discardHeldRecording() override;
@@ -127,4 +132,5 @@ private:
     HotkeyHolder *m_holder = nullptr;
     // The file of the held recording under way; empty when none runs.
     QString m_heldWav;
+    bool m_quitting = false;
 };

@@ -130,6 +130,14 @@ void DictationState::followNotice(const QString &text, DictationHUDState::Notice
         showNotice(text, tone, seconds);
         return;
     }
+    // Each in turn, after those already waiting.
+    if (std::function<void()> waiting = std::exchange(m_afterNotice, nullptr)) {
+        m_afterNotice = [this, waiting = std::move(waiting), text, tone, seconds] {
+            waiting();
+            followNotice(text, tone, seconds);
+        };
+        return;
+    }
     m_afterNotice = [this, text, tone, seconds] { showNotice(text, tone, seconds); };
 }
 

@@ -87,8 +87,9 @@ public:
     // A notice that hides the HUD after `seconds` unless the HUD moved on;
     // also the text inserter's and the updater's notices.
     void showNotice(const QString &text, DictationHUDState::NoticeTone tone, double seconds) override;
-    // The same, after the notice showing now has run its time; at once when
-    // none shows. Dropped when the HUD moves on to something else meanwhile.
+    // The same, after the notice showing now (and those already following
+    // it) has run its time; at once when none shows. Dropped when the HUD
+    // moves on to something else meanwhile.
     void followNotice(const QString &text, DictationHUDState::NoticeTone tone, double seconds);
     // The clickable permission card. Without `canOpenSettings` it offers no
     // Settings button; `detail` replaces the kind's own line under the title.

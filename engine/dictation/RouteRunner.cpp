@@ -138,12 +138,19 @@ void RouteRunner::next(const RunPtr &run)
     }
 }
 
+void RouteRunner::keepTextsAtQuit(std::function<void(const QString &text)> keep)
+{
+    m_keepAtQuit = std::move(keep);
+}
+
 void RouteRunner::runTranscriber(const RunPtr &run, WhisperMode mode, std::function<void(const QString &)> onText)
 {
     const RouteValues &v = run->values;
+    m_transcribingWav = v.wav;
     transcribeChunked(m_services.whisper(), v.wav, mode, v.sourceCode, chunkSeconds, overlapSeconds, minChunkingSeconds)
         .then(this,
               [this, run, onText = std::move(onText)](QFuture<QString> done) {
+                  m_transcribingWav.clear();
                   QString text;
                   try {
                       text = done.result();
@@ -153,14 +160,35 @@ void RouteRunner::runTranscriber(const RunPtr &run, WhisperMode mode, std::funct
                                                                          DictationTexts::hudTranscriptionFailed()));
                       return;
                   }
+                  if (m_keepAtQuit) {
+                      keepAtQuit(run, text);
+                      return;
+                  }
                   onText(text);
               })
         .onCanceled(this, [this, run] {
+            m_transcribingWav.clear();
             // Stopped on purpose (quitting, or a cancel): nothing to show and
             // nothing to keep.
             qCInfo(lcEngine) << "transcription cancelled";
             run->end(*m_services.end, DictationOutcome::done());
         });
+}
+
+void RouteRunner::keepAtQuit(const RunPtr &run, const QString &text)
+{
+    // A step that made nothing of the text it had (a translation that came
+    // back empty) leaves that text.
+    const QString kept = text.isEmpty() ? run->text : text;
+    if (run->transcript.isEmpty())
+        run->transcript = kept;
+    if (!kept.isEmpty()) {
+        if (run->steps.contains(RouteStep::Record))
+            record(*run);
+        qCInfo(lcEngine) << "quitting: the dictation's text is kept instead of delivered";
+        m_keepAtQuit(kept);
+    }
+    run->end(*m_services.end, DictationOutcome::done());
 }
 
 void RouteRunner::record(const Run &run)

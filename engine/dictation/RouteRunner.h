@@ -53,6 +53,14 @@ public:
     // the focus when recording began (`focus`).
     void run(const RouteValues &values, const std::optional<FocusSnapshot> &focus);
 
+    // The application quits: from now on a run that gets a text from the
+    // transcriber hands it to `keep` (the transcript, or what the step made
+    // of it) and ends there, without the local model or the delivery, which
+    // the quit would cut short.
+    void keepTextsAtQuit(std::function<void(const QString &text)> keep);
+    // The recording of the run waiting for the transcriber; empty when none.
+    QString transcribingWav() const { return m_transcribingWav; }
+
     // Where an English-target dictation's speech came from: the configured
     // language, or the one recognised in the transcript ("auto" when none).
     QString resolveEnglishTargetSource(const QString &configured, const QString &transcript) const;
@@ -64,6 +72,8 @@ private:
     void next(const RunPtr &run);
     void runTranscriber(const RunPtr &run, WhisperMode mode, std::function<void(const QString &)> onText);
     void record(const Run &run);
+    // The end of a run at quit, with the text its transcriber step gave.
+    void keepAtQuit(const RunPtr &run, const QString &text);
     // Whether the local model serves the language the recogniser finds in `text`.
     bool modelReads(const QString &text) const;
     // The plan's way around a language the model cannot read: English by the
@@ -78,4 +88,6 @@ private:
     void deliverAndEnd(const RunPtr &run, const QString &text, const DictationOutcome &outcome);
 
     Services m_services;
+    std::function<void(const QString &)> m_keepAtQuit;
+    QString m_transcribingWav;
 };

@@ -91,4 +91,9 @@ void endOnDisplayLoss()
     g_previousHandler = qInstallMessageHandler(watchQtMessages);
 }
 
+void keepOnDisplayLoss(std::function<void()> keep)
+{
+    X11Connection::setLastWords(std::move(keep));
+}
+
 } // namespace ProcessLifetime

@@ -14,6 +14,9 @@
 
 namespace {
 std::atomic<int> g_opened{0};
+
+QMutex g_lastWordsLock;
+std::function<void()> g_lastWords;
 } // namespace
 
 X11Connection::X11Connection() : m_display(XOpenDisplay(nullptr)), m_name(qgetenv("DISPLAY"))
@@ -44,9 +47,21 @@ void X11Connection::endProcessOnServerLoss()
     }
     qCCritical(lcPlatform).noquote() << QStringLiteral("lost the connection to the X server %1; quitting")
                                             .arg(QString::fromLocal8Bit(qgetenv("DISPLAY")));
+    {
+        // What needs no X (the text not typed yet goes to a file) is kept.
+        QMutexLocker locker(&g_lastWordsLock);
+        if (g_lastWords)
+            g_lastWords();
+    }
     // No static destructors: threads still blocked on their connections
     // would run into them.
     ::_exit(1);
+}
+
+void X11Connection::setLastWords(std::function<void()> lastWords)
+{
+    QMutexLocker locker(&g_lastWordsLock);
+    g_lastWords = std::move(lastWords);
 }
 
 void X11Connection::endProcessOnAnyServerLoss()

@@ -39,8 +39,11 @@ public:
 
     // Ends the process, with one line on the log and exit status 1, because
     // the X server is gone. Called from several threads at once, the first
-    // ends the process and the others never return.
+    // runs the last words (below) and ends the process, and the others never
+    // return.
     [[noreturn]] static void endProcessOnServerLoss();
+    // What endProcessOnServerLoss() runs before the end; empty: nothing.
+    static void setLastWords(std::function<void()> lastWords);
     // Every Xlib connection of the process ends it that way when its server
     // goes, instead of Xlib's exit() racing the other threads.
     static void endProcessOnAnyServerLoss();

@@ -21,6 +21,9 @@ public:
     bool exists = false;
     // A folder, a FIFO or a device: never opened, nor replaced.
     bool notAFile = false;
+    // A file this user may not open (its administrator's, say): never
+    // replaced, nor set aside.
+    bool unreadable = false;
     // Read, and it has a [Desktop Entry] group: a desktop would read it.
     bool usable = false;
 
@@ -34,6 +37,9 @@ public:
         const bool tell = contents.status != told;
         told = contents.status;
         entry.notAFile = contents.status == UserFile::Contents::Status::NotAFile;
+        // A path that leads nowhere (a file where a folder of it should be)
+        // holds no entry at all.
+        entry.unreadable = entry.exists && contents.status == UserFile::Contents::Status::Failed;
         switch (tell ? contents.status : UserFile::Contents::Status::Read) {
         case UserFile::Contents::Status::Missing:
         case UserFile::Contents::Status::Read: break;
@@ -256,7 +262,9 @@ bool XdgAutostartLoginItem::isEnabled() const
 bool XdgAutostartLoginItem::isSwitchedOff() const
 {
     const EntryFile entry = EntryFile::read(entryPath(), m_told);
-    return entry.usable && !enabledIn(entry);
+    // What an entry we may not read says is not ours to know: someone put it
+    // there on purpose, so no default overrides it.
+    return entry.unreadable || (entry.usable && !enabledIn(entry));
 }
 
 std::optional<QString> XdgAutostartLoginItem::setEnabled(bool enabled)
@@ -276,6 +284,10 @@ std::optional<QString> XdgAutostartLoginItem::setEnabled(bool enabled)
     if (entry.notAFile) {
         //% "Could not change %1: it is not a regular file."
         return qtTrId("settings.general.launchAtLogin.error.notAFile").arg(path);
+    }
+    if (entry.unreadable) {
+        //% "Could not change %1: it cannot be read."
+        return qtTrId("settings.general.launchAtLogin.error.unreadable").arg(path);
     }
     if (!entry.exists)
         return write(freshEntry());

@@ -9,7 +9,9 @@
 // entry exists with a [Desktop Entry] group and is neither Hidden nor
 // X-GNOME-Autostart-enabled=false; switched off when it is one of these. A
 // path that is not a regular file (a FIFO, a folder) is neither read nor
-// replaced, and a file too large to be ours counts as unreadable.
+// replaced, and a file too large to be ours counts as unreadable. A file this
+// user may not read (root's, mode 0600) is someone's decision: it counts as
+// switched off and is never changed, set aside or replaced.
 class XdgAutostartLoginItem : public LoginItem
 {
 public:
@@ -19,8 +21,9 @@ public:
     bool isSwitchedOff() const override;
     // The entry is the user's file once written: a change touches only what
     // it must and keeps every other line, key, argument and wrapper as it
-    // was. Enabling writes a fresh entry when there is none (one no desktop
-    // could read is kept aside first); an existing one is switched on again
+    // was. Enabling writes a fresh entry when there is none (one we could
+    // read but no desktop would is kept aside first; one we may not read is
+    // left as it is, and enabling fails); an existing one is switched on again
     // and, where its Exec line runs another program of ours (by path or by
     // name on PATH), that one argument names this executable. Disabling sets
     // Hidden=true, because deleting the user's file would not hide a

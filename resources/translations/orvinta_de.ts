@@ -451,6 +451,10 @@
         <source>The text not typed when Orvinta last quit is saved in %1</source>
         <translation>Der Text, den Orvinta beim letzten Beenden nicht mehr tippen konnte, ist gespeichert unter %1</translation>
     </message>
+    <message id="hud.notice.unfinishedRecordingKept">
+        <source>The recording Orvinta could not transcribe before it last quit is saved in %1</source>
+        <translation>Die Aufnahme, die Orvinta vor dem letzten Beenden nicht mehr transkribieren konnte, ist gespeichert unter %1</translation>
+    </message>
     <message id="hud.notice.settingsSetAside">
         <source>Your settings could not be read, so Orvinta starts from its defaults. The old file is kept as %1</source>
         <translation>Ihre Einstellungen konnten nicht gelesen werden; Orvinta startet daher mit den Standardwerten. Die alte Datei liegt unter %1</translation>
@@ -1242,6 +1246,10 @@
     <message id="settings.general.launchAtLogin.error.notAFile">
         <source>Could not change %1: it is not a regular file.</source>
         <translation>%1 konnte nicht geändert werden: Es ist keine normale Datei.</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.unreadable">
+        <source>Could not change %1: it cannot be read.</source>
+        <translation>%1 konnte nicht geändert werden: Die Datei kann nicht gelesen werden.</translation>
     </message>
     <message id="menu.updates.fromSource">
         <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>

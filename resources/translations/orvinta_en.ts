@@ -127,6 +127,10 @@
         <source>The text not typed when Orvinta last quit is saved in %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="hud.notice.unfinishedRecordingKept">
+        <source>The recording Orvinta could not transcribe before it last quit is saved in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="hud.notice.settingsSetAside">
         <source>Your settings could not be read, so Orvinta starts from its defaults. The old file is kept as %1</source>
         <translation type="unfinished"></translation>
@@ -1246,6 +1250,10 @@
     </message>
     <message id="settings.general.launchAtLogin.error.notAFile">
         <source>Could not change %1: it is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.unreadable">
+        <source>Could not change %1: it cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="readiness.display.noTyping">

@@ -451,6 +451,10 @@
         <source>The text not typed when Orvinta last quit is saved in %1</source>
         <translation>Le texte qui n’a pas été saisi à la dernière fermeture d’Orvinta est enregistré dans %1</translation>
     </message>
+    <message id="hud.notice.unfinishedRecordingKept">
+        <source>The recording Orvinta could not transcribe before it last quit is saved in %1</source>
+        <translation>L’enregistrement qu’Orvinta n’a pas pu transcrire avant d’être quitté la dernière fois est conservé dans %1</translation>
+    </message>
     <message id="hud.notice.settingsSetAside">
         <source>Your settings could not be read, so Orvinta starts from its defaults. The old file is kept as %1</source>
         <translation>Vos paramètres n’ont pas pu être lus&#xa0;: Orvinta démarre donc avec les valeurs par défaut. L’ancien fichier est conservé sous %1</translation>
@@ -1242,6 +1246,10 @@
     <message id="settings.general.launchAtLogin.error.notAFile">
         <source>Could not change %1: it is not a regular file.</source>
         <translation>Impossible de modifier %1&#xa0;: ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.unreadable">
+        <source>Could not change %1: it cannot be read.</source>
+        <translation>Impossible de modifier %1 : il ne peut pas être lu.</translation>
     </message>
     <message id="menu.updates.fromSource">
         <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>

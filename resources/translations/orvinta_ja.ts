@@ -451,6 +451,10 @@
         <source>The text not typed when Orvinta last quit is saved in %1</source>
         <translation>前回Orvintaを終了したときに入力されなかったテキストは「%1」に保存されています</translation>
     </message>
+    <message id="hud.notice.unfinishedRecordingKept">
+        <source>The recording Orvinta could not transcribe before it last quit is saved in %1</source>
+        <translation>前回Orvintaを終了するまでに文字起こしできなかった録音は「%1」に保存されています</translation>
+    </message>
     <message id="hud.notice.settingsSetAside">
         <source>Your settings could not be read, so Orvinta starts from its defaults. The old file is kept as %1</source>
         <translation>設定を読み込めなかったため、Orvintaは初期設定で起動します。以前のファイルは「%1」として保存されています</translation>
@@ -1242,6 +1246,10 @@
     <message id="settings.general.launchAtLogin.error.notAFile">
         <source>Could not change %1: it is not a regular file.</source>
         <translation>%1を変更できませんでした：通常のファイルではありません。</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.unreadable">
+        <source>Could not change %1: it cannot be read.</source>
+        <translation>%1を変更できませんでした：読み取れません。</translation>
     </message>
     <message id="menu.updates.fromSource">
         <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>

@@ -451,6 +451,10 @@
         <source>The text not typed when Orvinta last quit is saved in %1</source>
         <translation>Tekst, którego nie udało się wpisać przy ostatnim zamknięciu Orvinty, zapisano w %1</translation>
     </message>
+    <message id="hud.notice.unfinishedRecordingKept">
+        <source>The recording Orvinta could not transcribe before it last quit is saved in %1</source>
+        <translation>Nagranie, którego nie udało się transkrybować przed ostatnim zamknięciem Orvinty, zapisano w %1</translation>
+    </message>
     <message id="hud.notice.settingsSetAside">
         <source>Your settings could not be read, so Orvinta starts from its defaults. The old file is kept as %1</source>
         <translation>Nie udało się odczytać ustawień, więc Orvinta uruchamia się z ustawieniami domyślnymi. Stary plik zachowano jako %1</translation>
@@ -1242,6 +1246,10 @@
     <message id="settings.general.launchAtLogin.error.notAFile">
         <source>Could not change %1: it is not a regular file.</source>
         <translation>Nie udało się zmienić %1: to nie jest zwykły plik.</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.unreadable">
+        <source>Could not change %1: it cannot be read.</source>
+        <translation>Nie udało się zmienić %1: nie można go odczytać.</translation>
     </message>
     <message id="menu.updates.fromSource">
         <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>

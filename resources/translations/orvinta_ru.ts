@@ -451,6 +451,10 @@
         <source>The text not typed when Orvinta last quit is saved in %1</source>
         <translation>Текст, который не успел напечататься при прошлом выходе из Orvinta, сохранён в %1</translation>
     </message>
+    <message id="hud.notice.unfinishedRecordingKept">
+        <source>The recording Orvinta could not transcribe before it last quit is saved in %1</source>
+        <translation>Запись, которую не удалось распознать до прошлого выхода из Orvinta, сохранена в %1</translation>
+    </message>
     <message id="hud.notice.settingsSetAside">
         <source>Your settings could not be read, so Orvinta starts from its defaults. The old file is kept as %1</source>
         <translation>Не удалось прочитать настройки, поэтому Orvinta запускается с настройками по умолчанию. Старый файл сохранён как %1</translation>
@@ -1242,6 +1246,10 @@
     <message id="settings.general.launchAtLogin.error.notAFile">
         <source>Could not change %1: it is not a regular file.</source>
         <translation>Не удалось изменить %1: это не обычный файл.</translation>
+    </message>
+    <message id="settings.general.launchAtLogin.error.unreadable">
+        <source>Could not change %1: it cannot be read.</source>
+        <translation>Не удалось изменить %1: его не удаётся прочитать.</translation>
     </message>
     <message id="menu.updates.fromSource">
         <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>

@@ -12,6 +12,28 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+namespace {
+
+// Files are opened as user `uid` on this thread while it lives.
+class FileSystemUser
+{
+public:
+    explicit FileSystemUser(uid_t uid) : m_previous(uid_t(::setfsuid(uid))) {}
+    ~FileSystemUser() { ::setfsuid(m_previous); }
+    FileSystemUser(const FileSystemUser &) = delete;
+    FileSystemUser &operator=(const FileSystemUser &) = delete;
+
+private:
+    uid_t m_previous;
+};
+
+} // namespace
+
 // The autostart entry in a temporary XDG_CONFIG_HOME.
 class LoginItemTest : public QObject
 {
@@ -266,6 +288,66 @@ private slots:
             QVERIFY(!pipe->wasOpened());
         QCOMPARE(QDir(QFileInfo(entry()).absolutePath()).entryList({QStringLiteral("*.broken-*")}, QDir::AllEntries),
                  QStringList());
+    }
+
+    // An entry this user may not read (an administrator's, root's with mode
+    // 0600, that hides the app; a link that leads round in a circle) is
+    // someone's decision: it counts as switched off, so no default switches
+    // it on, and it is never set aside, replaced or changed; switching on
+    // says why it cannot.
+    void anEntryWeMayNotReadIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("another user's, mode 0600") << QStringLiteral("private");
+        QTest::newRow("a link loop") << QStringLiteral("loop");
+    }
+    void anEntryWeMayNotReadIsLeftAlone()
+    {
+        QFETCH(QString, kind);
+        const QDir folder = QFileInfo(entry()).absoluteDir();
+        QVERIFY(QDir().mkpath(folder.path()));
+        const QByteArray text = "[Desktop Entry]\nType=Application\nExec=orvinta\nHidden=true\n";
+        std::optional<FileSystemUser> reader;
+        if (kind == QLatin1String("loop")) {
+            QVERIFY(QFile::link(entry() + QStringLiteral(".other"), entry()));
+            QVERIFY(QFile::link(entry(), entry() + QStringLiteral(".other")));
+        } else {
+            QFile file(entry());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+            file.close();
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+            // Root reads every file: the item then looks as another user.
+            if (::geteuid() == 0) {
+                QVERIFY(QFile::setPermissions(m_config->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                                    | QFile::ExeGroup | QFile::ExeOther));
+                QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                                 | QFile::ExeGroup | QFile::ExeOther));
+            } else {
+                QVERIFY(file.setPermissions({}));
+            }
+        }
+        const auto listing = [&folder] {
+            return folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QStringList before = listing();
+        if (kind != QLatin1String("loop") && ::geteuid() == 0)
+            reader.emplace(65534);
+
+        XdgAutostartLoginItem item(QStringLiteral("/usr/bin/orvinta"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot read the autostart entry")));
+        QVERIFY(!item.isEnabled());
+        QVERIFY(item.isSwitchedOff());
+        QCOMPARE(item.setEnabled(true), QStringLiteral("Could not change %1: it cannot be read.").arg(entry()));
+        QCOMPARE(item.setEnabled(false), std::nullopt);
+        QVERIFY(item.isSwitchedOff());
+        reader.reset();
+        QCOMPARE(listing(), before);
+        if (kind != QLatin1String("loop")) {
+            QFile file(entry());
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+            QCOMPARE(read().toUtf8(), text);
+        }
     }
 
     // An entry larger than any we write is not read, only its size looked

@@ -119,6 +119,57 @@ private slots:
         QCOMPARE(extractor.finish(), QString()); // nothing is handed out twice
     }
 
+    // After the answer's last line break, whatever shows nothing is no text
+    // of its own: typed or pasted, it would only follow the Return. Unicode's
+    // default ignorable characters (a font draws nothing for them) and the
+    // characters drawn blank count, alone or mixed; anything that shows keeps
+    // the line break, which then goes out with it.
+    void endingsAfterTheLastLineBreak_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("shows");
+        const auto row = [](const char *name, const QString &ending, bool shows) {
+            QTest::newRow(name) << ending << shows;
+        };
+        row("U+034F combining grapheme joiner", QStringLiteral("\u034f"), false);
+        row("U+FE0F variation selector 16", QStringLiteral("\ufe0f"), false);
+        row("U+FE00 variation selector 1", QStringLiteral("\ufe00"), false);
+        row("U+E0100 variation selector 17", QString::fromUcs4(U"\U000E0100"), false);
+        row("U+3164 Hangul filler", QStringLiteral("\u3164"), false);
+        row("U+FFA0 halfwidth Hangul filler", QStringLiteral("\uffa0"), false);
+        row("U+115F U+1160 Hangul choseong and jungseong fillers", QStringLiteral("\u115f\u1160"), false);
+        row("U+2800 Braille pattern blank", QStringLiteral("\u2800"), false);
+        row("U+00AD soft hyphen", QStringLiteral("\u00ad"), false);
+        row("U+180E Mongolian vowel separator", QStringLiteral("\u180e"), false);
+        row("U+17B4 Khmer inherent vowel", QStringLiteral("\u17b4"), false);
+        row("U+2064 invisible plus", QStringLiteral("\u2064"), false);
+        row("U+3000 ideographic space", QStringLiteral("\u3000"), false);
+        row("mixed, with a second line break", QStringLiteral("\u2800\u034f\n\ufe0f\u3164 "), false);
+        row("a letter", QStringLiteral("x"), true);
+        row("a Hangul syllable", QStringLiteral("\ud55c"), true);
+        row("a Braille pattern with dots", QStringLiteral("\u2801"), true);
+        row("an emoji with its variation selector", QStringLiteral("\u2764\ufe0f"), true);
+        row("a filler before a letter", QStringLiteral("\u3164x"), true);
+    }
+    void endingsAfterTheLastLineBreak()
+    {
+        QFETCH(QString, ending);
+        QFETCH(bool, shows);
+        const QString answer = QStringLiteral("Das ist gut, wirklich sehr gut.\n") + ending;
+        // Whole at once, and one code unit after another as a stream brings it.
+        AIStreamExtractor whole;
+        QString atOnce = whole.consume(answer);
+        atOnce += whole.finish();
+        AIStreamExtractor streamed;
+        QString pieces;
+        for (qsizetype n = 1; n <= answer.size(); ++n)
+            pieces += streamed.consume(answer.left(n));
+        pieces += streamed.finish();
+        const QString expected = shows ? answer : QStringLiteral("Das ist gut, wirklich sehr gut.");
+        QCOMPARE(atOnce, expected);
+        QCOMPARE(pieces, expected);
+    }
+
     // An error ends the stream without finish(): at most the hold-back was
     // never handed out.
     void errorLeavesOnlyTheHoldBack()

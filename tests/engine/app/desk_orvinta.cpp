@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QThread>
 
 #include <csignal>
 #include <cstring>
@@ -79,6 +80,85 @@ void closeItsMessage(QProcess &p, const QString &title, QByteArray *err)
     QVERIFY2(p.exitCode() == 1, err->constData());
     QVERIFY(!p.readAllStandardOutput().contains("already running"));
 }
+
+// An X server of the test's own with a window manager, so it can die under
+// the app without taking the shared desktop with it. The test's own X
+// connections are one per thread (X11Testing): what it does on this display
+// runs on a thread of this desktop's, whose connection is to it, and the
+// programs it starts there see it.
+class PrivateDesktop
+{
+public:
+    ~PrivateDesktop()
+    {
+        for (QProcess *p : {&m_manager, &m_server}) {
+            p->kill();
+            p->waitForFinished(10000);
+        }
+    }
+    bool start()
+    {
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
+        if (!m_server.waitForStarted(10000)
+            || !QTest::qWaitFor([this] { return m_server.canReadLine() || m_server.state() != QProcess::Running; },
+                                10000))
+            return false;
+        const QByteArray number = m_server.readLine().trimmed();
+        if (number.isEmpty())
+            return false;
+        m_display = QStringLiteral(":") + QString::fromLatin1(number);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        m_manager.setProcessEnvironment(env);
+        m_manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        const bool managed = QTest::qWaitFor(
+            [&] {
+                QProcess p;
+                p.setProcessEnvironment(env);
+                p.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+                p.waitForFinished(10000);
+                return p.readAllStandardOutput().contains("window id");
+            },
+            10000);
+        // The thread outlives the test: its X connection goes to a server
+        // that may be gone, and closing one such ends the process (Xlib's
+        // answer to a broken connection).
+        auto *thread = new QThread;
+        thread->start();
+        m_worker = new QObject;
+        m_worker->moveToThread(thread);
+        return managed;
+    }
+    // The X server goes, as when it crashes.
+    void kill()
+    {
+        m_server.kill();
+        m_server.waitForFinished(10000);
+    }
+    QString display() const { return m_display; }
+
+    // Runs `job` on this desktop's thread and waits for it.
+    template <typename Job>
+    auto run(Job job)
+    {
+        decltype(job()) result{};
+        const QByteArray shared = qgetenv("DISPLAY");
+        qputenv("DISPLAY", m_display.toLatin1());
+        QMetaObject::invokeMethod(
+            m_worker, [&] { result = job(); }, Qt::BlockingQueuedConnection);
+        qputenv("DISPLAY", shared);
+        return result;
+    }
+
+private:
+    QProcess m_server;
+    QProcess m_manager;
+    QObject *m_worker = nullptr;
+    QString m_display;
+};
 
 // The built executable, started as the README starts it, in the test's own
 // folders; the platform's log on its standard error.
@@ -261,16 +341,19 @@ private slots:
     }
 
     // The autostart entry is the user's before the first start too: one
-    // that is off stays off, the first start's default giving way, and a
-    // FIFO in its place is never opened: the start goes on, says why, and
-    // ends on SIGTERM. A start held up by it fails the wait, not the suite.
+    // that is off stays off, the first start's default giving way, one the
+    // start may not read is left as it is, and a FIFO in its place is never
+    // opened: the start goes on, says why, and ends on SIGTERM. A start held
+    // up by it fails the wait, not the suite.
     void theUsersAutostartEntryWinsAtTheFirstStart_data()
     {
-        QTest::addColumn<QByteArray>("entry"); // empty: a FIFO
+        QTest::addColumn<QByteArray>("entry"); // empty: a FIFO; "loop": a link loop
         const QByteArray head = "# mine\n[Desktop Entry]\nType=Application\nName=Dictation\nExec=orvinta\n";
         QTest::newRow("a FIFO") << QByteArray();
         QTest::newRow("hidden") << head + "Hidden=true\n";
         QTest::newRow("GNOME off") << head + "X-GNOME-Autostart-enabled=false\n";
+        // One this start may not read: someone's decision, left as it is.
+        QTest::newRow("a link loop") << QByteArray("loop");
     }
     void theUsersAutostartEntryWinsAtTheFirstStart()
     {
@@ -282,9 +365,13 @@ private slots:
         auto tidy = qScopeGuard([&folder] { folder.removeRecursively(); });
         const QString path = folder.filePath("orvinta.desktop");
         std::optional<TestSupport::WatchedFifo> fifo;
+        const bool loop = entry == "loop";
         if (entry.isEmpty()) {
             fifo.emplace(path);
             QVERIFY(fifo->made());
+        } else if (loop) {
+            QVERIFY(QFile::link(path + QStringLiteral(".other"), path));
+            QVERIFY(QFile::link(path, path + QStringLiteral(".other")));
         } else {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -301,13 +388,18 @@ private slots:
             QVERIFY(!fifo->wasOpened());
             QVERIFY(fifo->intact());
             QVERIFY2(app.log().contains("is not a regular file, so it is not read"), app.log().constData());
+        } else if (loop) {
+            QVERIFY2(app.log().contains("cannot read the autostart entry"), app.log().constData());
+            QVERIFY(QFileInfo(path).isSymLink());
+            QCOMPARE(QFileInfo(path).symLinkTarget(), path + QStringLiteral(".other"));
         } else {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), entry);
         }
-        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
-                 QStringList{"orvinta.desktop"});
+        const QStringList left = loop ? QStringList{"orvinta.desktop", "orvinta.desktop.other"}
+                                      : QStringList{"orvinta.desktop"};
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), left);
         app.process().terminate();
         QVERIFY(app.waitForEnd());
         QCOMPARE(app.process().exitStatus(), QProcess::NormalExit);
@@ -325,8 +417,10 @@ private slots:
     }
 
     // Killed while transcribing, the app leaves none of the user's speech
-    // behind; what an earlier copy left is gone once the next one starts,
-    // and nothing else in the folder is touched.
+    // behind in its private temporary folder (a recording it could not
+    // transcribe in time is kept in the data folder, below); what an earlier
+    // copy left is gone once the next one starts, and nothing else in the
+    // folder is touched.
     void noSpeechOutlivesTheApp()
     {
         writeSettings({{"hasOnboarded", true}});
@@ -628,6 +722,183 @@ private slots:
             next.log().constData());
         QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(next.pid(), QStringLiteral("Orvinta HUD")).isEmpty(), 10000);
         QTRY_VERIFY(!mentioned());
+    }
+
+    // The X server going away mid-text ends the app, since nothing can reach
+    // a window any more; what was not typed goes to the private file first,
+    // and the next start says where. What reached the window and what the
+    // file holds make the whole text.
+    void losingTheXServerMidTextKeepsTheRest()
+    {
+        QString transcript;
+        while (transcript.size() < 1490)
+            transcript += QStringLiteral("Losing the display keeps the rest. ");
+        transcript = transcript.trimmed();
+        m_whisper->set(QStringLiteral("text"), transcript.toUtf8());
+        writeSettings({{"hasOnboarded", true}});
+        installModel(true);
+        PrivateDesktop desk;
+        QVERIFY(desk.start());
+        App app({}, {{QStringLiteral("DISPLAY"), desk.display()}});
+        QVERIFY2(app.waitUntilArmed(), app.log().constData());
+        TextTarget *target = desk.run([] {
+            auto *made = new TextTarget;
+            if (made->start())
+                return made;
+            delete made;
+            return static_cast<TextTarget *>(nullptr);
+        });
+        QVERIFY(target);
+        auto gone = qScopeGuard([&] {
+            desk.run([target] {
+                delete target;
+                return true;
+            });
+        });
+        QVERIFY(desk.run([this] { return holdWhileSpeaking(); }));
+        QTRY_VERIFY_WITH_TIMEOUT(target->text().size() >= 40, 20000);
+
+        desk.kill();
+        QVERIFY(app.waitForEnd());
+        const QByteArray log = app.log();
+        QVERIFY2(app.process().exitStatus() == QProcess::NormalExit, log.constData());
+        QCOMPARE(app.process().exitCode(), 1);
+        const QRegularExpressionMatch kept =
+            QRegularExpression(QStringLiteral("the X server is gone: (\\d+) characters not delivered are kept in the "
+                                              "file (.*): the clipboard went with the X server"))
+                .match(QString::fromUtf8(log));
+        QVERIFY2(kept.hasMatch(), log.constData());
+        const QString file = kept.captured(2);
+        QCOMPARE(QFileInfo(file).absolutePath(), AppPaths::applicationSupportDir());
+        QFile rest(file);
+        QVERIFY(rest.open(QIODevice::ReadOnly));
+        const QString left = QString::fromUtf8(rest.readAll());
+        QCOMPARE(left.size(), kept.captured(1).toInt());
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0600));
+        const QString typed = target->text();
+        QVERIFY(transcript.startsWith(typed));
+        QVERIFY(transcript.endsWith(left));
+        QVERIFY2(
+            typed.size() + left.size() == transcript.size(),
+            qPrintable(
+                QStringLiteral("%1 typed, %2 kept, of %3").arg(typed.size()).arg(left.size()).arg(transcript.size())));
+
+        App next;
+        QVERIFY2(next.waitUntilArmed(), next.log().constData());
+        QTRY_VERIFY2(
+            next.log().contains("telling where the last quit kept the text not typed: " + QFile::encodeName(file)),
+            next.log().constData());
+    }
+
+    // A quit right after the release (the session ending, a logout), or
+    // while the key is still held, finishes the dictation as far as its text
+    // within a few seconds, and keeps that text where a quit keeps what it
+    // did not type: on the clipboard where a manager keeps it, else in a
+    // private file that the next start names. Nothing is typed. A transcriber
+    // slower than that leaves the recording in the data folder, and the next
+    // start says where.
+    void quittingRightAfterSpeakingKeepsTheDictation_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<QByteArray>("delay"); // how long the transcriber takes, in seconds
+        QTest::addColumn<bool>("manager");
+        QTest::addColumn<QString>("kept"); // "clipboard", "file" or "recording"
+        QTest::newRow("SIGTERM after the release, no clipboard manager")
+            << false << QByteArray("1") << false << QStringLiteral("file");
+        QTest::newRow("SIGTERM after the release, a clipboard manager")
+            << false << QByteArray("1") << true << QStringLiteral("clipboard");
+        QTest::newRow("SIGTERM while the key is held") << true << QByteArray() << false << QStringLiteral("file");
+        QTest::newRow("the transcriber outlasts the wait")
+            << false << QByteArray("30") << false << QStringLiteral("recording");
+    }
+    void quittingRightAfterSpeakingKeepsTheDictation()
+    {
+        QFETCH(bool, held);
+        QFETCH(QByteArray, delay);
+        QFETCH(bool, manager);
+        QFETCH(QString, kept);
+        const QString transcript = QStringLiteral("Kept although the session ended.");
+        m_whisper->set(QStringLiteral("text"), transcript.toUtf8());
+        writeSettings({{"hasOnboarded", true}});
+        installModel(true);
+        std::optional<TestSupport::ClipboardManager> keeper;
+        if (manager) {
+            keeper.emplace();
+            QVERIFY(keeper->start());
+        }
+        const int warmup = m_whisper->calls() + 1;
+        if (!delay.isEmpty())
+            m_whisper->set(QString::number(warmup + 1) + QStringLiteral(".delay"), delay);
+        App app;
+        QVERIFY2(app.waitUntilArmed(), app.log().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(m_whisper->calls() == warmup, 20000);
+        TextTarget target;
+        QVERIFY(target.start());
+
+        QVERIFY(TestSupport::xtestKey("Super_R", true));
+        QProcess play;
+        play.start(QStringLiteral("paplay"), {QStringLiteral("--device=virtmic_sink"), m_speech});
+        QVERIFY(QTest::qWaitFor([&] { return play.state() == QProcess::NotRunning; }, 60000));
+        if (!held) {
+            QVERIFY(TestSupport::xtestKey("Super_R", false));
+            // The session ends a moment after the release.
+            QTest::qWait(200);
+        }
+        QCOMPARE(::kill(pid_t(app.pid()), SIGTERM), 0);
+        if (held)
+            QVERIFY(TestSupport::xtestKey("Super_R", false));
+        QVERIFY(app.waitForEnd());
+        const QByteArray log = app.log();
+        QVERIFY2(app.process().exitStatus() == QProcess::NormalExit, log.constData());
+        QCOMPARE(app.process().exitCode(), 0);
+        QCOMPARE(target.text(), QString());
+        QCOMPARE(m_whisper->calls(), warmup + 1);
+
+        QString file;
+        QByteArray told;
+        if (kept == QLatin1String("recording")) {
+            const QRegularExpressionMatch match =
+                QRegularExpression(QStringLiteral("its recording is kept in the file (.*)\n"))
+                    .match(QString::fromUtf8(log));
+            QVERIFY2(match.hasMatch(), log.constData());
+            file = match.captured(1).trimmed();
+            QVERIFY2(QFileInfo(file).fileName().startsWith(QStringLiteral("unfinished-recording-")), qPrintable(file));
+            QFile wav(file);
+            QVERIFY(wav.open(QIODevice::ReadOnly));
+            QVERIFY(wav.read(4) == "RIFF");
+            QVERIFY(wav.size() > 16000);
+            told = "telling where the last quit kept a recording not transcribed: ";
+        } else {
+            const QString said =
+                QStringLiteral("quitting as a dictation ended: its text, %1 characters, is ").arg(transcript.size());
+            if (kept == QLatin1String("clipboard")) {
+                QVERIFY2(log.contains((said + QStringLiteral("left on the clipboard")).toUtf8()), log.constData());
+                QCOMPARE(TestSupport::clipboardText(), transcript);
+                return;
+            }
+            const QRegularExpressionMatch match =
+                QRegularExpression(QRegularExpression::escape(said)
+                                   + QStringLiteral("kept in the file (.*): no clipboard manager runs"))
+                    .match(QString::fromUtf8(log));
+            QVERIFY2(match.hasMatch(), log.constData());
+            file = match.captured(1);
+            QFile text(file);
+            QVERIFY(text.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(text.readAll()), transcript);
+            told = "telling where the last quit kept the text not typed: ";
+        }
+        QCOMPARE(QFileInfo(file).absolutePath(), AppPaths::applicationSupportDir());
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0600));
+        QVERIFY2(!log.contains(transcript.toUtf8()), log.constData());
+
+        App next;
+        QVERIFY2(next.waitUntilArmed(), next.log().constData());
+        QTRY_VERIFY2(next.log().contains(told + QFile::encodeName(file)), next.log().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(next.pid(), QStringLiteral("Orvinta HUD")).isEmpty(), 10000);
     }
 
     // Without the model the guide opens, with a task-bar entry only for a

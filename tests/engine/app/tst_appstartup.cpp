@@ -466,7 +466,8 @@ private slots:
     }
 
     // What start-up found that the user must know is said on the HUD, once:
-    // the file the last quit kept the text not typed in (while it is there)
+    // the file the last quit kept the text not typed in and the one it kept
+    // a recording in that it could not transcribe (while they are there),
     // and settings it could not read, with where the old file went. Each
     // notice runs its time; a permission card waits until they have.
     void startSaysWhatItFound_data()
@@ -475,12 +476,16 @@ private slots:
         QTest::addColumn<bool>("fileThere"); // that file is still there
         QTest::addColumn<int>("settings");   // 0: readable, 1: set aside, 2: a folder in their place
         QTest::addColumn<bool>("card");      // a permission is missing
-        QTest::newRow("text kept in a file") << true << true << 0 << false;
-        QTest::newRow("the file went since") << true << false << 0 << false;
-        QTest::newRow("settings set aside") << false << false << 1 << false;
-        QTest::newRow("settings are a folder") << false << false << 2 << false;
-        QTest::newRow("both, then the card") << true << true << 1 << true;
-        QTest::newRow("nothing found: the card at once") << false << false << 0 << true;
+        QTest::addColumn<int>("recording");  // 0: none kept, 1: kept, 2: kept, gone since
+        QTest::newRow("text kept in a file") << true << true << 0 << false << 0;
+        QTest::newRow("the file went since") << true << false << 0 << false << 0;
+        QTest::newRow("settings set aside") << false << false << 1 << false << 0;
+        QTest::newRow("settings are a folder") << false << false << 2 << false << 0;
+        QTest::newRow("both, then the card") << true << true << 1 << true << 0;
+        QTest::newRow("nothing found: the card at once") << false << false << 0 << true << 0;
+        QTest::newRow("a recording kept") << false << false << 0 << false << 1;
+        QTest::newRow("the recording went since") << false << false << 0 << false << 2;
+        QTest::newRow("all three, then the card") << true << true << 1 << true << 1;
     }
     void startSaysWhatItFound()
     {
@@ -488,6 +493,7 @@ private slots:
         QFETCH(bool, fileThere);
         QFETCH(int, settings);
         QFETCH(bool, card);
+        QFETCH(int, recording);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("settings.json"));
         if (settings == 1) {
@@ -510,6 +516,13 @@ private slots:
             QFile file(untypedFile);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
+        const QString recordingFile = dir.filePath(QStringLiteral("unfinished-recording-2026-12-15-101500.wav"));
+        if (recording > 0)
+            store.setValue(AppDelegate::unfinishedRecordingFileKey, recordingFile);
+        if (recording == 1) {
+            QFile file(recordingFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
         StartupRig rig(&own);
         rig.permissions(true, !card);
         QVERIFY(rig.start());
@@ -520,6 +533,8 @@ private slots:
             expected.append({settings == 1 ? keptAs : path, Tone::Warn});
         if (fileThere)
             expected.append({untypedFile, Tone::Info});
+        if (recording == 1)
+            expected.append({recordingFile, Tone::Info});
         for (const auto &[named, tone] : std::as_const(expected)) {
             QCOMPARE(rig.hudKind(), Kind::Notice);
             QVERIFY2(rig.dictation.hud().text().contains(named), qPrintable(rig.dictation.hud().text()));
@@ -528,8 +543,10 @@ private slots:
         }
         QCOMPARE(rig.hudKind(), card ? Kind::PermissionRequired : Kind::Hidden);
         // Said once: the next start finds nothing more to say of the file.
-        QVERIFY(!store.contains(AppStartup::untypedTextFileKey));
-        QVERIFY(!SettingsStore(path).contains(AppStartup::untypedTextFileKey));
+        for (const QString &key : {AppStartup::untypedTextFileKey, AppDelegate::unfinishedRecordingFileKey}) {
+            QVERIFY(!store.contains(key));
+            QVERIFY(!SettingsStore(path).contains(key));
+        }
     }
 };
 

@@ -318,6 +318,67 @@ private slots:
         }
     }
 
+    // Losing the X server ends the process from whichever thread notices
+    // it, with no wait for the typing queue: what had not reached its window
+    // goes to a new private file at once. The key being typed then, which
+    // the server never confirmed, is in it, with every text queued behind;
+    // an answer cut short leaves its source, as a quit does. The file is
+    // named to the caller alone, which tells the next start.
+    void losingTheDisplayKeepsWhatWasNotDelivered_data()
+    {
+        QTest::addColumn<bool>("stream");
+        QTest::addColumn<QString>("rest");
+        QTest::newRow("mid-text, another text queued") << false << QStringLiteral("llo world Next.");
+        QTest::newRow("mid-answer") << true << QStringLiteral("so um yes");
+    }
+    void losingTheDisplayKeepsWhatWasNotDelivered()
+    {
+        QFETCH(bool, stream);
+        QFETCH(QString, rest);
+        Rig rig;
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("Orvinta"));
+        QStringList told;
+        rig.paster.keepRestsIn(folder, [&told](const QString &file) { told << file; });
+        std::atomic_int pieces = 0;
+        QString file;
+        rig.typer.onTyped([&](const QString &) {
+            if (++pieces == 3)
+                file = rig.paster.keepRestAtDisplayLoss();
+        });
+        TextInserter::Stream answer(rig.inserter, Mode::Typewriter, std::nullopt, {});
+        if (stream) {
+            answer.keepSourceAtQuit(QStringLiteral("so um yes"));
+            answer.append(QStringLiteral("Hello "));
+            answer.append(QStringLiteral("world"));
+        } else {
+            rig.inserter.deliver(QStringLiteral("Hello world"), Mode::Typewriter);
+            rig.inserter.deliver(QStringLiteral(" Next."), Mode::Typewriter);
+        }
+        QTest::ignoreMessage(QtInfoMsg,
+                             QRegularExpression(QStringLiteral("^the X server is gone: %1 characters not delivered are "
+                                                               "kept in the file .*: the clipboard went with the X "
+                                                               "server$")
+                                                    .arg(rest.size())));
+        QVERIFY(rig.drain());
+        QVERIFY(pieces.load() > 3);
+        QCOMPARE(QFileInfo(file).absolutePath(), folder);
+        QVERIFY2(QFileInfo(file).fileName().startsWith(QStringLiteral("untyped-text-")), qPrintable(file));
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(kept.readAll()), rest);
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0600));
+        QCOMPARE(told, QStringList());
+        QCOMPARE(rig.clipboard.writes(), QStringList());
+        if (stream)
+            answer.finish();
+        // Everything went out since: nothing is owed.
+        QVERIFY(rig.drain());
+        QTRY_COMPARE(rig.paster.keepRestAtDisplayLoss(), QString());
+    }
+
     // Unknown focus (no window manager) does not stop typing.
     void typingGoesOnWhenTheWindowInFrontIsUnknown()
     {

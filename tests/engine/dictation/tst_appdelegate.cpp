@@ -4,6 +4,8 @@
 #include "engine/dictation/DictationTexts.h"
 #include "platform/AppPaths.h"
 
+#include <sys/stat.h>
+
 using State = DictationState::State;
 using HudKind = DictationHUDState::Kind;
 using Rig = DictationRig;
@@ -674,6 +676,78 @@ private slots:
         QVERIFY(rig.dictate(1.0));
         QCOMPARE(rig.delivered(), QStringLiteral("hello world"));
         QCOMPARE(rig.noticeText(), QString());
+    }
+
+    // A quit while a dictation is under way (the session ending right after
+    // the release, or while the key is still held) finishes it as far as its
+    // text within the bound given, and hands that text back instead of
+    // typing it; a transcriber that outlasts the bound leaves the recording,
+    // copied to a private file in the folder given and named in the
+    // settings for the next start. No press starts anything afterwards.
+    void aQuitFinishesTheDictationUnderWay_data()
+    {
+        QTest::addColumn<QString>("when"); // "transcribing", "recording" or "holding"
+        QTest::addColumn<QByteArray>("delay");
+        QTest::addColumn<int>("boundMs");
+        QTest::addColumn<bool>("text"); // else the recording is kept
+        QTest::newRow("right after the release")
+            << QStringLiteral("transcribing") << QByteArray("0.3") << 20000 << true;
+        QTest::newRow("while recording") << QStringLiteral("recording") << QByteArray() << 20000 << true;
+        QTest::newRow("the transcriber outlasts the bound")
+            << QStringLiteral("transcribing") << QByteArray("30") << 2000 << false;
+        QTest::newRow("in the hold delay") << QStringLiteral("holding") << QByteArray() << 20000 << false;
+    }
+    void aQuitFinishesTheDictationUnderWay()
+    {
+        QFETCH(QString, when);
+        QFETCH(QByteArray, delay);
+        QFETCH(int, boundMs);
+        QFETCH(bool, text);
+        Rig rig;
+        if (!delay.isEmpty())
+            rig.whisper.set(QStringLiteral("delay"), delay);
+        rig.settings.setHotkeyTapToToggle(when != QLatin1String("holding"));
+        rig.press();
+        if (when != QLatin1String("holding")) {
+            QCOMPARE(rig.menuBar->state(), State::Recording);
+            rig.speak(1.0);
+            rig.now += 1100;
+        }
+        if (when == QLatin1String("transcribing")) {
+            rig.press();
+            QCOMPARE(rig.menuBar->state(), State::Transcribing);
+        }
+        QTemporaryDir data;
+        const QString folder = data.filePath(QStringLiteral("Orvinta"));
+        QStringList texts;
+        const QString kept =
+            rig.delegate->finishAtQuit(boundMs, folder, [&texts](const QString &text) { texts << text; });
+
+        const bool recorded = when != QLatin1String("holding");
+        QCOMPARE(texts, text ? QStringList{QStringLiteral("hello world")} : QStringList());
+        QCOMPARE(rig.delivered(), QString());
+        QCOMPARE(rig.clipboard.writes(), QStringList());
+        QCOMPARE(kept.isEmpty(), !recorded || text);
+        QCOMPARE(rig.settings.store()->value(AppDelegate::unfinishedRecordingFileKey).toString(), kept);
+        if (!kept.isEmpty()) {
+            QCOMPARE(QFileInfo(kept).absolutePath(), folder);
+            QVERIFY2(QFileInfo(kept).fileName().startsWith(QStringLiteral("unfinished-recording-")), qPrintable(kept));
+            QCOMPARE(WavFile::open(kept).frameCount(), qint64(16000));
+            struct stat st {};
+            QCOMPARE(::stat(QFile::encodeName(kept).constData(), &st), 0);
+            QCOMPARE(st.st_mode & 07777, mode_t(0600));
+        } else {
+            QVERIFY(!QFileInfo::exists(folder));
+            QCOMPARE(rig.menuBar->state(), State::Idle);
+        }
+        QCOMPARE(rig.whisper.calls(), recorded ? 1 : 0);
+
+        // Quitting: nothing more is recorded, and the quit stops the transcriber.
+        rig.release();
+        rig.press();
+        rig.clock.advanceBy(holdMs);
+        QVERIFY(rig.menuBar->state() != State::Recording);
+        cancelRunningTranscriptions();
     }
 
     void translateToggleFlipsTheTarget()
