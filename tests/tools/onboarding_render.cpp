@@ -192,7 +192,10 @@ const QList<Scene> &scenes()
         {"5-demo-recording-tap", 5,
          [](GuideRig &rig) {
              rig.settings->setHotkeyTapToToggle(true);
+             rig.controller->setCaptureHotkey(true);
              rig.road->recording.handlePressStart();
+             if (rig.controller->demoPhase() != DemoPhase::Recording)
+                 qCritical("the hotkey's tap started no demo recording");
          }},
         {"5-demo-locked-tap", 5,
          [](GuideRig &rig) {
