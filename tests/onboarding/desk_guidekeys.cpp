@@ -101,8 +101,17 @@ private slots:
 
     // Retry pressed from the keyboard goes once the download runs again: the
     // keys are handed to the window, then to Continue once the model is in.
-    void enterGoesOnAfterAKeyboardRetry()
+    // A Retry that fails again at once leaves the keys on Retry, with its
+    // ring: the next Return tries again.
+    void keyboardRetry_data()
     {
+        QTest::addColumn<bool>("failsAgain");
+        QTest::newRow("the model comes") << false;
+        QTest::newRow("fails again") << true;
+    }
+    void keyboardRetry()
+    {
+        QFETCH(bool, failsAgain);
         LoopbackHttpServer server;
         QVERIFY(server.listen());
         m_pieces.serve(server);
@@ -112,8 +121,19 @@ private slots:
         open(rig);
         rig.controller->setStep(3);
         QTRY_VERIFY_WITH_TIMEOUT(rig.shown("retry"), 20000);
-        m_pieces.serve(server);
         tabTo(rig, "retry");
+        if (failsAgain) {
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                const int asked = server.requestsFor("/main.bin");
+                tap("Return");
+                QTRY_VERIFY(server.requestsFor("/main.bin") > asked);
+                QTRY_VERIFY(rig.shown("retry"));
+                QTRY_VERIFY(focused(rig) && focused(rig)->parentItem() == rig.item("retry"));
+                QVERIFY(ringShown(rig.item("retry")));
+            }
+            return;
+        }
+        m_pieces.serve(server);
         tap("Return");
         QTRY_VERIFY(!rig.shown("retry"));
         QTRY_VERIFY(focusUsable(rig));
@@ -122,30 +142,6 @@ private slots:
         QTRY_VERIFY(ringShown(rig.item("primaryButton")));
         tap("Return");
         QTRY_COMPARE(rig.controller->step(), 4);
-    }
-
-    // A keyboard Retry that fails again at once leaves the keys on Retry,
-    // with its ring: the next Return tries again.
-    void retryKeepsTheKeysWhenItFailsAgain()
-    {
-        LoopbackHttpServer server;
-        QVERIFY(server.listen());
-        m_pieces.serve(server);
-        server.routes.remove("/main.bin");
-        GuideRig rig(m_pieces.options(server));
-        rig.setPermissions(Status::Authorized, true);
-        open(rig);
-        rig.controller->setStep(3);
-        QTRY_VERIFY_WITH_TIMEOUT(rig.shown("retry"), 20000);
-        tabTo(rig, "retry");
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            const int asked = server.requestsFor("/main.bin");
-            tap("Return");
-            QTRY_VERIFY(server.requestsFor("/main.bin") > asked);
-            QTRY_VERIFY(rig.shown("retry"));
-            QTRY_VERIFY(focused(rig) && focused(rig)->parentItem() == rig.item("retry"));
-            QVERIFY(ringShown(rig.item("retry")));
-        }
     }
 
     // A control reached by Tab is scrolled into view: Record a custom chord,
