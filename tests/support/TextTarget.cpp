@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace TestSupport {
 
@@ -30,7 +31,8 @@ bool TextTarget::start()
         if (!m_process.waitForStarted(10000) || !QTest::qWaitFor([&] { return QFile::exists(ready); }, 10000))
             return false;
         QFile file(ready);
-        QTest::qWaitFor([&] { return file.open(QIODevice::ReadOnly) && file.size() > 0; }, 5000);
+        if (!QTest::qWaitFor([&] { return QFileInfo(ready).size() > 0; }, 5000) || !file.open(QIODevice::ReadOnly))
+            return false;
         m_window = file.readAll().trimmed().toULongLong();
         return m_window
                && QTest::qWaitFor(
