@@ -37,7 +37,9 @@ QString cannotStartText(const AppInstance::Blocked &blocked)
 
 // Started from the application menu or at login, nobody reads standard
 // error: the reason is shown in a window of its own (no tray is needed),
-// once, in the interface language; the start ends when it is closed.
+// once, in the interface language; the start ends when it is closed, or on
+// a termination signal (the session ending), which quits the event loop
+// this window runs in.
 void showCannotStart(const AppInstance &instance)
 {
     StringCatalog::install();
@@ -47,7 +49,10 @@ void showCannotStart(const AppInstance &instance)
     //% "Orvinta cannot start"
     QMessageBox box(QMessageBox::Critical, qtTrId("app.cannotStart.title"), cannotStartText(instance.blocked()),
                     QMessageBox::Ok);
-    box.exec();
+    // The application's own loop, not the dialog's: a signal's quit ends only that one.
+    QObject::connect(&box, &QMessageBox::finished, QCoreApplication::instance(), &QCoreApplication::quit);
+    box.open();
+    QCoreApplication::exec();
 }
 
 } // namespace
