@@ -49,15 +49,21 @@ void AudioRecorder::start()
 
     m_converter.reset();
     m_cutShort = false;
+    m_captureStarted = false;
     const quint64 generation = ++m_generation;
-    m_input.setOnLost([this, generation](const QString &why) {
+    m_input.setOnLost([this, generation](const QString &why, bool started) {
         QMetaObject::invokeMethod(
             this,
-            [this, generation, why] {
+            [this, generation, why, started] {
                 if (generation != m_generation || !m_isRecording || m_cutShort)
                     return;
-                qCWarning(lcEngine) << "microphone lost mid-recording:" << why;
                 m_cutShort = true;
+                if (!started) {
+                    qCWarning(lcEngine) << "microphone unavailable: its capture did not start:" << why;
+                    emit microphoneUnavailable();
+                    return;
+                }
+                qCWarning(lcEngine) << "microphone lost mid-recording:" << why;
                 emit microphoneLost();
             },
             Qt::QueuedConnection);
@@ -109,6 +115,7 @@ AudioRecorder::Recording AudioRecorder::stop()
 {
     if (!m_isRecording)
         return {};
+    m_captureStarted = m_input.hasStarted();
     m_input.stop();
     m_isRecording = false;
 
@@ -131,6 +138,11 @@ void AudioRecorder::discard()
     }
     QMutexLocker locker(&m_samplesLock);
     m_samples.clear();
+}
+
+bool AudioRecorder::captureStarted() const
+{
+    return m_isRecording ? m_input.hasStarted() : m_captureStarted;
 }
 
 double AudioRecorder::recordedSeconds() const

@@ -5,6 +5,7 @@
 #include "engine/dictation/DictationState.h"
 #include "engine/dictation/DictationTexts.h"
 #include "engine/audio/AudioRecorder.h"
+#include "core/DomainError.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/Languages.h"
 #include "models/ModelStore.h"
@@ -46,6 +47,19 @@ QString newRecordingFile()
 
 // Starts `recorder` with `onLevel` taking its level (null: none shown); the
 // error when the microphone would not start.
+// The microphone's capture never started, though a responsive sound server
+// would have set it up long before: as good as no microphone.
+bool didNotStart(const AudioRecorder &recorder, qint64 recordingMs)
+{
+    return !recorder.captureStarted() && recordingMs >= qint64(DictationRecording::minAudioSeconds * 1000);
+}
+
+std::exception_ptr unavailable()
+{
+    return std::make_exception_ptr(DomainError(AudioRecorder::errorDomain, AudioRecorder::CaptureFailed,
+                                               QStringLiteral("the microphone did not start in time")));
+}
+
 std::exception_ptr startRecorder(AudioRecorder &recorder, std::function<void(float)> onLevel)
 {
     recorder.setOnLevel(std::move(onLevel));
@@ -85,6 +99,14 @@ DictationRecording::DictationRecording(Services services, QObject *parent)
             m_services.state.microphoneLost();
         else if (isHeldRecording() && m_holder)
             m_holder->heldMicrophoneLost();
+    });
+    // A microphone that never started ends the recording at once: nothing
+    // can come, and the user learns it without having to let go first.
+    connect(&m_services.recorder, &AudioRecorder::microphoneUnavailable, this, [this] {
+        if (m_services.state.state() == State::Recording && !m_press.currentWav.isEmpty())
+            endUnavailable();
+        else if (isHeldRecording())
+            endHeldUnavailable();
     });
 }
 
@@ -203,6 +225,7 @@ void DictationRecording::dropPress()
         QFile::remove(m_press.currentWav);
     m_press.currentWav.clear();
     m_press.startedAtMs.reset();
+    m_press.recordingStartedAtMs.reset();
 }
 
 void DictationRecording::beginRecording()
@@ -221,6 +244,7 @@ void DictationRecording::beginRecording()
                                                                DictationTexts::hudMicrophoneUnavailable()));
         return;
     }
+    m_press.recordingStartedAtMs = m_services.clockMs();
     captureFocus();
     m_services.state.startRecording(QDateTime::currentDateTime());
     const QString sound = m_services.settings.startSoundName();
@@ -274,6 +298,10 @@ void DictationRecording::stopAndProcess()
     recorder.setOnLevel(nullptr);
     const double audioSeconds = recording.seconds();
     const bool cutShort = recorder.wasCutShort();
+    if (didNotStart(recorder, now - m_press.recordingStartedAtMs.value_or(now))) {
+        endUnavailable();
+        return;
+    }
 
     if (pressSeconds < minPressDuration || audioSeconds < minAudioSeconds) {
         forgetFocus();
@@ -313,6 +341,24 @@ void DictationRecording::stopAndProcess()
         });
 }
 
+void DictationRecording::endUnavailable()
+{
+    AudioRecorder &recorder = m_services.recorder;
+    recorder.stop();
+    recorder.setOnLevel(nullptr);
+    dropPress();
+    m_services.end.end(QString(), DictationOutcome::failed(DictationTexts::menuMicrophoneUnavailable(),
+                                                           DictationTexts::hudMicrophoneUnavailable()));
+}
+
+void DictationRecording::endHeldUnavailable()
+{
+    qCWarning(lcEngine) << "held recording failed: the microphone did not start";
+    m_services.recorder.discard();
+    QFile::remove(std::exchange(m_heldWav, QString()));
+    endHeld(heldEnd(HeldRecording::End::Failed, 0, unavailable()));
+}
+
 void DictationRecording::startHeldRecording()
 {
     if (!m_holder || isHeldRecording())
@@ -342,6 +388,7 @@ void DictationRecording::startHeldRecording()
         return;
     }
     m_heldWav = wav;
+    m_heldStartedAtMs = m_services.clockMs();
     m_holder->heldRecordingStarted();
 }
 
@@ -353,6 +400,11 @@ void DictationRecording::stopHeldRecording()
     AudioRecorder::Recording recording = m_services.recorder.stop();
     const double seconds = recording.seconds();
     const bool cutShort = m_services.recorder.wasCutShort();
+    if (didNotStart(m_services.recorder, m_services.clockMs() - m_heldStartedAtMs)) {
+        QFile::remove(wav);
+        endHeld(heldEnd(HeldRecording::End::Failed, 0, unavailable()));
+        return;
+    }
     // The same rule as a dictation's: shorter audio is a slip of the key.
     if (seconds < minAudioSeconds) {
         QFile::remove(wav);

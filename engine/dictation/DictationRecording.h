@@ -94,8 +94,9 @@ private:
         explicit Press(Scheduler scheduler) : pendingRecordStart(std::move(scheduler)) {}
         // The recording's file, named when a press is let through.
         QString currentWav;
-        // Monotonic milliseconds.
+        // Monotonic milliseconds, of the press and of the recorder's start.
         std::optional<qint64> startedAtMs;
+        std::optional<qint64> recordingStartedAtMs;
         // A held key's recording start, waiting for the hold delay.
         PendingCall pendingRecordStart;
         // The application in front right after the recorder started; unset
@@ -121,10 +122,15 @@ private:
     // The capture's answer is no longer wanted.
     void forgetFocus();
     void endHeld(const HeldRecording &recording);
+    // The microphone did not start: the dictation, or the holder's
+    // recording, ends as when it refuses at once.
+    void endUnavailable();
+    void endHeldUnavailable();
 
     Services m_services;
     Press m_press;
     HotkeyHolder *m_holder = nullptr;
     // The file of the held recording under way; empty when none runs.
     QString m_heldWav;
+    qint64 m_heldStartedAtMs = 0;
 };

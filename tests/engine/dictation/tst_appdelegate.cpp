@@ -1,6 +1,7 @@
 #include "DictationRig.h"
 
 #include "engine/audio/WavFile.h"
+#include "engine/dictation/DictationRecording.h"
 #include "engine/dictation/DictationTexts.h"
 #include "platform/AppPaths.h"
 
@@ -183,12 +184,62 @@ private slots:
         QCOMPARE(rig.dictation.state(), DictationState::State::Recording);
     }
 
+    // The microphone refuses at once, or its sound server leaves the start
+    // unanswered (stopped, busy): the press ends with "Microphone
+    // unavailable", whether the limit passes while the key is held or the
+    // key is let go first; a start answered late but in time records.
+    void recorderThatCannotStartShowsTheError_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("releaseAfterMs"); // -1: held on
+        QTest::newRow("refused at once") << QStringLiteral("refused") << -1;
+        QTest::newRow("no answer within the limit") << QStringLiteral("fails") << -1;
+        QTest::newRow("no answer, released first") << QStringLiteral("pending") << 1000;
+        QTest::newRow("no answer, a slip of the key") << QStringLiteral("pending") << 100;
+        QTest::newRow("answered late") << QStringLiteral("late") << 1000;
+    }
     void recorderThatCannotStartShowsTheError()
     {
+        QFETCH(QString, how);
+        QFETCH(int, releaseAfterMs);
         Rig rig;
-        rig.mic->nextStatus = AudioInput::Status::NoDevice;
+        if (how == QLatin1String("refused"))
+            rig.mic->nextStatus = AudioInput::Status::NoDevice;
+        else
+            rig.mic->startsPending = true;
         rig.settings.setHotkeyTapToToggle(true);
         rig.press();
+        if (how != QLatin1String("refused")) {
+            // The press is answered at once: the HUD listens meanwhile.
+            QCOMPARE(rig.dictation.state(), State::Recording);
+            QCOMPARE(rig.mic->starts(), 1);
+        }
+        if (how == QLatin1String("fails")) {
+            QVERIFY(rig.mic->failStart());
+            QTRY_COMPARE(rig.dictation.state(), State::Error);
+            QVERIFY(!rig.mic->capturing());
+        }
+        if (how == QLatin1String("late")) {
+            QVERIFY(rig.mic->startNow());
+            rig.speak(0.9);
+        }
+        if (releaseAfterMs >= 0) {
+            rig.now += releaseAfterMs;
+            QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
+            rig.press();
+            QVERIFY(ended.count() > 0 || ended.wait(15000));
+        }
+        if (how == QLatin1String("late")) {
+            QCOMPARE(rig.delivered(), QStringLiteral("hello world"));
+            QCOMPARE(rig.noticeText(), QString());
+            return;
+        }
+        if (releaseAfterMs > 0 && releaseAfterMs < int(DictationRecording::minAudioSeconds * 1000)) {
+            // Too short to tell a slow server from a stopped one: a slip, said nothing of.
+            QCOMPARE(rig.noticeText(), QString());
+            QCOMPARE(TestSupport::filesIn(AppPaths::temporaryDir()), QStringList());
+            return;
+        }
         QCOMPARE(rig.menuBar->state(), State::Error);
         QCOMPARE(rig.menuBar->lastErrorMessage(), QStringLiteral("Microphone unavailable"));
         QCOMPARE(rig.noticeText(), QStringLiteral("Microphone unavailable"));
@@ -462,6 +513,24 @@ private slots:
         QCOMPARE(rig.holder.ends.size(), 1);
         QCOMPARE(rig.holder.ends.first().end, HeldRecording::End::Failed);
         QVERIFY(rig.holder.ends.first().error);
+
+        // A microphone whose sound server never sets it up fails the same
+        // way, whether the limit passes first or the release.
+        rig.mic->nextStatus = AudioInput::Status::Started;
+        rig.mic->startsPending = true;
+        rig.delegate->heldRecorder()->startHeldRecording();
+        QCOMPARE(rig.holder.starts, 1);
+        QVERIFY(rig.mic->failStart());
+        QTRY_COMPARE(rig.holder.ends.size(), 2);
+        QCOMPARE(rig.holder.ends.last().end, HeldRecording::End::Failed);
+        QVERIFY(rig.holder.ends.last().error);
+        QVERIFY(!rig.mic->capturing());
+        rig.delegate->heldRecorder()->startHeldRecording();
+        rig.now += 1000;
+        rig.delegate->heldRecorder()->stopHeldRecording();
+        QCOMPARE(rig.holder.ends.size(), 3);
+        QCOMPARE(rig.holder.ends.last().end, HeldRecording::End::Failed);
+        QCOMPARE(TestSupport::filesIn(AppPaths::temporaryDir()), QStringList());
     }
 
     // A holder's recording needs the model as a dictation does: without it
