@@ -111,7 +111,7 @@ void AudioRecorder::tap(const char *data, qint64 bytes, const QAudioFormat &form
     }
 }
 
-AudioRecorder::Recording AudioRecorder::stop()
+AudioRecorder::Recording AudioRecorder::stop(qint64 heardAfterMs)
 {
     if (!m_isRecording)
         return {};
@@ -120,6 +120,9 @@ AudioRecorder::Recording AudioRecorder::stop()
     m_isRecording = false;
 
     QMutexLocker locker(&m_samplesLock);
+    if (heardAfterMs > 0)
+        m_samples.resize(m_samples.size()
+                         - std::min(m_samples.size(), size_t(double(heardAfterMs) * targetSampleRate / 1000.0)));
     return {trimTrailingSilence(m_samples, targetSampleRate)};
 }
 

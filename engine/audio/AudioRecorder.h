@@ -50,9 +50,11 @@ public:
     void start();
 
     // Stops and answers the recording minus its trailing silence; an empty
-    // one when not recording. The recorder keeps its samples until the next
-    // start.
-    Recording stop();
+    // one when not recording. What the microphone heard in the last
+    // `heardAfterMs` (after the key that stops it was let go, when that is
+    // handled late) is not kept. The recorder keeps its samples until the
+    // next start.
+    Recording stop(qint64 heardAfterMs = 0);
 
     // Writes `recording` to `destination` as a WAV file on the worker pool, so
     // the GUI thread never waits for the disk. The future finishes once the

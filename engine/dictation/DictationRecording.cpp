@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QPointer>
 
+#include <algorithm>
+
 #include <utility>
 
 using State = DictationState::State;
@@ -125,12 +127,33 @@ void DictationRecording::setHolder(HotkeyHolder *holder)
     m_holder = holder;
 }
 
+// The key that stops a recording may be handled a moment after it was let
+// go (the GUI thread was busy, the focus check after a start reads another
+// application): the microphone heard that moment after the key, and it is
+// not kept.
+class DictationRecording::StopByKey
+{
+public:
+    explicit StopByKey(DictationRecording &recording) : m_recording(recording)
+    {
+        const auto &late = recording.m_services.keyLateMs;
+        recording.m_stopLateMs = late ? std::max<qint64>(late(), 0) : 0;
+    }
+    ~StopByKey() { m_recording.m_stopLateMs = 0; }
+    StopByKey(const StopByKey &) = delete;
+    StopByKey &operator=(const StopByKey &) = delete;
+
+private:
+    DictationRecording &m_recording;
+};
+
 void DictationRecording::handlePressStart()
 {
     if (!m_services.settings.hotkeyTapToToggle()) {
         pressStartHold();
         return;
     }
+    const StopByKey byKey(*this);
     // In tap-to-toggle mode no release ever comes: the next press is the only
     // thing that can stop a recording, whoever it is for, so the microphone
     // is never left open. Dictation's own goes first: one started before the
@@ -150,6 +173,7 @@ void DictationRecording::handlePressEnd()
 {
     if (m_services.settings.hotkeyTapToToggle())
         return;
+    const StopByKey byKey(*this);
     // A release ends what its press started, whatever the holder took over
     // meanwhile.
     if (std::exchange(m_press.holderTookPress, false)) {
@@ -294,7 +318,7 @@ void DictationRecording::stopAndProcess()
     const double pressSeconds = double(now - m_press.startedAtMs.value_or(now)) / 1000.0;
     const QString wav = m_press.currentWav;
     AudioRecorder &recorder = m_services.recorder;
-    AudioRecorder::Recording recording = recorder.stop();
+    AudioRecorder::Recording recording = recorder.stop(m_stopLateMs);
     recorder.setOnLevel(nullptr);
     const double audioSeconds = recording.seconds();
     const bool cutShort = recorder.wasCutShort();
@@ -397,7 +421,7 @@ void DictationRecording::stopHeldRecording()
     if (!isHeldRecording())
         return;
     const QString wav = std::exchange(m_heldWav, QString());
-    AudioRecorder::Recording recording = m_services.recorder.stop();
+    AudioRecorder::Recording recording = m_services.recorder.stop(m_stopLateMs);
     const double seconds = recording.seconds();
     const bool cutShort = m_services.recorder.wasCutShort();
     if (didNotStart(m_services.recorder, m_services.clockMs() - m_heldStartedAtMs)) {

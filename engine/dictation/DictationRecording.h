@@ -50,6 +50,9 @@ public:
         std::function<qint64()> clockMs;
         // Times the hold delay.
         Scheduler scheduler;
+        // How late the hotkey's last key event is being handled, in
+        // milliseconds (null: never late).
+        std::function<qint64()> keyLateMs = {};
     };
 
     static constexpr double minPressDuration = 0.2;
@@ -89,6 +92,7 @@ signals:
     void permissionMissing(DictationHUDState::PermissionKind kind);
 
 private:
+    class StopByKey;
     // The press under way.
     struct Press {
         explicit Press(Scheduler scheduler) : pendingRecordStart(std::move(scheduler)) {}
@@ -129,6 +133,8 @@ private:
 
     Services m_services;
     Press m_press;
+    // While the hotkey's key stops a recording: how late it is handled.
+    qint64 m_stopLateMs = 0;
     HotkeyHolder *m_holder = nullptr;
     // The file of the held recording under way; empty when none runs.
     QString m_heldWav;

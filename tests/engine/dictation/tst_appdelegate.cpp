@@ -247,6 +247,59 @@ private slots:
         QCOMPARE(TestSupport::filesIn(AppPaths::temporaryDir()), QStringList());
     }
 
+    // The key that stops a recording is handled late (the GUI thread was
+    // busy): what the microphone heard after the key was let go is not
+    // kept, in either mode and for the holder's recordings too; a stop by
+    // the holder's own button is never taken for a late key.
+    void whatWasHeardAfterTheKeyIsNotKept_data()
+    {
+        QTest::addColumn<bool>("tap");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("tap") << true << false;
+        QTest::newRow("hold") << false << false;
+        QTest::newRow("the holder's, by the key") << true << true;
+    }
+    void whatWasHeardAfterTheKeyIsNotKept()
+    {
+        QFETCH(bool, tap);
+        QFETCH(bool, held);
+        Rig rig;
+        rig.settings.setHotkeyTapToToggle(tap);
+        if (held)
+            rig.holder.hold = HotkeyHolder::Hold::Recordings;
+        auto *recording = dynamic_cast<DictationRecording *>(rig.delegate->heldRecorder());
+        QVERIFY(recording);
+        QSignalSpy recorded(recording, &DictationRecording::recorded);
+        rig.press();
+        if (!tap)
+            rig.clock.advanceBy(qint64(DictationRecording::holdToRecordDelay * 1000));
+        rig.speak(1.0);
+        rig.now += 1700;
+        rig.hotkeySource->eventAgeMs = 400;
+        rig.endPress(tap);
+        rig.hotkeySource->eventAgeMs = 0;
+        if (held) {
+            QCOMPARE(rig.holder.ends.size(), 1);
+            QCOMPARE(rig.holder.ends.first().audioSeconds, 0.6);
+            // The holder's button stops the next one, whatever the key's last event.
+            rig.delegate->heldRecorder()->startHeldRecording();
+            rig.speak(1.0);
+            rig.hotkeySource->eventAgeMs = 400;
+            rig.delegate->heldRecorder()->stopHeldRecording();
+            QCOMPARE(rig.holder.ends.size(), 2);
+            QCOMPARE(rig.holder.ends.last().audioSeconds, 1.0);
+            // The holder's files are its own to remove.
+            for (HeldRecording &end : rig.holder.ends)
+                if (end.file.isValid())
+                    QFile::remove(end.file.result());
+            return;
+        }
+        QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
+        QVERIFY(recorded.count() > 0 || recorded.wait(15000));
+        QCOMPARE(recorded.first().at(1).toDouble(), 0.6);
+        QVERIFY(ended.count() > 0 || ended.wait(15000));
+    }
+
     void lengthGates_data()
     {
         QTest::addColumn<int>("pressMs");
