@@ -322,6 +322,11 @@ void DictationRecording::stopAndProcess()
     recorder.setOnLevel(nullptr);
     const double audioSeconds = recording.seconds();
     const bool cutShort = recorder.wasCutShort();
+    qCDebug(lcEngine).noquote() << QStringLiteral("recording stopped: %1 s of audio kept over %2 ms of recording, the "
+                                                  "key handled %3 ms late")
+                                       .arg(audioSeconds, 0, 'f', 3)
+                                       .arg(now - m_press.recordingStartedAtMs.value_or(now))
+                                       .arg(m_stopLateMs);
     if (didNotStart(recorder, now - m_press.recordingStartedAtMs.value_or(now))) {
         endUnavailable();
         return;
