@@ -22,14 +22,20 @@ namespace {
 
 // Started from the application menu or at login, nobody reads standard
 // error: the reason is shown in a window of its own (no tray is needed),
-// once, in the interface language; the start ends when it is closed.
+// once, in the interface language; the start ends when it is closed, or on
+// a termination signal (the session ending), which quits the event loop
+// this window runs in.
 void showCannotStart(const AppInstance &instance)
 {
     StringCatalog::install();
     // Read as it is: a start that goes no further changes no file.
     const SettingsStore settings(SettingsStore::defaultPath(), nullptr, SettingsStore::Access::ReadOnly);
     AppLanguage::installPreferred(settings);
-    CannotStart::window(instance.blocked())->exec();
+    const std::unique_ptr<QMessageBox> box = CannotStart::window(instance.blocked());
+    // The application's own loop, not the dialog's: a signal's quit ends only that one.
+    QObject::connect(box.get(), &QMessageBox::finished, QCoreApplication::instance(), &QCoreApplication::quit);
+    box->open();
+    QCoreApplication::exec();
 }
 
 } // namespace

@@ -26,10 +26,21 @@ public:
 
     // Starts capturing the default input in `wanted`, or in the device's own
     // format when it refuses that one; `*actual` receives the format the
-    // buffers come in. Buffers of about `bufferMicroseconds` arrive until
-    // stop() returns. On Failed, `*error` says why.
+    // buffers come in. Never waits for the sound server: what is known at
+    // once is answered at once (on Failed, `*error` says why); Started means
+    // the capture is set up or on its way. One on its way that the server
+    // does not set up within startLimitMs (none answers, the source is gone)
+    // is told to the lost handler as never started. Buffers of about
+    // `bufferMicroseconds` arrive until stop() returns.
     virtual Status start(const QAudioFormat &wanted, int bufferMicroseconds, BufferHandler onBuffer,
                          QAudioFormat *actual, QString *error) = 0;
+
+    // The longest a capture may take to start.
+    static constexpr int startLimitMs = 2000;
+
+    // The capture of the last start() is set up and recording (it may have
+    // ended on its own since). False once stopped.
+    virtual bool hasStarted() const = 0;
 
     // Stops capturing; no buffer is delivered once this returns. Harmless when
     // nothing is being captured.
@@ -37,8 +48,9 @@ public:
 
     // Told, once per capture and on any thread, that the capture under way
     // ended on its own: the source went away or was suspended, or the sound
-    // server stopped. No buffer follows; stop() is still to be called. `why`
-    // is for the log. Set it before start().
-    using LostHandler = std::function<void(const QString &why)>;
+    // server stopped; with `started` false, it never started (no microphone,
+    // refused, or no answer within startLimitMs). No buffer follows; stop()
+    // is still to be called. `why` is for the log. Set it before start().
+    using LostHandler = std::function<void(const QString &why, bool started)>;
     virtual void setOnLost(LostHandler onLost) = 0;
 };

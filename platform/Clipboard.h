@@ -24,6 +24,7 @@ public:
     };
     // As the application quits, from the GUI thread, after the last write:
     // asks the clipboard manager to keep the clipboard's text once the
-    // application is gone, and waits at most `maxWaitMs` for its answer.
+    // application is gone, and waits at most `maxWaitMs` for its answer. A
+    // manager that does not answer in time is not asked again at the exit.
     virtual HandOver handOver(int maxWaitMs) = 0;
 };

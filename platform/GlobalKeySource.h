@@ -41,6 +41,10 @@ public:
     // time), 0 before the first. A window raised in answer to the key passes
     // it on, or the window manager may hold the focus back.
     virtual quint32 lastEventTime() const { return 0; }
+    // How long ago that key event happened, in milliseconds: how late it is
+    // being handled (a busy GUI thread handles a release late). 0 when not
+    // known.
+    virtual qint64 lastEventAgeMs() const { return 0; }
 
 signals:
     // The chord's key went down; `flags` is the modifier mask held, and

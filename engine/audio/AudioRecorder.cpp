@@ -49,15 +49,21 @@ void AudioRecorder::start()
 
     m_converter.reset();
     m_cutShort = false;
+    m_captureStarted = false;
     const quint64 generation = ++m_generation;
-    m_input.setOnLost([this, generation](const QString &why) {
+    m_input.setOnLost([this, generation](const QString &why, bool started) {
         QMetaObject::invokeMethod(
             this,
-            [this, generation, why] {
+            [this, generation, why, started] {
                 if (generation != m_generation || !m_isRecording || m_cutShort)
                     return;
-                qCWarning(lcEngine) << "microphone lost mid-recording:" << why;
                 m_cutShort = true;
+                if (!started) {
+                    qCWarning(lcEngine) << "microphone unavailable: its capture did not start:" << why;
+                    emit microphoneUnavailable();
+                    return;
+                }
+                qCWarning(lcEngine) << "microphone lost mid-recording:" << why;
                 emit microphoneLost();
             },
             Qt::QueuedConnection);
@@ -105,14 +111,18 @@ void AudioRecorder::tap(const char *data, qint64 bytes, const QAudioFormat &form
     }
 }
 
-AudioRecorder::Recording AudioRecorder::stop()
+AudioRecorder::Recording AudioRecorder::stop(qint64 heardAfterMs)
 {
     if (!m_isRecording)
         return {};
+    m_captureStarted = m_input.hasStarted();
     m_input.stop();
     m_isRecording = false;
 
     QMutexLocker locker(&m_samplesLock);
+    if (heardAfterMs > 0)
+        m_samples.resize(m_samples.size()
+                         - std::min(m_samples.size(), size_t(double(heardAfterMs) * targetSampleRate / 1000.0)));
     return {trimTrailingSilence(m_samples, targetSampleRate)};
 }
 
@@ -131,6 +141,11 @@ void AudioRecorder::discard()
     }
     QMutexLocker locker(&m_samplesLock);
     m_samples.clear();
+}
+
+bool AudioRecorder::captureStarted() const
+{
+    return m_isRecording ? m_input.hasStarted() : m_captureStarted;
 }
 
 double AudioRecorder::recordedSeconds() const

@@ -43,14 +43,18 @@ public:
     explicit AudioRecorder(AudioInput &input, QObject *parent = nullptr);
     ~AudioRecorder() override;
 
-    // Starts recording; does nothing while already recording. Throws
-    // DomainError "AudioRecorder" and leaves the recorder idle on failure.
+    // Starts recording; does nothing while already recording. Never waits
+    // for the sound server. Throws DomainError "AudioRecorder" and leaves
+    // the recorder idle on a failure known at once; one known later (the
+    // microphone did not start in time) is microphoneUnavailable().
     void start();
 
     // Stops and answers the recording minus its trailing silence; an empty
-    // one when not recording. The recorder keeps its samples until the next
-    // start.
-    Recording stop();
+    // one when not recording. What the microphone heard in the last
+    // `heardAfterMs` (after the key that stops it was let go, when that is
+    // handled late) is not kept. The recorder keeps its samples until the
+    // next start.
+    Recording stop(qint64 heardAfterMs = 0);
 
     // Writes `recording` to `destination` as a WAV file on the worker pool, so
     // the GUI thread never waits for the disk. The future finishes once the
@@ -65,6 +69,10 @@ public:
     // The microphone went away during the current (or last) recording, which
     // therefore holds only what came before; until the next start.
     bool wasCutShort() const { return m_cutShort; }
+    // The microphone's capture was set up by the stop of the last recording
+    // (while recording: is set up by now). Not set up means nothing the
+    // microphone heard could reach the recording.
+    bool captureStarted() const;
     // How much has been recorded so far (or was, until the next start).
     double recordedSeconds() const;
 
@@ -86,6 +94,10 @@ signals:
     // The microphone went away mid-recording (cut short); the recording goes
     // on holding what came before until it is stopped. On the GUI thread.
     void microphoneLost();
+    // The microphone's capture did not start (no microphone after all, or
+    // the sound server did not set it up within AudioInput::startLimitMs):
+    // the recording holds nothing and gets nothing. On the GUI thread.
+    void microphoneUnavailable();
 
 private:
     void tap(const char *data, qint64 bytes, const QAudioFormat &format);
@@ -99,6 +111,7 @@ private:
     std::vector<qint16> m_samples; // guarded by m_samplesLock
     bool m_isRecording = false;
     bool m_cutShort = false;
+    bool m_captureStarted = false;
     // Counts the recordings, so a late word of a lost microphone is not taken
     // for the next recording's.
     quint64 m_generation = 0;

@@ -101,6 +101,7 @@ AppDelegate::AppDelegate(Services services, Platform platform, QObject *parent)
             .focus = s.focusCapture ? *s.focusCapture : *m_ownFocusCapture,
             .clockMs = s.clockMs,
             .scheduler = s.scheduler,
+            .keyLateMs = [this] { return m_hotkey ? m_hotkey->lastEventAgeMs() : 0; },
         },
         this);
     connect(m_recording, &DictationRecording::recorded, this,

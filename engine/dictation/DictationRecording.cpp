@@ -5,6 +5,7 @@
 #include "engine/dictation/DictationState.h"
 #include "engine/dictation/DictationTexts.h"
 #include "engine/audio/AudioRecorder.h"
+#include "core/DomainError.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/Languages.h"
 #include "models/ModelStore.h"
@@ -18,6 +19,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QPointer>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -46,6 +49,19 @@ QString newRecordingFile()
 
 // Starts `recorder` with `onLevel` taking its level (null: none shown); the
 // error when the microphone would not start.
+// The microphone's capture never started, though a responsive sound server
+// would have set it up long before: as good as no microphone.
+bool didNotStart(const AudioRecorder &recorder, qint64 recordingMs)
+{
+    return !recorder.captureStarted() && recordingMs >= qint64(DictationRecording::minAudioSeconds * 1000);
+}
+
+std::exception_ptr unavailable()
+{
+    return std::make_exception_ptr(DomainError(AudioRecorder::errorDomain, AudioRecorder::CaptureFailed,
+                                               QStringLiteral("the microphone did not start in time")));
+}
+
 std::exception_ptr startRecorder(AudioRecorder &recorder, std::function<void(float)> onLevel)
 {
     recorder.setOnLevel(std::move(onLevel));
@@ -86,6 +102,14 @@ DictationRecording::DictationRecording(Services services, QObject *parent)
         else if (isHeldRecording() && m_holder)
             m_holder->heldMicrophoneLost();
     });
+    // A microphone that never started ends the recording at once: nothing
+    // can come, and the user learns it without having to let go first.
+    connect(&m_services.recorder, &AudioRecorder::microphoneUnavailable, this, [this] {
+        if (m_services.state.state() == State::Recording && !m_press.currentWav.isEmpty())
+            endUnavailable();
+        else if (isHeldRecording())
+            endHeldUnavailable();
+    });
 }
 
 DictationRecording::~DictationRecording()
@@ -103,12 +127,33 @@ void DictationRecording::setHolder(HotkeyHolder *holder)
     m_holder = holder;
 }
 
+// The key that stops a recording may be handled a moment after it was let
+// go (the GUI thread was busy, the focus check after a start reads another
+// application): the microphone heard that moment after the key, and it is
+// not kept.
+class DictationRecording::StopByKey
+{
+public:
+    explicit StopByKey(DictationRecording &recording) : m_recording(recording)
+    {
+        const auto &late = recording.m_services.keyLateMs;
+        recording.m_stopLateMs = late ? std::max<qint64>(late(), 0) : 0;
+    }
+    ~StopByKey() { m_recording.m_stopLateMs = 0; }
+    StopByKey(const StopByKey &) = delete;
+    StopByKey &operator=(const StopByKey &) = delete;
+
+private:
+    DictationRecording &m_recording;
+};
+
 void DictationRecording::handlePressStart()
 {
     if (!m_services.settings.hotkeyTapToToggle()) {
         pressStartHold();
         return;
     }
+    const StopByKey byKey(*this);
     // In tap-to-toggle mode no release ever comes: the next press is the only
     // thing that can stop a recording, whoever it is for, so the microphone
     // is never left open. Dictation's own goes first: one started before the
@@ -128,6 +173,7 @@ void DictationRecording::handlePressEnd()
 {
     if (m_services.settings.hotkeyTapToToggle())
         return;
+    const StopByKey byKey(*this);
     // A release ends what its press started, whatever the holder took over
     // meanwhile.
     if (std::exchange(m_press.holderTookPress, false)) {
@@ -212,6 +258,7 @@ void DictationRecording::dropPress()
         QFile::remove(m_press.currentWav);
     m_press.currentWav.clear();
     m_press.startedAtMs.reset();
+    m_press.recordingStartedAtMs.reset();
 }
 
 void DictationRecording::beginRecording()
@@ -230,6 +277,7 @@ void DictationRecording::beginRecording()
                                                                DictationTexts::hudMicrophoneUnavailable()));
         return;
     }
+    m_press.recordingStartedAtMs = m_services.clockMs();
     captureFocus();
     m_services.state.startRecording(QDateTime::currentDateTime());
     const QString sound = m_services.settings.startSoundName();
@@ -279,10 +327,19 @@ void DictationRecording::stopAndProcess()
     const double pressSeconds = double(now - m_press.startedAtMs.value_or(now)) / 1000.0;
     const QString wav = m_press.currentWav;
     AudioRecorder &recorder = m_services.recorder;
-    AudioRecorder::Recording recording = recorder.stop();
+    AudioRecorder::Recording recording = recorder.stop(m_stopLateMs);
     recorder.setOnLevel(nullptr);
     const double audioSeconds = recording.seconds();
     const bool cutShort = recorder.wasCutShort();
+    qCDebug(lcEngine).noquote() << QStringLiteral("recording stopped: %1 s of audio kept over %2 ms of recording, the "
+                                                  "key handled %3 ms late")
+                                       .arg(audioSeconds, 0, 'f', 3)
+                                       .arg(now - m_press.recordingStartedAtMs.value_or(now))
+                                       .arg(m_stopLateMs);
+    if (didNotStart(recorder, now - m_press.recordingStartedAtMs.value_or(now))) {
+        endUnavailable();
+        return;
+    }
 
     if (pressSeconds < minPressDuration || audioSeconds < minAudioSeconds) {
         forgetFocus();
@@ -322,6 +379,24 @@ void DictationRecording::stopAndProcess()
         });
 }
 
+void DictationRecording::endUnavailable()
+{
+    AudioRecorder &recorder = m_services.recorder;
+    recorder.stop();
+    recorder.setOnLevel(nullptr);
+    dropPress();
+    m_services.end.end(QString(), DictationOutcome::failed(DictationTexts::menuMicrophoneUnavailable(),
+                                                           DictationTexts::hudMicrophoneUnavailable()));
+}
+
+void DictationRecording::endHeldUnavailable()
+{
+    qCWarning(lcEngine) << "held recording failed: the microphone did not start";
+    m_services.recorder.discard();
+    QFile::remove(std::exchange(m_heldWav, QString()));
+    endHeld(heldEnd(HeldRecording::End::Failed, 0, unavailable()));
+}
+
 void DictationRecording::startHeldRecording()
 {
     if (!m_holder || isHeldRecording() || m_quitting)
@@ -351,6 +426,7 @@ void DictationRecording::startHeldRecording()
         return;
     }
     m_heldWav = wav;
+    m_heldStartedAtMs = m_services.clockMs();
     m_holder->heldRecordingStarted();
 }
 
@@ -359,9 +435,14 @@ void DictationRecording::stopHeldRecording()
     if (!isHeldRecording())
         return;
     const QString wav = std::exchange(m_heldWav, QString());
-    AudioRecorder::Recording recording = m_services.recorder.stop();
+    AudioRecorder::Recording recording = m_services.recorder.stop(m_stopLateMs);
     const double seconds = recording.seconds();
     const bool cutShort = m_services.recorder.wasCutShort();
+    if (didNotStart(m_services.recorder, m_services.clockMs() - m_heldStartedAtMs)) {
+        QFile::remove(wav);
+        endHeld(heldEnd(HeldRecording::End::Failed, 0, unavailable()));
+        return;
+    }
     // The same rule as a dictation's: shorter audio is a slip of the key.
     if (seconds < minAudioSeconds) {
         QFile::remove(wav);

@@ -50,6 +50,9 @@ public:
         std::function<qint64()> clockMs;
         // Times the hold delay.
         Scheduler scheduler;
+        // How late the hotkey's last key event is being handled, in
+        // milliseconds (null: never late).
+        std::function<qint64()> keyLateMs = {};
     };
 
     static constexpr double minPressDuration = 0.2;
@@ -94,13 +97,15 @@ signals:
     void permissionMissing(DictationHUDState::PermissionKind kind);
 
 private:
+    class StopByKey;
     // The press under way.
     struct Press {
         explicit Press(Scheduler scheduler) : pendingRecordStart(std::move(scheduler)) {}
         // The recording's file, named when a press is let through.
         QString currentWav;
-        // Monotonic milliseconds.
+        // Monotonic milliseconds, of the press and of the recorder's start.
         std::optional<qint64> startedAtMs;
+        std::optional<qint64> recordingStartedAtMs;
         // A held key's recording start, waiting for the hold delay.
         PendingCall pendingRecordStart;
         // The application in front right after the recorder started; unset
@@ -126,11 +131,18 @@ private:
     // The capture's answer is no longer wanted.
     void forgetFocus();
     void endHeld(const HeldRecording &recording);
+    // The microphone did not start: the dictation, or the holder's
+    // recording, ends as when it refuses at once.
+    void endUnavailable();
+    void endHeldUnavailable();
 
     Services m_services;
     Press m_press;
+    // While the hotkey's key stops a recording: how late it is handled.
+    qint64 m_stopLateMs = 0;
     HotkeyHolder *m_holder = nullptr;
     // The file of the held recording under way; empty when none runs.
     QString m_heldWav;
     bool m_quitting = false;
+    qint64 m_heldStartedAtMs = 0;
 };

@@ -36,6 +36,7 @@ public:
     bool isLetGo() const { return m_letGo; }
     // GlobalKeySource::lastEventTime of the tap's source.
     quint32 lastEventTime() const { return m_source.lastEventTime(); }
+    qint64 lastEventAgeMs() const { return m_source.lastEventAgeMs(); }
 
 protected:
     // `ownerName` opens every log line. `source`, the tap's own, outlives it.

@@ -16,7 +16,34 @@ AudioInput::Status FakeAudioInput::start(const QAudioFormat &wanted, int bufferM
     *actual = m_format;
     m_handler = std::move(onBuffer);
     m_lost = false;
+    m_started = !startsPending;
     return Status::Started;
+}
+
+bool FakeAudioInput::hasStarted() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_handler && m_started;
+}
+
+bool FakeAudioInput::startNow()
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_handler || m_lost || m_started)
+        return false;
+    m_started = true;
+    return true;
+}
+
+bool FakeAudioInput::failStart(const QString &why)
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_handler || m_lost || m_started)
+        return false;
+    m_lost = true;
+    if (m_onLost)
+        m_onLost(why, false);
+    return true;
 }
 
 void FakeAudioInput::stop()
@@ -40,7 +67,7 @@ bool FakeAudioInput::loseSource(const QString &why)
         return false;
     m_lost = true;
     if (m_onLost)
-        m_onLost(why);
+        m_onLost(why, m_started);
     return true;
 }
 
@@ -48,7 +75,7 @@ bool FakeAudioInput::deliver(const QByteArray &bytes)
 {
     // Held while the handler runs, as a real capture thread is joined by stop().
     QMutexLocker locker(&m_lock);
-    if (!m_handler || m_lost)
+    if (!m_handler || m_lost || !m_started)
         return false;
     m_handler(bytes.constData(), bytes.size(), m_format);
     return true;

@@ -12,11 +12,21 @@ public:
     Status nextStatus = Status::Started;
     QAudioFormat deviceFormat; // what start() captures in; invalid = the wanted format
     QString failureText = QStringLiteral("fake capture failure");
+    // A start answers Started but stays on its way (no buffer, hasStarted()
+    // false) until startNow() or failStart(), as when the sound server is slow.
+    bool startsPending = false;
 
     Status start(const QAudioFormat &wanted, int bufferMicroseconds, BufferHandler onBuffer, QAudioFormat *actual,
                  QString *error) override;
+    bool hasStarted() const override;
     void stop() override;
     void setOnLost(LostHandler onLost) override;
+
+    // The start on its way is set up; answers whether one was on its way.
+    bool startNow();
+    // The start on its way never comes: the lost handler hears `why` as a
+    // capture that never started. Answers whether one was on its way.
+    bool failStart(const QString &why = QStringLiteral("the sound server did not answer"));
 
     // Calls the handler with `bytes` when capturing; answers whether it did.
     bool deliver(const QByteArray &bytes);
@@ -35,6 +45,7 @@ private:
     BufferHandler m_handler;
     LostHandler m_onLost;
     bool m_lost = false;
+    bool m_started = false;
     QAudioFormat m_wanted;
     QAudioFormat m_format;
     int m_bufferMicroseconds = 0;

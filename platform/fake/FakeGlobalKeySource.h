@@ -24,6 +24,9 @@ public:
     bool watchSucceeds = true;
 
     int openCalls = 0;
+    // What lastEventAgeMs() answers.
+    qint64 eventAgeMs = 0;
+    qint64 lastEventAgeMs() const override { return eventAgeMs; }
     QList<Watch> watches; // every watch request, in order
 
     bool open() override

@@ -10,6 +10,10 @@
 #include <atspi/atspi-constants.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -31,8 +35,30 @@ bool hasState(quint64 bits, AtspiStateType state)
 
 } // namespace
 
+// Connecting says hello to the bus and waits for its answer with D-Bus's own
+// timeout (25 s): done on a thread of its own, and waited for only as long as one
+// reading may take. A connection still on its way is not waited for again.
+struct AtspiFocusReader::Connecting {
+    std::mutex mutex;
+    std::condition_variable doneChanged;
+    bool done = false;
+    bool connected = false;
+};
+
 bool AtspiFocusReader::connect()
 {
+    if (m_connecting) {
+        {
+            std::unique_lock lock(m_connecting->mutex);
+            if (!m_connecting->done)
+                return false;
+            if (m_connecting->connected)
+                m_pidOfService.clear();
+            else
+                m_connectionName.clear();
+        }
+        m_connecting.reset();
+    }
     if (!m_connectionName.isEmpty() && QDBusConnection(m_connectionName).isConnected())
         return true;
     if (!m_retryConnect.hasExpired())
@@ -51,16 +77,28 @@ bool AtspiFocusReader::connect()
         }
         address = reply.arguments().first().toString();
     }
-    if (!m_connectionName.isEmpty())
-        QDBusConnection::disconnectFromBus(m_connectionName);
+    // A failed connection keeps its name until it is let go.
     m_connectionName = QStringLiteral("orvinta-focus-probe");
-    const QDBusConnection bus = QDBusConnection::connectToBus(address, m_connectionName);
-    if (!bus.isConnected()) {
-        qCDebug(lcPlatform) << "cannot connect to the accessibility bus:" << bus.lastError().message();
-        return false;
+    QDBusConnection::disconnectFromBus(m_connectionName);
+    auto connecting = std::make_shared<Connecting>();
+    m_connecting = connecting;
+    // A thread of its own, not the pool's: the application's end waits for
+    // the pool, and must not wait for a bus that does not answer.
+    std::thread([connecting, address, name = m_connectionName] {
+        const QDBusConnection bus = QDBusConnection::connectToBus(address, name);
+        if (!bus.isConnected())
+            qCDebug(lcPlatform) << "cannot connect to the accessibility bus:" << bus.lastError().message();
+        std::lock_guard lock(connecting->mutex);
+        connecting->connected = bus.isConnected();
+        connecting->done = true;
+        connecting->doneChanged.notify_all();
+    }).detach();
+    {
+        std::unique_lock lock(connecting->mutex);
+        connecting->doneChanged.wait_for(lock, std::chrono::milliseconds(budgetMs),
+                                         [&connecting] { return connecting->done; });
     }
-    m_pidOfService.clear();
-    return true;
+    return connect();
 }
 
 QVariantList AtspiFocusReader::call(const Node &node, const QString &interface, const QString &method,

@@ -9,6 +9,8 @@
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
+#include <atomic>
+#include <utility>
 
 namespace {
 
@@ -26,26 +28,34 @@ bool sampleSpec(const QAudioFormat &format, pa_sample_spec *spec)
     return format.sampleRate() > 0 && format.channelCount() > 0 && pa_sample_spec_valid(spec);
 }
 
-void wake(pa_threaded_mainloop *loop)
-{
-    pa_threaded_mainloop_signal(loop, 0);
-}
-
 } // namespace
 
-// What the stream writes, collected into buffers of the requested length for
-// the capture handler: the server hands over pieces of a few milliseconds.
-// Filled on PulseAudio's thread; emptied there, and by stop() with the
-// stream gone.
+// One capture from the start to the stop: the way to a recording stream
+// (the connection, the default source, the stream), then what the stream
+// writes, collected into buffers of the requested length for the capture
+// handler (the server hands over pieces of a few milliseconds). Everything
+// runs on PulseAudio's thread, or with its lock held, and never waits: each
+// step goes on from the server's answer to the one before, and a start the
+// server leaves unanswered ends at its deadline.
 struct PulseAudioInput::Capture {
     pa_threaded_mainloop *loop = nullptr;
+    pa_sample_spec spec{};
     pa_stream *stream = nullptr;
     AudioInput::BufferHandler handler;
     QAudioFormat format;
     qint64 bufferBytes = 1;
     QByteArray pending;
 
-    // Told once that the capture ended on its own.
+    // The question of which source is the default, while asked, and its answer.
+    pa_operation *lookup = nullptr;
+    QByteArray source;
+    bool microphone = false;
+    // Ends a start the server leaves unanswered.
+    pa_time_event *deadline = nullptr;
+    // The stream is set up; read on any thread.
+    std::atomic_bool started = false;
+
+    // Told once that the capture ended on its own, or never started.
     AudioInput::LostHandler lost;
     bool lostReported = false;
     // The question of where a moved stream now records from.
@@ -56,18 +66,116 @@ struct PulseAudioInput::Capture {
         if (lostReported)
             return;
         lostReported = true;
+        cancelDeadline();
         flush();
         if (lost)
-            lost(why);
+            lost(why, started);
     }
 
-    // Once capturing: the stream fails or ends with the connection (the
-    // server stopped or restarted) or with its source (unloaded).
+    void armDeadline()
+    {
+        pa_mainloop_api *api = pa_threaded_mainloop_get_api(loop);
+        timeval when{};
+        pa_timeval_add(pa_gettimeofday(&when), pa_usec_t(AudioInput::startLimitMs) * PA_USEC_PER_MSEC);
+        deadline = api->time_new(
+            api, &when,
+            [](pa_mainloop_api *a, pa_time_event *event, const timeval *, void *self) {
+                auto *capture = static_cast<Capture *>(self);
+                a->time_free(event);
+                capture->deadline = nullptr;
+                capture->reportLost(QStringLiteral("the sound server did not start the capture within %1 ms")
+                                        .arg(AudioInput::startLimitMs));
+            },
+            this);
+    }
+
+    void cancelDeadline()
+    {
+        if (deadline)
+            pa_threaded_mainloop_get_api(loop)->time_free(deadline);
+        deadline = nullptr;
+    }
+
+    // The connection answered (null: it failed).
+    void onConnection(pa_context *context)
+    {
+        if (!context) {
+            reportLost(QStringLiteral("no connection to the sound server"));
+            return;
+        }
+        lookUpDefault(context);
+    }
+
+    // The source the server calls its default now. A monitor of an output is
+    // no microphone: it is what the server falls back to when the last
+    // microphone goes, and it would record silence.
+    void lookUpDefault(pa_context *context)
+    {
+        lookup = pa_context_get_source_info_by_name(
+            context, "@DEFAULT_SOURCE@",
+            [](pa_context *context, const pa_source_info *info, int eol, void *self) {
+                auto *capture = static_cast<Capture *>(self);
+                if (eol == 0 && info) {
+                    capture->source = info->name;
+                    capture->microphone = info->monitor_of_sink == PA_INVALID_INDEX;
+                    return;
+                }
+                pa_operation_unref(std::exchange(capture->lookup, nullptr));
+                if (!capture->microphone || capture->source.isEmpty())
+                    capture->reportLost(QStringLiteral("the sound server has no microphone as its default source"));
+                else
+                    capture->connectStream(context);
+            },
+            this);
+        if (!lookup)
+            reportLost(QString::fromUtf8(pa_strerror(pa_context_errno(context))));
+    }
+
+    void connectStream(pa_context *context)
+    {
+        stream = pa_stream_new(context, "Dictation", &spec, nullptr);
+        if (!stream) {
+            reportLost(QString::fromUtf8(pa_strerror(pa_context_errno(context))));
+            return;
+        }
+        pa_stream_set_state_callback(stream, &Capture::onState, this);
+        pa_stream_set_read_callback(stream, &Capture::onRead, this);
+        pa_buffer_attr attributes;
+        attributes.maxlength = uint32_t(-1);
+        attributes.tlength = uint32_t(-1);
+        attributes.prebuf = uint32_t(-1);
+        attributes.minreq = uint32_t(-1);
+        attributes.fragsize = uint32_t(bufferBytes);
+        if (pa_stream_connect_record(stream, source.constData(), &attributes, PA_STREAM_ADJUST_LATENCY) != 0)
+            reportLost(QStringLiteral("audio capture did not start: %1")
+                           .arg(QString::fromUtf8(pa_strerror(pa_context_errno(context)))));
+        else
+            qCDebug(lcPlatform) << "capturing from" << source << format;
+    }
+
+    // The stream is set up, or fails or ends with the connection (the server
+    // stopped or restarted) or with its source (unloaded).
     static void onState(pa_stream *stream, void *self)
     {
-        const pa_stream_state_t state = pa_stream_get_state(stream);
-        if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED)
-            static_cast<Capture *>(self)->reportLost(QStringLiteral("the capture stream ended"));
+        auto *capture = static_cast<Capture *>(self);
+        switch (pa_stream_get_state(stream)) {
+        case PA_STREAM_READY:
+            if (capture->started.exchange(true))
+                return;
+            capture->cancelDeadline();
+            pa_stream_set_suspended_callback(stream, &Capture::onSuspended, capture);
+            pa_stream_set_moved_callback(stream, &Capture::onMoved, capture);
+            return;
+        case PA_STREAM_FAILED:
+        case PA_STREAM_TERMINATED:
+            capture->reportLost(
+                capture->started
+                    ? QStringLiteral("the capture stream ended")
+                    : QStringLiteral("audio capture did not start: %1")
+                          .arg(QString::fromUtf8(pa_strerror(pa_context_errno(pa_stream_get_context(stream))))));
+            return;
+        default: return;
+        }
     }
 
     // A suspended source sends nothing until it is resumed.
@@ -117,6 +225,29 @@ struct PulseAudioInput::Capture {
                 capture->flush();
         }
     }
+
+    // With the loop's lock held: no callback of this capture runs after this.
+    void detach(PulseDefaultSource &server)
+    {
+        server.forgetWaiter();
+        cancelDeadline();
+        if (lookup) {
+            pa_operation_cancel(lookup);
+            pa_operation_unref(std::exchange(lookup, nullptr));
+        }
+        if (moveQuery) {
+            pa_operation_cancel(moveQuery);
+            pa_operation_unref(std::exchange(moveQuery, nullptr));
+        }
+        if (stream) {
+            pa_stream_set_state_callback(stream, nullptr, nullptr);
+            pa_stream_set_read_callback(stream, nullptr, nullptr);
+            pa_stream_set_suspended_callback(stream, nullptr, nullptr);
+            pa_stream_set_moved_callback(stream, nullptr, nullptr);
+            pa_stream_disconnect(stream);
+            pa_stream_unref(std::exchange(stream, nullptr));
+        }
+    }
 };
 
 // Connects now, so the server is known by the time a recording starts.
@@ -160,93 +291,41 @@ AudioInput::Status PulseAudioInput::start(const QAudioFormat &wanted, int buffer
     if (!loop)
         return Status::NoDevice;
 
+    // The lock is only ever held for moments: PulseAudio's thread lets go of
+    // it while it waits for the server.
     pa_threaded_mainloop_lock(loop);
     auto unlock = qScopeGuard([loop] { pa_threaded_mainloop_unlock(loop); });
-    pa_context *context = server.readyContext();
-    if (!context) {
-        if (error)
-            *error = QStringLiteral("no connection to the sound server");
-        return Status::NoDevice;
-    }
-
-    // The source the server calls its default now. A monitor of an output is
-    // no microphone: it is what the server falls back to when the last
-    // microphone goes, and it would record silence.
-    struct Lookup {
-        pa_threaded_mainloop *loop = nullptr;
-        bool done = false;
-        bool microphone = false;
-        QByteArray name;
-    } lookup;
-    lookup.loop = loop;
-    pa_operation *query = pa_context_get_source_info_by_name(
-        context, "@DEFAULT_SOURCE@",
-        [](pa_context *, const pa_source_info *info, int eol, void *self) {
-            auto *l = static_cast<Lookup *>(self);
-            if (eol == 0 && info) {
-                l->name = info->name;
-                l->microphone = info->monitor_of_sink == PA_INVALID_INDEX;
-                return;
-            }
-            l->done = true;
-            wake(l->loop);
-        },
-        &lookup);
-    while (query && !lookup.done && pa_operation_get_state(query) == PA_OPERATION_RUNNING)
-        pa_threaded_mainloop_wait(loop);
-    if (query)
-        pa_operation_unref(query);
-    if (!lookup.microphone || lookup.name.isEmpty()) {
+    if (server.knownWithoutMicrophone()) {
         if (error)
             *error = QStringLiteral("the sound server has no microphone as its default source");
         return Status::NoDevice;
     }
-
     auto capture = std::make_unique<Capture>();
     capture->loop = loop;
+    capture->spec = spec;
     capture->handler = std::move(onBuffer);
     capture->format = wanted;
     capture->bufferBytes = std::max<qint64>(wanted.bytesForDuration(bufferMicroseconds), 1);
     capture->pending.reserve(capture->bufferBytes * 2);
-    capture->stream = pa_stream_new(context, "Dictation", &spec, nullptr);
-    if (!capture->stream) {
-        if (error)
-            *error = QString::fromUtf8(pa_strerror(pa_context_errno(context)));
-        return Status::Failed;
-    }
-    pa_stream_set_state_callback(
-        capture->stream, [](pa_stream *, void *l) { wake(static_cast<pa_threaded_mainloop *>(l)); }, loop);
-    pa_stream_set_read_callback(capture->stream, &Capture::onRead, capture.get());
-    pa_buffer_attr attributes;
-    attributes.maxlength = uint32_t(-1);
-    attributes.tlength = uint32_t(-1);
-    attributes.prebuf = uint32_t(-1);
-    attributes.minreq = uint32_t(-1);
-    attributes.fragsize = uint32_t(capture->bufferBytes);
-    pa_stream_state_t state = PA_STREAM_FAILED;
-    if (pa_stream_connect_record(capture->stream, lookup.name.constData(), &attributes, PA_STREAM_ADJUST_LATENCY)
-        == 0) {
-        while ((state = pa_stream_get_state(capture->stream)) == PA_STREAM_CREATING || state == PA_STREAM_UNCONNECTED)
-            pa_threaded_mainloop_wait(loop);
-    }
-    if (state != PA_STREAM_READY) {
-        if (error)
-            *error = QStringLiteral("audio capture did not start: %1")
-                         .arg(QString::fromUtf8(pa_strerror(pa_context_errno(context))));
-        pa_stream_set_state_callback(capture->stream, nullptr, nullptr);
-        pa_stream_set_read_callback(capture->stream, nullptr, nullptr);
-        pa_stream_disconnect(capture->stream);
-        pa_stream_unref(capture->stream);
-        return Status::Failed;
-    }
     capture->lost = m_onLost;
-    pa_stream_set_state_callback(capture->stream, &Capture::onState, capture.get());
-    pa_stream_set_suspended_callback(capture->stream, &Capture::onSuspended, capture.get());
-    pa_stream_set_moved_callback(capture->stream, &Capture::onMoved, capture.get());
-    qCDebug(lcPlatform) << "capturing from" << lookup.name << wanted;
+    Capture *const starting = capture.get();
+    pa_context *context = server.readyContext([starting](pa_context *ready) { starting->onConnection(ready); });
+    if (!context && !server.isConnecting()) {
+        if (error)
+            *error = QStringLiteral("no connection to the sound server");
+        return Status::NoDevice;
+    }
+    capture->armDeadline();
+    if (context)
+        capture->lookUpDefault(context);
     m_capture = std::move(capture);
     *actual = wanted;
     return Status::Started;
+}
+
+bool PulseAudioInput::hasStarted() const
+{
+    return m_capture && m_capture->started;
 }
 
 void PulseAudioInput::stop()
@@ -255,16 +334,7 @@ void PulseAudioInput::stop()
         return;
     pa_threaded_mainloop *loop = m_capture->loop;
     pa_threaded_mainloop_lock(loop);
-    pa_stream_set_state_callback(m_capture->stream, nullptr, nullptr);
-    pa_stream_set_read_callback(m_capture->stream, nullptr, nullptr);
-    pa_stream_set_suspended_callback(m_capture->stream, nullptr, nullptr);
-    pa_stream_set_moved_callback(m_capture->stream, nullptr, nullptr);
-    if (m_capture->moveQuery) {
-        pa_operation_cancel(m_capture->moveQuery);
-        pa_operation_unref(m_capture->moveQuery);
-    }
-    pa_stream_disconnect(m_capture->stream);
-    pa_stream_unref(m_capture->stream);
+    m_capture->detach(*m_server);
     pa_threaded_mainloop_unlock(loop);
     // No callback runs any more: what was collected goes out now, so no
     // audio is lost at a stop.

@@ -22,6 +22,7 @@ public:
 
     Status start(const QAudioFormat &wanted, int bufferMicroseconds, BufferHandler onBuffer, QAudioFormat *actual,
                  QString *error) override;
+    bool hasStarted() const override;
     void stop() override;
     void setOnLost(LostHandler onLost) override { m_onLost = std::move(onLost); }
 

@@ -5,6 +5,7 @@
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
+#include <utility>
 
 PulseDefaultSource::PulseDefaultSource(int retryMs) : m_firstRetryMs(retryMs), m_retryMs(retryMs)
 {
@@ -48,8 +49,15 @@ QString PulseDefaultSource::name() const
     return m_name;
 }
 
-pa_context *PulseDefaultSource::readyContext()
+bool PulseDefaultSource::knownWithoutMicrophone() const
 {
+    QMutexLocker locker(&m_lock);
+    return m_microphone == 0;
+}
+
+pa_context *PulseDefaultSource::readyContext(ReadyHandler whenReady)
+{
+    m_waiter = nullptr;
     if (!m_context) {
         if (m_retry) {
             pa_threaded_mainloop_get_api(m_loop)->time_free(m_retry);
@@ -57,12 +65,20 @@ pa_context *PulseDefaultSource::readyContext()
         }
         connectToServer();
     }
-    // A connection on its way (the first capture right after start-up) is
-    // waited for; the server answers or fails it within moments.
-    while (m_context && PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context))
-           && pa_context_get_state(m_context) != PA_CONTEXT_READY)
-        pa_threaded_mainloop_wait(m_loop);
-    return m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY ? m_context : nullptr;
+    if (m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY)
+        return m_context;
+    // A connection on its way (the first capture right after start-up, or a
+    // server that came back) is told about when it answers; a server that
+    // stopped answering never does, and the caller's own limit ends the wait.
+    if (m_context)
+        m_waiter = std::move(whenReady);
+    return nullptr;
+}
+
+void PulseDefaultSource::tellWaiter(pa_context *context)
+{
+    if (ReadyHandler waiter = std::exchange(m_waiter, nullptr))
+        waiter(context);
 }
 
 void PulseDefaultSource::setName(const QString &name)
@@ -72,6 +88,12 @@ void PulseDefaultSource::setName(const QString &name)
         qCDebug(lcPlatform) << "the sound server's default source:"
                             << (name.isEmpty() ? QStringLiteral("unknown") : name);
     m_name = name;
+}
+
+void PulseDefaultSource::setMicrophone(int known)
+{
+    QMutexLocker locker(&m_lock);
+    m_microphone = known;
 }
 
 void PulseDefaultSource::connectToServer()
@@ -85,8 +107,10 @@ void PulseDefaultSource::connectToServer()
     pa_context_set_subscribe_callback(
         m_context,
         [](pa_context *, pa_subscription_event_type_t type, uint32_t, void *self) {
-            // The default source is part of the server's own state.
-            if ((type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) == PA_SUBSCRIPTION_EVENT_SERVER)
+            // The default source is part of the server's own state; whether
+            // it is a microphone changes with the sources.
+            const int facility = type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
+            if (facility == PA_SUBSCRIPTION_EVENT_SERVER || facility == PA_SUBSCRIPTION_EVENT_SOURCE)
                 static_cast<PulseDefaultSource *>(self)->askForDefault();
         },
         this);
@@ -115,20 +139,23 @@ void PulseDefaultSource::onStateChanged(pa_context *context, void *self)
     switch (pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
         watcher->m_retryMs = watcher->m_firstRetryMs;
-        pa_threaded_mainloop_signal(watcher->m_loop, 0);
-        if (pa_operation *subscribed = pa_context_subscribe(context, PA_SUBSCRIPTION_MASK_SERVER, nullptr, nullptr))
+        if (pa_operation *subscribed = pa_context_subscribe(
+                context, pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SERVER | PA_SUBSCRIPTION_MASK_SOURCE), nullptr,
+                nullptr))
             pa_operation_unref(subscribed);
         watcher->askForDefault();
+        watcher->tellWaiter(context);
         return;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
         // The server went away (or never was there): until a new connection
         // answers, nobody knows its default.
         watcher->setName({});
+        watcher->setMicrophone(-1);
         watcher->dropContext();
         watcher->scheduleReconnect();
         // A capture starting on this connection stops waiting for it.
-        pa_threaded_mainloop_signal(watcher->m_loop, 0);
+        watcher->tellWaiter(nullptr);
         return;
     default: return;
     }
@@ -140,9 +167,29 @@ void PulseDefaultSource::askForDefault()
         return;
     pa_operation *operation = pa_context_get_server_info(
         m_context,
-        [](pa_context *, const pa_server_info *info, void *self) {
-            static_cast<PulseDefaultSource *>(self)->setName(
-                info && info->default_source_name ? QString::fromUtf8(info->default_source_name) : QString());
+        [](pa_context *context, const pa_server_info *info, void *self) {
+            auto *watcher = static_cast<PulseDefaultSource *>(self);
+            const QByteArray name = info && info->default_source_name ? QByteArray(info->default_source_name)
+                                                                      : QByteArray();
+            watcher->setName(QString::fromUtf8(name));
+            if (name.isEmpty()) {
+                watcher->setMicrophone(0);
+                return;
+            }
+            // An output's monitor is what the server falls back to when the
+            // last microphone goes: it records no one.
+            pa_operation *source = pa_context_get_source_info_by_name(
+                context, name.constData(),
+                [](pa_context *, const pa_source_info *info, int eol, void *self) {
+                    auto *watcher = static_cast<PulseDefaultSource *>(self);
+                    if (eol == 0 && info)
+                        watcher->setMicrophone(info->monitor_of_sink == PA_INVALID_INDEX ? 1 : 0);
+                    else if (eol < 0)
+                        watcher->setMicrophone(0);
+                },
+                watcher);
+            if (source)
+                pa_operation_unref(source);
         },
         this);
     if (operation)

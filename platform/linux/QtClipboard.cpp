@@ -109,6 +109,12 @@ Clipboard::HandOver QtClipboard::handOver(int maxWaitMs)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     XDestroyWindow(display, requestor);
     XSync(display, False);
+    // Qt hands the clipboard over once more as the application object goes,
+    // and waits 5 s of its own for a manager that does not answer: a manager
+    // that let this wait pass is not asked again. The text is not kept
+    // either way, and the quit stays within this one wait.
+    if (!answered && QGuiApplication::clipboard()->ownsClipboard())
+        QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
     qCDebug(lcPlatform) << "clipboard hand-over:"
                         << (outcome == HandOver::Kept ? "kept"
                             : answered                ? "refused"

@@ -9,9 +9,11 @@
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -64,17 +66,27 @@ QByteArray synthesize(const Voice &v, int rate)
 class SynthSoundPlayer : public SoundPlayer
 {
 public:
-    SynthSoundPlayer() : m_worker([this] { run(); }) { logPlatformObjectMade("SynthSoundPlayer"); }
+    // The longest the player's end waits for a chime being played: a sound
+    // server that stopped answering holds the worker in its blocking calls,
+    // and the quit must not wait for it.
+    static constexpr int endWaitMs = 500;
+
+    SynthSoundPlayer() : m_queue(std::make_shared<Queue>())
+    {
+        std::thread([queue = m_queue] { run(*queue); }).detach();
+        logPlatformObjectMade("SynthSoundPlayer");
+    }
 
     ~SynthSoundPlayer() override
     {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stopping = true;
-            m_queue.clear();
-        }
-        m_wake.notify_all();
-        m_worker.join();
+        std::unique_lock lock(m_queue->mutex);
+        m_queue->stopping = true;
+        m_queue->voices.clear();
+        m_queue->wake.notify_all();
+        // The worker owns its share of the queue: one still held by the
+        // server after this wait ends with the process.
+        if (!m_queue->wake.wait_for(lock, std::chrono::milliseconds(endWaitMs), [this] { return m_queue->ended; }))
+            qCWarning(lcPlatform) << "the sound server holds the start sound's player; not waiting for it";
     }
 
     bool play(const QString &name) override
@@ -83,31 +95,42 @@ public:
         if (it == voices().constEnd())
             return false;
         {
-            std::lock_guard lock(m_mutex);
+            std::lock_guard lock(m_queue->mutex);
             // A chime lasts well under a second; one waiting behind the one
             // playing is enough, older requests are stale.
-            if (m_queue.size() >= 1)
-                m_queue.clear();
-            m_queue.push_back(*it);
+            if (m_queue->voices.size() >= 1)
+                m_queue->voices.clear();
+            m_queue->voices.push_back(*it);
         }
-        m_wake.notify_one();
+        m_queue->wake.notify_all();
         return true;
     }
 
 private:
     static constexpr int rate = 44100;
 
-    void run()
+    struct Queue {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::deque<Voice> voices;
+        bool stopping = false;
+        bool ended = false;
+    };
+
+    static void run(Queue &queue)
     {
         for (;;) {
             Voice voice;
             {
-                std::unique_lock lock(m_mutex);
-                m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
-                if (m_stopping)
+                std::unique_lock lock(queue.mutex);
+                queue.wake.wait(lock, [&queue] { return queue.stopping || !queue.voices.empty(); });
+                if (queue.stopping) {
+                    queue.ended = true;
+                    queue.wake.notify_all();
                     return;
-                voice = m_queue.front();
-                m_queue.pop_front();
+                }
+                voice = queue.voices.front();
+                queue.voices.pop_front();
             }
             playNow(voice);
         }
@@ -130,11 +153,7 @@ private:
         pa_simple_free(stream);
     }
 
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<Voice> m_queue;
-    bool m_stopping = false;
-    std::thread m_worker;
+    std::shared_ptr<Queue> m_queue;
 };
 
 } // namespace

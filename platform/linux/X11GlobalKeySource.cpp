@@ -6,6 +6,8 @@
 
 #include <QSocketNotifier>
 
+#include <ctime>
+
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -382,4 +384,18 @@ void X11GlobalKeySource::handle(XEvent &event)
             }
         }
     }
+}
+
+qint64 X11GlobalKeySource::lastEventAgeMs() const
+{
+    if (m_lastEventTime == 0)
+        return 0;
+    // A local X server stamps events with the monotonic clock in
+    // milliseconds, wrapped to 32 bits; a server with another clock gives an
+    // age out of all reason, which counts as unknown.
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const auto nowMs = quint32(quint64(now.tv_sec) * 1000 + quint64(now.tv_nsec) / 1'000'000);
+    const quint32 age = nowMs - m_lastEventTime;
+    return age <= maxEventAgeMs ? qint64(age) : 0;
 }

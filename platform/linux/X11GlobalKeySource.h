@@ -31,6 +31,9 @@ public:
     void watchNothing() override;
     QString lastError() const override { return m_error; }
     quint32 lastEventTime() const override { return m_lastEventTime; }
+    qint64 lastEventAgeMs() const override;
+    // An older event is not one being handled late.
+    static constexpr quint32 maxEventAgeMs = 10000;
 
 private:
     enum class Watching { Nothing, Chord, HeldKey, CapsLock };

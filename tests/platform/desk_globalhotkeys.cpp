@@ -11,6 +11,7 @@
 #include "platform/linux/testing/X11Testing.h"
 
 #include <QLineEdit>
+#include <QThread>
 
 using SpecialKey = HotkeyBinding::SpecialKey;
 
@@ -107,6 +108,21 @@ private slots:
         // Sentinel: a stray release would show before the second press.
         QVERIFY(TestSupport::xtestTap("Super_R"));
         QTRY_COMPARE(r.calls, (QStringList{"start", "end", "start", "end"}));
+    }
+
+    // A release handled late (the GUI thread was busy) knows how late: the
+    // server's time stamp is read against this machine's clock.
+    void aKeyHandledLateKnowsHowLate()
+    {
+        Recorder r(HotkeyBinding::holdSpecial(SpecialKey::RightCommand));
+        qint64 ageAtEnd = -1;
+        QObject::connect(&r.manager, &HotkeyManager::pressEnded, [&] { ageAtEnd = r.keys.lastEventAgeMs(); });
+        QVERIFY(TestSupport::xtestKey("Super_R", true));
+        QTRY_COMPARE(r.calls, QStringList{"start"});
+        QVERIFY(TestSupport::xtestKey("Super_R", false));
+        QThread::msleep(400);
+        QTRY_COMPARE(r.calls, (QStringList{"start", "end"}));
+        QVERIFY2(ageAtEnd >= 380 && ageAtEnd < 5000, qPrintable(QString::number(ageAtEnd)));
     }
 
     // The typer lets go of a modifier held too long before it types; when

@@ -7,9 +7,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QElapsedTimer>
 #include <QScopeGuard>
 
 #include <atomic>
+#include <optional>
 
 namespace {
 
@@ -170,7 +172,10 @@ private slots:
         QTRY_COMPARE(input.defaultSourceName(), QStringLiteral("virtmic"));
         std::atomic<int> lost = 0;
         std::atomic<qint64> captured = 0;
-        input.setOnLost([&lost](const QString &) { ++lost; });
+        input.setOnLost([&lost](const QString &, bool started) {
+            if (started)
+                ++lost;
+        });
         auto resume = qScopeGuard([] {
             TestSupport::pactl({QStringLiteral("suspend-source"), QStringLiteral("virtmic"), QStringLiteral("0")});
         });
@@ -213,6 +218,71 @@ private slots:
         // That connection watches the server's default again.
         QTRY_COMPARE(input.defaultSourceName(), QStringLiteral("virtmic"));
         QCOMPARE(ourWatchers().size(), 1);
+    }
+
+    // The sound server stops answering without closing its sockets, while
+    // connected or while a connection is being made: a start returns at once
+    // all the same and is told, within the limit, that it never started; a
+    // stop meanwhile is at once too. Once the server answers again, the next
+    // capture records.
+    void aStoppedServerNeverHoldsTheCaller_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<bool>("stopEarly");
+        QTest::newRow("connected, the limit passes") << true << false;
+        QTest::newRow("connected, stopped first") << true << true;
+        QTest::newRow("connecting, the limit passes") << false << false;
+    }
+    void aStoppedServerNeverHoldsTheCaller()
+    {
+        QFETCH(bool, connected);
+        QFETCH(bool, stopEarly);
+        std::optional<PulseAudioInput> input;
+        if (connected) {
+            input.emplace();
+            QTRY_COMPARE(input->defaultSourceName(), QStringLiteral("virtmic"));
+        }
+        std::atomic<int> neverStarted = 0;
+        std::atomic<int> lost = 0;
+        {
+            TestSupport::SoundServerStopped stopped;
+            QVERIFY(stopped.ok());
+            if (!connected)
+                input.emplace();
+            input->setOnLost([&](const QString &, bool started) { ++(started ? lost : neverStarted); });
+            std::atomic<qint64> captured = 0;
+            QElapsedTimer returned;
+            returned.start();
+            QCOMPARE(startCapture(*input, &captured), AudioInput::Status::Started);
+            // "At once": far below the limit, however busy the machine.
+            QVERIFY2(returned.elapsed() < AudioInput::startLimitMs / 2,
+                     qPrintable(QString::number(returned.elapsed())));
+            QVERIFY(!input->hasStarted());
+            if (stopEarly) {
+                returned.restart();
+                input->stop();
+                QVERIFY(returned.elapsed() < AudioInput::startLimitMs / 2);
+                QTest::qWait(AudioInput::startLimitMs + 500);
+                QCOMPARE(neverStarted.load(), 0);
+            } else {
+                QTRY_COMPARE_WITH_TIMEOUT(neverStarted.load(), 1, AudioInput::startLimitMs + 5000);
+                QVERIFY(!input->hasStarted());
+                input->stop();
+            }
+            QCOMPARE(captured.load(), 0);
+        }
+        QCOMPARE(lost.load(), 0);
+        std::atomic<qint64> captured = 0;
+        const bool recordsAgain = QTest::qWaitFor(
+            [&] {
+                input->stop();
+                return startCapture(*input, &captured) == AudioInput::Status::Started
+                       && QTest::qWaitFor([&] { return captured > 0; }, 1500);
+            },
+            PulseDefaultSource::maxReconnectMs + 10000);
+        QVERIFY(recordsAgain);
+        QVERIFY(input->hasStarted());
+        input->stop();
     }
 };
 

@@ -22,8 +22,12 @@ ClipboardManager::~ClipboardManager()
 
 bool ClipboardManager::start()
 {
-    m_process.start(QStringLiteral(ORVINTA_TEST_CLIPBOARD_MANAGER),
-                    m_answer == Answer::Refuses ? QStringList{QStringLiteral("refuse")} : QStringList{});
+    QStringList arguments;
+    if (m_answer == Answer::Refuses)
+        arguments << QStringLiteral("refuse");
+    else if (m_answer == Answer::Hangs)
+        arguments << QStringLiteral("hang");
+    m_process.start(QStringLiteral(ORVINTA_TEST_CLIPBOARD_MANAGER), arguments);
     if (!m_process.waitForStarted(10000))
         return false;
     if (!QTest::qWaitFor([this] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; },

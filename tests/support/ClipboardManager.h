@@ -6,11 +6,11 @@ namespace TestSupport {
 
 // The test's clipboard manager as a child process: while it runs, a text the
 // app leaves on the clipboard outlives the app, as under a desktop that runs
-// one. `Refusing` declines every copy.
+// one. `Refuses` declines every copy; `Hangs` never answers.
 class ClipboardManager
 {
 public:
-    enum class Answer { Keeps, Refuses };
+    enum class Answer { Keeps, Refuses, Hangs };
 
     explicit ClipboardManager(Answer answer = Answer::Keeps);
     ~ClipboardManager();

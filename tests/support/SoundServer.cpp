@@ -59,6 +59,55 @@ MicrophonesRemoved::~MicrophonesRemoved()
         qWarning("the virtual microphone did not come back");
 }
 
+namespace {
+
+// The pid of the test desktop's sound server, from the desktop's own record.
+pid_t soundServerPid()
+{
+    const QString dir = qEnvironmentVariable("ORVINTA_DESKTOP_DIR");
+    QFile pidFile(dir + QStringLiteral("/pulse/pid"));
+    if (dir.isEmpty() || !pidFile.open(QIODevice::ReadOnly))
+        return 0;
+    return pid_t(pidFile.readAll().trimmed().toLongLong());
+}
+
+} // namespace
+
+SoundServerStopped::SoundServerStopped(int watchdogMs)
+{
+    const pid_t pid = soundServerPid();
+    if (pid <= 0)
+        return;
+    // The watchdog first: the server is never stopped without one.
+    QProcess watchdog;
+    watchdog.setProgram(QStringLiteral("sh"));
+    watchdog.setArguments(
+        {QStringLiteral("-c"),
+         QStringLiteral("sleep %1; kill -CONT %2").arg(QString::number(watchdogMs / 1000.0, 'f', 1)).arg(pid)});
+    watchdog.setStandardInputFile(QProcess::nullDevice());
+    watchdog.setStandardOutputFile(QProcess::nullDevice());
+    watchdog.setStandardErrorFile(QProcess::nullDevice());
+    if (!watchdog.startDetached(&m_watchdog))
+        return;
+    if (::kill(pid, SIGSTOP) == 0)
+        m_pid = pid;
+}
+
+SoundServerStopped::~SoundServerStopped()
+{
+    resume();
+}
+
+void SoundServerStopped::resume()
+{
+    if (m_pid > 0)
+        ::kill(pid_t(m_pid), SIGCONT);
+    m_pid = 0;
+    if (m_watchdog > 0)
+        ::kill(pid_t(m_watchdog), SIGTERM);
+    m_watchdog = 0;
+}
+
 bool restartSoundServer()
 {
     const QString dir = qEnvironmentVariable("ORVINTA_DESKTOP_DIR");

@@ -132,4 +132,25 @@ private:
     QList<QPair<QString, QString>> m_removed; // module id, arguments
     bool m_ok = false;
 };
+
+// Stops the test desktop's sound server (SIGSTOP: its sockets stay open and
+// nothing answers, as a server that hangs) and resumes it when it goes out of
+// scope. A watchdog of its own resumes it after `watchdogMs` should the test
+// process die first, so no later test finds the server stopped.
+class SoundServerStopped
+{
+public:
+    explicit SoundServerStopped(int watchdogMs = 60000);
+    ~SoundServerStopped();
+    SoundServerStopped(const SoundServerStopped &) = delete;
+    SoundServerStopped &operator=(const SoundServerStopped &) = delete;
+    // False when the server could not be stopped.
+    bool ok() const { return m_pid > 0; }
+    // Resumes it now; harmless twice.
+    void resume();
+
+private:
+    qint64 m_pid = 0;
+    qint64 m_watchdog = 0;
+};
 } // namespace TestSupport

@@ -1,7 +1,8 @@
 // A desktop's clipboard manager in its smallest form, for tests: it owns
 // CLIPBOARD_MANAGER and answers SAVE_TARGETS (ICCCM) by copying the
 // clipboard's text and taking the clipboard over, so the text outlives the
-// program that offered it. With "refuse" it declines every request instead.
+// program that offered it. With "refuse" it declines every request instead;
+// with "hang" it never answers one, as a manager that stopped responding.
 // Prints "ready" once it is the manager; runs until killed.
 
 #include <X11/Xatom.h>
@@ -58,6 +59,7 @@ std::string readText(Display *display, Window window, Atom property)
 int main(int argc, char **argv)
 {
     const bool refuse = argc > 1 && std::strcmp(argv[1], "refuse") == 0;
+    const bool hang = argc > 1 && std::strcmp(argv[1], "hang") == 0;
     Display *display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "clipboard-manager: no X display\n");
@@ -89,6 +91,8 @@ int main(int argc, char **argv)
         if (event.type == SelectionRequest) {
             const XSelectionRequestEvent &request = event.xselectionrequest;
             const Atom property = answerProperty(request);
+            if (hang && request.selection == atoms.manager && request.target == atoms.saveTargets)
+                continue;
             if (request.selection == atoms.manager && request.target == atoms.saveTargets && !refuse && !saving) {
                 // Copy the text now, answer once it is here.
                 saving = true;

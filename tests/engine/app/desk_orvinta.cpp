@@ -7,6 +7,7 @@
 #include "platform/AppPaths.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -340,6 +341,48 @@ private slots:
         QCOMPARE(target.text().count(transcript), 2);
     }
 
+    // The sound server stops answering without closing its sockets (a
+    // stopped or hung server): a press is answered at once, and once the
+    // microphone has not started in time the press ends with the notice that
+    // it is unavailable; meanwhile the app answers everything else (a second
+    // start opens the settings window). Once the server answers again, the
+    // next press dictates.
+    void aStoppedSoundServerFreezesNothing()
+    {
+        const QString transcript = QStringLiteral("Typed once the sound server answers.");
+        m_whisper->set(QStringLiteral("text"), transcript.toUtf8());
+        writeSettings({{"hasOnboarded", true}});
+        installModel(true);
+        App app;
+        QVERIFY2(app.waitUntilArmed(), app.log().constData());
+        TextTarget target;
+        QVERIFY(target.start());
+        {
+            TestSupport::SoundServerStopped stopped;
+            QVERIFY(stopped.ok());
+            QVERIFY(TestSupport::xtestKey("Super_R", true));
+            auto release = qScopeGuard([] { TestSupport::xtestKey("Super_R", false); });
+            // The hold delay passes and the recording starts: the HUD shows it.
+            QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(app.pid(), QStringLiteral("Orvinta HUD")).isEmpty(), 10000);
+            QProcess second;
+            second.start(QStringLiteral(ORVINTA_TEST_APP), {});
+            QVERIFY(second.waitForFinished(30000));
+            QCOMPARE(second.readAllStandardOutput().trimmed(),
+                     QByteArray("Orvinta is already running; its settings window is open."));
+            QTRY_VERIFY_WITH_TIMEOUT(app.log().contains("microphone unavailable: its capture did not start"), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(app.pid(), QStringLiteral("Orvinta Settings")).isEmpty(), 10000);
+            QVERIFY(app.process().state() == QProcess::Running);
+        }
+        // The notice goes, the server catches up with what it was asked
+        // meanwhile, and the text field has the focus again.
+        QTRY_VERIFY_WITH_TIMEOUT(windowsOf(app.pid(), QStringLiteral("Orvinta HUD")).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(TestSupport::hasVirtualMicrophone(), 10000);
+        QVERIFY(target.activate());
+        QVERIFY(holdWhileSpeaking());
+        QTRY_VERIFY_WITH_TIMEOUT(target.text() == transcript, 20000);
+        QVERIFY2(target.text() == transcript, app.log().constData());
+    }
+
     // The autostart entry is the user's before the first start too: one
     // that is off stays off, the first start's default giving way, one the
     // start may not read is left as it is, and a FIFO in its place is never
@@ -618,18 +661,60 @@ private slots:
         QVERIFY(QFileInfo::exists(lock) && !QFileInfo(lock).isFile());
     }
 
+    // The window that says why a start cannot go on ends with the session:
+    // a termination signal (the session's end, Ctrl+C in a terminal) closes
+    // it and ends the start, as it ends a running copy.
+    void theCannotStartWindowEndsOnASignal_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void theCannotStartWindowEndsOnASignal()
+    {
+        QFETCH(int, signal);
+        QVERIFY(AppPaths::ensurePrivateDir(AppInstance::lockDir()));
+        const QString lock = AppInstance::defaultLockPath();
+        QFile::remove(lock);
+        QVERIFY(QDir().mkpath(lock));
+        auto tidy = qScopeGuard([&lock] { QDir(lock).removeRecursively(); });
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(ORVINTA_TEST_APP), {});
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return !windowsOf(p.processId(), QStringLiteral("Orvinta cannot start")).isEmpty()
+                       || p.state() == QProcess::NotRunning;
+            },
+            30000));
+        QVERIFY(p.state() == QProcess::Running);
+        QCOMPARE(::kill(pid_t(p.processId()), signal), 0);
+        const bool ended = p.waitForFinished(10000);
+        const QByteArray err = p.readAllStandardError();
+        QVERIFY2(ended, err.constData());
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(p.exitCode() == 1, err.constData());
+        QVERIFY2(err.contains("quitting on "), err.constData());
+    }
+
     // A termination signal mid-text quits at once rather than after the
     // whole text is typed (about 45 s for this one): typing stops, the rest
     // goes to the clipboard, and the process ends through its event loop. A
     // session's end (SIGTERM, SIGHUP a moment later) or Ctrl+C twice ends it
     // the same way: a later signal never cuts the hand-over short. Where a
     // clipboard manager takes the rest, the clipboard holds it after the
-    // exit; where none runs or it refuses, a private file in the data folder
-    // does, and the next start says where, once. The log says which.
+    // exit; where none runs, it refuses or it does not answer, a private
+    // file in the data folder does, and the next start says where, once. The
+    // log says which. However the manager answers, the quit waits for it once
+    // and within its bounds.
     void quittingWhileTypingStopsTheTyping_data()
     {
         QTest::addColumn<QList<int>>("sent"); // a negative one waits for the quit to begin
-        QTest::addColumn<int>("manager");     // 0: none, 1: keeps, 2: refuses
+        QTest::addColumn<int>("manager");     // 0: none, 1: keeps, 2: refuses, 3: hangs
         QTest::addColumn<QString>("fate");
         const QString kept = QStringLiteral("left on the clipboard");
         const QString file = QStringLiteral("kept in the file ");
@@ -639,6 +724,7 @@ private slots:
         QTest::newRow("SIGHUP, no clipboard manager") << QList<int>{SIGHUP} << 0 << file;
         QTest::newRow("Ctrl+C twice, no clipboard manager") << QList<int>{SIGINT, -SIGINT} << 0 << file;
         QTest::newRow("SIGTERM, the manager refuses") << QList<int>{SIGTERM} << 2 << file;
+        QTest::newRow("SIGTERM, the manager hangs") << QList<int>{SIGTERM} << 3 << file;
     }
     void quittingWhileTypingStopsTheTyping()
     {
@@ -654,8 +740,8 @@ private slots:
         installModel(true);
         std::optional<TestSupport::ClipboardManager> keeper;
         if (manager > 0) {
-            keeper.emplace(manager == 1 ? TestSupport::ClipboardManager::Answer::Keeps
-                                        : TestSupport::ClipboardManager::Answer::Refuses);
+            using Answer = TestSupport::ClipboardManager::Answer;
+            keeper.emplace(manager == 1 ? Answer::Keeps : manager == 2 ? Answer::Refuses : Answer::Hangs);
             QVERIFY(keeper->start());
         }
         App app;
@@ -665,6 +751,8 @@ private slots:
         QVERIFY(holdWhileSpeaking());
         QTRY_VERIFY_WITH_TIMEOUT(target.text().size() >= 40, 20000);
 
+        QElapsedTimer quitting;
+        quitting.start();
         for (int signal : sent) {
             if (signal < 0) {
                 signal = -signal;
@@ -675,6 +763,10 @@ private slots:
         }
         QVERIFY(app.waitForEnd());
         const QByteArray log = app.log();
+        // The quit's waits: 1 s for the typing to stop, 2 s for the clipboard
+        // manager, 1 s for the keyboard; a manager that does not answer is
+        // not waited for a second time (another 5 s).
+        QVERIFY2(quitting.elapsed() < 6500, qPrintable(QString::number(quitting.elapsed())));
         QVERIFY2(app.process().exitStatus() == QProcess::NormalExit, log.constData());
         QCOMPARE(app.process().exitCode(), 0);
         const QRegularExpression left(QStringLiteral("quitting mid-text: (\\d+) characters not typed are (.*)"));

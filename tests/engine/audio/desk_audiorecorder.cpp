@@ -10,9 +10,11 @@
 #include "platform/linux/PulseDefaultSource.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QThread>
 
 #include <cmath>
@@ -55,6 +57,25 @@ class AudioRecorderDesktopTest : public QObject
         for (size_t i = from; i < to; ++i)
             sum += (s[i] / 32768.0) * (s[i] / 32768.0);
         return to > from ? std::sqrt(sum / double(to - from)) : 0.0;
+    }
+
+    // A start without a microphone: refused at once when the sound server
+    // has said so already, else told moments later (the start never waits
+    // for the server); nothing is recorded either way.
+    static bool reportsNoMicrophone(AudioRecorder &recorder)
+    {
+        QSignalSpy unavailable(&recorder, &AudioRecorder::microphoneUnavailable);
+        try {
+            recorder.start();
+        } catch (const DomainError &e) {
+            return e.domain() == QLatin1String("AudioRecorder") && e.code() == int(AudioRecorder::NoInputDevice);
+        }
+        const bool told = unavailable.count() > 0 || unavailable.wait(AudioInput::startLimitMs + 3000);
+        const bool heard = recorder.recordedSeconds() > 0;
+        recorder.stop();
+        if (heard)
+            qWarning("recorded from a source that is gone");
+        return told && !heard && !recorder.captureStarted();
     }
 
 private slots:
@@ -141,6 +162,37 @@ private slots:
         QVERIFY(*std::max_element(levels.begin(), levels.end()) > 0.5f);
     }
 
+    // A recording holds what the microphone heard between its start and its
+    // stop, not what the sound server had buffered before the start: never
+    // more than the time between the two, however short (a tap pair, a
+    // hold just past the hold delay), beyond a margin of 30 ms.
+    void holdsOnlyWhatWasHeardBetweenStartAndStop_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::newRow("50 ms") << 50;
+        QTest::newRow("190 ms") << 190;
+        QTest::newRow("400 ms") << 400;
+        QTest::newRow("1 s") << 1000;
+    }
+    void holdsOnlyWhatWasHeardBetweenStartAndStop()
+    {
+        QFETCH(int, ms);
+        // Twice in a row: the first recording of a quiet source and one
+        // right after another differ in what the server has buffered.
+        for (int round = 0; round < 2; ++round) {
+            AudioRecorder recorder{m_input};
+            QElapsedTimer between;
+            between.start();
+            recorder.start();
+            QTest::qWait(ms);
+            const AudioRecorder::Recording recording = recorder.stop();
+            const qint64 elapsed = between.elapsed();
+            qInfo("%d ms asked, %lld ms between start and stop: %.3f s recorded", ms, elapsed, recording.seconds());
+            QVERIFY2(recording.seconds() <= double(elapsed + 30) / 1000.0,
+                     qPrintable(QStringLiteral("%1 s recorded in %2 ms").arg(recording.seconds()).arg(elapsed)));
+        }
+    }
+
     // The sound server goes away between two dictations and comes back: the
     // next recording captures again, without restarting the app.
     void recordsAfterTheSoundServerRestarts()
@@ -186,15 +238,7 @@ private slots:
         TestSupport::pactl({QStringLiteral("unload-module"), module});
 
         AudioRecorder recorder{m_input};
-        try {
-            recorder.start();
-            const bool heard = QTest::qWaitFor([&] { return recorder.recordedSeconds() >= 0.2; }, 3000);
-            recorder.stop();
-            QFAIL(heard ? "recorded from a source that is gone" : "a recording started and captured nothing");
-        } catch (const DomainError &e) {
-            QCOMPARE(e.domain(), QStringLiteral("AudioRecorder"));
-            QCOMPARE(e.code(), int(AudioRecorder::NoInputDevice));
-        }
+        QVERIFY(reportsNoMicrophone(recorder));
     }
 
     // No microphone left, also after the sound server restarted: the sources
@@ -224,13 +268,7 @@ private slots:
         QVERIFY(noMicrophone.ok());
 
         AudioRecorder recorder{m_input};
-        try {
-            recorder.start();
-            QFAIL("no error");
-        } catch (const DomainError &e) {
-            QCOMPARE(e.domain(), QStringLiteral("AudioRecorder"));
-            QCOMPARE(e.code(), int(AudioRecorder::NoInputDevice));
-        }
+        QVERIFY(reportsNoMicrophone(recorder));
         QVERIFY(!recorder.isRecording());
     }
 

@@ -1,6 +1,7 @@
 #include "DictationRig.h"
 
 #include "engine/audio/WavFile.h"
+#include "engine/dictation/DictationRecording.h"
 #include "engine/dictation/DictationTexts.h"
 #include "platform/AppPaths.h"
 
@@ -185,17 +186,120 @@ private slots:
         QCOMPARE(rig.dictation.state(), DictationState::State::Recording);
     }
 
+    // The microphone refuses at once, or its sound server leaves the start
+    // unanswered (stopped, busy): the press ends with "Microphone
+    // unavailable", whether the limit passes while the key is held or the
+    // key is let go first; a start answered late but in time records.
+    void recorderThatCannotStartShowsTheError_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("releaseAfterMs"); // -1: held on
+        QTest::newRow("refused at once") << QStringLiteral("refused") << -1;
+        QTest::newRow("no answer within the limit") << QStringLiteral("fails") << -1;
+        QTest::newRow("no answer, released first") << QStringLiteral("pending") << 1000;
+        QTest::newRow("no answer, a slip of the key") << QStringLiteral("pending") << 100;
+        QTest::newRow("answered late") << QStringLiteral("late") << 1000;
+    }
     void recorderThatCannotStartShowsTheError()
     {
+        QFETCH(QString, how);
+        QFETCH(int, releaseAfterMs);
         Rig rig;
-        rig.mic->nextStatus = AudioInput::Status::NoDevice;
+        if (how == QLatin1String("refused"))
+            rig.mic->nextStatus = AudioInput::Status::NoDevice;
+        else
+            rig.mic->startsPending = true;
         rig.settings.setHotkeyTapToToggle(true);
         rig.press();
+        if (how != QLatin1String("refused")) {
+            // The press is answered at once: the HUD listens meanwhile.
+            QCOMPARE(rig.dictation.state(), State::Recording);
+            QCOMPARE(rig.mic->starts(), 1);
+        }
+        if (how == QLatin1String("fails")) {
+            QVERIFY(rig.mic->failStart());
+            QTRY_COMPARE(rig.dictation.state(), State::Error);
+            QVERIFY(!rig.mic->capturing());
+        }
+        if (how == QLatin1String("late")) {
+            QVERIFY(rig.mic->startNow());
+            rig.speak(0.9);
+        }
+        if (releaseAfterMs >= 0) {
+            rig.now += releaseAfterMs;
+            QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
+            rig.press();
+            QVERIFY(ended.count() > 0 || ended.wait(15000));
+        }
+        if (how == QLatin1String("late")) {
+            QCOMPARE(rig.delivered(), QStringLiteral("hello world"));
+            QCOMPARE(rig.noticeText(), QString());
+            return;
+        }
+        if (releaseAfterMs > 0 && releaseAfterMs < int(DictationRecording::minAudioSeconds * 1000)) {
+            // Too short to tell a slow server from a stopped one: a slip, said nothing of.
+            QCOMPARE(rig.noticeText(), QString());
+            QCOMPARE(TestSupport::filesIn(AppPaths::temporaryDir()), QStringList());
+            return;
+        }
         QCOMPARE(rig.menuBar->state(), State::Error);
         QCOMPARE(rig.menuBar->lastErrorMessage(), QStringLiteral("Microphone unavailable"));
         QCOMPARE(rig.noticeText(), QStringLiteral("Microphone unavailable"));
         QCOMPARE(rig.dictation.hud().tone(), DictationHUDState::NoticeTone::Warn);
         QCOMPARE(TestSupport::filesIn(AppPaths::temporaryDir()), QStringList());
+    }
+
+    // The key that stops a recording is handled late (the GUI thread was
+    // busy): what the microphone heard after the key was let go is not
+    // kept, in either mode and for the holder's recordings too; a stop by
+    // the holder's own button is never taken for a late key.
+    void whatWasHeardAfterTheKeyIsNotKept_data()
+    {
+        QTest::addColumn<bool>("tap");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("tap") << true << false;
+        QTest::newRow("hold") << false << false;
+        QTest::newRow("the holder's, by the key") << true << true;
+    }
+    void whatWasHeardAfterTheKeyIsNotKept()
+    {
+        QFETCH(bool, tap);
+        QFETCH(bool, held);
+        Rig rig;
+        rig.settings.setHotkeyTapToToggle(tap);
+        if (held)
+            rig.holder.hold = HotkeyHolder::Hold::Recordings;
+        auto *recording = dynamic_cast<DictationRecording *>(rig.delegate->heldRecorder());
+        QVERIFY(recording);
+        QSignalSpy recorded(recording, &DictationRecording::recorded);
+        rig.press();
+        if (!tap)
+            rig.clock.advanceBy(qint64(DictationRecording::holdToRecordDelay * 1000));
+        rig.speak(1.0);
+        rig.now += 1700;
+        rig.hotkeySource->eventAgeMs = 400;
+        rig.endPress(tap);
+        rig.hotkeySource->eventAgeMs = 0;
+        if (held) {
+            QCOMPARE(rig.holder.ends.size(), 1);
+            QCOMPARE(rig.holder.ends.first().audioSeconds, 0.6);
+            // The holder's button stops the next one, whatever the key's last event.
+            rig.delegate->heldRecorder()->startHeldRecording();
+            rig.speak(1.0);
+            rig.hotkeySource->eventAgeMs = 400;
+            rig.delegate->heldRecorder()->stopHeldRecording();
+            QCOMPARE(rig.holder.ends.size(), 2);
+            QCOMPARE(rig.holder.ends.last().audioSeconds, 1.0);
+            // The holder's files are its own to remove.
+            for (HeldRecording &end : rig.holder.ends)
+                if (end.file.isValid())
+                    QFile::remove(end.file.result());
+            return;
+        }
+        QSignalSpy ended(rig.delegate.get(), &AppDelegate::dictationEnded);
+        QVERIFY(recorded.count() > 0 || recorded.wait(15000));
+        QCOMPARE(recorded.first().at(1).toDouble(), 0.6);
+        QVERIFY(ended.count() > 0 || ended.wait(15000));
     }
 
     void lengthGates_data()
@@ -464,6 +568,24 @@ private slots:
         QCOMPARE(rig.holder.ends.size(), 1);
         QCOMPARE(rig.holder.ends.first().end, HeldRecording::End::Failed);
         QVERIFY(rig.holder.ends.first().error);
+
+        // A microphone whose sound server never sets it up fails the same
+        // way, whether the limit passes first or the release.
+        rig.mic->nextStatus = AudioInput::Status::Started;
+        rig.mic->startsPending = true;
+        rig.delegate->heldRecorder()->startHeldRecording();
+        QCOMPARE(rig.holder.starts, 1);
+        QVERIFY(rig.mic->failStart());
+        QTRY_COMPARE(rig.holder.ends.size(), 2);
+        QCOMPARE(rig.holder.ends.last().end, HeldRecording::End::Failed);
+        QVERIFY(rig.holder.ends.last().error);
+        QVERIFY(!rig.mic->capturing());
+        rig.delegate->heldRecorder()->startHeldRecording();
+        rig.now += 1000;
+        rig.delegate->heldRecorder()->stopHeldRecording();
+        QCOMPARE(rig.holder.ends.size(), 3);
+        QCOMPARE(rig.holder.ends.last().end, HeldRecording::End::Failed);
+        QCOMPARE(TestSupport::filesIn(AppPaths::temporaryDir()), QStringList());
     }
 
     // A holder's recording needs the model as a dictation does: without it
