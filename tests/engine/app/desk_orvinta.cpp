@@ -780,8 +780,12 @@ private slots:
         const QString typed = target->text();
         QVERIFY(transcript.startsWith(typed));
         QVERIFY(transcript.endsWith(left));
+        // Nothing is lost: a key the server took just before it went may
+        // have reached the window without being confirmed, and is then in
+        // both, never in neither.
+        const qsizetype overlap = typed.size() + left.size() - transcript.size();
         QVERIFY2(
-            typed.size() + left.size() == transcript.size(),
+            overlap == 0 || overlap == 1,
             qPrintable(
                 QStringLiteral("%1 typed, %2 kept, of %3").arg(typed.size()).arg(left.size()).arg(transcript.size())));
 
