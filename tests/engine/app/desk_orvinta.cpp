@@ -254,6 +254,19 @@ class OrvintaDesktopTest : public QObject
         file.write(QJsonDocument(QJsonObject{{"version", 1}, {"values", values}}).toJson());
     }
 
+    // What `file` holds, when it is a file of the user's alone (0600) in
+    // the data folder; nothing otherwise.
+    static std::optional<QByteArray> privateDataFile(const QString &file)
+    {
+        struct stat st {};
+        QFile opened(file);
+        if (QFileInfo(file).absolutePath() != AppPaths::applicationSupportDir()
+            || ::stat(QFile::encodeName(file).constData(), &st) != 0 || (st.st_mode & 07777) != 0600
+            || !opened.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return opened.readAll();
+    }
+
     void installModel(bool present)
     {
         const QString models = QDir(AppPaths::applicationSupportDir()).filePath(QStringLiteral("models"));
@@ -791,13 +804,9 @@ private slots:
                 .match(QString::fromUtf8(log));
         QVERIFY2(named.hasMatch(), log.constData());
         const QString file = named.captured(1);
-        QCOMPARE(QFileInfo(file).absolutePath(), AppPaths::applicationSupportDir());
-        QFile kept(file);
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(kept.readAll()), rest);
-        struct stat st {};
-        QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
-        QCOMPARE(st.st_mode & 07777, mode_t(0600));
+        const std::optional<QByteArray> kept = privateDataFile(file);
+        QVERIFY2(kept, qPrintable(file));
+        QCOMPARE(QString::fromUtf8(*kept), rest);
         QVERIFY2(!log.contains(rest.right(40).toUtf8()), log.constData());
         // The next start says where, on the HUD, and once: the settings
         // keep the file's name only until then.
@@ -861,19 +870,19 @@ private slots:
                 .match(QString::fromUtf8(log));
         QVERIFY2(kept.hasMatch(), log.constData());
         const QString file = kept.captured(2);
-        QCOMPARE(QFileInfo(file).absolutePath(), AppPaths::applicationSupportDir());
-        QFile rest(file);
-        QVERIFY(rest.open(QIODevice::ReadOnly));
-        const QString left = QString::fromUtf8(rest.readAll());
+        const std::optional<QByteArray> rest = privateDataFile(file);
+        QVERIFY2(rest, qPrintable(file));
+        const QString left = QString::fromUtf8(*rest);
         QCOMPARE(left.size(), kept.captured(1).toInt());
-        struct stat st {};
-        QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
-        QCOMPARE(st.st_mode & 07777, mode_t(0600));
         const QString typed = target->text();
         QVERIFY(transcript.startsWith(typed));
         QVERIFY(transcript.endsWith(left));
+        // Nothing is lost: a key the server took just before it went may
+        // have reached the window without being confirmed, and is then in
+        // both, never in neither.
+        const qsizetype overlap = typed.size() + left.size() - transcript.size();
         QVERIFY2(
-            typed.size() + left.size() == transcript.size(),
+            overlap == 0 || overlap == 1,
             qPrintable(
                 QStringLiteral("%1 typed, %2 kept, of %3").arg(typed.size()).arg(left.size()).arg(transcript.size())));
 
@@ -957,10 +966,10 @@ private slots:
             QVERIFY2(match.hasMatch(), log.constData());
             file = match.captured(1).trimmed();
             QVERIFY2(QFileInfo(file).fileName().startsWith(QStringLiteral("unfinished-recording-")), qPrintable(file));
-            QFile wav(file);
-            QVERIFY(wav.open(QIODevice::ReadOnly));
-            QVERIFY(wav.read(4) == "RIFF");
-            QVERIFY(wav.size() > 16000);
+            const std::optional<QByteArray> wav = privateDataFile(file);
+            QVERIFY2(wav, qPrintable(file));
+            QVERIFY(wav->startsWith("RIFF"));
+            QVERIFY(wav->size() > 16000);
             told = "telling where the last quit kept a recording not transcribed: ";
         } else {
             const QString said =
@@ -976,15 +985,11 @@ private slots:
                     .match(QString::fromUtf8(log));
             QVERIFY2(match.hasMatch(), log.constData());
             file = match.captured(1);
-            QFile text(file);
-            QVERIFY(text.open(QIODevice::ReadOnly));
-            QCOMPARE(QString::fromUtf8(text.readAll()), transcript);
+            const std::optional<QByteArray> text = privateDataFile(file);
+            QVERIFY2(text, qPrintable(file));
+            QCOMPARE(QString::fromUtf8(*text), transcript);
             told = "telling where the last quit kept the text not typed: ";
         }
-        QCOMPARE(QFileInfo(file).absolutePath(), AppPaths::applicationSupportDir());
-        struct stat st {};
-        QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
-        QCOMPARE(st.st_mode & 07777, mode_t(0600));
         QVERIFY2(!log.contains(transcript.toUtf8()), log.constData());
 
         App next;

@@ -202,7 +202,8 @@ private slots:
     }
 
     // A notice that follows another waits for it to run its time, and is
-    // dropped when the HUD moves on meanwhile; with none showing it shows at once.
+    // dropped when the HUD moves on meanwhile; with none showing it shows at
+    // once. Several wait their turns.
     void followingNoticeWaitsItsTurn()
     {
         ManualClock clock;
@@ -226,6 +227,17 @@ private slots:
         apply(dictation, Op::Transcribe);
         clock.advanceBy(6000);
         QCOMPARE(dictation.hud(), Hud::transcribing());
+
+        // Several that follow take their turns in the order given.
+        dictation.showNotice(QStringLiteral("Pasted"), Tone::Info, 3);
+        dictation.followNotice(QStringLiteral("Cut"), Tone::Warn, 3);
+        dictation.followNotice(QStringLiteral("Kept"), Tone::Info, 3);
+        clock.advanceBy(3000);
+        QCOMPARE(dictation.hud(), second);
+        clock.advanceBy(3000);
+        QCOMPARE(dictation.hud(), Hud::notice(QStringLiteral("Kept"), Tone::Info));
+        clock.advanceBy(3000);
+        QCOMPARE(dictation.hud(), Hud::hidden());
     }
 
     // A second notice starts its own time; every other change ends the first
