@@ -70,11 +70,6 @@ bool usable(const QQuickItem *item)
     return item && item->isVisible() && item->isEnabled();
 }
 
-bool isTabStop(const QQuickItem *item)
-{
-    return usable(item) && item->activeFocusOnTab();
-}
-
 // `item` when it is a Tab stop, otherwise the first one inside it.
 QQuickItem *tabStopIn(QQuickItem *item)
 {
