@@ -200,9 +200,10 @@ QVariantList MenuPanelModel::targetItems() const
         QString detail;
         if (target.requiresAI && available && !enabled) {
             // Nothing is installed for a language: the local model is used
-            // only for the languages its list names.
-            //% "Not in the local model's list"
-            detail = qtTrId("menu.language.notInModelList");
+            // only for the languages its list names, which the footer says
+            // where to change.
+            //% "Not listed"
+            detail = qtTrId("menu.language.notListed");
         }
         items << QVariantMap{
             {QStringLiteral("code"), target.code},

@@ -1468,8 +1468,8 @@
         <source>Ctrl+V</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="menu.language.notInModelList">
-        <source>Not in the local model&apos;s list</source>
+    <message id="menu.language.notListed">
+        <source>Not listed</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="menu.language.footer.howToAdd">

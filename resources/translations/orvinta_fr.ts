@@ -1487,9 +1487,9 @@
         <source>Ctrl+V</source>
         <translation>Ctrl+V</translation>
     </message>
-    <message id="menu.language.notInModelList">
-        <source>Not in the local model&apos;s list</source>
-        <translation>Absente de la liste du modèle local</translation>
+    <message id="menu.language.notListed">
+        <source>Not listed</source>
+        <translation>Non listée</translation>
     </message>
     <message id="menu.language.footer.howToAdd">
         <source>How to add a language: AI cleanup in Settings</source>

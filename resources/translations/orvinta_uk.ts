@@ -1487,9 +1487,9 @@
         <source>Ctrl+V</source>
         <translation>Ctrl+V</translation>
     </message>
-    <message id="menu.language.notInModelList">
-        <source>Not in the local model&apos;s list</source>
-        <translation>Немає в списку локальної моделі</translation>
+    <message id="menu.language.notListed">
+        <source>Not listed</source>
+        <translation>Немає в списку</translation>
     </message>
     <message id="menu.language.footer.howToAdd">
         <source>How to add a language: AI cleanup in Settings</source>

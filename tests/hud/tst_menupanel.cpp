@@ -129,7 +129,7 @@ private slots:
         // footer pointing to the page that says where the list is changed.
         const QVariantMap ja = itemFor(model, QStringLiteral("ja"));
         QCOMPARE(ja.value(QStringLiteral("enabled")).toBool(), false);
-        QCOMPARE(ja.value(QStringLiteral("detail")).toString(), QStringLiteral("Not in the local model's list"));
+        QCOMPARE(ja.value(QStringLiteral("detail")).toString(), QStringLiteral("Not listed"));
         QCOMPARE(model.footerText(), QStringLiteral("How to add a language: AI cleanup in Settings"));
         // With the model off: disabled without a detail, and the warning footer.
         rig.ai.state = AIAvailabilityState::IntelligenceOff;
