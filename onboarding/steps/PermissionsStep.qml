@@ -100,7 +100,7 @@ Item {
                 icon: "cursorarrow.and.square.on.square.dashed"
                 //% "Type into any app and listen for your hotkey"
                 benefit: qsTrId("onboarding.permissions.ax.benefit")
-                //% "Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what's on your screen. Needs an X11 session that lets apps listen for keys and type."
+                //% "Drops your transcribed text exactly where your cursor is — a terminal, a chat, an email or your code editor — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what's on your screen."
                 why: qsTrId("onboarding.permissions.ax.why")
                 cardState: root.permissions.axCardState
                 status: root.permissions.axStatusText

@@ -1030,8 +1030,8 @@
         <translation>In jede App tippen und auf Ihr Tastenkürzel achten</translation>
     </message>
     <message id="onboarding.permissions.ax.why">
-        <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
-        <translation>Setzt Ihren transkribierten Text genau dort ein, wo der Cursor steht – in Slack, Mail, Notizen oder Ihrer IDE – und erkennt Ihre Push-to-Talk-Taste überall auf dem Desktop. Orvinta liest nie, was auf Ihrem Bildschirm steht. Erfordert eine X11-Sitzung, in der Apps Tasten abfragen und tippen dürfen.</translation>
+        <source>Drops your transcribed text exactly where your cursor is — a terminal, a chat, an email or your code editor — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen.</source>
+        <translation>Setzt Ihren transkribierten Text genau dort ein, wo der Cursor steht – im Terminal, im Chat, in einer E-Mail oder im Code-Editor – und erkennt Ihre Push-to-Talk-Taste überall auf dem Desktop. Orvinta liest nie, was auf Ihrem Bildschirm steht.</translation>
     </message>
     <message id="onboarding.permissions.allSet">
         <source>You&apos;re all set — Orvinta can listen and type.</source>

@@ -1030,8 +1030,8 @@
         <translation>Escribir en cualquier aplicación y detectar tu tecla rápida</translation>
     </message>
     <message id="onboarding.permissions.ax.why">
-        <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
-        <translation>Coloca el texto transcrito justo donde está el cursor — Slack, el correo, las notas o tu IDE — y detecta tu tecla para hablar en cualquier parte del escritorio. Orvinta nunca lee lo que hay en tu pantalla. Requiere una sesión X11 que permita a las aplicaciones detectar teclas y escribir.</translation>
+        <source>Drops your transcribed text exactly where your cursor is — a terminal, a chat, an email or your code editor — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen.</source>
+        <translation>Coloca el texto transcrito justo donde está el cursor — el terminal, un chat, un correo o tu editor de código — y detecta tu tecla para hablar en cualquier parte del escritorio. Orvinta nunca lee lo que hay en tu pantalla.</translation>
     </message>
     <message id="onboarding.permissions.allSet">
         <source>You&apos;re all set — Orvinta can listen and type.</source>

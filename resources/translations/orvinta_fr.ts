@@ -1030,8 +1030,8 @@
         <translation>Écrire dans toutes les applications et détecter votre raccourci</translation>
     </message>
     <message id="onboarding.permissions.ax.why">
-        <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
-        <translation>Place le texte transcrit exactement là où se trouve votre curseur — Slack, Mail, Notes ou votre IDE — et détecte votre touche de dictée partout sur le bureau. Orvinta ne lit jamais le contenu de votre écran. Nécessite une session X11 qui permet aux applications d’écouter les touches et d’écrire du texte.</translation>
+        <source>Drops your transcribed text exactly where your cursor is — a terminal, a chat, an email or your code editor — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen.</source>
+        <translation>Place le texte transcrit exactement là où se trouve votre curseur — terminal, messagerie, e-mail ou éditeur de code — et détecte votre touche de dictée partout sur le bureau. Orvinta ne lit jamais le contenu de votre écran.</translation>
     </message>
     <message id="onboarding.permissions.allSet">
         <source>You&apos;re all set — Orvinta can listen and type.</source>

@@ -1030,8 +1030,8 @@
         <translation>どのアプリにも入力し、ホットキーを検出</translation>
     </message>
     <message id="onboarding.permissions.ax.why">
-        <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
-        <translation>文字起こししたテキストを、Slack、メール、メモ、IDEなど、カーソルのある位置にそのまま入力します。また、デスクトップのどこでも押して話すキーを検出します。Orvintaが画面の内容を読み取ることはありません。アプリによるキーの検出と入力を許可するX11セッションが必要です。</translation>
+        <source>Drops your transcribed text exactly where your cursor is — a terminal, a chat, an email or your code editor — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen.</source>
+        <translation>文字起こししたテキストを、ターミナル、チャット、メール、コードエディターなど、カーソルのある位置にそのまま入力します。また、デスクトップのどこでも押して話すキーを検出します。Orvintaが画面の内容を読み取ることはありません。</translation>
     </message>
     <message id="onboarding.permissions.allSet">
         <source>You&apos;re all set — Orvinta can listen and type.</source>

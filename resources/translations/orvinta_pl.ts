@@ -1030,8 +1030,8 @@
         <translation>Wpisuje tekst w każdej aplikacji i wykrywa klawisz skrótu</translation>
     </message>
     <message id="onboarding.permissions.ax.why">
-        <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
-        <translation>Wstawia transkrypcję dokładnie tam, gdzie jest kursor — w Slacku, poczcie, notatkach czy IDE — i wykrywa klawisz skrótu w dowolnym miejscu pulpitu. Orvinta nigdy nie odczytuje zawartości ekranu. Wymaga sesji X11, w której aplikacje mogą nasłuchiwać klawiszy i wpisywać tekst.</translation>
+        <source>Drops your transcribed text exactly where your cursor is — a terminal, a chat, an email or your code editor — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen.</source>
+        <translation>Wstawia transkrypcję dokładnie tam, gdzie jest kursor — w terminalu, czacie, e-mailu czy edytorze kodu — i wykrywa klawisz skrótu w dowolnym miejscu pulpitu. Orvinta nigdy nie odczytuje zawartości ekranu.</translation>
     </message>
     <message id="onboarding.permissions.allSet">
         <source>You&apos;re all set — Orvinta can listen and type.</source>

@@ -1030,8 +1030,8 @@
         <translation>Digitar em qualquer aplicativo e detectar sua tecla de atalho</translation>
     </message>
     <message id="onboarding.permissions.ax.why">
-        <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
-        <translation>Coloca o texto transcrito exatamente onde está o cursor — Slack, e-mail, notas ou sua IDE — e detecta sua tecla para falar em qualquer lugar do desktop. O Orvinta nunca lê o que está na sua tela. Requer uma sessão X11 que permita aos aplicativos detectar teclas e digitar.</translation>
+        <source>Drops your transcribed text exactly where your cursor is — a terminal, a chat, an email or your code editor — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen.</source>
+        <translation>Coloca o texto transcrito exatamente onde está o cursor — terminal, chat, e-mail ou seu editor de código — e detecta sua tecla para falar em qualquer lugar do desktop. O Orvinta nunca lê o que está na sua tela.</translation>
     </message>
     <message id="onboarding.permissions.allSet">
         <source>You&apos;re all set — Orvinta can listen and type.</source>

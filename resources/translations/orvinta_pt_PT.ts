@@ -1030,8 +1030,8 @@
         <translation>Escrever em qualquer aplicação e detetar a sua tecla de atalho</translation>
     </message>
     <message id="onboarding.permissions.ax.why">
-        <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
-        <translation>Coloca o texto transcrito exatamente onde está o cursor — Slack, e-mail, notas ou o seu IDE — e deteta a sua tecla para falar em qualquer ponto do ambiente de trabalho. O Orvinta nunca lê o que está no seu ecrã. Requer uma sessão X11 que permita às aplicações detetar teclas e escrever.</translation>
+        <source>Drops your transcribed text exactly where your cursor is — a terminal, a chat, an email or your code editor — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen.</source>
+        <translation>Coloca o texto transcrito exatamente onde está o cursor — terminal, chat, e-mail ou o seu editor de código — e deteta a sua tecla para falar em qualquer ponto do ambiente de trabalho. O Orvinta nunca lê o que está no seu ecrã.</translation>
     </message>
     <message id="onboarding.permissions.allSet">
         <source>You&apos;re all set — Orvinta can listen and type.</source>

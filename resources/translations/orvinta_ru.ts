@@ -1030,8 +1030,8 @@
         <translation>Вводить текст в любое приложение и ловить горячую клавишу</translation>
     </message>
     <message id="onboarding.permissions.ax.why">
-        <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
-        <translation>Вставляет распознанный текст точно туда, где стоит курсор, — в Slack, почту, заметки или IDE — и замечает горячую клавишу в любом месте рабочего стола. Orvinta никогда не читает содержимое экрана. Нужен сеанс X11, в котором приложения могут отслеживать клавиши и вводить текст.</translation>
+        <source>Drops your transcribed text exactly where your cursor is — a terminal, a chat, an email or your code editor — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen.</source>
+        <translation>Вставляет распознанный текст точно туда, где стоит курсор, — в терминал, чат, письмо или редактор кода — и замечает горячую клавишу в любом месте рабочего стола. Orvinta никогда не читает содержимое экрана.</translation>
     </message>
     <message id="onboarding.permissions.allSet">
         <source>You&apos;re all set — Orvinta can listen and type.</source>

@@ -1030,8 +1030,8 @@
         <translation>Вводити текст у будь-який застосунок і стежити за гарячою клавішею</translation>
     </message>
     <message id="onboarding.permissions.ax.why">
-        <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
-        <translation>Вставляє розпізнаний текст точно туди, де стоїть курсор, — у Slack, пошту, нотатки чи IDE — і помічає гарячу клавішу будь-де на робочому столі. Orvinta ніколи не читає вміст екрана. Потрібен сеанс X11, у якому застосунки можуть стежити за клавішами й вводити текст.</translation>
+        <source>Drops your transcribed text exactly where your cursor is — a terminal, a chat, an email or your code editor — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen.</source>
+        <translation>Вставляє розпізнаний текст точно туди, де стоїть курсор, — у термінал, чат, лист чи редактор коду — і помічає гарячу клавішу будь-де на робочому столі. Orvinta ніколи не читає вміст екрана.</translation>
     </message>
     <message id="onboarding.permissions.allSet">
         <source>You&apos;re all set — Orvinta can listen and type.</source>

@@ -1030,8 +1030,8 @@
         <translation>在任意应用中输入并监听快捷键</translation>
     </message>
     <message id="onboarding.permissions.ax.why">
-        <source>Drops your transcribed text exactly where your cursor is — Slack, Mail, Notes, or your IDE — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen. Needs an X11 session that lets apps listen for keys and type.</source>
-        <translation>将转写的文本准确放到光标所在位置——Slack、邮件、笔记或您的 IDE——并在桌面任意位置检测您的按住说话键。Orvinta 从不读取屏幕上的内容。需要允许应用监听按键和输入文字的 X11 会话。</translation>
+        <source>Drops your transcribed text exactly where your cursor is — a terminal, a chat, an email or your code editor — and detects your push-to-talk key anywhere on the desktop. Orvinta never reads what&apos;s on your screen.</source>
+        <translation>将转写的文本准确放到光标所在位置——终端、聊天、邮件或代码编辑器——并在桌面任意位置检测您的按住说话键。Orvinta 从不读取屏幕上的内容。</translation>
     </message>
     <message id="onboarding.permissions.allSet">
         <source>You&apos;re all set — Orvinta can listen and type.</source>
