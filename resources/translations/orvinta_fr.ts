@@ -129,7 +129,7 @@
     </message>
     <message id="settings.aiCleanup.server.fileTooLarge">
         <source>%1 is larger than %2, so it was not read and the defaults are in use.</source>
-        <translation>%1 dépasse %2 : il n’a pas été lu et les valeurs par défaut sont utilisées.</translation>
+        <translation>%1 dépasse %2&#xa0;: il n’a pas été lu et les valeurs par défaut sont utilisées.</translation>
     </message>
     <message id="settings.aiCleanup.server.cannotKeep">
         <source>The address could not be saved: %1 could not be read, nor renamed to keep it.</source>
@@ -1249,7 +1249,7 @@
     </message>
     <message id="settings.general.launchAtLogin.error.unreadable">
         <source>Could not change %1: it cannot be read.</source>
-        <translation>Impossible de modifier %1 : il ne peut pas être lu.</translation>
+        <translation>Impossible de modifier %1&#xa0;: il ne peut pas être lu.</translation>
     </message>
     <message id="menu.updates.fromSource">
         <source>Orvinta %1 is built from source: to update, get the new source and run scripts/run.sh again.</source>
