@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "TextTarget.h"
 #include "WatchedFifo.h"
+#include "engine/dictation/DictationState.h"
 
 #include "platform/AppInstance.h"
 #include "platform/AppPaths.h"
@@ -358,8 +359,8 @@ private slots:
     // stopped or hung server): a press is answered at once, and once the
     // microphone has not started in time the press ends with the notice that
     // it is unavailable; meanwhile the app answers everything else (a second
-    // start opens the settings window). Once the server answers again, the
-    // next press dictates.
+    // start opens the settings window). Once the server answers again and
+    // the failure's error has had its time, the next press dictates.
     void aStoppedSoundServerFreezesNothing()
     {
         const QString transcript = QStringLiteral("Typed once the sound server answers.");
@@ -370,6 +371,8 @@ private slots:
         QVERIFY2(app.waitUntilArmed(), app.log().constData());
         TextTarget target;
         QVERIFY(target.start());
+        const auto errorShownMs = qint64(DictationState::errorSeconds * 1000);
+        QElapsedTimer failedAt;
         {
             TestSupport::SoundServerStopped stopped;
             QVERIFY(stopped.ok());
@@ -383,6 +386,7 @@ private slots:
             QCOMPARE(second.readAllStandardOutput().trimmed(),
                      QByteArray("Orvinta is already running; its settings window is open."));
             QTRY_VERIFY_WITH_TIMEOUT(app.log().contains("microphone unavailable: its capture did not start"), 10000);
+            failedAt.start();
             QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(app.pid(), QStringLiteral("Orvinta Settings")).isEmpty(), 10000);
             QVERIFY(app.process().state() == QProcess::Running);
         }
@@ -391,9 +395,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(windowsOf(app.pid(), QStringLiteral("Orvinta HUD")).isEmpty(), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(TestSupport::hasVirtualMicrophone(), 10000);
         QVERIFY(app.process().state() == QProcess::Running);
-        // Not checked yet: that the next press dictates again once the
-        // server answers. In this desktop it records nothing so far, and
-        // whether the app or the harness is at fault is still open.
+        // The failure's error stays on the tray a second longer than the
+        // HUD's notice, and no press starts a dictation while it shows.
+        QTest::qWait(int(std::max<qint64>(errorShownMs - failedAt.elapsed(), 0)));
+        QVERIFY(target.activate());
+        QVERIFY(holdWhileSpeaking());
+        QTRY_COMPARE_WITH_TIMEOUT(target.text(), transcript, 20000);
     }
 
     // The autostart entry is the user's before the first start too: one
