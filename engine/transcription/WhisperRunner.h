@@ -51,7 +51,8 @@ private:
     QString m_message;
 };
 
-// Runs whisper-cli on one WAV file and returns the cleaned transcript.
+// Runs whisper-cli on one WAV file and returns the cleaned transcript
+// (TranscriptCleaning).
 // transcribe() blocks for the whole decoding, so it is only ever called off
 // the GUI thread; it reads nothing but immutable state, so concurrent runs on
 // different files are fine. Every run is listed as running (see
@@ -97,14 +98,6 @@ public:
     // a generous limit that grows with the audio: 60 s plus 10 s per second of
     // audio.
     static int timeLimitMs(std::optional<double> durationSeconds);
-
-    // Transcript cleaning: the transcriber's lines to one text, spoken layout
-    // commands applied, punctuation normalised, a question mark where the
-    // transcript opens with a question word.
-    static QString cleanOutput(const QString &raw);
-    static QString normalizePunctuation(const QString &text);
-    static QString fixQuestionMark(const QString &text);
-    static QString firstWord(const QString &text);
 
 private:
     QString m_binaryPath;

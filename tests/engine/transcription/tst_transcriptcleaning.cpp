@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "engine/transcription/WhisperRunner.h"
+#include "engine/transcription/TranscriptCleaning.h"
 
 class TranscriptCleaningTest : public QObject
 {
@@ -60,7 +60,7 @@ private slots:
     {
         QFETCH(QString, raw);
         QFETCH(QString, clean);
-        QCOMPARE(WhisperRunner::cleanOutput(raw), clean);
+        QCOMPARE(TranscriptCleaning::clean(raw), clean);
     }
 
     void firstWord_data()
@@ -76,7 +76,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, word);
-        QCOMPARE(WhisperRunner::firstWord(text), word);
+        QCOMPARE(TranscriptCleaning::firstWord(text), word);
     }
 };
 
