@@ -19,7 +19,4 @@ public:
 
     static inline const QString microphonePrivacy =
         QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Microphone");
-
-    static inline const QString keyboard =
-        QStringLiteral("x-apple.systempreferences:com.apple.Keyboard-Settings.extension");
 };

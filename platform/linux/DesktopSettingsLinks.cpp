@@ -17,9 +17,7 @@ struct SettingsCommand {
 };
 
 // The nearest page each desktop has: the sound input settings for the
-// microphone (Linux has no per-application microphone permission), the
-// keyboard settings for the Keyboard pane (where a desktop lets Fn or Caps
-// Lock be reassigned). No page grants what typing needs here (an X11 session
+// microphone (Linux has no per-application microphone permission). No page grants what typing needs here (an X11 session
 // with XTEST and XInput2), so there is none for Accessibility.
 QList<SettingsCommand> commandsFor(const QString &link)
 {
@@ -28,12 +26,6 @@ QList<SettingsCommand> commandsFor(const QString &link)
             {QStringLiteral("GNOME"), QStringLiteral("gnome-control-center"), {QStringLiteral("sound")}},
             {QStringLiteral("KDE"), QStringLiteral("systemsettings"), {QStringLiteral("kcm_pulseaudio")}},
             {QString(), QStringLiteral("pavucontrol"), {QStringLiteral("--tab=4")}},
-        };
-    }
-    if (link == SystemSettingsLinks::keyboard) {
-        return {
-            {QStringLiteral("GNOME"), QStringLiteral("gnome-control-center"), {QStringLiteral("keyboard")}},
-            {QStringLiteral("KDE"), QStringLiteral("systemsettings"), {QStringLiteral("kcm_keyboard")}},
         };
     }
     return {};

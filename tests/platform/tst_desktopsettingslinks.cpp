@@ -74,8 +74,6 @@ private slots:
         QVERIFY(LinuxPlatform::makeSettingsLinks()->open(SystemSettingsLinks::microphonePrivacy));
         QTRY_COMPARE(argsOf(QStringLiteral("gnome-control-center")), QStringLiteral("sound"));
         QVERIFY(!started(QStringLiteral("pavucontrol")));
-        QVERIFY(LinuxPlatform::makeSettingsLinks()->open(SystemSettingsLinks::keyboard));
-        QTRY_COMPARE(argsOf(QStringLiteral("gnome-control-center")), QStringLiteral("keyboard"));
     }
 
     // A page exists exactly when a program that opens it is installed,
@@ -84,26 +82,23 @@ private slots:
     {
         QTest::addColumn<QStringList>("installed");
         QTest::addColumn<bool>("microphone");
-        QTest::addColumn<bool>("keyboard");
 
-        QTest::newRow("nothing") << QStringList() << false << false;
-        QTest::newRow("pavucontrol") << QStringList{"pavucontrol"} << true << false;
-        QTest::newRow("GNOME") << QStringList{"gnome-control-center"} << true << true;
-        QTest::newRow("KDE") << QStringList{"systemsettings"} << true << true;
+        QTest::newRow("nothing") << QStringList() << false;
+        QTest::newRow("pavucontrol") << QStringList{"pavucontrol"} << true;
+        QTest::newRow("GNOME") << QStringList{"gnome-control-center"} << true;
+        QTest::newRow("KDE") << QStringList{"systemsettings"} << true;
     }
 
     void hasPage()
     {
         QFETCH(QStringList, installed);
         QFETCH(bool, microphone);
-        QFETCH(bool, keyboard);
 
         for (const QString &program : installed)
             install(program);
         qputenv("XDG_CURRENT_DESKTOP", "Openbox");
         const auto links = LinuxPlatform::makeSettingsLinks();
         QCOMPARE(links->hasPage(SystemSettingsLinks::microphonePrivacy), microphone);
-        QCOMPARE(links->hasPage(SystemSettingsLinks::keyboard), keyboard);
         QVERIFY(!links->hasPage(QStringLiteral("x-apple.systempreferences:unknown")));
         for (const QString &program : installed)
             QVERIFY(!started(program));
@@ -111,9 +106,9 @@ private slots:
 
     void nothingToOpenDoesNothing()
     {
+        QVERIFY(!LinuxPlatform::makeSettingsLinks()->open(SystemSettingsLinks::microphonePrivacy)); // nothing installed
         install(QStringLiteral("pavucontrol"));
         const auto links = LinuxPlatform::makeSettingsLinks();
-        QVERIFY(!links->open(SystemSettingsLinks::keyboard)); // no page for it here
         QVERIFY(!links->open(QStringLiteral("x-apple.systempreferences:unknown")));
         QVERIFY(!links->open(QStringLiteral("not a link at all")));
         QVERIFY(!started(QStringLiteral("pavucontrol")));
