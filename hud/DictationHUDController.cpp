@@ -153,6 +153,10 @@ void DictationHUDController::ensurePanel()
         m_composited = m_compositor && m_compositor->isRunning();
     QGuiApplication::instance()->installEventFilter(this);
     if (m_panel->rootObject()) {
+        // contentRect is declared in HUDRoot.qml, so its change signal exists
+        // only in the QML type's meta-object and has no member function to
+        // point at; QQmlProperty connects it, and takes the receiving slot
+        // by its meta-object signature.
         QQmlProperty content(m_panel->rootObject(), QStringLiteral("contentRect"));
         content.connectNotifySignal(this, SLOT(fitToContent()));
         fitToContent();

@@ -51,6 +51,9 @@ void PopupKeyCursor::move(Direction direction, Ends ends)
 
 void PopupKeyCursor::activate()
 {
+    // activated() is declared in FocusRing.qml, not in C++: a signal of a QML
+    // document has no member function to point at, so it is emitted by name,
+    // as QML's own callers of it would be.
     if (QQuickItem *target = stop())
         QMetaObject::invokeMethod(target, "activated");
 }
