@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/KeyTyper.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 
@@ -11,21 +10,15 @@
 
 typedef struct _XDisplay Display;
 class X11Connection;
+class X11SpareKeycodes;
 
 // Types through XTest. Characters the current layout has are typed as their
 // keys (with Shift where the layout needs it). Any other code point, emoji
-// included, is typed through a spare keycode (one without symbols) that is
-// remapped to it. An application translates a key with the keymap it fetched
-// when it processed the last mapping change, which may be well after the key
-// was sent if it is busy; so a remapped keycode keeps its symbol until the
-// typer has been idle for a while, and is given another symbol only when it
-// has not been used for a while. Every mapping change makes every client
-// re-read the keymap, so a text's missing characters are mapped in batches,
-// each batch written to all spare keycodes in one request.
+// included, is typed through a spare keycode remapped to it
+// (X11SpareKeycodes), a text's missing characters in batches.
 //
-// The idle wait runs on a timer of the thread that types (which runs an event
-// loop); the typer itself may be destroyed on any thread, before or after
-// that thread ends, and then empties the remapped keycodes at once.
+// The typer may be destroyed on any thread, before or after the thread that
+// typed ends, and then empties the remapped keycodes at once.
 class X11KeyTyper : public KeyTyper
 {
 public:
@@ -44,41 +37,18 @@ public:
     bool isTerminal(quint64 window) override;
     int keymapChangesFor(const QString &text) override;
 
-    // Keys sent right after a mapping change may reach clients that have not
-    // re-read the keymap yet.
-    static constexpr int remapSettleMs = 50;
-    // A remapped keycode used this recently is not given another symbol yet.
-    static constexpr int reuseAfterMs = 300;
-    // Idle time after which remapped keycodes are emptied again.
-    static constexpr int restoreAfterIdleMs = 1500;
-
 private:
     struct Key {
         unsigned char code = 0;
         bool shift = false;
     };
-    struct Slot {
-        unsigned char code = 0;
-        char32_t cp = 0; // 0: empty
-        qint64 lastUsedMs = -1'000'000;
-    };
-
-    struct IdleRestore;
 
     bool ensureDisplay();
     void buildKeymap();
-    void refreshSlots();
     // The characters of `text` the layout lacks, in order, repeats included.
     QList<char32_t> missingCharacters(const QString &text) const;
-    // The first `size` distinct characters of `sequence` from `from` on.
-    static QList<char32_t> nextBatch(const QList<char32_t> &sequence, qsizetype from, qsizetype size);
-    void map(const QList<char32_t> &wanted);
-    void writeSlots();
     void send(unsigned keycode, bool down);
-    void emptySlots();
     void endText();
-    void armIdleRestore();
-    void stopIdleRestore();
     // Presses and releases `key` into the text's target.
     bool tap(Key key, int holdMs);
     // Presses `keycodes` in order into `target` (0: wherever the focus is),
@@ -107,14 +77,11 @@ private:
     bool m_unavailable = false;
     int m_minKeycode = 8;
     int m_maxKeycode = 255;
-    int m_keysymsPerKeycode = 0;
     unsigned char m_shiftKey = 0;
     QHash<char32_t, Key> m_keymap;
-    QList<Slot> m_slots;
-    QList<char32_t> m_sequence; // the text's missing characters
-    qsizetype m_position = 0;   // how many of them were typed
-    QElapsedTimer m_clock;
-    std::shared_ptr<IdleRestore> m_idle;
+    std::unique_ptr<X11SpareKeycodes> m_spareKeys; // once the display is open
+    QList<char32_t> m_sequence;                    // the text's missing characters
+    qsizetype m_position = 0;                      // how many of them were typed
     std::atomic_bool m_stopWaiting = false;
     bool m_capsLockReleased = false;
     bool m_prepared = false;

@@ -1,6 +1,8 @@
 #include "TestSupport.h"
+#include "TextTarget.h"
 
 #include "platform/linux/X11KeyTyper.h"
+#include "platform/linux/X11SpareKeycodes.h"
 #include "platform/linux/testing/X11Testing.h"
 
 #include <QRegularExpression>
@@ -76,7 +78,7 @@ private slots:
         });
         // Applications still catching up find the keys as they were typed.
         QVERIFY(X11Testing::keyboardMapping() != before);
-        QTRY_COMPARE_WITH_TIMEOUT(X11Testing::keyboardMapping(), before, X11KeyTyper::restoreAfterIdleMs + 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(X11Testing::keyboardMapping(), before, X11SpareKeycodes::restoreAfterIdleMs + 3000);
         typing.run([&] { delete typer; });
     }
 
@@ -116,13 +118,30 @@ private slots:
             // it on the same thread, with a coarse timer's slack.
             auto later = std::make_shared<std::atomic_bool>(false);
             typing.run([later] {
-                QTimer::singleShot(X11KeyTyper::restoreAfterIdleMs * 21 / 20 + 1, Qt::PreciseTimer,
+                QTimer::singleShot(X11SpareKeycodes::restoreAfterIdleMs * 21 / 20 + 1, Qt::PreciseTimer,
                                    [later] { *later = true; });
             });
-            QVERIFY(QTest::qWaitFor([later] { return later->load(); }, X11KeyTyper::restoreAfterIdleMs + 3000));
+            QVERIFY(QTest::qWaitFor([later] { return later->load(); }, X11SpareKeycodes::restoreAfterIdleMs + 3000));
             typing.run([] {});
             QCOMPARE(X11Testing::keyboardMapping(), before);
         }
+    }
+
+    // The text's window went before its first key: nothing is typed, and
+    // the keycodes remapped for it are given back all the same.
+    void failedTextStillIdlesOut()
+    {
+        TestSupport::TextTarget target;
+        QVERIFY(target.start());
+        const quint64 gone = target.window();
+        target.stop();
+        const QList<quint32> before = X11Testing::keyboardMapping();
+        X11KeyTyper typer;
+        typer.prepare(foreign, gone);
+        QCOMPARE(typer.type(foreign, 0), 0);
+        typer.finish();
+        QVERIFY(X11Testing::keyboardMapping() != before);
+        QTRY_COMPARE_WITH_TIMEOUT(X11Testing::keyboardMapping(), before, X11SpareKeycodes::restoreAfterIdleMs + 3000);
     }
 
     void typingMovedToAnotherThreadStillIdlesOut()
@@ -135,12 +154,12 @@ private slots:
         TypingThread second;
         second.run([&] { typeForeignText(typer); });
         first.end();
-        QTRY_COMPARE_WITH_TIMEOUT(X11Testing::keyboardMapping(), before, X11KeyTyper::restoreAfterIdleMs + 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(X11Testing::keyboardMapping(), before, X11SpareKeycodes::restoreAfterIdleMs + 3000);
         // And once more after the thread it moved to has ended.
         second.end();
         TypingThread third;
         third.run([&] { typeForeignText(typer); });
-        QTRY_COMPARE_WITH_TIMEOUT(X11Testing::keyboardMapping(), before, X11KeyTyper::restoreAfterIdleMs + 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(X11Testing::keyboardMapping(), before, X11SpareKeycodes::restoreAfterIdleMs + 3000);
     }
 };
 
