@@ -238,6 +238,8 @@ SettingsWindow *AppServices::settingsWindow()
             .sounds = *m_platform.sounds,
             .relaunch = [start] { return AppInstance::relaunch(start, [] { QCoreApplication::quit(); }); },
             .recorders = *m_recorders,
+            .languages = std::nullopt,
+            .scheduler = {},
         };
         m_settingsWindow = std::make_unique<SettingsWindow>(*m_settings, *m_readiness, *m_platform.loginItem,
                                                             *m_languageModel, std::move(services));

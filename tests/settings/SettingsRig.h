@@ -63,6 +63,7 @@ struct SettingsRig {
                     return !relaunchFails;
                 },
             .recorders = *shortcuts->recorders,
+            .languages = std::nullopt,
             .scheduler = clock.scheduler(),
         };
         window =
