@@ -182,7 +182,7 @@ void AppServices::makeTray()
     m_tray = std::make_unique<MenuPanelController>(
         MenuPanelController::Services{{*m_menuBar, *m_settings, *m_stats, *m_readiness, *m_languageModel},
                                       std::move(m_platform.popupDismissal),
-                                      m_platform.compositor.get()});
+                                      *m_platform.compositor});
     MenuPanelController *panel = m_tray.get();
     QObject::connect(panel, &MenuPanelController::settingsRequested, panel, [this] { showSettings(); });
     QObject::connect(panel, &MenuPanelController::localModelSettingsRequested, panel,
@@ -233,11 +233,14 @@ OnboardingWindow *AppServices::onboardingWindow()
 SettingsWindow *AppServices::settingsWindow()
 {
     if (!m_settingsWindow) {
-        SettingsWindow::Services services;
-        services.sounds = m_platform.sounds.get();
-        services.recorders = m_recorders.get();
         const AppInstance::Start start = m_start;
-        services.relaunch = [start] { return AppInstance::relaunch(start, [] { QCoreApplication::quit(); }); };
+        SettingsWindow::Services services{
+            .sounds = *m_platform.sounds,
+            .relaunch = [start] { return AppInstance::relaunch(start, [] { QCoreApplication::quit(); }); },
+            .recorders = *m_recorders,
+            .languages = std::nullopt,
+            .scheduler = {},
+        };
         m_settingsWindow = std::make_unique<SettingsWindow>(*m_settings, *m_readiness, *m_platform.loginItem,
                                                             *m_languageModel, std::move(services));
     }

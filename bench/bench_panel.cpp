@@ -63,7 +63,7 @@ int main(int argc, char **argv)
 
     PanelRig rig;
     const std::unique_ptr<DesktopCompositor> compositor = LinuxPlatform::makeDesktopCompositor();
-    MenuPanelController tray({rig.sources(), LinuxPlatform::makePopupDismissal(), compositor.get()});
+    MenuPanelController tray({rig.sources(), LinuxPlatform::makePopupDismissal(), *compositor});
     if (!waitFor([&] { return tray.trayIcon()->geometry().x() > 0; }, 10000)) {
         std::fprintf(stderr, "no tray host embedded the icon\n");
         return 1;

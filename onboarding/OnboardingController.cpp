@@ -114,7 +114,7 @@ OnboardingController::OnboardingController(AppSettings &settings, HeldRecorder &
     , m_readiness(readiness)
 {
     m_stepHost = new ControllerStepHost(this);
-    m_permissions = new PermissionsModel(m_stepHost, this);
+    m_permissions = new PermissionsModel(*m_stepHost, this);
     m_download = new DownloadStepModel(m_models, {}, this);
     if (m_models) {
         connect(m_models, &ModelProvisioning::phaseChanged, this, &OnboardingController::modelDownloadChanged);

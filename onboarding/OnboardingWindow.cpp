@@ -14,13 +14,13 @@
 OnboardingWindow::OnboardingWindow(OnboardingController &controller, AppSettings &settings, Scheduler scheduler,
                                    QObject *parent)
     : QObject(parent)
-    , m_controller(&controller)
-    , m_settings(&settings)
+    , m_controller(controller)
+    , m_settings(settings)
     , m_scheduler(scheduler ? std::move(scheduler) : timerScheduler(this))
     , m_pendingReactivate(m_scheduler)
 {
     // The guide's last step closes its window.
-    connect(m_controller, &OnboardingController::finished, this, [this] {
+    connect(&m_controller, &OnboardingController::finished, this, [this] {
         if (!m_window)
             return;
         m_finishing = true;
@@ -28,7 +28,7 @@ OnboardingWindow::OnboardingWindow(OnboardingController &controller, AppSettings
         m_finishing = false;
     });
     // The answer to a microphone request may have left another window in front.
-    connect(m_controller, &OnboardingController::micRequestAnswered, this, &OnboardingWindow::bringToFront);
+    connect(&m_controller, &OnboardingController::micRequestAnswered, this, &OnboardingWindow::bringToFront);
 }
 
 OnboardingWindow::~OnboardingWindow()
@@ -79,13 +79,13 @@ void OnboardingWindow::build()
     }
     const QSize size(windowWidth, windowHeight);
     // The steps' models live as long as the view that shows them.
-    auto *models = new StepModels(m_controller->stepHost(), m_settings, m_scheduler, this);
-    auto *navigation = new OnboardingNavigation(m_controller, this);
+    auto *models = new StepModels(*m_controller.stepHost(), m_settings, m_scheduler, this);
+    auto *navigation = new OnboardingNavigation(&m_controller, this);
     //% "Welcome to Orvinta"
     QQuickView *view = QmlFoundation::fixedSizeView(
         m_engine, size, qtTrId("onboarding.window.title"),
-        {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(m_controller)},
-         {QStringLiteral("settings"), QVariant::fromValue<QObject *>(m_settings)},
+        {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(&m_controller)},
+         {QStringLiteral("settings"), QVariant::fromValue<QObject *>(&m_settings)},
          {QStringLiteral("models"), QVariant::fromValue<QObject *>(models)},
          {QStringLiteral("navigation"), QVariant::fromValue<QObject *>(navigation)}},
         QmlFoundation::moduleUrl(QStringLiteral("Orvinta.Onboarding"), QStringLiteral("OnboardingView.qml")));
@@ -105,7 +105,7 @@ bool OnboardingWindow::eventFilter(QObject *watched, QEvent *event)
         // Closing drops the window; the controller and its download carry
         // on, but the hotkey goes back to dictation and the microphone closes.
         if (!m_finishing)
-            m_controller->guideClosed();
+            m_controller.guideClosed();
         m_window->removeEventFilter(this);
         m_window->deleteLater();
         m_closed.removeAll(nullptr);

@@ -51,8 +51,8 @@ private:
     void build();
     void orderFront();
 
-    OnboardingController *m_controller;
-    AppSettings *m_settings;
+    OnboardingController &m_controller;
+    AppSettings &m_settings;
     Scheduler m_scheduler;
     QQmlEngine *m_engine = nullptr;
     QPointer<QQuickView> m_window;

@@ -96,10 +96,9 @@ SettingsSectionBody {
 
     // The local model's own settings: the server it is asked on, and what
     // that server answers.
-    Item { width: 1; height: 16; visible: page.model.hasServer }
+    Item { width: 1; height: 16 }
     Column {
         objectName: "server"
-        visible: page.model.hasServer
         width: page.width
         SettingsRow {
             //% "Local model server"

@@ -20,26 +20,24 @@ namespace {
 const QString warningSymbol = QStringLiteral("exclamationmark.triangle");
 } // namespace
 
-AICleanupSectionModel::AICleanupSectionModel(AppSettings *settings, ReadinessMonitor *readiness,
-                                             LocalLanguageModel *languageModel, Scheduler scheduler, QObject *parent)
+AICleanupSectionModel::AICleanupSectionModel(AppSettings &settings, ReadinessMonitor &readiness,
+                                             LocalLanguageModel &languageModel, Scheduler scheduler, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_readiness(readiness)
     , m_languageModel(languageModel)
-    , m_fileTooLarge(languageModel && languageModel->config().fileTooLarge)
-    , m_fileUnreadable(languageModel && languageModel->config().fileUnreadable)
-    , m_fileNotAFile(languageModel && languageModel->config().fileNotAFile)
+    , m_fileTooLarge(languageModel.config().fileTooLarge)
+    , m_fileUnreadable(languageModel.config().fileUnreadable)
+    , m_fileNotAFile(languageModel.config().fileNotAFile)
     , m_refresh(scheduler ? std::move(scheduler) : timerScheduler(this))
 {
     // Texts are made here, with or without a window.
     StringCatalog::ensureInstalled();
-    connect(m_settings, &AppSettings::aiCleanupEnabledChanged, this, &AICleanupSectionModel::changed);
-    connect(m_settings, &AppSettings::cleanupToneChanged, this, &AICleanupSectionModel::changed);
-    connect(m_readiness, &ReadinessMonitor::aiStateChanged, this, &AICleanupSectionModel::changed);
-    if (m_languageModel) {
-        connect(m_languageModel, &LocalLanguageModel::serverChanged, this, &AICleanupSectionModel::serverChanged);
-        connect(m_languageModel, &LocalLanguageModel::serverChanged, this, &AICleanupSectionModel::changed);
-    }
+    connect(&m_settings, &AppSettings::aiCleanupEnabledChanged, this, &AICleanupSectionModel::changed);
+    connect(&m_settings, &AppSettings::cleanupToneChanged, this, &AICleanupSectionModel::changed);
+    connect(&m_readiness, &ReadinessMonitor::aiStateChanged, this, &AICleanupSectionModel::changed);
+    connect(&m_languageModel, &LocalLanguageModel::serverChanged, this, &AICleanupSectionModel::serverChanged);
+    connect(&m_languageModel, &LocalLanguageModel::serverChanged, this, &AICleanupSectionModel::changed);
 }
 
 AICleanupSectionModel::Card AICleanupSectionModel::card(AIAvailabilityState state)
@@ -67,24 +65,24 @@ bool AICleanupSectionModel::switchEnabled(bool toneOff, AIAvailabilityState stat
 
 AIAvailabilityState AICleanupSectionModel::state() const
 {
-    return m_readiness->aiState();
+    return m_readiness.aiState();
 }
 
 bool AICleanupSectionModel::cleanupEnabled() const
 {
-    return m_settings->aiCleanupEnabled();
+    return m_settings.aiCleanupEnabled();
 }
 
 void AICleanupSectionModel::setCleanupEnabled(bool on)
 {
     // A disabled switch ignores clicks; it never rewrites the stored value.
     if (switchEnabled())
-        m_settings->setAiCleanupEnabled(on);
+        m_settings.setAiCleanupEnabled(on);
 }
 
 bool AICleanupSectionModel::switchEnabled() const
 {
-    return switchEnabled(m_settings->cleanupTone() == CleanupTone::Off, state());
+    return switchEnabled(m_settings.cleanupTone() == CleanupTone::Off, state());
 }
 
 QStringList AICleanupSectionModel::toneNames() const
@@ -103,13 +101,13 @@ QStringList AICleanupSectionModel::toneNames() const
 
 int AICleanupSectionModel::toneIndex() const
 {
-    return int(m_settings->cleanupTone());
+    return int(m_settings.cleanupTone());
 }
 
 void AICleanupSectionModel::chooseTone(int index)
 {
     if (index >= 0 && index <= int(CleanupTone::Professional))
-        m_settings->setCleanupTone(CleanupTone(index));
+        m_settings.setCleanupTone(CleanupTone(index));
 }
 
 QString AICleanupSectionModel::serverStateText(AIAvailabilityState state)
@@ -129,7 +127,7 @@ QString AICleanupSectionModel::serverStateText(AIAvailabilityState state)
 
 QString AICleanupSectionModel::serverStateText() const
 {
-    if (m_languageModel && !m_languageModel->config().isEndpointAllowed())
+    if (!m_languageModel.config().isEndpointAllowed())
         //% "Refused: this address is not on this computer, so nothing is sent to it."
         return qtTrId("settings.aiCleanup.server.state.refused");
     return serverStateText(state());
@@ -137,12 +135,12 @@ QString AICleanupSectionModel::serverStateText() const
 
 QString AICleanupSectionModel::serverAddress() const
 {
-    return m_languageModel ? m_languageModel->config().url.toString() : QString();
+    return m_languageModel.config().url.toString();
 }
 
 QString AICleanupSectionModel::serverModel() const
 {
-    return m_languageModel ? m_languageModel->config().model : QString();
+    return m_languageModel.config().model;
 }
 
 QString AICleanupSectionModel::fileTooLargeText() const
@@ -173,12 +171,10 @@ QString AICleanupSectionModel::serverFileNotAFile() const
 
 QString AICleanupSectionModel::serverLanguages() const
 {
-    if (!m_languageModel)
-        return QString();
     // Named and ordered as the interface language names and orders them.
     const QLocale locale(AppLanguage::currentBundleLocalization());
     QStringList names;
-    for (const QString &code : m_languageModel->supportedLanguageCodes()) {
+    for (const QString &code : m_languageModel.supportedLanguageCodes()) {
         // The spoken languages' names, then the targets' (which name a few
         // more), as they stand in a sentence; a code neither knows is shown
         // as it is written.
@@ -209,8 +205,6 @@ QString AICleanupSectionModel::serverLanguagesHowTo()
 
 bool AICleanupSectionModel::applyServer(const QString &address, const QString &model)
 {
-    if (!m_languageModel)
-        return false;
     const QUrl url = QUrl::fromUserInput(address.trimmed());
     QString error;
     QString notice;
@@ -240,7 +234,7 @@ bool AICleanupSectionModel::applyServer(const QString &address, const QString &m
             m_fileTooLarge = false;
             m_fileUnreadable = false;
             qCInfo(lcSettings) << "local model server changed";
-            m_languageModel->setServer(url, model.trimmed());
+            m_languageModel.setServer(url, model.trimmed());
         }
     }
     m_serverError = error;
@@ -266,7 +260,7 @@ void AICleanupSectionModel::scheduleRefresh()
     m_refresh.start(pageRefreshMs, [this] {
         // The monitor asks the local model, whose answer comes back through
         // the monitor's state.
-        m_readiness->refresh();
+        m_readiness.refresh();
         if (m_pageShown)
             scheduleRefresh();
     });

@@ -27,7 +27,6 @@ class AICleanupSectionModel : public QObject
     Q_PROPERTY(QString cardSymbol READ cardSymbol NOTIFY changed)
     Q_PROPERTY(QString cardText READ cardText NOTIFY changed)
     Q_PROPERTY(bool cardWarning READ cardWarning NOTIFY changed)
-    Q_PROPERTY(bool hasServer READ hasServer CONSTANT)
     // Only a change of the server itself notifies these: the entries that
     // show them keep what the user typed through every other change.
     Q_PROPERTY(QString serverAddress READ serverAddress NOTIFY serverChanged)
@@ -58,9 +57,10 @@ public:
     // "ready" is otherwise never asked again.
     static constexpr int pageRefreshMs = 3000;
 
-    // `languageModel` (null: the page shows no server part) outlives the
-    // model. `scheduler` times the page's refresh (empty: timers do).
-    AICleanupSectionModel(AppSettings *settings, ReadinessMonitor *readiness, LocalLanguageModel *languageModel,
+    // Everything handed in outlives the model; `languageModel` is the
+    // server the page shows and changes. `scheduler` times the page's
+    // refresh (empty: timers do).
+    AICleanupSectionModel(AppSettings &settings, ReadinessMonitor &readiness, LocalLanguageModel &languageModel,
                           Scheduler scheduler = {}, QObject *parent = nullptr);
 
     bool cleanupEnabled() const;
@@ -73,7 +73,6 @@ public:
     QString cardText() const { return card(state()).text; }
     bool cardWarning() const { return card(state()).warning; }
 
-    bool hasServer() const { return m_languageModel != nullptr; }
     QString serverAddress() const;
     QString serverModel() const;
     // An address the layer refuses (one not on this computer, as a hand
@@ -119,9 +118,9 @@ private:
     AIAvailabilityState state() const;
     void scheduleRefresh();
 
-    AppSettings *m_settings;
-    ReadinessMonitor *m_readiness;
-    LocalLanguageModel *m_languageModel;
+    AppSettings &m_settings;
+    ReadinessMonitor &m_readiness;
+    LocalLanguageModel &m_languageModel;
     QString m_serverError;
     QString m_serverNotice;
     bool m_fileTooLarge = false;

@@ -27,7 +27,7 @@ GeneralSectionModel::LanguageContext GeneralSectionModel::LanguageContext::curre
             AppLanguage::availableLocalizations()};
 }
 
-GeneralSectionModel::GeneralSectionModel(AppSettings *settings, LoginItem *loginItem, SoundPlayer *sounds,
+GeneralSectionModel::GeneralSectionModel(AppSettings &settings, LoginItem &loginItem, SoundPlayer &sounds,
                                          Relaunch relaunch, LanguageContext languages, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
@@ -39,13 +39,13 @@ GeneralSectionModel::GeneralSectionModel(AppSettings *settings, LoginItem *login
     // Texts are made here, with or without a window.
     StringCatalog::ensureInstalled();
     for (auto signal : {&AppSettings::appLanguageChanged, &AppSettings::startSoundNameChanged})
-        connect(m_settings, signal, this, &GeneralSectionModel::changed);
+        connect(&m_settings, signal, this, &GeneralSectionModel::changed);
     for (auto signal : {&AppSettings::showMenuBarIconChanged, &AppSettings::protectFocusTargetChanged})
-        connect(m_settings, signal, this, &GeneralSectionModel::changed);
-    connect(m_settings, &AppSettings::insertionModeChanged, this, &GeneralSectionModel::changed);
-    connect(m_settings, &AppSettings::typewriterThresholdSecondsChanged, this, &GeneralSectionModel::changed);
-    connect(m_settings, &AppSettings::focusProtectionModeChanged, this, &GeneralSectionModel::changed);
-    m_launchAtLogin = m_loginItem->isEnabled();
+        connect(&m_settings, signal, this, &GeneralSectionModel::changed);
+    connect(&m_settings, &AppSettings::insertionModeChanged, this, &GeneralSectionModel::changed);
+    connect(&m_settings, &AppSettings::typewriterThresholdSecondsChanged, this, &GeneralSectionModel::changed);
+    connect(&m_settings, &AppSettings::focusProtectionModeChanged, this, &GeneralSectionModel::changed);
+    m_launchAtLogin = m_loginItem.isEnabled();
 }
 
 bool GeneralSectionModel::needsRelaunch(const LanguageContext &languages, const QString &chosen)
@@ -77,18 +77,18 @@ QStringList GeneralSectionModel::languageNames() const
 
 int GeneralSectionModel::languageIndex() const
 {
-    return int(AppLanguage::all().indexOf(AppLanguage::find(m_settings->appLanguage())));
+    return int(AppLanguage::all().indexOf(AppLanguage::find(m_settings.appLanguage())));
 }
 
 void GeneralSectionModel::chooseLanguage(int index)
 {
     if (index >= 0 && index < AppLanguage::all().size())
-        m_settings->setAppLanguage(AppLanguage::all().at(index).code);
+        m_settings.setAppLanguage(AppLanguage::all().at(index).code);
 }
 
 bool GeneralSectionModel::needsRelaunch() const
 {
-    return needsRelaunch(m_languages, m_settings->appLanguage());
+    return needsRelaunch(m_languages, m_settings.appLanguage());
 }
 
 void GeneralSectionModel::relaunch()
@@ -102,27 +102,27 @@ void GeneralSectionModel::relaunch()
 
 void GeneralSectionModel::syncLaunchAtLogin()
 {
-    m_launchAtLogin = m_loginItem->isEnabled();
+    m_launchAtLogin = m_loginItem.isEnabled();
     m_launchError.clear();
     emit changed();
 }
 
 void GeneralSectionModel::applyLaunchAtLogin(bool enabled)
 {
-    const std::optional<QString> error = m_loginItem->setEnabled(enabled);
+    const std::optional<QString> error = m_loginItem.setEnabled(enabled);
     m_launchError = error.value_or(QString());
-    m_launchAtLogin = m_loginItem->isEnabled();
+    m_launchAtLogin = m_loginItem.isEnabled();
     emit changed();
 }
 
 bool GeneralSectionModel::showMenuBarIcon() const
 {
-    return m_settings->showMenuBarIcon();
+    return m_settings.showMenuBarIcon();
 }
 
 void GeneralSectionModel::setShowMenuBarIcon(bool show)
 {
-    m_settings->setShowMenuBarIcon(show);
+    m_settings.setShowMenuBarIcon(show);
 }
 
 QStringList GeneralSectionModel::soundNames() const
@@ -135,7 +135,7 @@ QStringList GeneralSectionModel::soundNames() const
 
 int GeneralSectionModel::soundIndex() const
 {
-    return int(StartSound::names().indexOf(StartSound::validated(m_settings->startSoundName())));
+    return int(StartSound::names().indexOf(StartSound::validated(m_settings.startSoundName())));
 }
 
 void GeneralSectionModel::chooseSound(int index)
@@ -143,29 +143,29 @@ void GeneralSectionModel::chooseSound(int index)
     if (index < 0 || index >= StartSound::names().size())
         return;
     const QString name = StartSound::names().at(index);
-    m_settings->setStartSoundName(name);
-    if (StartSound::isAudible(name) && m_sounds)
-        m_sounds->play(name);
+    m_settings.setStartSoundName(name);
+    if (StartSound::isAudible(name))
+        m_sounds.play(name);
 }
 
 bool GeneralSectionModel::typewriter() const
 {
-    return m_settings->insertionMode() == InsertionMode::AutoByDuration;
+    return m_settings.insertionMode() == InsertionMode::AutoByDuration;
 }
 
 void GeneralSectionModel::setTypewriter(bool on)
 {
-    m_settings->setInsertionMode(on ? InsertionMode::AutoByDuration : InsertionMode::Paste);
+    m_settings.setInsertionMode(on ? InsertionMode::AutoByDuration : InsertionMode::Paste);
 }
 
 int GeneralSectionModel::thresholdSeconds() const
 {
-    return int(m_settings->typewriterThresholdSeconds());
+    return int(m_settings.typewriterThresholdSeconds());
 }
 
 void GeneralSectionModel::setThresholdSeconds(int seconds)
 {
-    m_settings->setTypewriterThresholdSeconds(double(qBound(1, seconds, 60)));
+    m_settings.setTypewriterThresholdSeconds(double(qBound(1, seconds, 60)));
 }
 
 QString GeneralSectionModel::thresholdLabel() const
@@ -176,23 +176,23 @@ QString GeneralSectionModel::thresholdLabel() const
 
 bool GeneralSectionModel::protectFocus() const
 {
-    return m_settings->protectFocusTarget();
+    return m_settings.protectFocusTarget();
 }
 
 void GeneralSectionModel::setProtectFocus(bool on)
 {
-    m_settings->setProtectFocusTarget(on);
+    m_settings.setProtectFocusTarget(on);
 }
 
 int GeneralSectionModel::focusModeIndex() const
 {
-    return m_settings->focusProtectionMode() == FocusProtectionMode::ClipboardOnly ? 1 : 0;
+    return m_settings.focusProtectionMode() == FocusProtectionMode::ClipboardOnly ? 1 : 0;
 }
 
 void GeneralSectionModel::setFocusModeIndex(int index)
 {
-    m_settings->setFocusProtectionMode(index == 1 ? FocusProtectionMode::ClipboardOnly
-                                                  : FocusProtectionMode::Reactivate);
+    m_settings.setFocusProtectionMode(index == 1 ? FocusProtectionMode::ClipboardOnly
+                                                 : FocusProtectionMode::Reactivate);
 }
 
 QString GeneralSectionModel::relaunchFailedText()

@@ -43,7 +43,8 @@ public:
     // Starts our executable again; false when it could not.
     using Relaunch = std::function<bool()>;
 
-    GeneralSectionModel(AppSettings *settings, LoginItem *loginItem, SoundPlayer *sounds, Relaunch relaunch,
+    // Everything handed in outlives the model.
+    GeneralSectionModel(AppSettings &settings, LoginItem &loginItem, SoundPlayer &sounds, Relaunch relaunch,
                         LanguageContext languages = LanguageContext::current(), QObject *parent = nullptr);
 
     // Whether choosing `chosen` ("system" or a code) loads another catalog
@@ -90,9 +91,9 @@ signals:
     void changed();
 
 private:
-    AppSettings *m_settings;
-    LoginItem *m_loginItem;
-    SoundPlayer *m_sounds;
+    AppSettings &m_settings;
+    LoginItem &m_loginItem;
+    SoundPlayer &m_sounds;
     Relaunch m_relaunch;
     LanguageContext m_languages;
     bool m_launchAtLogin = false;

@@ -9,19 +9,19 @@ namespace {
 const HotkeyBinding fnHold = HotkeyBinding::holdSpecial(HotkeyBinding::SpecialKey::Fn);
 } // namespace
 
-HotkeySectionModel::HotkeySectionModel(AppSettings *settings, QObject *parent)
+HotkeySectionModel::HotkeySectionModel(AppSettings &settings, QObject *parent)
     : RecorderHost(parent), m_settings(settings), m_presets(HotkeyPreset::all())
 {
     // Every change of the binding while the page shows, whoever made it,
     // goes through the Fn rule; the binding found as it opens does not.
-    connect(m_settings, &AppSettings::hotkeyBindingChanged, this, &HotkeySectionModel::applyFnRule);
-    connect(m_settings, &AppSettings::hotkeyBindingChanged, this, &HotkeySectionModel::changed);
-    connect(m_settings, &AppSettings::hotkeyTapToToggleChanged, this, &HotkeySectionModel::changed);
+    connect(&m_settings, &AppSettings::hotkeyBindingChanged, this, &HotkeySectionModel::applyFnRule);
+    connect(&m_settings, &AppSettings::hotkeyBindingChanged, this, &HotkeySectionModel::changed);
+    connect(&m_settings, &AppSettings::hotkeyTapToToggleChanged, this, &HotkeySectionModel::changed);
 }
 
 QString HotkeySectionModel::currentName() const
 {
-    return m_settings->hotkeyBinding().displayName(m_settings->hotkeyTapToToggle());
+    return m_settings.hotkeyBinding().displayName(m_settings.hotkeyTapToToggle());
 }
 
 QVariantList HotkeySectionModel::presets() const
@@ -30,22 +30,22 @@ QVariantList HotkeySectionModel::presets() const
     for (const Preset &preset : m_presets) {
         list << QVariantMap{{QStringLiteral("id"), preset.id},
                             {QStringLiteral("keys"), preset.keys},
-                            {QStringLiteral("label"), preset.labelFor(m_settings->hotkeyTapToToggle())},
+                            {QStringLiteral("label"), preset.labelFor(m_settings.hotkeyTapToToggle())},
                             {QStringLiteral("recommended"), preset.recommended},
-                            {QStringLiteral("selected"), preset.binding == m_settings->hotkeyBinding()}};
+                            {QStringLiteral("selected"), preset.binding == m_settings.hotkeyBinding()}};
     }
     return list;
 }
 
 bool HotkeySectionModel::isFnHold() const
 {
-    return m_settings->hotkeyBinding() == fnHold;
+    return m_settings.hotkeyBinding() == fnHold;
 }
 
 bool HotkeySectionModel::isCustom() const
 {
     for (const Preset &preset : m_presets)
-        if (preset.binding == m_settings->hotkeyBinding())
+        if (preset.binding == m_settings.hotkeyBinding())
             return false;
     return true;
 }
@@ -62,14 +62,14 @@ QString HotkeySectionModel::customLabel() const
 
 bool HotkeySectionModel::tapToToggle() const
 {
-    return m_settings->hotkeyTapToToggle();
+    return m_settings.hotkeyTapToToggle();
 }
 
 void HotkeySectionModel::setTapToToggle(bool on)
 {
     // The switch is disabled for Fn; a write that still arrives is refused.
     if (!isFnHold())
-        m_settings->setHotkeyTapToToggle(on);
+        m_settings.setHotkeyTapToToggle(on);
 }
 
 QString HotkeySectionModel::tapToToggleSubtitle() const
@@ -96,13 +96,13 @@ void HotkeySectionModel::select(int index)
 {
     if (index < 0 || index >= m_presets.size())
         return;
-    storeHotkey(*m_settings, m_presets.at(index).binding, Choice::Preset);
+    storeHotkey(m_settings, m_presets.at(index).binding, Choice::Preset);
     setRecording(false);
 }
 
 void HotkeySectionModel::onCapture(const HotkeyBinding &binding)
 {
-    storeHotkey(*m_settings, binding, Choice::Recorded);
+    storeHotkey(m_settings, binding, Choice::Recorded);
 }
 
 void HotkeySectionModel::reset()
@@ -119,6 +119,6 @@ void HotkeySectionModel::leave()
 
 void HotkeySectionModel::applyFnRule(const HotkeyBinding &binding)
 {
-    if (m_displayed && binding == fnHold && m_settings->hotkeyTapToToggle())
-        m_settings->setHotkeyTapToToggle(false);
+    if (m_displayed && binding == fnHold && m_settings.hotkeyTapToToggle())
+        m_settings.setHotkeyTapToToggle(false);
 }

@@ -28,7 +28,8 @@ class HotkeySectionModel : public RecorderHost
 public:
     using Preset = HotkeyPreset;
 
-    explicit HotkeySectionModel(AppSettings *settings, QObject *parent = nullptr);
+    // `settings` outlives the model.
+    explicit HotkeySectionModel(AppSettings &settings, QObject *parent = nullptr);
 
     QString currentName() const;
     // Per preset: {id, keys, label, recommended, selected}.
@@ -58,7 +59,7 @@ signals:
 private:
     void applyFnRule(const HotkeyBinding &binding);
 
-    AppSettings *m_settings;
+    AppSettings &m_settings;
     QList<Preset> m_presets;
     bool m_displayed = false;
 };

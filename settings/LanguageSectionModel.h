@@ -27,7 +27,7 @@ class LanguageSectionModel : public RecorderHost
 public:
     // `languageModel` says which targets it can translate into now; both
     // outlive the page.
-    LanguageSectionModel(AppSettings *settings, const LanguageModelStatus &languageModel, QObject *parent = nullptr);
+    LanguageSectionModel(AppSettings &settings, const LanguageModelStatus &languageModel, QObject *parent = nullptr);
 
     QStringList sourceNames() const;
     int sourceIndex() const;
@@ -55,6 +55,6 @@ signals:
     void changed();
 
 private:
-    AppSettings *m_settings;
+    AppSettings &m_settings;
     const LanguageModelStatus &m_languageModel;
 };

@@ -19,16 +19,15 @@ SettingsWindow::SettingsWindow(AppSettings &settings, ReadinessMonitor &readines
     : QObject(parent), m_settings(settings), m_services(std::move(services))
 {
     m_general = std::make_unique<GeneralSectionModel>(
-        &settings, &loginItem, m_services.sounds, m_services.relaunch,
+        settings, loginItem, m_services.sounds, m_services.relaunch,
         m_services.languages.value_or(GeneralSectionModel::LanguageContext::current()));
-    m_hotkey = std::make_unique<HotkeySectionModel>(&settings);
-    m_language = std::make_unique<LanguageSectionModel>(&settings, languageModel);
-    m_ai = std::make_unique<AICleanupSectionModel>(&settings, &readiness, &languageModel, m_services.scheduler);
+    m_hotkey = std::make_unique<HotkeySectionModel>(settings);
+    m_language = std::make_unique<LanguageSectionModel>(settings, languageModel);
+    m_ai = std::make_unique<AICleanupSectionModel>(settings, readiness, languageModel, m_services.scheduler);
 
-    if (RecorderServices *recorders = m_services.recorders) {
-        m_hotkey->setServices(recorders, recorders->hotkey());
-        m_language->setServices(recorders, recorders->translate());
-    }
+    RecorderServices &recorders = m_services.recorders;
+    m_hotkey->setServices(&recorders, recorders.hotkey());
+    m_language->setServices(&recorders, recorders.translate());
 }
 
 SettingsWindow::~SettingsWindow()
@@ -67,7 +66,7 @@ void SettingsWindow::build()
         m_engine = new QQmlEngine(this);
         QmlFoundation::configureEngine(*m_engine);
     }
-    auto *model = new SettingsWindowModel(m_settings.store());
+    auto *model = new SettingsWindowModel(*m_settings.store());
     // An ordinary window, not a tool window, so it shows in the task bar:
     // decided before it is first shown.
     //% "Orvinta Settings"

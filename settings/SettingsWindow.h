@@ -32,12 +32,12 @@ public:
     static constexpr int windowWidth = 720;
     static constexpr int windowHeight = 520;
 
-    // What the pages may go without.
+    // What the pages use beyond the settings and the services they show.
     struct Services {
-        SoundPlayer *sounds = nullptr;
+        SoundPlayer &sounds;
         GeneralSectionModel::Relaunch relaunch;
-        // What the pages' shortcut recorders are lent (none: nothing).
-        RecorderServices *recorders = nullptr;
+        // What the pages' shortcut recorders are lent.
+        RecorderServices &recorders;
         // The interface languages; the running process's when empty.
         std::optional<GeneralSectionModel::LanguageContext> languages;
         // Times the pages' refreshes (empty: timers do).

@@ -6,19 +6,18 @@
 #include <QDir>
 #include <QVariantMap>
 
-SettingsWindowModel::SettingsWindowModel(SettingsStore *store, QObject *parent) : QObject(parent), m_store(store)
+SettingsWindowModel::SettingsWindowModel(SettingsStore &store, QObject *parent) : QObject(parent), m_store(store)
 {
     StringCatalog::ensureInstalled();
-    if (m_store)
-        connect(m_store, &SettingsStore::lastWriteSucceededChanged, this, &SettingsWindowModel::saveWarningChanged);
+    connect(&m_store, &SettingsStore::lastWriteSucceededChanged, this, &SettingsWindowModel::saveWarningChanged);
 }
 
 QString SettingsWindowModel::saveWarning() const
 {
-    if (!m_store || m_store->lastWriteSucceeded())
+    if (m_store.lastWriteSucceeded())
         return {};
     //% "Settings can't be saved to %1. Changes last only until Orvinta quits."
-    return qtTrId("settings.window.cannotSave").arg(QDir::toNativeSeparators(m_store->filePath()));
+    return qtTrId("settings.window.cannotSave").arg(QDir::toNativeSeparators(m_store.filePath()));
 }
 
 void SettingsWindowModel::setSelection(SettingsSectionID id)

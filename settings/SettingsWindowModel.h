@@ -2,7 +2,6 @@
 #include "settings/SettingsSectionID.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -22,8 +21,8 @@ class SettingsWindowModel : public QObject
     Q_PROPERTY(QVariantList sections READ sections CONSTANT)
     Q_PROPERTY(QString saveWarning READ saveWarning NOTIFY saveWarningChanged)
 public:
-    // `store` (none: saving is never in doubt) outlives the model.
-    explicit SettingsWindowModel(SettingsStore *store = nullptr, QObject *parent = nullptr);
+    // `store`, whose writes the window watches, outlives the model.
+    explicit SettingsWindowModel(SettingsStore &store, QObject *parent = nullptr);
 
     SettingsSectionID selection() const { return m_selection; }
     void setSelection(SettingsSectionID id);
@@ -53,5 +52,5 @@ signals:
 
 private:
     SettingsSectionID m_selection = SettingsSectionID::General;
-    QPointer<SettingsStore> m_store;
+    SettingsStore &m_store;
 };

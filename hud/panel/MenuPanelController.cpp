@@ -48,12 +48,12 @@ QIcon trayIconFor(const QString &symbol)
 
 MenuPanelController::MenuPanelController(Services services, QObject *parent)
     : QObject(parent)
-    , m_menuBar(&services.model.menuBar)
-    , m_settings(&services.model.settings)
-    , m_stats(&services.model.stats)
+    , m_menuBar(services.model.menuBar)
+    , m_settings(services.model.settings)
+    , m_stats(services.model.stats)
     , m_model(new MenuPanelModel(services.model, this))
     , m_dismissal(std::move(services.dismissal))
-    , m_composited(services.compositor && services.compositor->isRunning())
+    , m_composited(services.compositor.isRunning())
     , m_tray(new QSystemTrayIcon(this))
 {
     connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -63,14 +63,14 @@ MenuPanelController::MenuPanelController(Services services, QObject *parent)
             || reason == QSystemTrayIcon::DoubleClick)
             togglePanel();
     });
-    connect(m_menuBar, &MenuBarController::statusSymbolNameChanged, this, &MenuPanelController::refreshIcon);
-    connect(m_menuBar, &MenuBarController::stateChanged, this, [this](DictationState::State state) {
+    connect(&m_menuBar, &MenuBarController::statusSymbolNameChanged, this, &MenuPanelController::refreshIcon);
+    connect(&m_menuBar, &MenuBarController::stateChanged, this, [this](DictationState::State state) {
         refreshIcon();
         // A dictation starting takes the user's attention elsewhere.
         if (state == DictationState::State::Recording)
             closePanel();
     });
-    connect(m_settings, &AppSettings::showMenuBarIconChanged, m_tray, &QSystemTrayIcon::setVisible);
+    connect(&m_settings, &AppSettings::showMenuBarIconChanged, m_tray, &QSystemTrayIcon::setVisible);
     connect(m_model, &MenuPanelModel::settingsRequested, this, [this] {
         closePanel();
         emit settingsRequested();
@@ -84,11 +84,10 @@ MenuPanelController::MenuPanelController(Services services, QObject *parent)
     connect(m_model, &MenuPanelModel::targetChosen, this, &MenuPanelController::choose);
     connect(m_model, &MenuPanelModel::quitRequested, this, [] { QCoreApplication::quit(); });
 
-    if (m_dismissal) {
-        connect(m_dismissal.get(), &PopupDismissal::escapePressed, this, &MenuPanelController::onEscape);
-        connect(m_dismissal.get(), &PopupDismissal::buttonPressed, this, &MenuPanelController::onButtonPressed);
-        connect(m_dismissal.get(), &PopupDismissal::keyPressed, this, &MenuPanelController::onKey);
-    }
+    Q_ASSERT(m_dismissal);
+    connect(m_dismissal.get(), &PopupDismissal::escapePressed, this, &MenuPanelController::onEscape);
+    connect(m_dismissal.get(), &PopupDismissal::buttonPressed, this, &MenuPanelController::onButtonPressed);
+    connect(m_dismissal.get(), &PopupDismissal::keyPressed, this, &MenuPanelController::onKey);
 
     m_fade.setEasingCurve(QEasingCurve::InOutQuad);
     connect(&m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
@@ -103,14 +102,13 @@ MenuPanelController::MenuPanelController(Services services, QObject *parent)
     });
 
     refreshIcon();
-    m_tray->setVisible(m_settings->showMenuBarIcon());
+    m_tray->setVisible(m_settings.showMenuBarIcon());
 }
 
 MenuPanelController::~MenuPanelController()
 {
     m_fade.stop();
-    if (m_dismissal)
-        m_dismissal->stop();
+    m_dismissal->stop();
     delete m_picker;
     delete m_panel;
 }
@@ -151,8 +149,8 @@ QString MenuPanelController::toolTipFor(DictationState::State state)
 
 void MenuPanelController::refreshIcon()
 {
-    m_tray->setIcon(trayIconFor(m_menuBar->statusSymbolName()));
-    m_tray->setToolTip(toolTipFor(m_menuBar->state()));
+    m_tray->setIcon(trayIconFor(m_menuBar.statusSymbolName()));
+    m_tray->setToolTip(toolTipFor(m_menuBar.state()));
 }
 
 QQuickView *MenuPanelController::makePopup(const QString &title, const QString &file)
@@ -234,8 +232,8 @@ void MenuPanelController::openPanel()
     if (!m_tray->isVisible())
         return;
     ensureWindows();
-    m_stats->refreshWeek();
-    m_stats->refreshLifetime();
+    m_stats.refreshWeek();
+    m_stats.refreshLifetime();
     m_model->refresh();
 
     const QSize size(panelWidth, std::max(minimumPanelHeight, m_panel->height()));
@@ -279,8 +277,6 @@ void MenuPanelController::fade(qreal to, int ms)
 
 void MenuPanelController::updateWatching()
 {
-    if (!m_dismissal)
-        return;
     const bool open = isPanelOpen() || isPickerOpen();
     if (open && !m_dismissal->isWatching())
         m_dismissal->start();
@@ -318,10 +314,10 @@ void MenuPanelController::closePicker()
 
 void MenuPanelController::choose(const QString &code)
 {
-    const QString before = m_settings->targetLanguageCode();
+    const QString before = m_settings.targetLanguageCode();
     m_model->selectTarget(code);
     // A disabled choice leaves the picker open, as a click on nothing would.
-    if (m_settings->targetLanguageCode() == code || before == code)
+    if (m_settings.targetLanguageCode() == code || before == code)
         closePicker();
 }
 

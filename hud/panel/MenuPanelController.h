@@ -35,11 +35,13 @@ class MenuPanelController : public QObject
     Q_PROPERTY(bool composited READ isComposited CONSTANT)
 
 public:
+    // Everything referred to outlives the controller.
     struct Services {
         MenuPanelModel::Sources model;
+        // Required: it reports the clicks and keys that close the popups.
         std::unique_ptr<PopupDismissal> dismissal;
-        // Asked once whether windows are blended; none: they draw opaque.
-        const DesktopCompositor *compositor = nullptr;
+        // Asked once whether windows are blended; when not, they draw opaque.
+        const DesktopCompositor &compositor;
     };
 
     static constexpr int panelWidth = 300;
@@ -102,9 +104,9 @@ private:
     void fade(qreal to, int ms);
     void updateWatching();
 
-    MenuBarController *m_menuBar;
-    AppSettings *m_settings;
-    StatsStore *m_stats;
+    MenuBarController &m_menuBar;
+    AppSettings &m_settings;
+    StatsStore &m_stats;
     MenuPanelModel *m_model;
     std::unique_ptr<PopupDismissal> m_dismissal;
     bool m_composited;

@@ -6,12 +6,12 @@
 #include "shared-ui/ColorPalette.h"
 #include "onboarding/steps/StepHost.h"
 
-DemoStepModel::DemoStepModel(StepHost *host, AppSettings *settings, QObject *parent)
+DemoStepModel::DemoStepModel(StepHost &host, AppSettings &settings, QObject *parent)
     : QObject(parent), m_host(host), m_settings(settings)
 {
-    connect(m_host, &StepHost::demoChanged, this, &DemoStepModel::changed);
-    connect(m_settings, &AppSettings::hotkeyBindingChanged, this, &DemoStepModel::changed);
-    connect(m_settings, &AppSettings::hotkeyTapToToggleChanged, this, &DemoStepModel::changed);
+    connect(&m_host, &StepHost::demoChanged, this, &DemoStepModel::changed);
+    connect(&m_settings, &AppSettings::hotkeyBindingChanged, this, &DemoStepModel::changed);
+    connect(&m_settings, &AppSettings::hotkeyTapToToggleChanged, this, &DemoStepModel::changed);
 }
 
 DemoStepModel::~DemoStepModel()
@@ -21,25 +21,25 @@ DemoStepModel::~DemoStepModel()
 
 DemoPhase DemoStepModel::output() const
 {
-    return m_host->demoPhase();
+    return m_host.demoPhase();
 }
 
 QString DemoStepModel::outputText() const
 {
     switch (output()) {
     case DemoPhase::Done: {
-        const QString transcript = m_host->demoTranscript();
+        const QString transcript = m_host.demoTranscript();
         return transcript.isEmpty() ? emptyResultText() : transcript;
     }
-    case DemoPhase::Error: return errorText(m_host->demoErrorMessage());
-    case DemoPhase::ModelMissing: return m_host->demoErrorMessage();
+    case DemoPhase::Error: return errorText(m_host.demoErrorMessage());
+    case DemoPhase::ModelMissing: return m_host.demoErrorMessage();
     default: return QString();
     }
 }
 
 bool DemoStepModel::microphoneLost() const
 {
-    return output() == DemoPhase::Recording && m_host->demoCutShort();
+    return output() == DemoPhase::Recording && m_host.demoCutShort();
 }
 
 QString DemoStepModel::microphoneLostText()
@@ -54,9 +54,9 @@ QString DemoStepModel::recordingText() const
     StringCatalog::ensureInstalled();
     // The button is held even in tap-to-toggle mode: its release ends what
     // it holds, whoever started it.
-    if (m_settings->hotkeyTapToToggle() && !m_buttonHeld) {
+    if (m_settings.hotkeyTapToToggle() && !m_buttonHeld) {
         //% "Listening… press %1 again to transcribe."
-        return qtTrId("onboarding.demo.output.recording.tap").arg(m_settings->hotkeyBinding().keysName());
+        return qtTrId("onboarding.demo.output.recording.tap").arg(m_settings.hotkeyBinding().keysName());
     }
     //% "Listening… release to transcribe."
     return qtTrId("onboarding.demo.output.recording");
@@ -65,7 +65,7 @@ QString DemoStepModel::recordingText() const
 QString DemoStepModel::microphoneNeed() const
 {
     StringCatalog::ensureInstalled();
-    if (m_settings->hotkeyTapToToggle()) {
+    if (m_settings.hotkeyTapToToggle()) {
         //% "Needed to capture what you say after you press the hotkey."
         return qtTrId("onboarding.demo.missing.mic.subtitle.tap");
     }
@@ -75,19 +75,19 @@ QString DemoStepModel::microphoneNeed() const
 
 QString DemoStepModel::cutShortNote() const
 {
-    return output() == DemoPhase::Done && m_host->demoCutShort() ? DictationTexts::hudCutShort() : QString();
+    return output() == DemoPhase::Done && m_host.demoCutShort() ? DictationTexts::hudCutShort() : QString();
 }
 
 bool DemoStepModel::showsWarmup() const
 {
     // Only the process's first transcriber run is slow.
-    return output() == DemoPhase::Transcribing && !m_host->didWhisperWarmup();
+    return output() == DemoPhase::Transcribing && !m_host.didWhisperWarmup();
 }
 
 bool DemoStepModel::buttonRecording() const
 {
     // A lost microphone ends the listening, though the press goes on.
-    return output() == DemoPhase::Recording && !m_host->demoCutShort();
+    return output() == DemoPhase::Recording && !m_host.demoCutShort();
 }
 
 bool DemoStepModel::buttonDone() const
@@ -97,15 +97,15 @@ bool DemoStepModel::buttonDone() const
 
 QString DemoStepModel::hotkeyLabel() const
 {
-    return m_settings->hotkeyBinding().keysName();
+    return m_settings.hotkeyBinding().keysName();
 }
 
 QString DemoStepModel::instructionMarkup() const
 {
     StringCatalog::ensureInstalled();
     const QString keys = QStringLiteral("<font color=\"%1\">").arg(ColorPalette::accent().name())
-                         + m_settings->hotkeyBinding().keysName().toHtmlEscaped() + QStringLiteral("</font>");
-    if (m_settings->hotkeyTapToToggle()) {
+                         + m_settings.hotkeyBinding().keysName().toHtmlEscaped() + QStringLiteral("</font>");
+    if (m_settings.hotkeyTapToToggle()) {
         //% "Press %1 anywhere on your keyboard, speak, and press it again: your words land right here. Or hold the button below while you speak."
         const QString text = qtTrId("onboarding.demo.body.tap");
         // The keys go in after escaping, so their markup stays markup.
@@ -137,7 +137,7 @@ void DemoStepModel::press()
     if (m_buttonHeld)
         return;
     m_buttonHeld = true;
-    m_host->startDemoRecording();
+    m_host.startDemoRecording();
     emit changed();
 }
 
@@ -146,7 +146,7 @@ void DemoStepModel::release()
     if (!m_buttonHeld)
         return;
     m_buttonHeld = false;
-    m_host->stopDemoRecording();
+    m_host.stopDemoRecording();
     emit changed();
 }
 

@@ -31,7 +31,7 @@ class DemoStepModel : public QObject
     Q_PROPERTY(QString instructionMarkup READ instructionMarkup NOTIFY changed)
 
 public:
-    DemoStepModel(StepHost *host, AppSettings *settings, QObject *parent = nullptr);
+    DemoStepModel(StepHost &host, AppSettings &settings, QObject *parent = nullptr);
     // Going with a press of the button still held ends that press.
     ~DemoStepModel() override;
 
@@ -80,7 +80,7 @@ signals:
     void changed();
 
 private:
-    StepHost *m_host;
-    AppSettings *m_settings;
+    StepHost &m_host;
+    AppSettings &m_settings;
     bool m_buttonHeld = false;
 };

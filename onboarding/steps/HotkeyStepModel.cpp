@@ -8,13 +8,13 @@
 
 #include <QVariantMap>
 
-HotkeyStepModel::HotkeyStepModel(StepHost *host, AppSettings *settings, QObject *parent)
+HotkeyStepModel::HotkeyStepModel(StepHost &host, AppSettings &settings, QObject *parent)
     : RecorderHost(parent), m_host(host), m_settings(settings), m_presets(makePresets())
 {
-    RecorderServices *services = m_host->recorderServices();
+    RecorderServices *services = m_host.recorderServices();
     setServices(services, services ? services->hotkey() : nullptr);
-    connect(m_settings, &AppSettings::hotkeyBindingChanged, this, &HotkeyStepModel::changed);
-    connect(m_settings, &AppSettings::hotkeyTapToToggleChanged, this, &HotkeyStepModel::changed);
+    connect(&m_settings, &AppSettings::hotkeyBindingChanged, this, &HotkeyStepModel::changed);
+    connect(&m_settings, &AppSettings::hotkeyTapToToggleChanged, this, &HotkeyStepModel::changed);
     connect(this, &RecorderHost::recordingChanged, this, &HotkeyStepModel::followRecording);
 }
 
@@ -23,7 +23,7 @@ HotkeyStepModel::~HotkeyStepModel()
     // A step torn down with its window while recording must not leave
     // dictation dead.
     if (m_shown)
-        m_host->setSuspendHotkey(false);
+        m_host.setSuspendHotkey(false);
 }
 
 QList<HotkeyStepModel::Preset> HotkeyStepModel::makePresets()
@@ -81,7 +81,7 @@ QVariantList HotkeyStepModel::presets() const
 
 QStringList HotkeyStepModel::descriptions() const
 {
-    const bool tap = m_settings->hotkeyTapToToggle();
+    const bool tap = m_settings.hotkeyTapToToggle();
     QStringList list;
     for (const Preset &preset : m_presets)
         list << (tap ? preset.tapDescription : preset.description);
@@ -91,7 +91,7 @@ QStringList HotkeyStepModel::descriptions() const
 QString HotkeyStepModel::body() const
 {
     StringCatalog::ensureInstalled();
-    if (m_settings->hotkeyTapToToggle()) {
+    if (m_settings.hotkeyTapToToggle()) {
         //% "Press it once to start speaking, and again to insert the text."
         return qtTrId("onboarding.hotkey.body.tap");
     }
@@ -103,7 +103,7 @@ QString HotkeyStepModel::selectedPresetId() const
 {
     // The first match in display order.
     for (const Preset &preset : m_presets)
-        if (preset.binding == m_settings->hotkeyBinding())
+        if (preset.binding == m_settings.hotkeyBinding())
             return preset.id;
     return QStringLiteral("custom");
 }
@@ -131,7 +131,7 @@ QString HotkeyStepModel::customText() const
 void HotkeyStepModel::select(int index)
 {
     if (index >= 0 && index < m_presets.size())
-        storeHotkey(*m_settings, m_presets.at(index).binding, Choice::Preset);
+        storeHotkey(m_settings, m_presets.at(index).binding, Choice::Preset);
 }
 
 void HotkeyStepModel::recordCustom()
@@ -152,16 +152,16 @@ void HotkeyStepModel::leave()
 {
     m_shown = false;
     setRecording(false);
-    m_host->setSuspendHotkey(false);
+    m_host.setSuspendHotkey(false);
 }
 
 void HotkeyStepModel::onCapture(const HotkeyBinding &binding)
 {
-    storeHotkey(*m_settings, binding, Choice::Recorded);
+    storeHotkey(m_settings, binding, Choice::Recorded);
 }
 
 void HotkeyStepModel::followRecording()
 {
     if (m_shown)
-        m_host->setSuspendHotkey(recording());
+        m_host.setSuspendHotkey(recording());
 }

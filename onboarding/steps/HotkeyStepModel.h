@@ -40,7 +40,7 @@ public:
         QString tapDescription;
     };
 
-    HotkeyStepModel(StepHost *host, AppSettings *settings, QObject *parent = nullptr);
+    HotkeyStepModel(StepHost &host, AppSettings &settings, QObject *parent = nullptr);
     ~HotkeyStepModel() override;
 
     // In display order, with the texts of the current language.
@@ -76,8 +76,8 @@ signals:
 private:
     void followRecording();
 
-    StepHost *m_host;
-    AppSettings *m_settings;
+    StepHost &m_host;
+    AppSettings &m_settings;
     QList<Preset> m_presets;
     bool m_shown = false;
 };

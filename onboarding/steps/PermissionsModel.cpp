@@ -5,16 +5,16 @@
 #include "engine/dictation/DictationTexts.h"
 #include "onboarding/steps/StepHost.h"
 
-PermissionsModel::PermissionsModel(StepHost *host, QObject *parent) : QObject(parent), m_host(host)
+PermissionsModel::PermissionsModel(StepHost &host, QObject *parent) : QObject(parent), m_host(host)
 {
-    connect(m_host, &StepHost::permissionsChanged, this, &PermissionsModel::changed);
-    if (ReadinessMonitor *readiness = m_host->readiness())
+    connect(&m_host, &StepHost::permissionsChanged, this, &PermissionsModel::changed);
+    if (ReadinessMonitor *readiness = m_host.readiness())
         connect(readiness, &ReadinessMonitor::readinessChanged, this, &PermissionsModel::changed);
 }
 
 PermissionsModel::CardState PermissionsModel::micCardState() const
 {
-    switch (m_host->micStatus()) {
+    switch (m_host.micStatus()) {
     case MicrophoneAccess::Status::Authorized: return Granted;
     case MicrophoneAccess::Status::Denied:
     case MicrophoneAccess::Status::Restricted: return Denied;
@@ -25,12 +25,12 @@ PermissionsModel::CardState PermissionsModel::micCardState() const
 
 PermissionsModel::CardState PermissionsModel::axCardState() const
 {
-    return m_host->axTrusted() ? Granted : Denied;
+    return m_host.axTrusted() ? Granted : Denied;
 }
 
 bool PermissionsModel::anyMissing() const
 {
-    return !m_host->permissionsGranted();
+    return !m_host.permissionsGranted();
 }
 
 bool PermissionsModel::allThere() const
@@ -40,7 +40,7 @@ bool PermissionsModel::allThere() const
 
 QString PermissionsModel::micStatusText() const
 {
-    if (m_host->micStatus() != MicrophoneAccess::Status::Authorized)
+    if (m_host.micStatus() != MicrophoneAccess::Status::Authorized)
         return QString();
     StringCatalog::ensureInstalled();
     //% "Allowed: on this computer every app may use the microphone."
@@ -49,8 +49,8 @@ QString PermissionsModel::micStatusText() const
 
 QString PermissionsModel::axStatusText() const
 {
-    if (!m_host->axTrusted()) {
-        ReadinessMonitor *readiness = m_host->readiness();
+    if (!m_host.axTrusted()) {
+        ReadinessMonitor *readiness = m_host.readiness();
         return DictationTexts::displayLacksAndHelps(readiness ? readiness->axMissing()
                                                               : AccessibilityTrust::Missing{true, true});
     }
@@ -61,12 +61,12 @@ QString PermissionsModel::axStatusText() const
 
 bool PermissionsModel::micSettingsAvailable() const
 {
-    return m_host->readiness() && m_host->readiness()->hasMicrophoneSettings();
+    return m_host.readiness() && m_host.readiness()->hasMicrophoneSettings();
 }
 
 bool PermissionsModel::x11WindowsOnly() const
 {
-    return m_host->readiness() && m_host->readiness()->x11WindowsOnly();
+    return m_host.readiness() && m_host.readiness()->x11WindowsOnly();
 }
 
 QString PermissionsModel::sessionText() const
@@ -81,17 +81,17 @@ QString PermissionsModel::sessionHint() const
 
 void PermissionsModel::allowMicrophone()
 {
-    m_host->requestMic();
+    m_host.requestMic();
 }
 
 void PermissionsModel::openMicrophoneSettings()
 {
-    if (ReadinessMonitor *readiness = m_host->readiness())
+    if (ReadinessMonitor *readiness = m_host.readiness())
         readiness->openMicrophoneSettings();
 }
 
 void PermissionsModel::stepShown()
 {
-    if (m_host->micStatus() == MicrophoneAccess::Status::NotDetermined)
-        m_host->requestMic();
+    if (m_host.micStatus() == MicrophoneAccess::Status::NotDetermined)
+        m_host.requestMic();
 }

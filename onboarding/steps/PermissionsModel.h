@@ -38,7 +38,7 @@ public:
     Q_ENUM(CardState)
 
     // `host` supplies the mirrors and the request.
-    explicit PermissionsModel(StepHost *host, QObject *parent = nullptr);
+    explicit PermissionsModel(StepHost &host, QObject *parent = nullptr);
 
     CardState micCardState() const;
     // Never waiting for a request: the display offers what is needed or it
@@ -64,5 +64,5 @@ signals:
     void changed();
 
 private:
-    StepHost *m_host;
+    StepHost &m_host;
 };

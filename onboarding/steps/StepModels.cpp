@@ -8,7 +8,7 @@
 #include "onboarding/steps/HotkeyStepModel.h"
 #include "onboarding/steps/StepHost.h"
 
-StepModels::StepModels(StepHost *host, AppSettings *settings, Scheduler scheduler, QObject *parent)
+StepModels::StepModels(StepHost &host, AppSettings &settings, Scheduler scheduler, QObject *parent)
     : QObject(parent)
     , m_host(host)
     , m_settings(settings)
@@ -17,13 +17,13 @@ StepModels::StepModels(StepHost *host, AppSettings *settings, Scheduler schedule
     , m_hotkey(new HotkeyStepModel(m_host, m_settings, this))
     , m_demo(new DemoStepModel(m_host, m_settings, this))
 {
-    connect(m_settings, &AppSettings::hotkeyTapToToggleChanged, this, &StepModels::hotkeyModeChanged);
+    connect(&m_settings, &AppSettings::hotkeyTapToToggleChanged, this, &StepModels::hotkeyModeChanged);
 }
 
 QString StepModels::welcomeBody() const
 {
     StringCatalog::ensureInstalled();
-    if (m_settings->hotkeyTapToToggle()) {
+    if (m_settings.hotkeyTapToToggle()) {
         //% "Press a key, say what you mean, press it again, and Orvinta types it wherever your cursor is. Everything runs on this computer."
         return qtTrId("onboarding.welcome.body.tap");
     }
@@ -34,7 +34,7 @@ QString StepModels::welcomeBody() const
 QString StepModels::microphoneWhy() const
 {
     StringCatalog::ensureInstalled();
-    if (m_settings->hotkeyTapToToggle()) {
+    if (m_settings.hotkeyTapToToggle()) {
         //% "Orvinta listens only from one press of your hotkey to the next. Audio stays on your computer and is deleted the moment transcription finishes."
         return qtTrId("onboarding.permissions.mic.why.tap");
     }

@@ -28,7 +28,7 @@ class StepModels : public QObject
 public:
     // `host` and `settings` must outlive the models; `scheduler` times what
     // the steps animate or wait for.
-    StepModels(StepHost *host, AppSettings *settings, Scheduler scheduler, QObject *parent = nullptr);
+    StepModels(StepHost &host, AppSettings &settings, Scheduler scheduler, QObject *parent = nullptr);
     ~StepModels() override;
 
     EverywhereStepModel *everywhere() const { return m_everywhere; }
@@ -44,8 +44,8 @@ signals:
     void hotkeyModeChanged();
 
 private:
-    StepHost *m_host;
-    AppSettings *m_settings;
+    StepHost &m_host;
+    AppSettings &m_settings;
     Scheduler m_scheduler;
     EverywhereStepModel *m_everywhere;
     HotkeyStepModel *m_hotkey;

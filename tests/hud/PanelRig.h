@@ -13,6 +13,7 @@
 #include "engine/stats/StatsStore.h"
 #include "hud/panel/MenuPanelController.h"
 #include "hud/panel/MenuPanelModel.h"
+#include "platform/fake/FakeDesktopCompositor.h"
 #include "platform/fake/FakePermissions.h"
 #include "platform/fake/FakePopupDismissal.h"
 #include "platform/fake/FakeSystemSettingsLinks.h"
@@ -37,6 +38,8 @@ struct PanelRig {
     std::unique_ptr<ReadinessMonitor> readiness;
     DictationState dictation;
     MenuBarController menuBar{&dictation, &settings};
+    // The test desktop's: none runs.
+    FakeDesktopCompositor noCompositor;
 
     PanelRig()
     {
@@ -77,7 +80,8 @@ struct PanelRig {
 
     MenuPanelModel::Sources sources() { return {menuBar, settings, stats, *readiness, ai}; }
 
-    // A tray over the rig; `dismissal` is kept by the tray, the pointer by the test.
+    // A tray over the rig; `dismissal` is kept by the tray, the pointer by the
+    // test. Without `compositor`, windows are not blended.
     std::unique_ptr<MenuPanelController> makeTray(FakePopupDismissal **dismissal = nullptr,
                                                   const DesktopCompositor *compositor = nullptr)
     {
@@ -85,6 +89,6 @@ struct PanelRig {
         if (dismissal)
             *dismissal = fake.get();
         return std::make_unique<MenuPanelController>(
-            MenuPanelController::Services{sources(), std::move(fake), compositor});
+            MenuPanelController::Services{sources(), std::move(fake), compositor ? *compositor : noCompositor});
     }
 };

@@ -99,7 +99,7 @@ class DeskMenuPanelTest : public QObject
     // The rig's tray as the app makes it, watching the real desktop.
     static MenuPanelController::Services realTray(PanelRig &rig)
     {
-        return {rig.sources(), LinuxPlatform::makePopupDismissal(), nullptr};
+        return {rig.sources(), LinuxPlatform::makePopupDismissal(), rig.noCompositor};
     }
 
 private slots:

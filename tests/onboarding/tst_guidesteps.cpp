@@ -150,7 +150,7 @@ private slots:
         QFETCH(QString, customText);
 
         KeyboardFn keyboard(true);
-        HotkeyStepModel step(m_controller->stepHost(), m_settings);
+        HotkeyStepModel step(*m_controller->stepHost(), *m_settings);
         m_settings->setHotkeyBinding(binding);
         QCOMPARE(step.selectedPresetId(), selected);
         QCOMPARE(step.fnWarningShown(), fnWarning);
@@ -170,7 +170,7 @@ private slots:
     {
         KeyboardFn keyboard(false);
         m_settings->setHotkeyBinding(ctrlAltSpace);
-        HotkeyStepModel step(m_controller->stepHost(), m_settings);
+        HotkeyStepModel step(*m_controller->stepHost(), *m_settings);
         QSignalSpy refusal(&step, &HotkeyStepModel::presetRefusalChanged);
         step.select(1);
         QCOMPARE(m_settings->hotkeyBinding(), ctrlAltSpace);
@@ -203,7 +203,7 @@ private slots:
         m_settings->setTranslateToggleBinding(ctrlAltSpace);
         FakeGlobalKeySource &keys = m_rig->shortcuts->hotkeyKeys();
         keys.watches.clear();
-        HotkeyStepModel step(m_controller->stepHost(), m_settings);
+        HotkeyStepModel step(*m_controller->stepHost(), *m_settings);
         step.enter();
         if (preset) {
             step.select(2);
@@ -235,7 +235,7 @@ private slots:
         FakeGlobalKeySource &keys = m_rig->shortcuts->hotkeyKeys();
         keys.watchSucceeds = false;
         m_settings->setHotkeyBinding(ctrlAltSpace);
-        HotkeyStepModel step(m_controller->stepHost(), m_settings);
+        HotkeyStepModel step(*m_controller->stepHost(), *m_settings);
         step.enter();
         step.recordCustom();
         step.setRecording(false); // as the recorder does before handing over
@@ -307,7 +307,7 @@ private slots:
 
         KeyboardFn keyboard(true);
         m_settings->setHotkeyBinding(ctrlAltSpace);
-        HotkeyStepModel step(m_controller->stepHost(), m_settings);
+        HotkeyStepModel step(*m_controller->stepHost(), *m_settings);
         QQuickWindow window;
         auto *field = new HotkeyRecorder(window.contentItem());
         field->setHost(&step);
@@ -330,7 +330,7 @@ private slots:
 
     void hotkeySuspension()
     {
-        auto step = std::make_unique<HotkeyStepModel>(m_controller->stepHost(), m_settings);
+        auto step = std::make_unique<HotkeyStepModel>(*m_controller->stepHost(), *m_settings);
         step->enter();
         QVERIFY(!GuideHold::of(*m_controller).suspended);
 
@@ -489,7 +489,7 @@ private slots:
         m_whisper->set(QStringLiteral("mode"), whisperMode);
         if (!whisperText.isNull())
             m_whisper->set(QStringLiteral("text"), whisperText);
-        DemoStepModel demo(m_controller->stepHost(), m_settings);
+        DemoStepModel demo(*m_controller->stepHost(), *m_settings);
         QCOMPARE(demo.output(), Output::Idle);
         QCOMPARE(demo.outputText(), QString());
 
@@ -518,7 +518,7 @@ private slots:
     {
         m_whisper->set(QStringLiteral("mode"), "hang");
         m_timeLimitMs = 400;
-        DemoStepModel demo(m_controller->stepHost(), m_settings);
+        DemoStepModel demo(*m_controller->stepHost(), *m_settings);
         demo.press();
         demo.press(); // the same press reported twice starts nothing more
         speak(0.5);
@@ -545,7 +545,7 @@ private slots:
     void demoButtonStopsListeningWithTheMicrophone()
     {
         m_whisper->set(QStringLiteral("text"), "heard before the loss");
-        DemoStepModel demo(m_controller->stepHost(), m_settings);
+        DemoStepModel demo(*m_controller->stepHost(), *m_settings);
         QSignalSpy changed(&demo, &DemoStepModel::changed);
         demo.press();
         speak(0.5);
@@ -565,7 +565,7 @@ private slots:
 
     void demoStepLeftMidPress()
     {
-        DemoStepModel demo(m_controller->stepHost(), m_settings);
+        DemoStepModel demo(*m_controller->stepHost(), *m_settings);
         demo.press();
         QVERIFY(m_input->capturing());
         demo.leave();
@@ -579,7 +579,7 @@ private slots:
 
     void demoHotkeyLabel()
     {
-        DemoStepModel demo(m_controller->stepHost(), m_settings);
+        DemoStepModel demo(*m_controller->stepHost(), *m_settings);
         QSignalSpy changed(&demo, &DemoStepModel::changed);
         m_settings->setHotkeyBinding(ctrlAltSpace);
         QCOMPARE(demo.hotkeyLabel(), QStringLiteral("Ctrl+Alt+Space"));
@@ -643,7 +643,7 @@ private slots:
     {
         QFETCH(bool, tapToToggle);
         m_settings->setHotkeyTapToToggle(!tapToToggle);
-        StepModels models(m_controller->stepHost(), m_settings, m_rig->clock.scheduler());
+        StepModels models(*m_controller->stepHost(), *m_settings, m_rig->clock.scheduler());
         QSignalSpy modelsChanged(&models, &StepModels::hotkeyModeChanged);
         QSignalSpy hotkeyChanged(models.hotkey(), &HotkeyStepModel::changed);
         QSignalSpy demoChanged(models.demo(), &DemoStepModel::changed);
@@ -687,7 +687,7 @@ private slots:
         // The demo step in view takes the hotkey's presses.
         m_controller->setCaptureHotkey(true);
         QVERIFY(GuideHold::of(*m_controller).captured);
-        DemoStepModel demo(m_controller->stepHost(), m_settings);
+        DemoStepModel demo(*m_controller->stepHost(), *m_settings);
         if (byButton)
             demo.press();
         else

@@ -54,15 +54,18 @@ struct SettingsRig {
         readiness = std::make_unique<ReadinessMonitor>(readinessFakes.readinessSources(ai));
         config.url = QUrl(QStringLiteral("http://127.0.0.1:9"));
         languageModel = std::make_unique<LocalLanguageModel>(config);
-        SettingsWindow::Services services;
-        services.sounds = &sounds;
-        services.relaunch = [this] {
-            ++relaunches;
-            return !relaunchFails;
-        };
         shortcuts = std::make_unique<TestSupport::LiveShortcuts>(*settings, sounds, std::move(keys));
-        services.recorders = shortcuts->recorders.get();
-        services.scheduler = clock.scheduler();
+        SettingsWindow::Services services{
+            .sounds = sounds,
+            .relaunch =
+                [this] {
+                    ++relaunches;
+                    return !relaunchFails;
+                },
+            .recorders = *shortcuts->recorders,
+            .languages = std::nullopt,
+            .scheduler = clock.scheduler(),
+        };
         window =
             std::make_unique<SettingsWindow>(*settings, *readiness, loginItem, *languageModel, std::move(services));
     }

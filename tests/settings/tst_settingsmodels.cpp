@@ -225,7 +225,7 @@ private slots:
         QFETCH(HotkeyBinding, binding);
         QFETCH(bool, tapToToggle);
         SettingsRig rig;
-        HotkeySectionModel hotkey(rig.settings.get());
+        HotkeySectionModel hotkey(*rig.settings);
         rig.settings->setHotkeyBinding(binding);
         QSignalSpy changed(&hotkey, &HotkeySectionModel::changed);
         rig.settings->setHotkeyTapToToggle(tapToToggle);
@@ -513,7 +513,7 @@ private slots:
         SettingsRig rig;
         rig.settings->setHotkeyBinding(HotkeyBinding::holdSpecial(Key::Fn));
         rig.settings->setHotkeyTapToToggle(true);
-        HotkeySectionModel hotkey(rig.settings.get());
+        HotkeySectionModel hotkey(*rig.settings);
         QVERIFY(hotkey.tapToToggle());
         // The switch is disabled: a write that still arrives changes nothing.
         hotkey.setTapToToggle(false);
@@ -532,7 +532,7 @@ private slots:
             if (target.code != QLatin1String("vi"))
                 model.languages << target.code.section(QLatin1Char('-'), 0, 0);
         const QStringList &asked = model.asked;
-        LanguageSectionModel language(rig.settings.get(), model);
+        LanguageSectionModel language(*rig.settings, model);
         rig.settings->setTargetLanguageCode(QStringLiteral("off"));
         QVERIFY(!language.translateEnabled());
         language.setTranslateEnabled(true);
@@ -728,7 +728,7 @@ private slots:
         // that the file was not read and the defaults it shows stand.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignoring unreadable .*language-model\\.json"));
         LocalLanguageModel model(LanguageModelConfig::load());
-        AICleanupSectionModel ai(rig.settings.get(), rig.readiness.get(), &model);
+        AICleanupSectionModel ai(*rig.settings, *rig.readiness, model);
         QCOMPARE(ai.serverAddress(), QStringLiteral("http://127.0.0.1:8080"));
         QCOMPARE(ai.serverFileUnreadable(), QStringLiteral("language-model.json could not be read, so the defaults "
                                                            "shown here are used until you apply an address."));
@@ -848,7 +848,7 @@ private slots:
         LanguageModelConfig config;
         config.languages = QSet<QString>(codes.begin(), codes.end());
         LocalLanguageModel model(config);
-        AICleanupSectionModel ai(rig.settings.get(), rig.readiness.get(), &model);
+        AICleanupSectionModel ai(*rig.settings, *rig.readiness, model);
         QCOMPARE(ai.serverLanguages(), languages);
         QVERIFY(ai.serverLanguagesHowTo().contains(LanguageModelConfig::configFilePath()));
         QCOMPARE(ai.serverFileUnreadable(), QString());

@@ -92,7 +92,8 @@ private slots:
 
     void sectionSwitching()
     {
-        SettingsWindowModel model;
+        SettingsRig rig;
+        SettingsWindowModel model(*rig.store);
         QCOMPARE(model.selection(), SettingsSectionID::General);
         QSignalSpy changed(&model, &SettingsWindowModel::selectionChanged);
         model.switchToSection(QVariant::fromValue(SettingsSectionID::Privacy));
