@@ -119,7 +119,8 @@ private slots:
         QFETCH(bool, canContinue);
         QFETCH(QString, hint);
 
-        GuideRig rig;
+        // The download step waits for a download under way.
+        GuideRig rig(step == OnboardingController::downloadStep ? std::optional(nowhereDownload()) : std::nullopt);
         rig.window->show();
         rig.controller->setStep(step);
         QCOMPARE(rig.shown("backButton"), back);
