@@ -28,7 +28,6 @@
 #include "platform/AppPaths.h"
 #include "platform/ProcessLifetime.h"
 #include "platform/SoundPlayer.h"
-#include "platform/WindowActivation.h"
 #include "settings/SettingsWindow.h"
 
 #include <QCoreApplication>
@@ -58,6 +57,7 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     , m_stats(std::make_unique<StatsStore>(AppPaths::applicationSupportDir()))
     , m_models(std::make_unique<ModelStore>(AppPaths::applicationSupportDir(), ModelSources::fromEnvironment()))
     , m_makeRunner([models = m_models.get()] { return WhisperRunner::makeDefault(models->modelMainPath()); })
+    , m_runner(WhisperRunner::makeDefault(m_models->modelMainPath()))
     , m_languageModel(std::make_unique<LocalLanguageModel>(LanguageModelConfig::load()))
     , m_readiness(std::make_unique<ReadinessMonitor>(
           ReadinessMonitor::Sources{*m_platform.microphone, *m_platform.accessibility, *m_platform.inputMonitoring,
@@ -128,11 +128,8 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     // Without a model the guide shows the way to one, on its download step,
     // raised in answer to the hotkey, with its time, so the window manager
     // lets it have the focus.
-    QObject::connect(m_delegate.get(), &AppDelegate::modelMissing, m_delegate.get(), [this] {
-        onboardingController()->showModelDownload();
-        onboardingWindow()->show();
-        WindowActivation::activate(onboardingWindow()->window(), m_delegate->hotkey()->lastEventTime());
-    });
+    QObject::connect(m_delegate.get(), &AppDelegate::modelMissing, m_delegate.get(),
+                     [this] { onboardingWindow()->showModelDownload(m_delegate->hotkey()->lastEventTime()); });
     m_menuBar = std::make_unique<MenuBarController>(dictation, settings);
 
     // One lending for every shortcut recorder, the settings pages' and the
@@ -147,12 +144,7 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     QObject::connect(startup, &AppStartup::workingDirectoryNeeded, [] { QDir::setCurrent(AppPaths::temporaryDir()); });
     QObject::connect(startup, &AppStartup::trayNeeded, [this] { makeTray(); });
     QObject::connect(startup, &AppStartup::updaterNeeded, [this] { makeUpdater(); });
-    // A user who has finished the guide sees it again only for the model.
-    QObject::connect(startup, &AppStartup::onboardingNeeded, [this] {
-        if (m_settings->hasOnboarded())
-            onboardingController()->showModelDownload();
-        onboardingWindow()->show();
-    });
+    QObject::connect(startup, &AppStartup::onboardingNeeded, [this] { onboardingWindow()->showAtStart(); });
     QObject::connect(startup, &AppStartup::warmUpNeeded, [this] { startBackgroundWork(); });
 }
 
@@ -214,9 +206,8 @@ void AppServices::startBackgroundWork()
 OnboardingController *AppServices::onboardingController()
 {
     if (!m_onboardingController) {
-        m_onboardingController = std::make_unique<OnboardingController>(*m_settings, *m_delegate->heldRecorder(),
-                                                                        m_makeRunner, m_provisioning.get(),
-                                                                        m_warmup.get(), m_readiness.get());
+        m_onboardingController = std::make_unique<OnboardingController>(OnboardingController::Services{
+            *m_settings, *m_delegate->heldRecorder(), m_runner, *m_provisioning, *m_warmup, *m_readiness});
         m_delegate->setHotkeyHolder(m_onboardingController.get());
         m_onboardingController->setRecorderServices(m_recorders.get());
     }

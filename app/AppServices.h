@@ -100,6 +100,8 @@ private:
     // Made once, handed to everyone who runs the transcriber: the store's
     // model path is read at each run.
     std::function<WhisperRunner()> m_makeRunner;
+    // The transcriber, built once: the model's path never changes after start.
+    WhisperRunner m_runner;
     std::unique_ptr<LocalLanguageModel> m_languageModel;
     std::unique_ptr<ReadinessMonitor> m_readiness;
     std::unique_ptr<Paster> m_paster;

@@ -32,7 +32,8 @@ int main(int argc, char **argv)
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         t.start();
-        QFuture<QString> future = transcribeChunked(runner, wav, WhisperMode::Transcribe, language, 25, 2, 28);
+        QFuture<QString> future =
+            transcribeChunked(runner, wav, WhisperMode::Transcribe, language, ChunkingPolicy::dictation());
         QFutureWatcher<QString> watcher;
         QEventLoop loop;
         QObject::connect(&watcher, &QFutureWatcher<QString>::finished, &loop, &QEventLoop::quit);

@@ -1,188 +1,72 @@
 #include "onboarding/OnboardingController.h"
 
-#include "core/DomainError.h"
-#include "engine/app/ModelProvisioning.h"
-#include "engine/app/ReadinessMonitor.h"
-#include "core/StringCatalog.h"
-#include "engine/app/Warmup.h"
-#include "engine/dictation/DictationTexts.h"
-#include "engine/dictation/RouteRunner.h"
-#include "engine/transcription/ChunkedTranscriber.h"
 #include "engine/settings/AppSettings.h"
-#include "onboarding/steps/DownloadStepModel.h"
-#include "onboarding/steps/PermissionsModel.h"
+#include "onboarding/LiveDemo.h"
+#include "onboarding/ModelDownloadRelay.h"
+#include "onboarding/PermissionMirror.h"
 #include "onboarding/steps/StepHost.h"
 #include "platform/Logging.h"
-
-#include <QCoreApplication>
-#include <QFile>
-#include <QPointer>
 
 #include <algorithm>
 
 namespace {
 
-// The text the demo shows for a failure, from whatever was thrown.
-QString failureText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const DomainError &e) {
-        return e.displayText();
-    } catch (const ProcessLaunchError &e) {
-        if (!e.message().isEmpty())
-            return e.message();
-    } catch (...) {
-    }
-    return OnboardingController::transcriptionFailedText();
-}
-
-// The guide as its steps see it: the controller, each of its changes passed
-// on as the one change a step listens for.
+// The guide as its steps see it: the demo, the permission mirror and the
+// controller's hold on the hotkey, each of their changes passed on as the
+// one change a step listens for.
 class ControllerStepHost : public StepHost
 {
 public:
-    explicit ControllerStepHost(OnboardingController *controller) : StepHost(controller), m_controller(controller)
+    ControllerStepHost(OnboardingController *controller, LiveDemo &demo, PermissionMirror &permissions)
+        : StepHost(controller), m_controller(controller), m_demo(demo), m_permissions(permissions)
     {
-        using Guide = OnboardingController;
-        connect(controller, &Guide::demoPhaseChanged, this, &StepHost::demoChanged);
-        connect(controller, &Guide::demoTranscriptChanged, this, &StepHost::demoChanged);
-        connect(controller, &Guide::didWhisperWarmupChanged, this, &StepHost::demoChanged);
-        connect(controller, &Guide::permissionsChanged, this, &StepHost::permissionsChanged);
+        connect(&demo, &LiveDemo::phaseChanged, this, &StepHost::demoChanged);
+        connect(&demo, &LiveDemo::transcriptChanged, this, &StepHost::demoChanged);
+        connect(&demo, &LiveDemo::didWhisperWarmupChanged, this, &StepHost::demoChanged);
+        connect(&permissions, &PermissionMirror::permissionsChanged, this, &StepHost::permissionsChanged);
     }
 
-    DemoPhase demoPhase() const override { return m_controller->demoPhase(); }
-    QString demoTranscript() const override { return m_controller->demoTranscript(); }
-    bool demoCutShort() const override { return m_controller->demoCutShort(); }
-    QString demoErrorMessage() const override { return m_controller->demoErrorMessage(); }
-    bool didWhisperWarmup() const override { return m_controller->didWhisperWarmup(); }
-    void startDemoRecording() override { m_controller->startDemoRecording(); }
-    void stopDemoRecording() override { m_controller->stopDemoRecording(); }
+    DemoPhase demoPhase() const override { return m_demo.phase(); }
+    QString demoTranscript() const override { return m_demo.transcript(); }
+    bool demoCutShort() const override { return m_demo.cutShort(); }
+    QString demoErrorMessage() const override { return m_demo.errorMessage(); }
+    bool didWhisperWarmup() const override { return m_demo.didWhisperWarmup(); }
+    void startDemoRecording() override { m_demo.startRecording(); }
+    void stopDemoRecording() override { m_demo.stopRecording(); }
 
-    MicrophoneAccess::Status micStatus() const override { return m_controller->micStatus(); }
-    bool axTrusted() const override { return m_controller->axTrusted(); }
-    bool permissionsGranted() const override { return m_controller->permissionsGranted(); }
-    void requestMic() override { m_controller->requestMic(); }
-    ReadinessMonitor *readiness() const override { return m_controller->readiness(); }
+    MicrophoneAccess::Status micStatus() const override { return m_permissions.micStatus(); }
+    bool axTrusted() const override { return m_permissions.axTrusted(); }
+    bool permissionsGranted() const override { return m_permissions.permissionsGranted(); }
+    void requestMic() override { m_permissions.requestMic(); }
+    ReadinessMonitor &readiness() const override { return m_permissions.readiness(); }
 
     RecorderServices *recorderServices() const override { return m_controller->recorderServices(); }
     void setSuspendHotkey(bool suspend) override { m_controller->setSuspendHotkey(suspend); }
 
 private:
     OnboardingController *m_controller;
+    LiveDemo &m_demo;
+    PermissionMirror &m_permissions;
 };
 
 } // namespace
 
-QString OnboardingController::transcriptionFailedText()
+OnboardingController::OnboardingController(Services services, QObject *parent)
+    : QObject(parent), m_settings(services.settings)
 {
-    StringCatalog::ensureInstalled();
-    //% "The transcription couldn't be completed."
-    return qtTrId("onboarding.demo.transcriptionFailed");
-}
-
-QString OnboardingController::recordingNotSavedText()
-{
-    StringCatalog::ensureInstalled();
-    //% "The recording couldn't be saved."
-    return qtTrId("onboarding.demo.recordingNotSaved");
-}
-
-QString OnboardingController::modelDownloadingText()
-{
-    StringCatalog::ensureInstalled();
-    //% "The speech model is being downloaded. Try again once it's ready."
-    return qtTrId("onboarding.demo.output.modelDownloading");
-}
-
-QString OnboardingController::modelDownloadFailedText()
-{
-    StringCatalog::ensureInstalled();
-    //% "The speech model couldn't be downloaded. Go back to the download step to retry."
-    return qtTrId("onboarding.demo.output.modelDownloadFailed");
-}
-
-OnboardingController::OnboardingController(AppSettings &settings, HeldRecorder &recorder, RunnerFactory makeRunner,
-                                           ModelProvisioning *models, Warmup *warmup, ReadinessMonitor *readiness,
-                                           QObject *parent)
-    : QObject(parent)
-    , m_settings(&settings)
-    , m_recorder(&recorder)
-    , m_makeRunner(std::move(makeRunner))
-    , m_models(models)
-    , m_warmup(warmup)
-    , m_readiness(readiness)
-{
-    m_stepHost = new ControllerStepHost(this);
+    m_download = new ModelDownloadRelay(services.models, this);
+    m_permissionMirror = new PermissionMirror(services.readiness, this);
+    m_demo = new LiveDemo(services.settings, services.recorder, services.runner, *m_download, services.warmup, this);
+    m_stepHost = new ControllerStepHost(this, *m_demo, *m_permissionMirror);
     m_permissions = new PermissionsModel(*m_stepHost, this);
-    m_download = new DownloadStepModel(m_models, {}, this);
-    if (m_models) {
-        connect(m_models, &ModelProvisioning::phaseChanged, this, &OnboardingController::modelDownloadChanged);
-        connect(m_models, &ModelProvisioning::readyChanged, this, &OnboardingController::modelDownloadChanged);
-    }
-
-    if (m_warmup) {
-        m_didWhisperWarmup = m_warmup->didWhisperWarmup();
-        connect(m_warmup, &Warmup::didWhisperWarmupChanged, this,
-                [this] { setDidWhisperWarmup(m_warmup->didWhisperWarmup()); });
-    }
-    if (m_readiness) {
-        mirrorReadiness();
-        connect(m_readiness, &ReadinessMonitor::micStatusChanged, this, &OnboardingController::mirrorReadiness);
-        connect(m_readiness, &ReadinessMonitor::axTrustedChanged, this, &OnboardingController::mirrorReadiness);
-    }
-}
-
-void OnboardingController::mirrorReadiness()
-{
-    setMicStatus(m_readiness->micStatus());
-    setAxTrusted(m_readiness->axTrusted());
-}
-
-bool OnboardingController::permissionsGranted() const
-{
-    return m_micStatus == MicrophoneAccess::Status::Authorized && m_axTrusted;
-}
-
-void OnboardingController::setMicStatus(MicrophoneAccess::Status status)
-{
-    if (status == m_micStatus)
-        return;
-    m_micStatus = status;
-    emit permissionsChanged();
-}
-
-void OnboardingController::setAxTrusted(bool trusted)
-{
-    if (trusted == m_axTrusted)
-        return;
-    m_axTrusted = trusted;
-    emit permissionsChanged();
-}
-
-void OnboardingController::setDidWhisperWarmup(bool warm)
-{
-    if (warm == m_didWhisperWarmup)
-        return;
-    m_didWhisperWarmup = warm;
-    emit didWhisperWarmupChanged();
-}
-
-void OnboardingController::requestMic()
-{
-    if (!m_readiness) {
-        emit micRequestAnswered();
-        return;
-    }
-    // The answer itself tells nothing the fresh status does not.
-    m_readiness->request().then(this, [this](bool) {
-        m_readiness->refresh();
-        setMicStatus(m_readiness->micStatus());
-        emit micRequestAnswered();
-    });
 }
 
 OnboardingController::~OnboardingController() = default;
+
+DownloadStepModel *OnboardingController::download() const
+{
+    return m_download->stepModel();
+}
 
 void OnboardingController::setStep(int step)
 {
@@ -192,7 +76,7 @@ void OnboardingController::setStep(int step)
     // Only the demo step may hold the hotkey: on any other a press would
     // record with nothing on screen to show it.
     if (m_step == demoStep) {
-        discardDemo();
+        m_demo->discard();
         setCaptureHotkey(false);
     }
     m_step = step;
@@ -213,9 +97,9 @@ void OnboardingController::setCaptureHotkey(bool capture)
 void OnboardingController::next()
 {
     if (m_step >= stepCount - 1) {
-        discardDemo();
+        m_demo->discard();
         setCaptureHotkey(false);
-        m_settings->setHasOnboarded(true);
+        m_settings.setHasOnboarded(true);
         qCInfo(lcOnboarding) << "onboarding finished";
         emit finished();
         return;
@@ -224,17 +108,9 @@ void OnboardingController::next()
     stepEntered();
 }
 
-void OnboardingController::discardDemo()
-{
-    if (m_demoPhase != DemoPhase::Recording)
-        return;
-    m_recorder->discardHeldRecording();
-    setDemoPhase(DemoPhase::Idle);
-}
-
 void OnboardingController::guideClosed()
 {
-    discardDemo();
+    m_demo->discard();
     setCaptureHotkey(false);
     setSuspendHotkey(false);
 }
@@ -246,8 +122,7 @@ void OnboardingController::stepEntered()
     case downloadStep:
         // The hotkey keeps whatever the user left it with; a download that
         // stopped starts again.
-        if (m_models)
-            m_models->download();
+        m_download->resume();
         break;
     default: setCaptureHotkey(false); break;
     }
@@ -259,70 +134,7 @@ void OnboardingController::showModelDownload()
     // back to dictation.
     setStep(downloadStep);
     stepEntered();
-    if (m_demoPhase == DemoPhase::Recording || m_demoPhase == DemoPhase::Transcribing)
-        return;
-    setDemoPhase(DemoPhase::Idle);
-    setDemoTranscript(QString());
-    setDemoCutShort(false);
-}
-
-void OnboardingController::modelDownloadChanged()
-{
-    if (m_demoPhase != DemoPhase::ModelMissing)
-        return;
-    if (m_models->isReady()) {
-        setDemoPhase(DemoPhase::Idle);
-        return;
-    }
-    // The text follows the download.
-    emit demoPhaseChanged();
-}
-
-QString OnboardingController::demoErrorMessage() const
-{
-    if (m_demoPhase != DemoPhase::ModelMissing)
-        return m_demoErrorMessage;
-    const bool failed = m_models && m_models->phase() == ModelDownloader::Phase::Failed;
-    return failed ? modelDownloadFailedText() : modelDownloadingText();
-}
-
-void OnboardingController::setDemoPhase(DemoPhase phase, const QString &errorMessage)
-{
-    const QString message = phase == DemoPhase::Error ? errorMessage : QString();
-    if (phase == m_demoPhase && message == m_demoErrorMessage)
-        return;
-    m_demoPhase = phase;
-    m_demoErrorMessage = message;
-    emit demoPhaseChanged();
-}
-
-void OnboardingController::setDemoCutShort(bool cutShort)
-{
-    if (cutShort == m_demoCutShort)
-        return;
-    m_demoCutShort = cutShort;
-    emit demoPhaseChanged();
-}
-
-void OnboardingController::setDemoTranscript(const QString &transcript)
-{
-    if (transcript == m_demoTranscript)
-        return;
-    m_demoTranscript = transcript;
-    emit demoTranscriptChanged(m_demoTranscript);
-}
-
-void OnboardingController::startDemoRecording()
-{
-    if (m_demoPhase == DemoPhase::Recording || m_demoPhase == DemoPhase::Transcribing)
-        return;
-    m_recorder->startHeldRecording();
-}
-
-void OnboardingController::stopDemoRecording()
-{
-    if (m_demoPhase == DemoPhase::Recording)
-        m_recorder->stopHeldRecording();
+    m_demo->forget();
 }
 
 HotkeyHolder::Hold OnboardingController::hotkeyHold() const
@@ -333,104 +145,20 @@ HotkeyHolder::Hold OnboardingController::hotkeyHold() const
         return Hold::None;
     // A press while the demo transcribes starts nothing, and its release
     // stops nothing.
-    return m_demoPhase == DemoPhase::Transcribing ? Hold::Ignored : Hold::Recordings;
+    return m_demo->phase() == DemoPhase::Transcribing ? Hold::Ignored : Hold::Recordings;
 }
 
 void OnboardingController::heldRecordingStarted()
 {
-    setDemoCutShort(false);
-    setDemoPhase(DemoPhase::Recording);
-    setDemoTranscript(QString());
+    m_demo->recordingStarted();
 }
 
 void OnboardingController::heldMicrophoneLost()
 {
-    // Said at once, as dictation's HUD does; the recording goes on until the
-    // release and keeps what came before.
-    if (m_demoPhase == DemoPhase::Recording)
-        setDemoCutShort(true);
+    m_demo->microphoneLost();
 }
 
 void OnboardingController::heldRecordingEnded(const HeldRecording &recording)
 {
-    setDemoCutShort(recording.cutShort);
-    switch (recording.end) {
-    case HeldRecording::End::Dropped: setDemoPhase(DemoPhase::Idle); return;
-    case HeldRecording::End::TooShort:
-        // Nothing to show but the loss, when the microphone went before
-        // anything was heard.
-        if (recording.cutShort)
-            setDemoPhase(DemoPhase::Error, DictationTexts::hudMicrophoneLost());
-        else
-            setDemoPhase(DemoPhase::Idle);
-        return;
-    case HeldRecording::End::ModelMissing:
-        // The download step has the model's download; a download that
-        // stopped starts again, so the text saying it runs is true.
-        if (m_models)
-            m_models->download();
-        setDemoPhase(DemoPhase::ModelMissing);
-        return;
-    case HeldRecording::End::Failed: {
-        const QString text = recording.error ? failureText(recording.error) : recordingNotSavedText();
-        qCWarning(lcOnboarding) << "demo recording failed:" << text;
-        setDemoPhase(DemoPhase::Error, text);
-        return;
-    }
-    case HeldRecording::End::Kept: break;
-    }
-    setDemoPhase(DemoPhase::Transcribing);
-    QFuture<QString> file = recording.file;
-    file.then(QCoreApplication::instance(), [self = QPointer<OnboardingController>(this)](QFuture<QString> saved) {
-        QString wav;
-        try {
-            wav = saved.result();
-        } catch (...) {
-            if (!self)
-                return;
-            const QString text = failureText(std::current_exception());
-            qCWarning(lcOnboarding) << "demo recording failed to save:" << text;
-            self->setDemoPhase(DemoPhase::Error, text);
-            return;
-        }
-        if (!self) {
-            QFile::remove(wav);
-            return;
-        }
-        self->transcribeDemo(wav);
-    });
-}
-
-void OnboardingController::transcribeDemo(const QString &wav)
-{
-    // The same chunked path as a dictation's, whatever the length.
-    transcribeChunked(m_makeRunner(), wav, WhisperMode::Transcribe, m_settings->sourceLanguageCode(),
-                      RouteRunner::chunkSeconds, RouteRunner::overlapSeconds, RouteRunner::minChunkingSeconds)
-        .then(QCoreApplication::instance(),
-              [self = QPointer<OnboardingController>(this), wav](QFuture<QString> run) {
-                  QFile::remove(wav);
-                  // A controller gone meanwhile (tests only) gets nothing.
-                  if (!self)
-                      return;
-                  try {
-                      const QString text = run.result();
-                      self->setDemoTranscript(text);
-                      self->setDemoPhase(DemoPhase::Done);
-                      // A demo that transcribed has warmed the transcriber as well.
-                      if (self->m_warmup)
-                          self->m_warmup->markWhisperWarm();
-                      else
-                          self->setDidWhisperWarmup(true);
-                  } catch (...) {
-                      const QString failure = failureText(std::current_exception());
-                      qCWarning(lcOnboarding) << "demo transcription failed:" << failure;
-                      self->setDemoPhase(DemoPhase::Error, failure);
-                  }
-              })
-        .onCanceled(QCoreApplication::instance(), [self = QPointer<OnboardingController>(this), wav] {
-            // Quitting stopped it: nothing to show, nothing to keep.
-            QFile::remove(wav);
-            if (self)
-                self->setDemoPhase(DemoPhase::Idle);
-        });
+    m_demo->recordingEnded(recording);
 }

@@ -3,13 +3,15 @@
 #include "engine/app/ReadinessMonitor.h"
 #include "core/StringCatalog.h"
 #include "onboarding/OnboardingController.h"
+#include "onboarding/PermissionMirror.h"
 #include "onboarding/steps/DownloadStepModel.h"
 
 OnboardingNavigation::OnboardingNavigation(OnboardingController *controller, QObject *parent)
     : QObject(parent), m_controller(controller)
 {
     connect(m_controller, &OnboardingController::stepChanged, this, &OnboardingNavigation::changed);
-    connect(m_controller, &OnboardingController::permissionsChanged, this, &OnboardingNavigation::changed);
+    connect(&m_controller->permissionMirror(), &PermissionMirror::permissionsChanged, this,
+            &OnboardingNavigation::changed);
     connect(m_controller->download(), &DownloadStepModel::changed, this, &OnboardingNavigation::changed);
 }
 
@@ -72,9 +74,9 @@ bool OnboardingNavigation::skipOpenSettingsAvailable() const
 {
     // Only the microphone has a page that can help: what the display lacks
     // for Accessibility no desktop setting adds.
-    ReadinessMonitor *readiness = m_controller->readiness();
-    return readiness && m_controller->micStatus() != MicrophoneAccess::Status::Authorized
-           && readiness->hasMicrophoneSettings();
+    const PermissionMirror &permissions = m_controller->permissionMirror();
+    return permissions.micStatus() != MicrophoneAccess::Status::Authorized
+           && permissions.readiness().hasMicrophoneSettings();
 }
 
 void OnboardingNavigation::back()
@@ -85,7 +87,8 @@ void OnboardingNavigation::back()
 
 void OnboardingNavigation::primary()
 {
-    if (m_controller->step() == OnboardingController::permissionsStep && !m_controller->permissionsGranted()) {
+    if (m_controller->step() == OnboardingController::permissionsStep
+        && !m_controller->permissionMirror().permissionsGranted()) {
         setSkipConfirmVisible(true);
         return;
     }
@@ -96,7 +99,7 @@ void OnboardingNavigation::skipOpenSettings()
 {
     setSkipConfirmVisible(false);
     if (skipOpenSettingsAvailable())
-        m_controller->readiness()->openMicrophoneSettings();
+        m_controller->permissionMirror().readiness().openMicrophoneSettings();
 }
 
 void OnboardingNavigation::skipContinue()

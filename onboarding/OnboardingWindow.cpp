@@ -4,8 +4,10 @@
 #include "shared-ui/QmlFoundation.h"
 #include "onboarding/OnboardingController.h"
 #include "onboarding/OnboardingNavigation.h"
+#include "onboarding/PermissionMirror.h"
 #include "onboarding/steps/StepModels.h"
 #include "platform/Logging.h"
+#include "platform/WindowActivation.h"
 
 #include <QEvent>
 #include <QQmlEngine>
@@ -28,7 +30,8 @@ OnboardingWindow::OnboardingWindow(OnboardingController &controller, AppSettings
         m_finishing = false;
     });
     // The answer to a microphone request may have left another window in front.
-    connect(&m_controller, &OnboardingController::micRequestAnswered, this, &OnboardingWindow::bringToFront);
+    connect(&m_controller.permissionMirror(), &PermissionMirror::micRequestAnswered, this,
+            &OnboardingWindow::bringToFront);
 }
 
 OnboardingWindow::~OnboardingWindow()
@@ -49,6 +52,20 @@ void OnboardingWindow::show()
     if (!m_window)
         build();
     orderFront();
+}
+
+void OnboardingWindow::showAtStart()
+{
+    if (m_settings.hasOnboarded())
+        m_controller.showModelDownload();
+    show();
+}
+
+void OnboardingWindow::showModelDownload(quint32 userTime)
+{
+    m_controller.showModelDownload();
+    show();
+    WindowActivation::activate(m_window, userTime);
 }
 
 void OnboardingWindow::bringToFront()

@@ -34,6 +34,14 @@ public:
     // Builds the window on the first call (and after a close), then shows,
     // raises and activates it.
     void show();
+    // The guide at start-up: a user who has finished it sees it again only
+    // for the model, on its download step; anyone else where it stands.
+    void showAtStart();
+    // A press of the hotkey found the speech model missing: the guide shows
+    // the way to one on its download step (OnboardingController::
+    // showModelDownload), raised in answer to the press with its X event
+    // time `userTime`, so the window manager lets it have the focus.
+    void showModelDownload(quint32 userTime);
     // Raises and activates the open window now and once more a moment later;
     // only the last call's second raise happens. Without a window, nothing.
     void bringToFront();

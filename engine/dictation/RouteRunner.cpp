@@ -147,7 +147,7 @@ void RouteRunner::runTranscriber(const RunPtr &run, WhisperMode mode, std::funct
 {
     const RouteValues &v = run->values;
     m_transcribingWav = v.wav;
-    transcribeChunked(m_services.whisper(), v.wav, mode, v.sourceCode, chunkSeconds, overlapSeconds, minChunkingSeconds)
+    transcribeChunked(m_services.whisper(), v.wav, mode, v.sourceCode, ChunkingPolicy::dictation())
         .then(this,
               [this, run, onText = std::move(onText)](QFuture<QString> done) {
                   m_transcribingWav.clear();

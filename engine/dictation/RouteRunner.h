@@ -43,10 +43,6 @@ public:
         std::function<const WhisperRunner &()> whisper;
     };
 
-    static constexpr double chunkSeconds = 25;
-    static constexpr double overlapSeconds = 2;
-    static constexpr double minChunkingSeconds = 28;
-
     explicit RouteRunner(Services services, QObject *parent = nullptr);
 
     // Runs the route for `values`, delivering into the application that had

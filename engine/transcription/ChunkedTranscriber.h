@@ -21,7 +21,7 @@
 // error (WhisperError, ProcessLaunchError); a failing split is never passed
 // on, the whole file is transcribed instead. The recording itself is left
 // untouched, and every chunk file is gone by the time the future finishes.
-// Every caller passes 25, 2, 28.
+// The app cuts every recording by one policy (ChunkingPolicy::dictation()).
 //
 // Cancelling `cancel` (or cancelRunningTranscriptions(), which quitting calls)
 // kills the running child, starts no further run, removes the chunk files and
@@ -29,6 +29,27 @@
 QFuture<QString> transcribeChunked(const WhisperRunner &runner, const QString &url, WhisperMode mode,
                                    const QString &language, double chunkSeconds, double overlapSeconds,
                                    double minDurationSeconds, const CancelToken &cancel = CancelToken());
+
+// How a recording is cut: windows of `chunkSeconds` overlapping by
+// `overlapSeconds`, once it is longer than `minChunkingSeconds`.
+struct ChunkingPolicy {
+    double chunkSeconds;
+    double overlapSeconds;
+    double minChunkingSeconds;
+
+    // Dictation's, which the guide's demo shares so that it hears as a
+    // dictation does: windows short enough for the transcriber to stay fast,
+    // overlaps long enough to hold a word cut at the edge.
+    static constexpr ChunkingPolicy dictation() { return {25, 2, 28}; }
+};
+
+inline QFuture<QString> transcribeChunked(const WhisperRunner &runner, const QString &url, WhisperMode mode,
+                                          const QString &language, const ChunkingPolicy &policy,
+                                          const CancelToken &cancel = CancelToken())
+{
+    return transcribeChunked(runner, url, mode, language, policy.chunkSeconds, policy.overlapSeconds,
+                             policy.minChunkingSeconds, cancel);
+}
 
 // The prompt for the chunk after one whose text is `text`: its last 600
 // characters, starting at a word boundary; absent when nothing is left.

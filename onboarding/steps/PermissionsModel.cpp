@@ -8,8 +8,7 @@
 PermissionsModel::PermissionsModel(StepHost &host, QObject *parent) : QObject(parent), m_host(host)
 {
     connect(&m_host, &StepHost::permissionsChanged, this, &PermissionsModel::changed);
-    if (ReadinessMonitor *readiness = m_host.readiness())
-        connect(readiness, &ReadinessMonitor::readinessChanged, this, &PermissionsModel::changed);
+    connect(&m_host.readiness(), &ReadinessMonitor::readinessChanged, this, &PermissionsModel::changed);
 }
 
 PermissionsModel::CardState PermissionsModel::micCardState() const
@@ -49,11 +48,8 @@ QString PermissionsModel::micStatusText() const
 
 QString PermissionsModel::axStatusText() const
 {
-    if (!m_host.axTrusted()) {
-        ReadinessMonitor *readiness = m_host.readiness();
-        return DictationTexts::displayLacksAndHelps(readiness ? readiness->axMissing()
-                                                              : AccessibilityTrust::Missing{true, true});
-    }
+    if (!m_host.axTrusted())
+        return DictationTexts::displayLacksAndHelps(m_host.readiness().axMissing());
     StringCatalog::ensureInstalled();
     //% "Available: this X server lets Orvinta listen for keys and type."
     return qtTrId("onboarding.permissions.ax.status.available");
@@ -61,12 +57,12 @@ QString PermissionsModel::axStatusText() const
 
 bool PermissionsModel::micSettingsAvailable() const
 {
-    return m_host.readiness() && m_host.readiness()->hasMicrophoneSettings();
+    return m_host.readiness().hasMicrophoneSettings();
 }
 
 bool PermissionsModel::x11WindowsOnly() const
 {
-    return m_host.readiness() && m_host.readiness()->x11WindowsOnly();
+    return m_host.readiness().x11WindowsOnly();
 }
 
 QString PermissionsModel::sessionText() const
@@ -86,8 +82,7 @@ void PermissionsModel::allowMicrophone()
 
 void PermissionsModel::openMicrophoneSettings()
 {
-    if (ReadinessMonitor *readiness = m_host.readiness())
-        readiness->openMicrophoneSettings();
+    m_host.readiness().openMicrophoneSettings();
 }
 
 void PermissionsModel::stepShown()

@@ -37,8 +37,7 @@ public:
     virtual bool axTrusted() const = 0;
     virtual bool permissionsGranted() const = 0;
     virtual void requestMic() = 0;
-    // Null: none (both permissions count as granted, no settings pages).
-    virtual ReadinessMonitor *readiness() const = 0;
+    virtual ReadinessMonitor &readiness() const = 0;
 
     // What the hotkey step's recorder is lent (none: nothing).
     virtual RecorderServices *recorderServices() const = 0;

@@ -100,10 +100,10 @@ private slots:
             QVERIFY(QFile(model).open(QIODevice::WriteOnly));
             const auto removeModel = qScopeGuard([model] { QFile::remove(model); });
             OnboardingController *guide = services->onboardingController();
-            guide->startDemoRecording();
-            QCOMPARE(guide->demoPhase(), DemoPhase::Recording);
+            guide->demo().startRecording();
+            QCOMPARE(guide->demo().phase(), DemoPhase::Recording);
             QVERIFY(services->delegate()->recorder()->isRecording());
-            guide->discardDemo();
+            guide->demo().discard();
             QVERIFY(!services->delegate()->recorder()->isRecording());
         }
 

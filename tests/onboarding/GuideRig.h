@@ -1,21 +1,26 @@
 #pragma once
 #include "FakeLanguageModel.h"
 #include "FakePlatform.h"
+#include "GuideParts.h"
 #include "HeldRoad.h"
 #include "LiveShortcuts.h"
 #include "LoopbackHttpServer.h"
 #include "ManualClock.h"
 #include "ModelPieces.h"
 
+#include "engine/ai/LocalLanguageModel.h"
 #include "engine/app/ModelProvisioning.h"
 #include "engine/app/ReadinessMonitor.h"
+#include "engine/app/Warmup.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
 #include "models/ModelStore.h"
+#include "onboarding/LiveDemo.h"
 #include "onboarding/OnboardingController.h"
 #include "onboarding/OnboardingNavigation.h"
 #include "onboarding/OnboardingWindow.h"
+#include "onboarding/PermissionMirror.h"
 #include "platform/fake/FakeAudioInput.h"
 #include "platform/fake/FakePermissions.h"
 #include "platform/fake/FakeSoundPlayer.h"
@@ -28,7 +33,6 @@
 #include <QQuickView>
 #include <QTemporaryDir>
 
-#include <functional>
 #include <memory>
 
 // The guide over fakes: its own settings file and model folder, permissions
@@ -36,7 +40,8 @@
 // clock for the window's second raise, and the app's live shortcuts, which
 // its recorder lets go of and asks (over `keys`). With `download` the guide
 // shows the engine's model download over `options`, which starts at once;
-// without, the model is in place, as for a user who has it.
+// without, the model is in place, as for a user who has it. The demo runs
+// `runner`, which the test may replace.
 struct GuideRig {
     QTemporaryDir dir;
     std::unique_ptr<SettingsStore> store;
@@ -54,11 +59,13 @@ struct GuideRig {
     std::unique_ptr<TestSupport::LiveShortcuts> shortcuts;
     std::unique_ptr<ReadinessMonitor> readiness;
     std::unique_ptr<ModelProvisioning> provisioning;
+    LocalLanguageModel warmedModel{LanguageModelConfig()};
+    std::unique_ptr<Warmup> warmup;
+    // The demo's transcriber; by default none, so a demo run fails.
+    WhisperRunner runner{QString(), QString()};
     std::unique_ptr<OnboardingController> controller;
     ManualClock clock;
     std::unique_ptr<OnboardingWindow> window;
-    // The demo's transcriber; by default none, so a demo run fails.
-    std::function<WhisperRunner()> makeRunner = [] { return WhisperRunner(QString(), QString()); };
 
     explicit GuideRig(std::optional<ModelDownloader::Options> download = std::nullopt,
                       TestSupport::ShortcutKeys keys = {})
@@ -68,8 +75,9 @@ struct GuideRig {
         shortcuts = std::make_unique<TestSupport::LiveShortcuts>(*settings, sounds, std::move(keys));
         models = std::make_unique<ModelStore>(dir.filePath(QStringLiteral("support")));
         readiness = std::make_unique<ReadinessMonitor>(fakes.readinessSources(languageModel));
+        warmup = std::make_unique<Warmup>(*models, warmedModel, [](const QString &) {});
+        provisioning = std::make_unique<ModelProvisioning>(*models, std::nullopt, download.value_or(nowhereDownload()));
         if (download) {
-            provisioning = std::make_unique<ModelProvisioning>(*models, std::nullopt, *download);
             provisioning->download();
         } else {
             // The store asks only whether the file is there.
@@ -79,7 +87,7 @@ struct GuideRig {
         }
         road = std::make_unique<TestSupport::HeldRoad>(fakes.audioInput, *settings, *models);
         controller = std::make_unique<OnboardingController>(
-            *settings, road->recording, [this] { return makeRunner(); }, provisioning.get(), nullptr, readiness.get());
+            OnboardingController::Services{*settings, road->recording, runner, *provisioning, *warmup, *readiness});
         road->recording.setHolder(controller.get());
         controller->setRecorderServices(shortcuts->recorders.get());
         window = std::make_unique<OnboardingWindow>(*controller, *settings, clock.scheduler());
@@ -93,6 +101,8 @@ struct GuideRig {
         road->recording.setHolder(nullptr);
         controller.reset();
     }
+
+    LiveDemo &demo() const { return controller->demo(); }
 
     void setPermissions(MicrophoneAccess::Status micStatus, bool trusted)
     {

@@ -1,5 +1,6 @@
 #include "DictationRoad.h"
 #include "GuideHold.h"
+#include "GuideParts.h"
 #include "TestSupport.h"
 #include "TextTarget.h"
 
@@ -97,9 +98,9 @@ private slots:
         // as start-up wires it.
         DictationRoad road(whisper.binary(), m_fakeModel);
         road.settings.setHotkeyTapToToggle(input == QLatin1String("tap"));
-        auto guide = std::make_unique<OnboardingController>(
-            road.settings, *road.delegate->heldRecorder(), [&] { return WhisperRunner(whisper.binary(), m_fakeModel); },
-            nullptr, nullptr, road.readiness.get());
+        GuideParts parts(road.models, WhisperRunner(whisper.binary(), m_fakeModel));
+        auto guide =
+            std::make_unique<OnboardingController>(parts.services(road.settings, *road.delegate->heldRecorder()));
         road.setHotkeyHolder(guide.get());
         const auto detach = qScopeGuard([&] { road.setHotkeyHolder(nullptr); });
         OnboardingWindow window(*guide, road.settings);
@@ -128,25 +129,25 @@ private slots:
             const QPoint centre =
                 holdButton->mapToGlobal(QPointF(holdButton->width() / 2, holdButton->height() / 2)).toPoint();
             QVERIFY(TestSupport::xtestButton(centre.x(), centre.y(), true));
-            QTRY_COMPARE(guide->demoPhase(), Phase::Recording);
+            QTRY_COMPARE(guide->demo().phase(), Phase::Recording);
             QVERIFY(DictationRoad::speak(m_speech));
             QVERIFY(TestSupport::xtestButton(centre.x(), centre.y(), false));
         } else if (input == QLatin1String("tap")) {
             QVERIFY(TestSupport::xtestTap("Super_R"));
-            QTRY_COMPARE(guide->demoPhase(), Phase::Recording);
+            QTRY_COMPARE(guide->demo().phase(), Phase::Recording);
             QVERIFY(DictationRoad::speak(m_speech));
-            QCOMPARE(guide->demoPhase(), Phase::Recording);
+            QCOMPARE(guide->demo().phase(), Phase::Recording);
             QVERIFY(TestSupport::xtestTap("Super_R"));
         } else {
             QVERIFY(TestSupport::xtestKey("Super_R", true));
-            QTRY_COMPARE(guide->demoPhase(), Phase::Recording);
+            QTRY_COMPARE(guide->demo().phase(), Phase::Recording);
             const bool spoken = DictationRoad::speak(m_speech);
             QVERIFY(TestSupport::xtestKey("Super_R", false));
             QVERIFY(spoken);
         }
 
         QTRY_COMPARE_WITH_TIMEOUT(shownTranscript(window), transcript, 20000);
-        QCOMPARE(guide->demoPhase(), Phase::Done);
+        QCOMPARE(guide->demo().phase(), Phase::Done);
         QCOMPARE(whisper.calls(), 1);
         // Nothing dictated: no text anywhere else, no dictation recorded.
         QVERIFY(road.deliveryDone());
@@ -172,9 +173,9 @@ private slots:
         TestSupport::FakeWhisper whisper;
         whisper.set(QStringLiteral("text"), transcript.toUtf8());
         DictationRoad road(whisper.binary(), m_fakeModel);
-        auto guide = std::make_unique<OnboardingController>(
-            road.settings, *road.delegate->heldRecorder(), [&] { return WhisperRunner(whisper.binary(), m_fakeModel); },
-            nullptr, nullptr, road.readiness.get());
+        GuideParts parts(road.models, WhisperRunner(whisper.binary(), m_fakeModel));
+        auto guide =
+            std::make_unique<OnboardingController>(parts.services(road.settings, *road.delegate->heldRecorder()));
         road.setHotkeyHolder(guide.get());
         const auto detach = qScopeGuard([&] { road.setHotkeyHolder(nullptr); });
         const auto resume = qScopeGuard([] {
@@ -197,13 +198,13 @@ private slots:
         };
 
         QVERIFY(hold(true));
-        QTRY_COMPARE(guide->demoPhase(), Phase::Recording);
+        QTRY_COMPARE(guide->demo().phase(), Phase::Recording);
         QCOMPARE(cardTexts(window), QStringList{QStringLiteral("Listening… release to transcribe.")});
         const bool spoken = DictationRoad::speak(m_speech);
         TestSupport::pactl({QStringLiteral("suspend-source"), QStringLiteral("virtmic"), QStringLiteral("1")});
         QVERIFY(holdButton->property("recording").toBool());
         QTRY_COMPARE_WITH_TIMEOUT(cardTexts(window), QStringList{QStringLiteral("Microphone lost")}, 10000);
-        QCOMPARE(guide->demoPhase(), Phase::Recording);
+        QCOMPARE(guide->demo().phase(), Phase::Recording);
         // The button no longer listens either, though it is still held.
         QVERIFY(!holdButton->property("recording").toBool());
         QVERIFY(hold(false));

@@ -48,7 +48,6 @@ class GuideStepsTest : public QObject
     OnboardingController *m_controller = nullptr;
     AppSettings *m_settings = nullptr;
     FakeAudioInput *m_input = nullptr;
-    std::optional<int> m_timeLimitMs;
 
     void speak(double seconds) { QVERIFY(m_input->deliver(TestSupport::loudSamples(seconds))); }
 
@@ -68,12 +67,9 @@ private slots:
     void init()
     {
         m_whisper = std::make_unique<TestSupport::FakeWhisper>();
-        m_timeLimitMs.reset();
         m_rig = std::make_unique<GuideRig>();
-        m_rig->makeRunner = [this] {
-            // The fake reads no model; any existing file will do.
-            return WhisperRunner(m_whisper->binary(), m_whisper->binary(), m_timeLimitMs);
-        };
+        // The fake reads no model; any existing file will do.
+        m_rig->runner = WhisperRunner(m_whisper->binary(), m_whisper->binary());
         m_controller = m_rig->controller.get();
         m_settings = m_rig->settings.get();
         m_input = m_rig->input;
@@ -81,7 +77,7 @@ private slots:
 
     void cleanup()
     {
-        QTRY_VERIFY(m_controller->demoPhase() != DemoPhase::Transcribing);
+        QTRY_VERIFY(m_controller->demo().phase() != DemoPhase::Transcribing);
         m_rig.reset();
         m_whisper.reset();
         QCOMPARE(demoFiles(), QStringList());
@@ -472,7 +468,7 @@ private slots:
         QTest::newRow("empty result") << 1.0 << QByteArray("text") << QByteArray("") << Output::Done
                                       << "(nothing recognized \u2014 try again)" << 1;
         QTest::newRow("transcriber fails") << 1.0 << QByteArray("fail") << QByteArray() << Output::Error
-                                           << "Error: " + OnboardingController::transcriptionFailedText() << 1;
+                                           << "Error: " + LiveDemo::transcriptionFailedText() << 1;
         QTest::newRow("a text like a key") << 0.5 << QByteArray("text") << QByteArray("onboarding.demo.title")
                                            << Output::Done << "onboarding.demo.title" << 1;
     }
@@ -517,7 +513,7 @@ private slots:
     void demoButtonWhileBusy()
     {
         m_whisper->set(QStringLiteral("mode"), "hang");
-        m_timeLimitMs = 400;
+        m_rig->runner = WhisperRunner(m_whisper->binary(), m_whisper->binary(), 400);
         DemoStepModel demo(*m_controller->stepHost(), *m_settings);
         demo.press();
         demo.press(); // the same press reported twice starts nothing more

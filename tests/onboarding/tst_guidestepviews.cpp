@@ -119,11 +119,11 @@ private slots:
         QTRY_VERIFY(rig.shown("holdButton"));
 
         QTest::mousePress(rig.window->window(), Qt::LeftButton, {}, centreOf(rig, "holdButton"));
-        QCOMPARE(rig.controller->demoPhase(), Phase::Recording);
+        QCOMPARE(rig.controller->demo().phase(), Phase::Recording);
         QVERIFY(rig.input->capturing());
         leave(rig, how);
         QVERIFY(!rig.input->capturing());
-        QVERIFY(rig.controller->demoPhase() != Phase::Recording);
+        QVERIFY(rig.controller->demo().phase() != Phase::Recording);
     }
 
     void demoButtonPressCutShortByHiding()
@@ -133,13 +133,13 @@ private slots:
         rig.controller->setStep(5);
         QTRY_VERIFY(rig.shown("holdButton"));
         QTest::mousePress(rig.window->window(), Qt::LeftButton, {}, centreOf(rig, "holdButton"));
-        QCOMPARE(rig.controller->demoPhase(), Phase::Recording);
+        QCOMPARE(rig.controller->demo().phase(), Phase::Recording);
 
         // The window goes away without a release ever coming.
         rig.window->window()->hide();
         QVERIFY(!rig.input->capturing());
         QCOMPARE(rig.input->stops(), 1);
-        QCOMPARE(rig.controller->demoPhase(), Phase::Idle); // nothing was heard
+        QCOMPARE(rig.controller->demo().phase(), Phase::Idle); // nothing was heard
     }
 
     // The welcome emblem's glow breathes while the step is on screen: its

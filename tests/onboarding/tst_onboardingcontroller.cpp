@@ -1,29 +1,25 @@
 #include "GuideHold.h"
+#include "GuideParts.h"
 #include "HeldRoad.h"
 #include "TestSupport.h"
 
-#include "engine/ai/LocalLanguageModel.h"
-#include "engine/app/Warmup.h"
 #include "engine/audio/AudioRecorder.h"
-#include "engine/dictation/DictationRecording.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/transcription/WhisperRunner.h"
 #include "models/ModelStore.h"
+#include "onboarding/LiveDemo.h"
 #include "onboarding/OnboardingController.h"
 #include "platform/AppPaths.h"
 #include "platform/fake/FakeAudioInput.h"
 
 #include <QDir>
-#include <QRegularExpression>
-#include <QScopeGuard>
-#include <QtEndian>
 
 using Phase = DemoPhase;
-using Status = AudioInput::Status;
 
 // The guide's model against a scriptable microphone and the fake transcriber:
-// the demo's record-and-transcribe cycle and the hotkey flags.
+// its steps, the hotkey flags they set and what leaving the demo does to a
+// recording under way.
 class OnboardingControllerTest : public QObject
 {
     Q_OBJECT
@@ -38,8 +34,8 @@ class OnboardingControllerTest : public QObject
     std::unique_ptr<ModelStore> m_models;
     // The dictation road, which records for the demo.
     std::unique_ptr<TestSupport::HeldRoad> m_road;
+    std::unique_ptr<GuideParts> m_parts;
     std::unique_ptr<OnboardingController> m_controller;
-    std::optional<int> m_timeLimitMs;
 
     OnboardingController &controller() { return *m_controller; }
 
@@ -52,10 +48,10 @@ class OnboardingControllerTest : public QObject
 
     void recordAndStop(double seconds)
     {
-        controller().startDemoRecording();
-        QCOMPARE(controller().demoPhase(), Phase::Recording);
+        controller().demo().startRecording();
+        QCOMPARE(controller().demo().phase(), Phase::Recording);
         speak(seconds);
-        controller().stopDemoRecording();
+        controller().demo().stopRecording();
     }
 
 private slots:
@@ -71,7 +67,6 @@ private slots:
         m_whisper = std::make_unique<TestSupport::FakeWhisper>();
         m_inputOwned = std::make_unique<FakeAudioInput>();
         m_input = m_inputOwned.get();
-        m_timeLimitMs.reset();
         QFile::remove(QDir(m_work.path()).filePath(QStringLiteral("settings.json")));
         m_store = std::make_unique<SettingsStore>(QDir(m_work.path()).filePath(QStringLiteral("settings.json")));
         m_settings = std::make_unique<AppSettings>(m_store.get());
@@ -81,9 +76,8 @@ private slots:
         QDir().mkpath(QFileInfo(m_models->modelMainPath()).absolutePath());
         QFile(m_models->modelMainPath()).open(QIODevice::WriteOnly);
         m_road = std::make_unique<TestSupport::HeldRoad>(*m_input, *m_settings, *m_models);
-        m_controller = std::make_unique<OnboardingController>(*m_settings, m_road->recording, [this] {
-            return WhisperRunner(m_whisper->binary(), m_model, m_timeLimitMs);
-        });
+        m_parts = std::make_unique<GuideParts>(*m_models, WhisperRunner(m_whisper->binary(), m_model));
+        m_controller = std::make_unique<OnboardingController>(m_parts->services(*m_settings, m_road->recording));
         m_road->recording.setHolder(m_controller.get());
         m_settings->setSourceLanguageCode(QStringLiteral("auto"));
         m_settings->setHasOnboarded(false);
@@ -92,9 +86,10 @@ private slots:
     void cleanup()
     {
         // A transcription still running must not outlive its fake.
-        QTRY_VERIFY(controller().demoPhase() != Phase::Transcribing);
+        QTRY_VERIFY(controller().demo().phase() != Phase::Transcribing);
         m_road->recording.setHolder(nullptr);
         m_controller.reset();
+        m_parts.reset();
         m_road.reset();
         m_models.reset();
         m_inputOwned.reset();
@@ -109,194 +104,7 @@ private slots:
         QCOMPARE(controller().step(), 0);
         QCOMPARE(GuideHold::of(controller()).captured, false);
         QCOMPARE(GuideHold::of(controller()).suspended, false);
-        QCOMPARE(controller().demoPhase(), Phase::Idle);
-        QCOMPARE(controller().demoTranscript(), QString());
-        // A release that arrives without a recording touches nothing.
-        controller().stopDemoRecording();
-        QCOMPARE(controller().demoPhase(), Phase::Idle);
-        QCOMPARE(m_input->stops(), 0);
-    }
-
-    void demoCycle_data()
-    {
-        QTest::addColumn<double>("seconds");
-        QTest::addColumn<QString>("whisperMode");
-        QTest::addColumn<QByteArray>("whisperText");
-        QTest::addColumn<Phase>("phase");
-        QTest::addColumn<QString>("transcript");
-        QTest::addColumn<QString>("error");
-        QTest::addColumn<int>("whisperCalls");
-
-        const QString failed = OnboardingController::transcriptionFailedText();
-        // The engine's minimum: a demo is a dictation that delivers nowhere.
-        QTest::newRow("just under the engine's minimum")
-            << DictationRecording::minAudioSeconds - 0.05 << "text" << QByteArray() << Phase::Idle << ""
-            << "" << 0;
-        QTest::newRow("0.2 s back to idle") << 0.2 << "text" << QByteArray() << Phase::Idle << ""
-                                            << "" << 0;
-        QTest::newRow("nothing heard") << 0.0 << "text" << QByteArray() << Phase::Idle << ""
-                                       << "" << 0;
-        QTest::newRow("0.3 s transcribed")
-            << 0.3 << "text" << QByteArray("Hello there.") << Phase::Done << "Hello there."
-            << "" << 1;
-        QTest::newRow("empty text is done") << 1.0 << "text" << QByteArray("") << Phase::Done << ""
-                                            << "" << 1;
-        // Past the length dictation cuts into chunks, the demo's is cut too.
-        QTest::newRow("30 s in two chunks")
-            << 30.0 << "text" << QByteArray("Hello there.") << Phase::Done << "Hello there."
-            << "" << 2;
-        QTest::newRow("transcriber fails") << 1.0 << "fail" << QByteArray() << Phase::Error << "" << failed << 1;
-        QTest::newRow("no output file") << 1.0 << "empty" << QByteArray() << Phase::Error << "" << failed << 1;
-    }
-
-    void demoCycle()
-    {
-        QFETCH(double, seconds);
-        QFETCH(QString, whisperMode);
-        QFETCH(QByteArray, whisperText);
-        QFETCH(Phase, phase);
-        QFETCH(QString, transcript);
-        QFETCH(QString, error);
-        QFETCH(int, whisperCalls);
-
-        m_whisper->set(QStringLiteral("mode"), whisperMode.toUtf8());
-        if (!whisperText.isNull())
-            m_whisper->set(QStringLiteral("text"), whisperText);
-        m_settings->setSourceLanguageCode(QStringLiteral("de"));
-
-        recordAndStop(seconds);
-        QCOMPARE(m_input->stops(), 1);
-        QTRY_COMPARE(controller().demoPhase(), phase);
-        QCOMPARE(controller().demoTranscript(), transcript);
-        QCOMPARE(controller().demoErrorMessage(), error);
-        QCOMPARE(m_whisper->calls(), whisperCalls);
-
-        // Gone afterwards.
-        QCOMPARE(demoFiles(), QStringList());
-
-        if (whisperCalls == 1) {
-            // Plain transcription in the configured language, with the runner's own prompt.
-            const QStringList args = m_whisper->arguments(1);
-            // The recording, named in the private folder with an upper-case UUID.
-            const QStringList wavs = args.filter(QRegularExpression(QStringLiteral("\\.wav$")));
-            QCOMPARE(wavs.size(), 1);
-            const QFileInfo wav(wavs.first());
-            QCOMPARE(wav.absolutePath(), QDir(AppPaths::temporaryDir()).absolutePath());
-            QVERIFY2(QRegularExpression(QStringLiteral("^orvinta-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-"
-                                                       "9A-F]{12}\\.wav$"))
-                         .match(wav.fileName())
-                         .hasMatch(),
-                     qPrintable(wav.fileName()));
-            const qsizetype l = args.indexOf(QStringLiteral("-l"));
-            QVERIFY(l >= 0 && l + 1 < args.size());
-            QCOMPARE(args.at(l + 1), QStringLiteral("de"));
-            QVERIFY(!args.contains(QStringLiteral("--translate")));
-            QCOMPARE(args.contains(QStringLiteral("--prompt")),
-                     WhisperRunner::defaultPrompt(WhisperMode::Transcribe, QStringLiteral("de")).has_value());
-        }
-    }
-
-    void phasesAreAnnounced()
-    {
-        QSignalSpy phases(&controller(), &OnboardingController::demoPhaseChanged);
-        recordAndStop(0.5);
-        QTRY_COMPARE(controller().demoPhase(), Phase::Done);
-        QCOMPARE(phases.count(), 3); // recording, transcribing, done
-        QCOMPARE(controller().demoTranscript(), QStringLiteral("hello world"));
-
-        // Each new recording clears the last transcript.
-        controller().startDemoRecording();
-        QCOMPARE(controller().demoTranscript(), QString());
-        controller().stopDemoRecording();
-        QCOMPARE(controller().demoPhase(), Phase::Idle);
-    }
-
-    // The demo records with the engine's recorder: a dictation still holding
-    // it keeps it, and the demo leaves it alone; afterwards the demo records
-    // with no meter of the dictation's attached.
-    void dictationHoldingTheRecorderKeepsIt()
-    {
-        int levels = 0;
-        m_road->recorder.setOnLevel([&levels](float) { ++levels; });
-        m_road->recorder.start();
-        controller().startDemoRecording();
-        QCOMPARE(controller().demoPhase(), Phase::Idle);
-        QCOMPARE(m_input->starts(), 1);
-        QVERIFY(m_road->recorder.isRecording());
-        m_road->recorder.discard();
-
-        recordAndStop(0.5);
-        QTRY_COMPARE(controller().demoPhase(), Phase::Done);
-        QCOMPARE(m_input->starts(), 2);
-        QCOMPARE(levels, 0);
-    }
-
-    void pressWhileBusyIsIgnored()
-    {
-        m_whisper->set(QStringLiteral("mode"), "hang");
-        m_timeLimitMs = 400;
-
-        controller().startDemoRecording();
-        controller().startDemoRecording(); // a second press while recording
-        QCOMPARE(m_input->starts(), 1);
-        speak(0.5);
-        controller().stopDemoRecording();
-        QCOMPARE(controller().demoPhase(), Phase::Transcribing);
-
-        controller().startDemoRecording();
-        controller().stopDemoRecording();
-        QCOMPARE(m_input->starts(), 1);
-        QCOMPARE(m_input->stops(), 1);
-        QCOMPARE(controller().demoPhase(), Phase::Transcribing);
-
-        // The run that was under way still reports its outcome.
-        QTRY_COMPARE(controller().demoPhase(), Phase::Error);
-        QCOMPARE(controller().demoErrorMessage(), OnboardingController::transcriptionFailedText());
-        QCOMPARE(m_whisper->calls(), 1);
-    }
-
-    void startFailure_data()
-    {
-        QTest::addColumn<Status>("status");
-        QTest::addColumn<QString>("error");
-        QTest::newRow("no microphone") << Status::NoDevice << "AudioRecorder error 2";
-        QTest::newRow("unusable format") << Status::UnusableFormat << "AudioRecorder error 1";
-        QTest::newRow("server refused") << Status::Failed << "fake capture failure";
-    }
-
-    void startFailure()
-    {
-        QFETCH(Status, status);
-        QFETCH(QString, error);
-
-        recordAndStop(0.5);
-        QTRY_COMPARE(controller().demoPhase(), Phase::Done);
-
-        m_input->nextStatus = status;
-        controller().startDemoRecording();
-        QCOMPARE(controller().demoPhase(), Phase::Error);
-        QCOMPARE(controller().demoErrorMessage(), error);
-        QCOMPARE(controller().demoTranscript(), QStringLiteral("hello world"));
-        controller().stopDemoRecording(); // the release that follows
-        QCOMPARE(controller().demoPhase(), Phase::Error);
-
-        // The next press tries again.
-        m_input->nextStatus = Status::Started;
-        recordAndStop(0.1);
-        QCOMPARE(controller().demoPhase(), Phase::Idle);
-        QCOMPARE(controller().demoErrorMessage(), QString());
-    }
-
-    void recordingThatCannotBeSaved()
-    {
-        controller().startDemoRecording();
-        speak(0.5);
-        QVERIFY(QDir(AppPaths::temporaryDir()).removeRecursively());
-        controller().stopDemoRecording();
-        QTRY_COMPARE(controller().demoPhase(), Phase::Error);
-        QVERIFY(!controller().demoErrorMessage().isEmpty());
-        QCOMPARE(m_whisper->calls(), 0);
-        QCOMPARE(demoFiles(), QStringList());
+        QCOMPARE(controller().demo().phase(), Phase::Idle);
     }
 
     // The dictation hotkey while the guide holds it: a shortcut being
@@ -322,21 +130,21 @@ private slots:
         QFETCH(Phase, phase);
         if (transcribing) {
             m_whisper->set(QStringLiteral("mode"), "hang");
-            m_timeLimitMs = 400;
+            m_parts->runner = WhisperRunner(m_whisper->binary(), m_model, 400);
             recordAndStop(0.5);
-            QCOMPARE(controller().demoPhase(), Phase::Transcribing);
+            QCOMPARE(controller().demo().phase(), Phase::Transcribing);
         }
         const int starts = m_input->starts();
         controller().setSuspendHotkey(suspend);
         controller().setCaptureHotkey(capture);
         m_road->recording.handlePressStart();
-        QCOMPARE(controller().demoPhase(), phase);
+        QCOMPARE(controller().demo().phase(), phase);
         QCOMPARE(m_input->starts() - starts, phase == Phase::Recording ? 1 : 0);
         if (m_input->capturing())
             speak(0.5);
         m_road->recording.handlePressEnd();
         QVERIFY(!m_input->capturing());
-        QCOMPARE(controller().demoPhase() == Phase::Transcribing, phase != Phase::Idle);
+        QCOMPARE(controller().demo().phase() == Phase::Transcribing, phase != Phase::Idle);
     }
 
     void captureHotkeyByStep_data()
@@ -378,7 +186,7 @@ private slots:
             QVERIFY(GuideHold::of(controller()).captured);
             controller().setStep(back);
             QVERIFY(!GuideHold::of(controller()).captured);
-            QCOMPARE(controller().demoPhase(), Phase::Idle);
+            QCOMPARE(controller().demo().phase(), Phase::Idle);
         }
         controller().setStep(4);
         controller().next();
@@ -413,12 +221,12 @@ private slots:
         for (int i = 0; i < 5; ++i)
             controller().next();
         controller().setSuspendHotkey(true);
-        controller().startDemoRecording();
+        controller().demo().startRecording();
         speak(0.8);
         QVERIFY(m_input->capturing());
 
         if (how == QLatin1String("discard"))
-            controller().discardDemo();
+            controller().demo().discard();
         else if (how == QLatin1String("back"))
             controller().setStep(4);
         else if (how == QLatin1String("finish"))
@@ -426,7 +234,7 @@ private slots:
         else
             controller().guideClosed();
 
-        QCOMPARE(controller().demoPhase(), Phase::Idle);
+        QCOMPARE(controller().demo().phase(), Phase::Idle);
         QVERIFY(!m_input->capturing());
         QCOMPARE(demoFiles(), QStringList());
         QCOMPARE(controller().step(), stepAfter);
@@ -435,12 +243,12 @@ private slots:
         QCOMPARE(m_settings->hasOnboarded(), onboarded);
         // The release that follows finds nothing to stop: a transcription of
         // it would have begun before the next recording's, which is the only one.
-        controller().stopDemoRecording();
-        QCOMPARE(controller().demoPhase(), Phase::Idle);
+        controller().demo().stopRecording();
+        QCOMPARE(controller().demo().phase(), Phase::Idle);
 
         // The next press records afresh.
         recordAndStop(0.5);
-        QTRY_COMPARE(controller().demoPhase(), Phase::Done);
+        QTRY_COMPARE(controller().demo().phase(), Phase::Done);
         QCOMPARE(m_whisper->calls(), 1);
     }
 
@@ -448,135 +256,14 @@ private slots:
     void discardLeavesATranscriptionAlone()
     {
         m_whisper->set(QStringLiteral("mode"), "hang");
-        m_timeLimitMs = 400;
+        m_parts->runner = WhisperRunner(m_whisper->binary(), m_model, 400);
         recordAndStop(0.5);
-        QCOMPARE(controller().demoPhase(), Phase::Transcribing);
-        controller().discardDemo();
+        QCOMPARE(controller().demo().phase(), Phase::Transcribing);
+        controller().demo().discard();
         controller().guideClosed();
-        QCOMPARE(controller().demoPhase(), Phase::Transcribing);
-        QTRY_COMPARE(controller().demoPhase(), Phase::Error);
-        QCOMPARE(controller().demoErrorMessage(), OnboardingController::transcriptionFailedText());
-    }
-
-    // A demo that transcribed counts as the transcriber's warm-up.
-    void aTranscribedDemoWarms()
-    {
-        QVERIFY(!controller().didWhisperWarmup());
-        QSignalSpy warm(&controller(), &OnboardingController::didWhisperWarmupChanged);
-        m_whisper->set(QStringLiteral("mode"), "fail");
-        recordAndStop(0.5);
-        QTRY_COMPARE(controller().demoPhase(), Phase::Error);
-        QVERIFY(!controller().didWhisperWarmup());
-        m_whisper->set(QStringLiteral("mode"), "text");
-        recordAndStop(0.5);
-        QTRY_COMPARE(controller().demoPhase(), Phase::Done);
-        QVERIFY(controller().didWhisperWarmup());
-        recordAndStop(0.5);
-        QTRY_COMPARE(controller().demoPhase(), Phase::Done);
-        QCOMPARE(warm.count(), 1);
-    }
-
-    // The warm-up's flag is mirrored, and a demo that transcribed sets it
-    // there, so the engine knows the transcriber is warm too.
-    void warmupMirror()
-    {
-        ModelStore store(m_work.filePath(QStringLiteral("support")));
-        LocalLanguageModel languageModel{LanguageModelConfig()};
-        Warmup warmup(store, languageModel, [](const QString &) {});
-        FakeAudioInput input;
-        FakeAudioInput *mic = &input;
-        TestSupport::HeldRoad road(input, *m_settings, store);
-        OnboardingController guide(
-            *m_settings, road.recording, [this] { return WhisperRunner(m_whisper->binary(), m_model); }, nullptr,
-            &warmup);
-        road.recording.setHolder(&guide);
-        const auto detach = qScopeGuard([&] { road.recording.setHolder(nullptr); });
-        QSignalSpy mirrored(&guide, &OnboardingController::didWhisperWarmupChanged);
-        QVERIFY(!guide.didWhisperWarmup());
-
-        guide.startDemoRecording();
-        std::vector<qint16> samples(8000, qint16(12000));
-        QVERIFY(
-            mic->deliver(QByteArray(reinterpret_cast<const char *>(samples.data()), qsizetype(samples.size() * 2))));
-        guide.stopDemoRecording();
-        QTRY_COMPARE(guide.demoPhase(), Phase::Done);
-        QVERIFY(warmup.didWhisperWarmup());
-        QVERIFY(guide.didWhisperWarmup());
-        warmup.markWhisperWarm(); // no change, no announcement
-        QCOMPARE(mirrored.count(), 1);
-    }
-
-    // The microphone goes away mid-recording: the demo says so at once, as
-    // dictation does, and what was heard before comes out marked as cut;
-    // with nothing heard, the loss is all it says. The next recording is
-    // whole again.
-    void aLostMicrophoneIsSaidAndMarksTheResult_data()
-    {
-        QTest::addColumn<double>("spokenBefore");
-        QTest::newRow("after a second of speech") << 1.0;
-        QTest::newRow("before anything was heard") << 0.0;
-    }
-    void aLostMicrophoneIsSaidAndMarksTheResult()
-    {
-        QFETCH(double, spokenBefore);
-        m_whisper->set(QStringLiteral("text"), "heard before the loss");
-        controller().startDemoRecording();
-        if (spokenBefore > 0)
-            speak(spokenBefore);
-        QSignalSpy announced(&controller(), &OnboardingController::demoPhaseChanged);
-        QVERIFY(m_input->loseSource());
-        QTRY_VERIFY(controller().demoCutShort());
-        QCOMPARE(announced.count(), 1);
-        QCOMPARE(controller().demoPhase(), Phase::Recording);
-        controller().stopDemoRecording();
-        if (spokenBefore > 0) {
-            QTRY_COMPARE(controller().demoPhase(), Phase::Done);
-            QCOMPARE(controller().demoTranscript(), QStringLiteral("heard before the loss"));
-            QVERIFY(controller().demoCutShort());
-        } else {
-            QCOMPARE(controller().demoPhase(), Phase::Error);
-            QCOMPARE(controller().demoErrorMessage(), QStringLiteral("Microphone lost"));
-            QCOMPARE(m_whisper->calls(), 0);
-        }
-
-        recordAndStop(0.5);
-        QVERIFY(!controller().demoCutShort());
-        QTRY_COMPARE(controller().demoPhase(), Phase::Done);
-        QVERIFY(!controller().demoCutShort());
-    }
-
-    // The model went after the guide reached the demo: neither the button
-    // nor the hotkey records; the demo says the model is being downloaded
-    // instead of failing to transcribe, and the store has noticed, so the
-    // engine fetches the model again.
-    void theDemoWithoutTheModelRecordsNothing_data()
-    {
-        QTest::addColumn<bool>("hotkey");
-        QTest::newRow("hold button") << false;
-        QTest::newRow("hotkey") << true;
-    }
-    void theDemoWithoutTheModelRecordsNothing()
-    {
-        QFETCH(bool, hotkey);
-        for (int i = 0; i < 5; ++i)
-            controller().next();
-        QVERIFY(GuideHold::of(controller()).captured);
-        m_models->refreshReadiness();
-        QSignalSpy noticed(m_models.get(), &ModelStore::readinessChanged);
-        QVERIFY(QFile::remove(m_models->modelMainPath()));
-
-        m_settings->setHotkeyTapToToggle(true);
-        if (hotkey)
-            m_road->recording.handlePressStart();
-        else
-            controller().startDemoRecording();
-        QCOMPARE(m_input->starts(), 0);
-        QCOMPARE(controller().demoPhase(), Phase::ModelMissing);
-        QCOMPARE(controller().demoErrorMessage(), OnboardingController::modelDownloadingText());
-        QCOMPARE(noticed.count(), 1);
-        QCOMPARE(m_models->readiness(), ModelStore::Readiness::Missing);
-        QCOMPARE(m_whisper->calls(), 0);
-        QCOMPARE(demoFiles(), QStringList());
+        QCOMPARE(controller().demo().phase(), Phase::Transcribing);
+        QTRY_COMPARE(controller().demo().phase(), Phase::Error);
+        QCOMPARE(controller().demo().errorMessage(), LiveDemo::transcriptionFailedText());
     }
 
     // A press found the model missing: the guide goes to its download step,
@@ -588,19 +275,19 @@ private slots:
             controller().next();
         m_whisper->set(QStringLiteral("text"), "an earlier try");
         recordAndStop(0.5);
-        QTRY_COMPARE(controller().demoPhase(), Phase::Done);
+        QTRY_COMPARE(controller().demo().phase(), Phase::Done);
 
         controller().showModelDownload();
         QCOMPARE(controller().step(), OnboardingController::downloadStep);
         QVERIFY(!GuideHold::of(controller()).captured);
-        QCOMPARE(controller().demoPhase(), Phase::Idle);
-        QCOMPARE(controller().demoTranscript(), QString());
+        QCOMPARE(controller().demo().phase(), Phase::Idle);
+        QCOMPARE(controller().demo().transcript(), QString());
 
         controller().next();
         controller().next();
         QCOMPARE(controller().step(), OnboardingController::demoStep);
         QVERIFY(GuideHold::of(controller()).captured);
-        QCOMPARE(controller().demoPhase(), Phase::Idle);
+        QCOMPARE(controller().demo().phase(), Phase::Idle);
     }
 
     void finishing()

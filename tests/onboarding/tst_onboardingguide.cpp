@@ -64,30 +64,6 @@ class OnboardingGuideTest : public QObject
 private slots:
     void initTestCase() { QVERIFY(m_pieces.make(QByteArray(300000, 'm'))); }
 
-    // The mirrors follow the readiness monitor and announce only changes.
-    void permissionMirrors()
-    {
-        GuideRig rig;
-        OnboardingController &controller = *rig.controller;
-        QCOMPARE(controller.micStatus(), Status::Authorized);
-        QVERIFY(controller.axTrusted());
-        QSignalSpy both(&controller, &OnboardingController::permissionsChanged);
-
-        rig.setPermissions(Status::Denied, true);
-        QCOMPARE(controller.micStatus(), Status::Denied);
-        QVERIFY(controller.axTrusted());
-        QCOMPARE(both.count(), 1);
-        rig.setPermissions(Status::Denied, false);
-        QCOMPARE(controller.micStatus(), Status::Denied);
-        QVERIFY(!controller.axTrusted());
-        QCOMPARE(both.count(), 2);
-        rig.readiness->refresh(); // nothing changed
-        QCOMPARE(both.count(), 2);
-        QVERIFY(!controller.permissionsGranted());
-        rig.setPermissions(Status::Authorized, true);
-        QVERIFY(controller.permissionsGranted());
-    }
-
     // The request is made whatever the status; its answer is read back from
     // the system and the window comes to the front now and once more later.
     void microphoneRequest()
@@ -97,18 +73,18 @@ private slots:
         rig.setPermissions(Status::NotDetermined, true);
         QSignalSpy fronts(rig.window.get(), &OnboardingWindow::orderedFront);
         rig.mic->value = Status::Denied; // the user answers the prompt
-        rig.controller->requestMic();
-        QTRY_COMPARE(rig.controller->micStatus(), Status::Denied);
+        rig.controller->permissionMirror().requestMic();
+        QTRY_COMPARE(rig.controller->permissionMirror().micStatus(), Status::Denied);
         QCOMPARE(rig.mic->requests, 1);
         QCOMPARE(fronts.count(), 1);
         rig.clock.advanceBy(OnboardingWindow::reactivateDelayMs);
         QCOMPARE(fronts.count(), 2);
 
         // Already answered: asked again all the same, nothing changes.
-        rig.controller->requestMic();
+        rig.controller->permissionMirror().requestMic();
         QTRY_COMPARE(fronts.count(), 3);
         QCOMPARE(rig.mic->requests, 2);
-        QCOMPARE(rig.controller->micStatus(), Status::Denied);
+        QCOMPARE(rig.controller->permissionMirror().micStatus(), Status::Denied);
     }
 
     void frameByStep_data()
@@ -143,7 +119,8 @@ private slots:
         QFETCH(bool, canContinue);
         QFETCH(QString, hint);
 
-        GuideRig rig;
+        // The download step waits for a download under way.
+        GuideRig rig(step == OnboardingController::downloadStep ? std::optional(nowhereDownload()) : std::nullopt);
         rig.window->show();
         rig.controller->setStep(step);
         QCOMPARE(rig.shown("backButton"), back);
@@ -476,12 +453,11 @@ private slots:
         };
         QList<Seen> seen;
         QObject watching;
-        connect(rig.controller->models(), &ModelProvisioning::phaseChanged, &watching, [&] {
-            seen << Seen{rig.controller->models()->phase(), rig.shownText("status"), rig.shownText("bytes"),
+        connect(rig.provisioning.get(), &ModelProvisioning::phaseChanged, &watching, [&] {
+            seen << Seen{rig.provisioning->phase(), rig.shownText("status"), rig.shownText("bytes"),
                          rig.shownText("hint"), rig.shown("retry")};
         });
-        QTRY_VERIFY_WITH_TIMEOUT(rig.controller->models()->phase() == Phase::Done
-                                     || rig.controller->models()->phase() == Phase::Failed,
+        QTRY_VERIFY_WITH_TIMEOUT(rig.provisioning->phase() == Phase::Done || rig.provisioning->phase() == Phase::Failed,
                                  20000);
 
         const QHash<Phase, QString> texts{{Phase::Idle, "Preparing…"},
@@ -532,7 +508,7 @@ private slots:
         if (wrongDigest) {
             // The digest is the downloader's configuration: this attempt fails again.
             click(rig, "retry");
-            QTRY_COMPARE_WITH_TIMEOUT(rig.controller->models()->phase(), Phase::Failed, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(rig.provisioning->phase(), Phase::Failed, 20000);
             return;
         }
         click(rig, "retry");
@@ -681,9 +657,9 @@ private slots:
         rig.controller->setStep(OnboardingController::demoStep);
         QTRY_VERIFY(rig.item("holdButton"));
 
-        rig.controller->startDemoRecording();
+        rig.controller->demo().startRecording();
         QVERIFY(!rig.input->capturing());
-        QCOMPARE(rig.controller->demoPhase(), DemoPhase::ModelMissing);
+        QCOMPARE(rig.controller->demo().phase(), DemoPhase::ModelMissing);
         QCOMPARE(rig.shownText("modelMissingText"),
                  QStringLiteral("The speech model is being downloaded. Try again once it's ready."));
         QCOMPARE(rig.shownText("errorText"), QString());
@@ -691,20 +667,20 @@ private slots:
         QTRY_COMPARE(server.requestsFor("/main.bin"), 1);
         server.routes["/main.bin"].status = 404;
         server.release("/main.bin");
-        QTRY_COMPARE_WITH_TIMEOUT(rig.controller->models()->phase(), Phase::Failed, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.provisioning->phase(), Phase::Failed, 20000);
         QCOMPARE(rig.shownText("modelMissingText"),
                  QStringLiteral("The speech model couldn't be downloaded. Go back to the download step to retry."));
 
         m_pieces.serve(server);
-        rig.controller->startDemoRecording();
+        rig.controller->demo().startRecording();
         QVERIFY(!rig.input->capturing());
         QCOMPARE(rig.shownText("modelMissingText"),
                  QStringLiteral("The speech model is being downloaded. Try again once it's ready."));
-        QTRY_COMPARE_WITH_TIMEOUT(rig.controller->demoPhase(), DemoPhase::Idle, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.controller->demo().phase(), DemoPhase::Idle, 20000);
         QVERIFY(rig.models->isReady());
-        rig.controller->startDemoRecording();
+        rig.controller->demo().startRecording();
         QVERIFY(rig.input->capturing());
-        rig.controller->discardDemo();
+        rig.controller->demo().discard();
     }
 
     // Closing the window early from any step hands the hotkey back and
@@ -725,14 +701,14 @@ private slots:
             rig.controller->next();
         rig.controller->setCaptureHotkey(true);
         rig.controller->setSuspendHotkey(true);
-        rig.controller->startDemoRecording();
+        rig.controller->demo().startRecording();
         QVERIFY(rig.input->capturing());
 
         rig.window->window()->close();
         QCOMPARE(rig.window->window(), nullptr);
         QVERIFY(!GuideHold::of(*rig.controller).captured);
         QVERIFY(!GuideHold::of(*rig.controller).suspended);
-        QCOMPARE(rig.controller->demoPhase(), DemoPhase::Idle);
+        QCOMPARE(rig.controller->demo().phase(), DemoPhase::Idle);
         QVERIFY(!rig.input->capturing());
         QCOMPARE(TestSupport::filesIn(AppPaths::temporaryDir()).filter(QStringLiteral("orvinta-")), QStringList());
         QVERIFY(!rig.settings->hasOnboarded());

@@ -1,3 +1,4 @@
+#include "GuideParts.h"
 #include "HeldRoad.h"
 #include "ManualClock.h"
 #include "TestSupport.h"
@@ -28,7 +29,8 @@ class OnboardingWindowTest : public QObject
         FakeAudioInput input;
         ModelStore models{dir.filePath(QStringLiteral("support"))};
         TestSupport::HeldRoad road{input, settings, models};
-        OnboardingController controller{settings, road.recording, [] { return WhisperRunner(QString(), QString()); }};
+        GuideParts parts{models};
+        OnboardingController controller{parts.services(settings, road.recording)};
         ManualClock clock;
         OnboardingWindow owner{controller, settings, clock.scheduler()};
 
@@ -137,7 +139,8 @@ private slots:
         FakeAudioInput input;
         ModelStore models(dir.filePath(QStringLiteral("support")));
         TestSupport::HeldRoad road(input, settings, models);
-        OnboardingController controller(settings, road.recording, [] { return WhisperRunner(QString(), QString()); });
+        GuideParts parts(models);
+        OnboardingController controller(parts.services(settings, road.recording));
         OnboardingWindow owner(controller, settings);
         owner.show();
         QSignalSpy fronts(&owner, &OnboardingWindow::orderedFront);
@@ -157,6 +160,39 @@ private slots:
         QCOMPARE(guide.owner.window(), nullptr);
         QTRY_VERIFY(!window);
         QVERIFY(guide.settings.hasOnboarded());
+    }
+
+    // At start a user who has finished the guide sees it only for the
+    // model, on its download step; anyone else where the guide stands. A
+    // press that finds the model missing shows its download to either.
+    void whereTheGuideOpens_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("onboarded");
+        QTest::addColumn<int>("step");
+        QTest::newRow("start, first run") << "start" << false << 2;
+        QTest::newRow("start, guide finished") << "start" << true << int(OnboardingController::downloadStep);
+        QTest::newRow("model missing, first run") << "press" << false << int(OnboardingController::downloadStep);
+        QTest::newRow("model missing, guide finished") << "press" << true << int(OnboardingController::downloadStep);
+    }
+    void whereTheGuideOpens()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, onboarded);
+        QFETCH(int, step);
+        Guide guide;
+        guide.settings.setHasOnboarded(onboarded);
+        guide.controller.setStep(2);
+        QSignalSpy fronts(&guide.owner, &OnboardingWindow::orderedFront);
+        if (how == QLatin1String("start"))
+            guide.owner.showAtStart();
+        else
+            guide.owner.showModelDownload(0);
+        QCOMPARE(guide.controller.step(), step);
+        QVERIFY(guide.owner.window());
+        QVERIFY(guide.owner.window()->isVisible());
+        QCOMPARE(fronts.count(), 1);
+        QCOMPARE(guide.settings.hasOnboarded(), onboarded);
     }
 
     void rendersItsView()

@@ -71,14 +71,12 @@ void demoRun(GuideRig &rig, const QByteArray &mode, const QByteArray &text, Demo
 {
     fakeWhisper().set(QStringLiteral("mode"), mode);
     fakeWhisper().set(QStringLiteral("text"), text);
-    rig.makeRunner = [] {
-        // A hanging run ends soon after its picture.
-        return WhisperRunner(fakeWhisper().binary(), fakeWhisper().binary(), 1500);
-    };
-    rig.controller->startDemoRecording();
+    // A hanging run ends soon after its picture.
+    rig.runner = WhisperRunner(fakeWhisper().binary(), fakeWhisper().binary(), 1500);
+    rig.controller->demo().startRecording();
     rig.input->deliver(QByteArray(32000, '\x20'));
-    rig.controller->stopDemoRecording();
-    if (!QTest::qWaitFor([&] { return rig.controller->demoPhase() == phase; }, 10000))
+    rig.controller->demo().stopRecording();
+    if (!QTest::qWaitFor([&] { return rig.controller->demo().phase() == phase; }, 10000))
         qCritical("the demo never reached its phase");
 }
 
@@ -186,7 +184,7 @@ const QList<Scene> &scenes()
              stepModels(rig)->hotkey()->recordCustom();
          }},
         {"5-demo", 5},
-        {"5-demo-recording", 5, [](GuideRig &rig) { rig.controller->startDemoRecording(); }},
+        {"5-demo-recording", 5, [](GuideRig &rig) { rig.controller->demo().startRecording(); }},
         {"5-demo-tap", 5, [](GuideRig &rig) { rig.settings->setHotkeyTapToToggle(true); }},
         // Started by a tap of the hotkey: the next tap ends it.
         {"5-demo-recording-tap", 5,
@@ -194,7 +192,7 @@ const QList<Scene> &scenes()
              rig.settings->setHotkeyTapToToggle(true);
              rig.controller->setCaptureHotkey(true);
              rig.road->recording.handlePressStart();
-             if (rig.controller->demoPhase() != DemoPhase::Recording)
+             if (rig.controller->demo().phase() != DemoPhase::Recording)
                  qCritical("the hotkey's tap started no demo recording");
          }},
         {"5-demo-locked-tap", 5,
@@ -222,27 +220,27 @@ const QList<Scene> &scenes()
         {"5-demo-model-missing", 5,
          [](GuideRig &rig) {
              QFile::remove(rig.models->modelMainPath());
-             rig.controller->startDemoRecording();
+             rig.controller->demo().startRecording();
          }},
         {"5-demo-microphone-lost", 5,
          [](GuideRig &rig) {
-             rig.controller->startDemoRecording();
+             rig.controller->demo().startRecording();
              rig.input->loseSource();
-             if (!QTest::qWaitFor([&] { return rig.controller->demoCutShort(); }, 10000))
+             if (!QTest::qWaitFor([&] { return rig.controller->demo().cutShort(); }, 10000))
                  qCritical("the demo never heard of the loss");
          }},
         {"5-demo-done-cut", 5,
          [](GuideRig &rig) {
              fakeWhisper().set(QStringLiteral("mode"), "text");
              fakeWhisper().set(QStringLiteral("text"), "Let's move the sync to Thursday and");
-             rig.makeRunner = [] { return WhisperRunner(fakeWhisper().binary(), fakeWhisper().binary(), 1500); };
-             rig.controller->startDemoRecording();
+             rig.runner = WhisperRunner(fakeWhisper().binary(), fakeWhisper().binary(), 1500);
+             rig.controller->demo().startRecording();
              rig.input->deliver(QByteArray(32000, '\x20'));
              rig.input->loseSource();
-             if (!QTest::qWaitFor([&] { return rig.controller->demoCutShort(); }, 10000))
+             if (!QTest::qWaitFor([&] { return rig.controller->demo().cutShort(); }, 10000))
                  qCritical("the demo never heard of the loss");
-             rig.controller->stopDemoRecording();
-             if (!QTest::qWaitFor([&] { return rig.controller->demoPhase() == DemoPhase::Done; }, 10000))
+             rig.controller->demo().stopRecording();
+             if (!QTest::qWaitFor([&] { return rig.controller->demo().phase() == DemoPhase::Done; }, 10000))
                  qCritical("the demo never reached its phase");
          }},
         {"5-demo-locked", 5, [](GuideRig &rig) { rig.setPermissions(Status::Denied, false); }},
