@@ -543,7 +543,7 @@ private slots:
         }
         QCOMPARE(rig.hudKind(), card ? Kind::PermissionRequired : Kind::Hidden);
         // Said once: the next start finds nothing more to say of the file.
-        for (const QString key : {QStringLiteral("untypedTextFile"), QStringLiteral("unfinishedRecordingFile")}) {
+        for (const QString &key : {QStringLiteral("untypedTextFile"), QStringLiteral("unfinishedRecordingFile")}) {
             QVERIFY(!store.contains(key));
             QVERIFY(!SettingsStore(path).contains(key));
         }
