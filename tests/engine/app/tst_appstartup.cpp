@@ -440,7 +440,10 @@ private slots:
         rig.permissions(true, false);
         QCOMPARE(rig.hudKind(), Kind::PermissionRequired);
 
-        // The card's Settings button hides it; the next change brings it back.
+        // The microphone's card has a Settings button, which hides it; the
+        // next change brings it back.
+        rig.permissions(false, true);
+        QCOMPARE(rig.dictation.hud().permissionKind(), PermissionKind::Microphone);
         rig.dictation.openPermissionSettings();
         QTRY_VERIFY(rig.hudKind() != Kind::PermissionRequired);
         QCOMPARE(rig.links->opened.size(), 1);
