@@ -56,15 +56,14 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     , m_settings(std::make_unique<AppSettings>(m_store.get()))
     , m_stats(std::make_unique<StatsStore>(AppPaths::applicationSupportDir()))
     , m_models(std::make_unique<ModelStore>(AppPaths::applicationSupportDir(), ModelSources::fromEnvironment()))
-    , m_makeRunner([models = m_models.get()] { return WhisperRunner::makeDefault(models->modelMainPath()); })
-    , m_runner(WhisperRunner::makeDefault(m_models->modelMainPath()))
+    , m_transcriber(WhisperRunner::makeDefault(m_models->modelMainPath()))
     , m_languageModel(std::make_unique<LocalLanguageModel>(LanguageModelConfig::load()))
     , m_readiness(std::make_unique<ReadinessMonitor>(
           ReadinessMonitor::Sources{*m_platform.microphone, *m_platform.accessibility, *m_platform.inputMonitoring,
                                     *m_platform.settingsLinks, *m_languageModel}))
     , m_paster(std::make_unique<Paster>(*m_platform.typer, *m_platform.clipboard))
     , m_dictation(std::make_unique<DictationState>())
-    , m_hud(std::make_unique<DictationHUDController>(m_dictation.get(), nullptr, StateHolder::Clock(),
+    , m_hud(std::make_unique<DictationHUDController>(*m_dictation, nullptr, StateHolder::Clock(),
                                                      m_platform.compositor.get()))
     , m_start(std::move(start))
 {
@@ -85,9 +84,8 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     // the application quits. The HUD, made after the paster, goes before it
     // and takes the connection.
     Paster *paster = m_paster.get();
-    paster->keepRestsIn(AppPaths::applicationSupportDir(), [store = m_store.get()](const QString &file) {
-        store->setValue(AppStartup::untypedTextFileKey, file);
-    });
+    paster->keepRestsIn(AppPaths::applicationSupportDir(),
+                        [settings](const QString &file) { settings->setUntypedTextFile(file); });
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, hud, [this, paster] {
         paster->stopTyping();
         m_delegate->finishAtQuit(AppDelegate::quitWaitMs, AppPaths::applicationSupportDir(),
@@ -102,17 +100,17 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     ProcessLifetime::keepOnDisplayLoss([paster] {
         const QString file = paster->keepRestAtDisplayLoss();
         if (!file.isEmpty())
-            SettingsStore(SettingsStore::defaultPath()).setValue(AppStartup::untypedTextFileKey, file);
+            AppSettings::storeUntypedTextFile(SettingsStore::defaultPath(), file);
     });
 
     // The inserter reads the two focus settings each time it decides, and
     // shows its notices on the HUD through the dictation's state.
-    m_inserter = std::make_unique<TextInserter>(*m_paster, *m_platform.focus, *settings, dictation);
+    m_inserter = std::make_unique<TextInserter>(*m_paster, *m_platform.focus, *settings, *dictation);
     m_warmup = std::make_unique<Warmup>(*m_models, *m_languageModel);
     m_provisioning =
-        std::make_unique<ModelProvisioning>(*m_models, ModelProvisioning::Warming{*m_warmup, m_makeRunner});
+        std::make_unique<ModelProvisioning>(*m_models, ModelProvisioning::Warming{*m_warmup, m_transcriber});
 
-    hud->followSettings(settings);
+    hud->followSettings(*settings);
 
     AppDelegate::Services services{
         .settings = *settings,
@@ -122,7 +120,7 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
         .stats = *m_stats,
         .models = *m_models,
         .languageModel = *m_languageModel,
-        .makeRunner = m_makeRunner,
+        .transcriber = m_transcriber,
     };
     m_delegate = std::make_unique<AppDelegate>(std::move(services), AppDelegate::Platform::of(m_platform));
     // Without a model the guide shows the way to one, on its download step,
@@ -130,7 +128,7 @@ AppServices::AppServices(PlatformServices platform, AppInstance::Start start)
     // lets it have the focus.
     QObject::connect(m_delegate.get(), &AppDelegate::modelMissing, m_delegate.get(),
                      [this] { onboardingWindow()->showModelDownload(m_delegate->hotkey()->lastEventTime()); });
-    m_menuBar = std::make_unique<MenuBarController>(dictation, settings);
+    m_menuBar = std::make_unique<MenuBarController>(*dictation, *settings);
 
     // One lending for every shortcut recorder, the settings pages' and the
     // guide's: they let go of the same live shortcuts and take the keyboard.
@@ -191,15 +189,12 @@ void AppServices::makeUpdater()
     if (m_updater)
         return;
     m_updater = std::make_unique<Updater>(m_platform.programs);
-    DictationState *dictation = m_dictation.get();
-    QObject::connect(m_updater.get(), &Updater::notice, dictation, [dictation](const QString &text) {
-        dictation->showNotice(text, DictationHUDState::NoticeTone::Info, 6.0);
-    });
+    QObject::connect(m_updater.get(), &Updater::notice, m_dictation.get(), &DictationState::showNotice);
 }
 
 void AppServices::startBackgroundWork()
 {
-    m_warmup->primeAll(makeRunner());
+    m_warmup->primeAll(m_transcriber);
     m_provisioning->start();
 }
 
@@ -207,7 +202,7 @@ OnboardingController *AppServices::onboardingController()
 {
     if (!m_onboardingController) {
         m_onboardingController = std::make_unique<OnboardingController>(OnboardingController::Services{
-            *m_settings, *m_delegate->heldRecorder(), m_runner, *m_provisioning, *m_warmup, *m_readiness});
+            *m_settings, *m_delegate->heldRecorder(), m_transcriber, *m_provisioning, *m_warmup, *m_readiness});
         m_delegate->setHotkeyHolder(m_onboardingController.get());
         m_onboardingController->setRecorderServices(m_recorders.get());
     }

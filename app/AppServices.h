@@ -3,7 +3,6 @@
 #include "platform/AppInstance.h"
 #include "platform/PlatformServices.h"
 
-#include <functional>
 #include <memory>
 
 class ActivationPolicy;
@@ -46,32 +45,21 @@ public:
     AppSettings *settings() const { return m_settings.get(); }
     StatsStore *stats() const { return m_stats.get(); }
     ModelStore *models() const { return m_models.get(); }
-    LocalLanguageModel *languageModel() const { return m_languageModel.get(); }
-    ReadinessMonitor *readiness() const { return m_readiness.get(); }
-    Paster *paster() const { return m_paster.get(); }
     TextInserter *inserter() const { return m_inserter.get(); }
     DictationState *dictation() const { return m_dictation.get(); }
     DictationHUDController *hud() const { return m_hud.get(); }
     AppDelegate *delegate() const { return m_delegate.get(); }
     MenuBarController *menuBar() const { return m_menuBar.get(); }
-    Warmup *warmup() const { return m_warmup.get(); }
-    ModelProvisioning *provisioning() const { return m_provisioning.get(); }
 
     // Runs the start-up (AppStartup) over these objects: the tray, the
     // updater, the guide when it is needed, the hotkeys, the warm-up.
     void start();
     AppStartup *startup() const { return m_startup.get(); }
 
-    // The background work of start-up: the warm-up, and the model download
-    // when the model is missing.
-    void startBackgroundWork();
-
     // The tray icon and its panel, made by start-up.
     MenuPanelController *tray() const { return m_tray.get(); }
-    void makeTray();
     // "Check for Updates…", made by start-up.
     Updater *updater() const { return m_updater.get(); }
-    void makeUpdater();
 
     // The guide's controller and window, made on first need (the first press
     // of the hotkey at the latest), then kept.
@@ -84,9 +72,15 @@ public:
     void showSettings();
 
     // The transcriber in the resources folder with the model store's model.
-    WhisperRunner makeRunner() const { return m_makeRunner(); }
+    const WhisperRunner &transcriber() const { return m_transcriber; }
 
 private:
+    // What start-up asks for: the tray, the updater, and the background work
+    // (the warm-up, and the model download when the model is missing).
+    void makeTray();
+    void makeUpdater();
+    void startBackgroundWork();
+
     // Outlives everything it is handed to.
     PlatformServices m_platform;
     // The layout that was current before the bundle's, put back at the end.
@@ -97,11 +91,9 @@ private:
     std::unique_ptr<AppSettings> m_settings;
     std::unique_ptr<StatsStore> m_stats;
     std::unique_ptr<ModelStore> m_models;
-    // Made once, handed to everyone who runs the transcriber: the store's
-    // model path is read at each run.
-    std::function<WhisperRunner()> m_makeRunner;
-    // The transcriber, built once: the model's path never changes after start.
-    WhisperRunner m_runner;
+    // Made once, lent to everyone who runs the transcriber: the store's
+    // model path never changes, and a model the guide downloads lands there.
+    WhisperRunner m_transcriber;
     std::unique_ptr<LocalLanguageModel> m_languageModel;
     std::unique_ptr<ReadinessMonitor> m_readiness;
     std::unique_ptr<Paster> m_paster;

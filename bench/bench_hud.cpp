@@ -22,7 +22,8 @@ int main(int argc, char **argv)
     QmlFoundation::preferSoftwareRenderer();
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 5;
-    DictationHUDController controller;
+    DictationState still;
+    DictationHUDController controller(still);
     DictationHUDController *hud = &controller;
     const QList<QPair<const char *, DictationHUDState>> states = {
         {"hidden", DictationHUDState::hidden()},

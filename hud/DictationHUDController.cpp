@@ -21,7 +21,7 @@
 #include <cmath>
 #include <utility>
 
-DictationHUDController::DictationHUDController(DictationState *dictation, QObject *parent, StateHolder::Clock clock,
+DictationHUDController::DictationHUDController(DictationState &dictation, QObject *parent, StateHolder::Clock clock,
                                                const DesktopCompositor *compositor)
     : QObject(parent)
     , m_dictation(dictation)
@@ -35,15 +35,13 @@ DictationHUDController::DictationHUDController(DictationState *dictation, QObjec
             [this](const QVariant &value) { setAlpha(value.toReal()); });
     connect(m_fade, &QVariantAnimation::finished, this, &DictationHUDController::fadeFinished);
 
-    if (m_dictation) {
-        // Direct: the HUD never shows a state the engine has left, and a
-        // click on the card reaches the card's handlers at once.
-        connect(m_dictation, &DictationState::hudChanged, this, &DictationHUDController::follow);
-        connect(m_stateHolder, &StateHolder::permissionDismissed, m_dictation, &DictationState::dismissPermission);
-        connect(m_stateHolder, &StateHolder::permissionSettingsRequested, m_dictation,
-                &DictationState::openPermissionSettings);
-        follow(m_dictation->hud());
-    }
+    // Direct: the HUD never shows a state the engine has left, and a click
+    // on the card reaches the card's handlers at once.
+    connect(&m_dictation, &DictationState::hudChanged, this, &DictationHUDController::follow);
+    connect(m_stateHolder, &StateHolder::permissionDismissed, &m_dictation, &DictationState::dismissPermission);
+    connect(m_stateHolder, &StateHolder::permissionSettingsRequested, &m_dictation,
+            &DictationState::openPermissionSettings);
+    follow(m_dictation.hud());
 }
 
 DictationHUDController::~DictationHUDController()
@@ -384,17 +382,17 @@ void DictationHUDController::setSourceLanguageCode(const QString &code)
     emit sourceLanguageCodeChanged();
 }
 
-void DictationHUDController::followSettings(AppSettings *settings)
+void DictationHUDController::followSettings(const AppSettings &settings)
 {
-    auto syncBadge = [this, settings] {
-        setTargetLanguageCode(settings->targetLanguageCode());
-        setSourceLanguageCode(settings->sourceLanguageCode());
+    auto syncBadge = [this, &settings] {
+        setTargetLanguageCode(settings.targetLanguageCode());
+        setSourceLanguageCode(settings.sourceLanguageCode());
     };
-    connect(settings, &AppSettings::targetLanguageCodeChanged, this, syncBadge);
-    connect(settings, &AppSettings::sourceLanguageCodeChanged, this, syncBadge);
-    connect(settings, &AppSettings::hotkeyTapToToggleChanged, this, &DictationHUDController::setTapToToggle);
+    connect(&settings, &AppSettings::targetLanguageCodeChanged, this, syncBadge);
+    connect(&settings, &AppSettings::sourceLanguageCodeChanged, this, syncBadge);
+    connect(&settings, &AppSettings::hotkeyTapToToggleChanged, this, &DictationHUDController::setTapToToggle);
     syncBadge();
-    setTapToToggle(settings->hotkeyTapToToggle());
+    setTapToToggle(settings.hotkeyTapToToggle());
 }
 
 void DictationHUDController::setTapToToggle(bool tapToToggle)

@@ -51,13 +51,13 @@ public:
     static constexpr int bottomOffset = 64;
     static constexpr int fadeMs = 180;
 
-    // Follows `dictation` (which must outlive it), when there is one.
+    // Follows `dictation` (which must outlive it).
     // `clock`: the time the recording's length is counted against; empty,
     // the wall clock.
     // `compositor` (which must outlive it) is asked whether a compositor blends
     // the window when the window is first made; without one the window draws opaque.
-    explicit DictationHUDController(DictationState *dictation = nullptr, QObject *parent = nullptr,
-                                    StateHolder::Clock clock = {}, const DesktopCompositor *compositor = nullptr);
+    explicit DictationHUDController(DictationState &dictation, QObject *parent = nullptr, StateHolder::Clock clock = {},
+                                    const DesktopCompositor *compositor = nullptr);
     ~DictationHUDController() override;
 
     StateHolder *stateHolder() const { return m_stateHolder; }
@@ -88,7 +88,7 @@ public:
     void setTapToToggle(bool tapToToggle);
     // The route badge follows the languages of `settings` (which must
     // outlive the HUD), and the listening hint the hotkey's mode, from now on.
-    void followSettings(AppSettings *settings);
+    void followSettings(const AppSettings &settings);
 
     // The window (created on first need) and what it looks like now, for tests
     // and the render tool.
@@ -138,7 +138,7 @@ private:
     void setAlpha(qreal alpha);
     void fadeFinished();
 
-    DictationState *m_dictation;
+    DictationState &m_dictation;
     StateHolder *m_stateHolder;
     QQmlEngine *m_engine = nullptr;
     QQuickView *m_panel = nullptr;

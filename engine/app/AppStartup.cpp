@@ -46,13 +46,12 @@ void AppStartup::run()
     // Launch at login is on by default, switched on once per user and never
     // again on its own: a user who turned it off keeps it off, and so does
     // one who wrote an entry that is off before the first start.
-    SettingsStore *store = settings->store();
-    if (!store->boolValue(launchAtLoginDefaultAppliedKey)) {
+    if (!settings->launchAtLoginDefaultApplied()) {
         if (!s.loginItem.isEnabled() && !s.loginItem.isSwitchedOff()) {
             if (const std::optional<QString> error = s.loginItem.setEnabled(true))
                 qCWarning(lcEngine).noquote() << "launch at login could not be switched on:" << *error;
         }
-        store->setValue(launchAtLoginDefaultAppliedKey, true);
+        settings->setLaunchAtLoginDefaultApplied(true);
     } else if (s.loginItem.isEnabled()) {
         // The entry an earlier copy wrote may start another executable (a
         // build folder before an install, one since removed): switched on
@@ -172,20 +171,23 @@ bool AppStartup::tellWhatStartFound()
                         Tone::Warn});
     }
     // Said once, and only while the file is there to be found.
+    AppSettings &settings = m_services.settings;
     const auto kept =
-        [&](const QString &key, const char *what, QString (*text)(const QString &)) {
-            const QString file = store->value(key).toString();
+        [&](QString (AppSettings::*stored)() const, void (AppSettings::*forget)(const QString &), const char *what,
+            QString (*text)(const QString &)) {
+            const QString file = (settings.*stored)();
             if (file.isEmpty())
                 return;
-            store->remove(key);
+            (settings.*forget)(QString());
             if (QFileInfo::exists(file)) {
                 qCInfo(lcEngine).noquote()
                     << QStringLiteral("telling where the last quit kept %1:").arg(QLatin1String(what)) << file;
                 notices.append({text(file), Tone::Info});
             }
         };
-    kept(untypedTextFileKey, "the text not typed", untypedTextKeptText);
-    kept(AppDelegate::unfinishedRecordingFileKey, "a recording not transcribed", unfinishedRecordingKeptText);
+    kept(&AppSettings::untypedTextFile, &AppSettings::setUntypedTextFile, "the text not typed", untypedTextKeptText);
+    kept(&AppSettings::unfinishedRecordingFile, &AppSettings::setUnfinishedRecordingFile, "a recording not transcribed",
+         unfinishedRecordingKeptText);
     for (const auto &[text, tone] : std::as_const(notices))
         m_services.dictation.followNotice(text, tone, startNoticeSeconds);
     return !notices.isEmpty();
@@ -246,7 +248,7 @@ void AppStartup::refreshPermissionHUD()
                                                                                         : Kind::X11WindowsOnly;
     // The session's card says what no change in this session mends: once
     // dismissed, it is not shown again at any start.
-    if (kind == Kind::X11WindowsOnly && s.settings.store()->boolValue(AppDelegate::x11WindowsOnlyCardDismissedKey))
+    if (kind == Kind::X11WindowsOnly && s.settings.x11WindowsOnlyCardDismissed())
         return;
     s.delegate.showPermissionCard(kind);
 }

@@ -44,11 +44,6 @@ public:
     // The start-up's line on standard output.
     static inline const QString startLine =
         QStringLiteral("[app] applicationDidFinishLaunching: calling Warmup.primeAll");
-    // Set once launch at login was switched on by default, whatever came of it.
-    static inline const QString launchAtLoginDefaultAppliedKey = QStringLiteral("launchAtLoginDefaultApplied");
-    // The file the last quit kept the text not typed in (no clipboard
-    // manager took it), until a start has said where it is.
-    static inline const QString untypedTextFileKey = QStringLiteral("untypedTextFile");
     // How long each notice of what start-up found stays: it names a file.
     static constexpr double startNoticeSeconds = 15.0;
 

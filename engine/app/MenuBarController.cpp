@@ -21,32 +21,28 @@ QString symbolFor(DictationState::State state, bool translate, bool cleanup)
 
 } // namespace
 
-MenuBarController::MenuBarController(const DictationState *dictation, const AppSettings *settings, QObject *parent)
+MenuBarController::MenuBarController(const DictationState &dictation, const AppSettings &settings, QObject *parent)
     : QObject(parent), m_dictation(dictation), m_settings(settings)
 {
     // Direct: the menu bar never shows a state the engine has left.
-    connect(m_dictation, &DictationState::stateChanged, this, [this](DictationState::State state) {
+    connect(&m_dictation, &DictationState::stateChanged, this, [this](DictationState::State state) {
         emit stateChanged(state);
         refreshSymbol();
     });
-    connect(m_dictation, &DictationState::lastErrorMessageChanged, this, &MenuBarController::lastErrorMessageChanged);
-    if (settings) {
-        // Queued: the indicators follow after the setting has been stored.
-        connect(settings, &AppSettings::targetLanguageCodeChanged, this, &MenuBarController::followSettings,
-                Qt::QueuedConnection);
-        connect(settings, &AppSettings::aiCleanupEnabledChanged, this, &MenuBarController::followSettings,
-                Qt::QueuedConnection);
-    }
+    connect(&m_dictation, &DictationState::lastErrorMessageChanged, this, &MenuBarController::lastErrorMessageChanged);
+    // Queued: the indicators follow after the setting has been stored.
+    connect(&m_settings, &AppSettings::targetLanguageCodeChanged, this, &MenuBarController::followSettings,
+            Qt::QueuedConnection);
+    connect(&m_settings, &AppSettings::aiCleanupEnabledChanged, this, &MenuBarController::followSettings,
+            Qt::QueuedConnection);
     followSettings();
     m_symbol = symbolFor(state(), m_translateIndicator, m_aiCleanupIndicator);
 }
 
 void MenuBarController::followSettings()
 {
-    if (!m_settings)
-        return;
-    const bool translate = m_settings->translationEnabled();
-    const bool cleanup = m_settings->aiCleanupEnabled();
+    const bool translate = m_settings.translationEnabled();
+    const bool cleanup = m_settings.aiCleanupEnabled();
     if (translate != m_translateIndicator) {
         m_translateIndicator = translate;
         emit translateIndicatorChanged(translate);

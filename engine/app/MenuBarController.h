@@ -2,7 +2,6 @@
 #include "engine/dictation/DictationState.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 class AppSettings;
@@ -23,13 +22,13 @@ class MenuBarController : public QObject
 public:
     using State = DictationState::State;
 
-    // Follows `dictation` (which must outlive it) at once, and the target
-    // language and the cleanup switch of `settings` one turn of the event
-    // loop after each change. Without settings both indicators stay off.
-    MenuBarController(const DictationState *dictation, const AppSettings *settings, QObject *parent = nullptr);
+    // Follows `dictation` at once, and the target language and the cleanup
+    // switch of `settings` one turn of the event loop after each change;
+    // both must outlive it.
+    MenuBarController(const DictationState &dictation, const AppSettings &settings, QObject *parent = nullptr);
 
-    State state() const { return m_dictation->state(); }
-    QString lastErrorMessage() const { return m_dictation->lastErrorMessage(); }
+    State state() const { return m_dictation.state(); }
+    QString lastErrorMessage() const { return m_dictation.lastErrorMessage(); }
     bool translateIndicator() const { return m_translateIndicator; }
     bool aiCleanupIndicator() const { return m_aiCleanupIndicator; }
     // The designed symbol name; the tray maps it to an icon.
@@ -46,8 +45,8 @@ private:
     void followSettings();
     void refreshSymbol();
 
-    const DictationState *m_dictation;
-    QPointer<const AppSettings> m_settings;
+    const DictationState &m_dictation;
+    const AppSettings &m_settings;
     bool m_translateIndicator = false;
     bool m_aiCleanupIndicator = false;
     QString m_symbol;

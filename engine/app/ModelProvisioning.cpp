@@ -44,7 +44,7 @@ void ModelProvisioning::readinessChanged()
     if (ready) {
         // A first-run user still gets the warm-up once the model exists.
         if (m_warming)
-            m_warming->warmup.kickWhisperOnce(m_warming->makeRunner());
+            m_warming->warmup.kickWhisperOnce(m_warming->transcriber);
         return;
     }
     // Gone while the app runs (a press found it so): fetched again, as on a

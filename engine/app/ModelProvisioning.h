@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class ModelStore;
@@ -31,16 +30,15 @@ class ModelProvisioning : public QObject
 
 public:
     using Phase = ModelDownloader::Phase;
-    using RunnerFactory = std::function<WhisperRunner()>;
 
     // What warms the transcriber once the model is in place: `warmup` runs
-    // the transcriber `makeRunner` makes.
+    // `transcriber`.
     struct Warming {
         Warmup &warmup;
-        RunnerFactory makeRunner;
+        const WhisperRunner &transcriber;
     };
 
-    // `store` and the warm-up outlive this object; without `warming` nothing
+    // `store`, the warm-up and the transcriber outlive this object; without `warming` nothing
     // is warmed, as in tests of the guide. `options`: where the pieces come
     // from.
     ModelProvisioning(ModelStore &store, std::optional<Warming> warming,

@@ -65,7 +65,7 @@ void Updater::checkForUpdates()
 void Updater::openUpdates(bool packaged)
 {
     if (!packaged) {
-        emit notice(noticeText(false, m_version));
+        emit notice(noticeText(false, m_version), NoticeDisplay::Tone::Info, noticeSeconds);
         return;
     }
     QList<Tool> candidates = tools();
@@ -83,5 +83,5 @@ void Updater::openUpdates(bool packaged)
         }
         qCWarning(lcEngine).noquote() << "updates: could not start" << path;
     }
-    emit notice(noticeText(true, m_version));
+    emit notice(noticeText(true, m_version), NoticeDisplay::Tone::Info, noticeSeconds);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/delivery/NoticeDisplay.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -39,12 +41,14 @@ public:
     void checkForUpdates();
 
     static QString noticeText(bool packaged, const QString &version);
+    static constexpr double noticeSeconds = 6.0;
     static QString runningVersion();
 
 signals:
     // What the check tells the user instead of opening a tool: how a source
-    // build is updated, or that no tool could be started.
-    void notice(const QString &text);
+    // build is updated, or that no tool could be started. Information, shown
+    // `seconds` (noticeSeconds) for a command or a package name to be read.
+    void notice(const QString &text, NoticeDisplay::Tone tone, double seconds);
 
 private:
     void openUpdates(bool packaged);

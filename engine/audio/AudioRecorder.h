@@ -79,7 +79,6 @@ public:
     // Called on the GUI thread with the level (0...1) of each captured buffer.
     // Set it before start().
     void setOnLevel(std::function<void(float)> onLevel) { m_onLevel = std::move(onLevel); }
-    const std::function<void(float)> &onLevel() const { return m_onLevel; }
 
     // Cuts a quiet ending longer than 0.6 s down to 0.2 s after the last loud
     // sample (louder than ±600). A recording that is quiet throughout is kept whole.

@@ -21,7 +21,7 @@ constexpr double warnSeconds = 6.0;
 } // namespace
 
 TextInserter::TextInserter(Paster &paster, FocusProbe &probe, const FocusProtectionSettings &settings,
-                           NoticeDisplay *hud, Scheduler scheduler)
+                           NoticeDisplay &hud, Scheduler scheduler)
     : m_paster(paster), m_probe(probe), m_settings(settings), m_hud(hud), m_scheduler(std::move(scheduler))
 {
     if (!m_scheduler)
@@ -329,11 +329,7 @@ QString TextInserter::pasteKeysName(KeyTyper::PasteKeys keys)
 void TextInserter::showFocusNotice(const FocusNotice &notice)
 {
     const NoticeContent content = noticeContent(notice);
-    if (!m_hud) {
-        qCInfo(lcEngine) << "focus notice without a HUD:" << int(notice.kind);
-        return;
-    }
-    m_hud->showNotice(content.text, content.tone, content.seconds);
+    m_hud.showNotice(content.text, content.tone, content.seconds);
 }
 
 TextInserter::Stream::Stream(TextInserter &inserter, ResolvedMode mode, std::optional<FocusSnapshot> snapshot,

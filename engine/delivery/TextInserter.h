@@ -68,10 +68,10 @@ public:
     // How long the recorded application gets to come to the front.
     static constexpr int reactivationWaitMs = 150;
 
-    // `settings` are read each time a decision runs. Without a `scheduler`
-    // the pauses are timers on the GUI thread.
-    TextInserter(Paster &paster, FocusProbe &probe, const FocusProtectionSettings &settings,
-                 NoticeDisplay *hud = nullptr, Scheduler scheduler = {});
+    // `settings` are read each time a decision runs; the focus notices go to
+    // `hud`. Without a `scheduler` the pauses are timers on the GUI thread.
+    TextInserter(Paster &paster, FocusProbe &probe, const FocusProtectionSettings &settings, NoticeDisplay &hud,
+                 Scheduler scheduler = {});
     TextInserter(const TextInserter &) = delete;
     TextInserter &operator=(const TextInserter &) = delete;
 
@@ -149,7 +149,7 @@ private:
     Paster &m_paster;
     FocusProbe &m_probe;
     const FocusProtectionSettings &m_settings;
-    NoticeDisplay *m_hud;
+    NoticeDisplay &m_hud;
     Scheduler m_scheduler;
     std::deque<std::function<void()>> m_backlog;
     bool m_deciding = false;

@@ -8,7 +8,6 @@
 #include "engine/hotkeys/HotkeyManager.h"
 #include "engine/hotkeys/TranslateToggleHotkey.h"
 #include "engine/settings/AppSettings.h"
-#include "engine/settings/SettingsStore.h"
 #include "platform/PlatformServices.h"
 #include "platform/Logging.h"
 #include "platform/SystemSettingsLinks.h"
@@ -67,7 +66,7 @@ AppDelegate::AppDelegate(Services services, Platform platform, QObject *parent)
     , m_recorder(new AudioRecorder(m_platform.audioInput, this))
     , m_hotkey(new HotkeyManager(m_platform.hotkeyKeys, this))
     , m_translateToggle(new TranslateToggleHotkey(m_platform.translateToggleKeys, this))
-    , m_end(new DictationEnd(&m_services.state, this))
+    , m_end(new DictationEnd(m_services.state, this))
 {
     const Services &s = m_services;
     // The desktop's focus, with its second look on a real timer as the
@@ -76,16 +75,18 @@ AppDelegate::AppDelegate(Services services, Platform platform, QObject *parent)
         m_ownFocusCapture = std::make_unique<FocusCapture>(m_platform.focus, timerScheduler(this));
     connect(m_end, &DictationEnd::ended, this, &AppDelegate::dictationEnded);
 
-    RouteRunner::Services route;
-    route.settings = &s.settings;
-    route.state = &s.state;
-    route.inserter = &s.inserter;
-    route.stats = &s.stats;
-    route.languageModel = &s.languageModel;
-    route.recognizer = &m_platform.languageRecognizer;
-    route.end = m_end;
-    route.whisper = [this]() -> const WhisperRunner & { return whisper(); };
-    m_runner = new RouteRunner(std::move(route), this);
+    m_runner = new RouteRunner(
+        {
+            .settings = s.settings,
+            .state = s.state,
+            .inserter = s.inserter,
+            .stats = s.stats,
+            .languageModel = s.languageModel,
+            .recognizer = m_platform.languageRecognizer,
+            .end = *m_end,
+            .transcriber = s.transcriber,
+        },
+        this);
 
     m_recording = new DictationRecording(
         {
@@ -130,20 +131,13 @@ HeldRecorder *AppDelegate::heldRecorder() const
 
 AppDelegate::~AppDelegate() = default;
 
-const WhisperRunner &AppDelegate::whisper()
-{
-    if (!m_whisper)
-        m_whisper = m_services.makeRunner();
-    return *m_whisper;
-}
-
 void AppDelegate::installHotkeys()
 {
     connect(m_hotkey, &HotkeyManager::pressStarted, m_recording, &DictationRecording::handlePressStart);
     connect(m_hotkey, &HotkeyManager::pressEnded, m_recording, &DictationRecording::handlePressEnd);
     AppSettings *settings = &m_services.settings;
     connect(m_translateToggle, &TranslateToggleHotkey::triggered, settings,
-            [settings] { toggleTranslation(settings); });
+            [settings] { toggleTranslation(*settings); });
 
     // A changed binding reaches its hotkey; each handler also runs once now.
     auto applyHotkey = [this, settings] { m_hotkey->setBinding(settings->hotkeyBinding()); };
@@ -176,15 +170,13 @@ void AppDelegate::showPermissionCard(DictationHUDState::PermissionKind kind)
 void AppDelegate::permissionCardDismissed(DictationHUDState::PermissionKind kind)
 {
     if (kind == DictationHUDState::PermissionKind::X11WindowsOnly)
-        m_services.settings.store()->setValue(x11WindowsOnlyCardDismissedKey, true);
+        m_services.settings.setX11WindowsOnlyCardDismissed(true);
     m_proactivePermissionHUDDismissed = true;
-    m_services.state.hideHud();
 }
 
 void AppDelegate::permissionCardOpenSettings()
 {
     m_platform.settingsLinks.open(SystemSettingsLinks::microphonePrivacy);
-    m_services.state.hideHud();
 }
 
 QString AppDelegate::finishAtQuit(int maxWaitMs, const QString &folder, std::function<void(const QString &text)> keep)
@@ -230,11 +222,11 @@ QString AppDelegate::finishAtQuit(int maxWaitMs, const QString &folder, std::fun
     }
     qCInfo(lcEngine).noquote() << "quitting before the dictation was transcribed: its recording is kept in the file"
                                << kept;
-    m_services.settings.store()->setValue(unfinishedRecordingFileKey, kept);
+    m_services.settings.setUnfinishedRecordingFile(kept);
     return kept;
 }
 
-void AppDelegate::toggleTranslation(AppSettings *settings)
+void AppDelegate::toggleTranslation(AppSettings &settings)
 {
-    settings->setTranslationEnabled(!settings->translationEnabled());
+    settings.setTranslationEnabled(!settings.translationEnabled());
 }

@@ -34,8 +34,7 @@ class SystemSettingsLinks;
 class TextInserter;
 class TranslateToggleHotkey;
 
-// Owns the engine's long-lived parts (the recorder, both hotkeys, the
-// transcriber runner) and wires the two halves of a dictation:
+// Owns the engine's long-lived parts (the recorder, both hotkeys) and wires the two halves of a dictation:
 // DictationRecording from the press to the stop, RouteRunner from the stop
 // to the delivered text. Both move the dictation's state, which the delegate
 // is handed. Lives on the GUI thread.
@@ -44,9 +43,9 @@ class AppDelegate : public QObject
     Q_OBJECT
 
 public:
-    // The engine's objects the delegate works with (start-up or the test
-    // makes them, and they outlive the delegate) and the transcriber's
-    // maker; the last three may be left unset.
+    // The engine's objects the delegate works with, the transcriber among
+    // them (start-up or the test makes them, and they outlive the delegate);
+    // the last three may be left unset.
     struct Services {
         AppSettings &settings;
         // Where the dictation stands and what the HUD shows; the road changes it.
@@ -57,8 +56,7 @@ public:
         StatsStore &stats;
         ModelStore &models;
         LocalLanguageModel &languageModel;
-        // Makes the transcriber, on first use.
-        std::function<WhisperRunner()> makeRunner;
+        const WhisperRunner &transcriber;
         // Takes the focus snapshot at recording start (null: one over the
         // platform's focus on a real timer).
         FocusCapture *focusCapture = nullptr;
@@ -90,20 +88,9 @@ public:
         static Platform of(const PlatformServices &platform);
     };
 
-    // Set once the user dismissed the card saying that hotkeys and typing
-    // reach only X11 windows in this (Wayland) session. No permission or
-    // setting changes that, so the dismissal holds for every later start.
-    static inline const QString x11WindowsOnlyCardDismissedKey = QStringLiteral("x11WindowsOnlyCardDismissed");
-
-    // The file a quit kept a recording in because its text did not come in
-    // time, until a start has said where it is.
-    static inline const QString unfinishedRecordingFileKey = QStringLiteral("unfinishedRecordingFile");
     // How long a quit waits for the dictation under way to reach its text:
     // a session's end allows a few seconds.
     static constexpr int quitWaitMs = 5000;
-
-    static constexpr double holdToRecordDelay = DictationRecording::holdToRecordDelay;
-    static constexpr double minAudioSeconds = DictationRecording::minAudioSeconds;
 
     AppDelegate(Services services, Platform platform, QObject *parent = nullptr);
     ~AppDelegate() override;
@@ -111,8 +98,6 @@ public:
     AudioRecorder *recorder() const { return m_recorder; }
     HotkeyManager *hotkey() const { return m_hotkey; }
     TranslateToggleHotkey *translateToggle() const { return m_translateToggle; }
-    // Created on first use, then kept.
-    const WhisperRunner &whisper();
 
     // Who else may hold the dictation hotkey (null: nobody); it must outlive
     // the delegate or be replaced first.
@@ -127,9 +112,6 @@ public:
     // Shows the card for what is missing: what it says, and a Settings
     // button only where a desktop page can help.
     void showPermissionCard(DictationHUDState::PermissionKind kind);
-    // The permission card's two buttons.
-    void permissionCardDismissed(DictationHUDState::PermissionKind kind);
-    void permissionCardOpenSettings();
     bool proactivePermissionHUDDismissed() const { return m_proactivePermissionHUDDismissed; }
     void setProactivePermissionHUDDismissed(bool dismissed) { m_proactivePermissionHUDDismissed = dismissed; }
 
@@ -145,7 +127,7 @@ public:
 
     // The translate-toggle shortcut's action: translation off, or back on to
     // the last target.
-    static void toggleTranslation(AppSettings *settings);
+    static void toggleTranslation(AppSettings &settings);
 
 signals:
     // The dictation has ended, one way or another (tests wait for it).
@@ -154,12 +136,15 @@ signals:
     void modelMissing();
 
 private:
+    // The permission card's two buttons, after the card has hidden itself.
+    void permissionCardDismissed(DictationHUDState::PermissionKind kind);
+    void permissionCardOpenSettings();
+
     Services m_services;
     Platform m_platform;
     AudioRecorder *m_recorder;
     HotkeyManager *m_hotkey;
     TranslateToggleHotkey *m_translateToggle;
-    std::optional<WhisperRunner> m_whisper;
     std::unique_ptr<FocusCapture> m_ownFocusCapture;
 
     bool m_proactivePermissionHUDDismissed = false;

@@ -11,7 +11,8 @@ class DictationEnd : public QObject
     Q_OBJECT
 
 public:
-    explicit DictationEnd(DictationState *state, QObject *parent = nullptr);
+    // `state` must outlive this object.
+    explicit DictationEnd(DictationState &state, QObject *parent = nullptr);
 
     // `wav` may be empty (nothing was recorded) or already gone.
     void end(const QString &wav, const DictationOutcome &outcome);
@@ -23,6 +24,6 @@ signals:
     void ended();
 
 private:
-    DictationState *m_state;
+    DictationState &m_state;
     bool m_cutShort = false;
 };

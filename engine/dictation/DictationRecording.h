@@ -71,12 +71,6 @@ public:
     void handlePressStart();
     void handlePressEnd();
 
-    void pressStartHold();
-    void startRecordingToggle();
-    bool ensureDictationPermissions();
-    void beginRecording();
-    void stopAndProcess();
-
     // The application quits: no press starts anything any more, a start
     // waiting for the hold delay is dropped, and a dictation being recorded
     // stops as its release would stop it.
@@ -85,7 +79,6 @@ public:
     void startHeldRecording() override;
     void stopHeldRecording() override;
     void discardHeldRecording() override;
-    bool isHeldRecording() const { return !m_heldWav.isEmpty(); }
 
 signals:
     // A stopped recording worth processing, once its file is complete, with
@@ -98,6 +91,14 @@ signals:
 
 private:
     class StopByKey;
+
+    void pressStartHold();
+    void startRecordingToggle();
+    bool ensureDictationPermissions();
+    void beginRecording();
+    void stopAndProcess();
+    bool isHeldRecording() const { return !m_heldWav.isEmpty(); }
+
     // The press under way.
     struct Press {
         explicit Press(Scheduler scheduler) : pendingRecordStart(std::move(scheduler)) {}

@@ -60,7 +60,7 @@ void RouteRunner::run(const RouteValues &values, const std::optional<FocusSnapsh
 
 void RouteRunner::next(const RunPtr &run)
 {
-    DictationEnd &end = *m_services.end;
+    DictationEnd &end = m_services.end;
     if (run->steps.isEmpty()) {
         run->end(end, DictationOutcome::done());
         return;
@@ -74,7 +74,7 @@ void RouteRunner::next(const RunPtr &run)
                                                                : WhisperMode::TranslateToEnglish;
         runTranscriber(run, mode, [this, run](const QString &text) {
             if (text.isEmpty()) {
-                run->end(*m_services.end, DictationOutcome::done());
+                run->end(m_services.end, DictationOutcome::done());
                 return;
             }
             run->transcript = run->text = text;
@@ -92,7 +92,7 @@ void RouteRunner::next(const RunPtr &run)
         next(run);
         return;
     case RouteStep::EnglishByTranscriber:
-        m_services.state->startTranscribing();
+        m_services.state.startTranscribing();
         runTranscriber(run, WhisperMode::TranslateToEnglish, [this, run](const QString &english) {
             if (!english.isEmpty())
                 run->text = english;
@@ -102,7 +102,7 @@ void RouteRunner::next(const RunPtr &run)
         });
         return;
     case RouteStep::EnglishForModel:
-        m_services.state->showTranslating(AppLanguage::nameInRunningText(v.target.localizedName()));
+        m_services.state.showTranslating(AppLanguage::nameInRunningText(v.target.localizedName()));
         runTranscriber(run, WhisperMode::TranslateToEnglish, [this, run](const QString &english) {
             if (english.isEmpty()) {
                 // Nothing came of the first hop, but the speech was understood:
@@ -116,9 +116,9 @@ void RouteRunner::next(const RunPtr &run)
         });
         return;
     case RouteStep::CleanUp:
-        m_services.state->showCleaningUp();
+        m_services.state.showCleaningUp();
         // The tone of this moment, not of the stop.
-        streamModel(run, cleanupInstructions(m_services.settings->cleanupTone()));
+        streamModel(run, cleanupInstructions(m_services.settings.cleanupTone()));
         return;
     case RouteStep::TranslateWithModel:
         if (!run->plan.ifModelCannotRead.isEmpty() && !modelReads(run->text)) {
@@ -126,11 +126,11 @@ void RouteRunner::next(const RunPtr &run)
             fallBackThroughEnglish(run);
             return;
         }
-        m_services.state->showTranslating(AppLanguage::nameInRunningText(v.target.localizedName()));
+        m_services.state.showTranslating(AppLanguage::nameInRunningText(v.target.localizedName()));
         streamModel(run, translateInstructions(v.target.displayName));
         return;
     case RouteStep::WhisperTranslation:
-        m_services.state->startTranscribing();
+        m_services.state.startTranscribing();
         runTranscriber(run, WhisperMode::TranslateToEnglish,
                        [this, run](const QString &english) { whisperTranslation(run, english); });
         return;
@@ -147,7 +147,7 @@ void RouteRunner::runTranscriber(const RunPtr &run, WhisperMode mode, std::funct
 {
     const RouteValues &v = run->values;
     m_transcribingWav = v.wav;
-    transcribeChunked(m_services.whisper(), v.wav, mode, v.sourceCode, ChunkingPolicy::dictation())
+    transcribeChunked(m_services.transcriber, v.wav, mode, v.sourceCode, ChunkingPolicy::dictation())
         .then(this,
               [this, run, onText = std::move(onText)](QFuture<QString> done) {
                   m_transcribingWav.clear();
@@ -156,8 +156,8 @@ void RouteRunner::runTranscriber(const RunPtr &run, WhisperMode mode, std::funct
                       text = done.result();
                   } catch (const std::exception &e) {
                       qCWarning(lcEngine) << "transcription failed:" << e.what();
-                      run->end(*m_services.end, DictationOutcome::failed(DictationTexts::menuTranscriptionFailed(),
-                                                                         DictationTexts::hudTranscriptionFailed()));
+                      run->end(m_services.end, DictationOutcome::failed(DictationTexts::menuTranscriptionFailed(),
+                                                                        DictationTexts::hudTranscriptionFailed()));
                       return;
                   }
                   if (m_keepAtQuit) {
@@ -171,7 +171,7 @@ void RouteRunner::runTranscriber(const RunPtr &run, WhisperMode mode, std::funct
             // Stopped on purpose (quitting, or a cancel): nothing to show and
             // nothing to keep.
             qCInfo(lcEngine) << "transcription cancelled";
-            run->end(*m_services.end, DictationOutcome::done());
+            run->end(m_services.end, DictationOutcome::done());
         });
 }
 
@@ -188,7 +188,7 @@ void RouteRunner::keepAtQuit(const RunPtr &run, const QString &text)
         qCInfo(lcEngine) << "quitting: the dictation's text is kept instead of delivered";
         m_keepAtQuit(kept);
     }
-    run->end(*m_services.end, DictationOutcome::done());
+    run->end(m_services.end, DictationOutcome::done());
 }
 
 void RouteRunner::record(const Run &run)
@@ -199,24 +199,24 @@ void RouteRunner::record(const Run &run)
     facts.translated = run.plan.recordTranslated;
     facts.polished = run.plan.recordPolished;
     facts.usesModel = run.plan.recordUsesModel;
-    facts.modelAvailable = m_services.languageModel->availability() == AIAvailabilityState::Available;
-    recordDictation(*m_services.stats, run.transcript, facts);
+    facts.modelAvailable = m_services.languageModel.availability() == AIAvailabilityState::Available;
+    recordDictation(m_services.stats, run.transcript, facts);
 }
 
 QString RouteRunner::resolveEnglishTargetSource(const QString &configured, const QString &transcript) const
 {
     if (configured != QLatin1String("auto"))
         return configured;
-    return m_services.recognizer->dominantLanguage(transcript).value_or(QStringLiteral("auto"));
+    return m_services.recognizer.dominantLanguage(transcript).value_or(QStringLiteral("auto"));
 }
 
 bool RouteRunner::modelReads(const QString &text) const
 {
     // A text the recogniser cannot place is put to the model as it is.
-    const std::optional<QString> language = m_services.recognizer->dominantLanguage(text);
+    const std::optional<QString> language = m_services.recognizer.dominantLanguage(text);
     return !language
            || LocalLanguageModel::isLanguageSupported(AIAvailabilityState::Available,
-                                                      m_services.languageModel->supportedLanguageCodes(), *language);
+                                                      m_services.languageModel.supportedLanguageCodes(), *language);
 }
 
 void RouteRunner::fallBackThroughEnglish(const RunPtr &run)
@@ -230,7 +230,7 @@ void RouteRunner::fallBackThroughEnglish(const RunPtr &run)
 void RouteRunner::streamModel(const RunPtr &run, const QString &instructions)
 {
     QPointer<RouteRunner> self(this);
-    TextInserter *inserter = m_services.inserter;
+    TextInserter *inserter = &m_services.inserter;
     auto stream = std::make_shared<TextInserter::Stream>(*inserter, run->values.mode, run->focus,
                                                          [self, inserter](const TextInserter::FocusNotice &notice) {
                                                              if (self)
@@ -238,7 +238,7 @@ void RouteRunner::streamModel(const RunPtr &run, const QString &instructions)
                                                          });
     // Quitting before the answer is whole leaves what a failed answer leaves.
     stream->keepSourceAtQuit(run->text);
-    AIStream *answer = m_services.languageModel->startStream(instructions, run->text, this);
+    AIStream *answer = m_services.languageModel.startStream(instructions, run->text, this);
 
     auto anyText = std::make_shared<bool>(false);
     connect(answer, &AIStream::piece, this, [stream, anyText](const QString &piece) {
@@ -261,7 +261,7 @@ void RouteRunner::streamModel(const RunPtr &run, const QString &instructions)
         // follows the HUD's progress without the HUD hiding in between.
         stream->finish([self, run] {
             if (self)
-                run->end(*self->m_services.end, DictationOutcome::done());
+                run->end(self->m_services.end, DictationOutcome::done());
         });
     });
     connect(answer, &AIStream::failed, this, [this, stream, answer, run](const LanguageModelError &error) {
@@ -285,7 +285,7 @@ void RouteRunner::modelFailed(const RunPtr &run, const std::shared_ptr<TextInser
                                    "the clipboard";
         const QString text = partlyTyped ? DictationTexts::hudAIFailureCopied(kind, pasteKeys)
                                          : DictationTexts::hudAIFailure(kind);
-        run->end(*self->m_services.end, DictationOutcome::withNotice(text, Tone::Warn));
+        run->end(self->m_services.end, DictationOutcome::withNotice(text, Tone::Warn));
     });
 }
 
@@ -299,22 +299,22 @@ void RouteRunner::whisperTranslation(const RunPtr &run, const QString &english)
         deliverAndEnd(run, run->transcript,
                       DictationOutcome::withNotice(DictationTexts::hudNotTranslated(), Tone::Warn));
     } else {
-        run->end(*m_services.end, DictationOutcome::withNotice(DictationTexts::hudNothingRecognized(), Tone::Warn));
+        run->end(m_services.end, DictationOutcome::withNotice(DictationTexts::hudNothingRecognized(), Tone::Warn));
     }
 }
 
 void RouteRunner::deliverAndEnd(const RunPtr &run, const QString &text, const DictationOutcome &outcome)
 {
     if (text.isEmpty()) {
-        run->end(*m_services.end, outcome);
+        run->end(m_services.end, outcome);
         return;
     }
     // Ended once the text's way is decided: a notice of the delivery ("Pasted
     // in …", "Couldn't switch back …") then takes the HUD over from the
     // progress pill, instead of following a HUD that has already hidden.
     QPointer<RouteRunner> self(this);
-    m_services.inserter->insert(text, run->values.mode, run->focus, [self, run, outcome](TextInserter::RouteDecision) {
+    m_services.inserter.insert(text, run->values.mode, run->focus, [self, run, outcome](TextInserter::RouteDecision) {
         if (self)
-            run->end(*self->m_services.end, outcome);
+            run->end(self->m_services.end, outcome);
     });
 }

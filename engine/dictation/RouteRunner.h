@@ -31,16 +31,16 @@ class RouteRunner : public QObject
     Q_OBJECT
 
 public:
-    // All required; they must outlive the runner.
+    // They must outlive the runner.
     struct Services {
-        AppSettings *settings = nullptr;
-        DictationState *state = nullptr;
-        TextInserter *inserter = nullptr;
-        StatsStore *stats = nullptr;
-        LocalLanguageModel *languageModel = nullptr;
-        LanguageRecognizer *recognizer = nullptr;
-        DictationEnd *end = nullptr;
-        std::function<const WhisperRunner &()> whisper;
+        AppSettings &settings;
+        DictationState &state;
+        TextInserter &inserter;
+        StatsStore &stats;
+        LocalLanguageModel &languageModel;
+        LanguageRecognizer &recognizer;
+        DictationEnd &end;
+        const WhisperRunner &transcriber;
     };
 
     explicit RouteRunner(Services services, QObject *parent = nullptr);
@@ -57,13 +57,13 @@ public:
     // The recording of the run waiting for the transcriber; empty when none.
     QString transcribingWav() const { return m_transcribingWav; }
 
-    // Where an English-target dictation's speech came from: the configured
-    // language, or the one recognised in the transcript ("auto" when none).
-    QString resolveEnglishTargetSource(const QString &configured, const QString &transcript) const;
-
 private:
     struct Run;
     using RunPtr = std::shared_ptr<Run>;
+
+    // Where an English-target dictation's speech came from: the configured
+    // language, or the one recognised in the transcript ("auto" when none).
+    QString resolveEnglishTargetSource(const QString &configured, const QString &transcript) const;
 
     void next(const RunPtr &run);
     void runTranscriber(const RunPtr &run, WhisperMode mode, std::function<void(const QString &)> onText);

@@ -28,6 +28,10 @@ const QString focusProtectionMode = QStringLiteral("focusProtectionMode");
 const QString appLanguage = QStringLiteral("appLanguage");
 const QString translateToggleBinding = QStringLiteral("translateToggleBinding");
 const QString translateToggleBindingSet = QStringLiteral("translateToggleBindingSet");
+const QString launchAtLoginDefaultApplied = QStringLiteral("launchAtLoginDefaultApplied");
+const QString x11WindowsOnlyCardDismissed = QStringLiteral("x11WindowsOnlyCardDismissed");
+const QString untypedTextFile = QStringLiteral("untypedTextFile");
+const QString unfinishedRecordingFile = QStringLiteral("unfinishedRecordingFile");
 // Older keys, consulted while the new ones are absent.
 const QString translateEnabled = QStringLiteral("translateEnabled");
 const QString polishEnabled = QStringLiteral("polishEnabled");
@@ -270,4 +274,62 @@ void AppSettings::setTranslateToggleBinding(const std::optional<HotkeyBinding> &
         m_store->remove(Key::translateToggleBinding);
     else
         m_store->setValue(Key::translateToggleBinding, json);
+}
+
+bool AppSettings::launchAtLoginDefaultApplied() const
+{
+    return m_store->boolValue(Key::launchAtLoginDefaultApplied);
+}
+
+void AppSettings::setLaunchAtLoginDefaultApplied(bool applied)
+{
+    m_store->setValue(Key::launchAtLoginDefaultApplied, applied);
+}
+
+bool AppSettings::x11WindowsOnlyCardDismissed() const
+{
+    return m_store->boolValue(Key::x11WindowsOnlyCardDismissed);
+}
+
+void AppSettings::setX11WindowsOnlyCardDismissed(bool dismissed)
+{
+    m_store->setValue(Key::x11WindowsOnlyCardDismissed, dismissed);
+}
+
+namespace {
+
+void storeFile(SettingsStore &store, const QString &key, const QString &file)
+{
+    if (file.isEmpty())
+        store.remove(key);
+    else
+        store.setValue(key, file);
+}
+
+} // namespace
+
+QString AppSettings::untypedTextFile() const
+{
+    return m_store->value(Key::untypedTextFile).toString();
+}
+
+void AppSettings::setUntypedTextFile(const QString &file)
+{
+    storeFile(*m_store, Key::untypedTextFile, file);
+}
+
+QString AppSettings::unfinishedRecordingFile() const
+{
+    return m_store->value(Key::unfinishedRecordingFile).toString();
+}
+
+void AppSettings::setUnfinishedRecordingFile(const QString &file)
+{
+    storeFile(*m_store, Key::unfinishedRecordingFile, file);
+}
+
+void AppSettings::storeUntypedTextFile(const QString &settingsPath, const QString &file)
+{
+    SettingsStore store(settingsPath);
+    storeFile(store, Key::untypedTextFile, file);
 }

@@ -124,6 +124,29 @@ public:
     std::optional<HotkeyBinding> translateToggleBinding() const { return m_translateToggleBinding; }
     void setTranslateToggleBinding(const std::optional<HotkeyBinding> &binding);
 
+    // What the app keeps for itself between starts and never shows: read
+    // from the store at each call, and assigning only stores.
+    // Launch at login was switched on once, by the first start.
+    bool launchAtLoginDefaultApplied() const;
+    void setLaunchAtLoginDefaultApplied(bool applied);
+    // The user dismissed the card saying that hotkeys and typing reach only
+    // X11 windows in this (Wayland) session. No permission or setting
+    // changes that, so the dismissal holds for every later start.
+    bool x11WindowsOnlyCardDismissed() const;
+    void setX11WindowsOnlyCardDismissed(bool dismissed);
+    // The file a quit kept the text it could not type in, and the one it
+    // kept a recording in because its text did not come in time, until a
+    // start has said where they are; empty: none, and assigning empty
+    // removes the entry.
+    QString untypedTextFile() const;
+    void setUntypedTextFile(const QString &file);
+    QString unfinishedRecordingFile() const;
+    void setUnfinishedRecordingFile(const QString &file);
+    // The untyped text's file, from any thread, where these settings cannot
+    // be used (the process ends without its event loop): written to the
+    // settings file at `settingsPath`, read afresh for it.
+    static void storeUntypedTextFile(const QString &settingsPath, const QString &file);
+
 signals:
     void targetLanguageCodeChanged(const QString &code);
     void lastTargetLanguageCodeChanged(const QString &code);

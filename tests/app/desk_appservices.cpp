@@ -60,8 +60,8 @@ private slots:
         QVERIFY(services.stats()->isPersistent());
         QVERIFY(QFile::exists(QDir(data).filePath(StatsStore::fileName)));
         QCOMPARE(services.models()->applicationSupportDir(), data);
-        QCOMPARE(services.makeRunner().modelPath(), services.models()->modelMainPath());
-        QCOMPARE(services.makeRunner().binaryPath(), QDir(AppPaths::resourcesDir()).filePath("whisper-cli"));
+        QCOMPARE(services.transcriber().modelPath(), services.models()->modelMainPath());
+        QCOMPARE(services.transcriber().binaryPath(), QDir(AppPaths::resourcesDir()).filePath("whisper-cli"));
     }
 
     // Each platform object is made once, by the bundle, however far the app

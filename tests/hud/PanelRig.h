@@ -37,7 +37,7 @@ struct PanelRig {
     TestSupport::FakeLanguageModel ai;
     std::unique_ptr<ReadinessMonitor> readiness;
     DictationState dictation;
-    MenuBarController menuBar{&dictation, &settings};
+    MenuBarController menuBar{dictation, settings};
     // The test desktop's: none runs.
     FakeDesktopCompositor noCompositor;
 

@@ -60,6 +60,9 @@ protected:
 class HUDWindowTest : public QObject
 {
     Q_OBJECT
+    // The HUD shown directly, state by state: the dictation it follows
+    // never moves.
+    DictationState m_still;
 
 private slots:
     void init() { ORVINTA_REQUIRE_DESKTOP(); }
@@ -76,7 +79,7 @@ private slots:
         QTRY_VERIFY(field.hasFocus());
         QTRY_COMPARE(activeWindow(), field.winId());
 
-        DictationHUDController hud;
+        DictationHUDController hud(m_still);
         QString expected;
         const QList<std::function<void()>> states{
             [&] { hud.show(State::listening(QDateTime::currentDateTime())); },
@@ -105,7 +108,7 @@ private slots:
 
     void sitsCentredAboveTheBottomOfTheScreen()
     {
-        DictationHUDController hud;
+        DictationHUDController hud(m_still);
         hud.show(State::transcribing());
         QTRY_VERIFY(xGeometry(hud.panel()->winId()).second);
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
@@ -125,7 +128,7 @@ private slots:
             guide.setTitle(QStringLiteral("Welcome to Orvinta"));
             guide.resize(760, 580);
             guide.setPosition(available.center() - QPoint(380, 290));
-            DictationHUDController hud;
+            DictationHUDController hud(m_still);
             const auto showNotice = [&] {
                 hud.showNotice(QStringLiteral("Your settings could not be read, so Orvinta starts from its defaults."),
                                State::NoticeTone::Warn);
@@ -178,7 +181,7 @@ private slots:
         below.show();
         QTRY_VERIFY(xGeometry(below.winId()).second);
 
-        DictationHUDController hud;
+        DictationHUDController hud(m_still);
         const QList<QPair<const char *, std::function<void()>>> states{
             {"listening", [&] { hud.show(State::listening(QDateTime::currentDateTime())); }},
             {"transcribing", [&] { hud.update(State::transcribing()); }},
@@ -229,7 +232,7 @@ private slots:
         below.show();
         QTRY_VERIFY(xGeometry(below.winId()).second);
 
-        DictationHUDController hud;
+        DictationHUDController hud(m_still);
         hud.show(State::listening(QDateTime::currentDateTime()));
         QTRY_VERIFY(xGeometry(hud.panel()->winId()).second);
         QTRY_COMPARE(hud.alpha(), 1.0);

@@ -55,6 +55,9 @@ constexpr int fadeMs = DictationHUDController::fadeMs;
 class DictationHUDControllerTest : public QObject
 {
     Q_OBJECT
+    // The HUD shown directly, state by state: the dictation it follows
+    // never moves.
+    DictationState m_still;
 
 private slots:
     void init() { QuickItems::failOnQmlWarnings(); }
@@ -88,7 +91,7 @@ private slots:
         AnimationClock clock;
         FakeDesktopCompositor compositor;
         compositor.running = running;
-        DictationHUDController hud(nullptr, nullptr, {}, &compositor);
+        DictationHUDController hud(m_still, nullptr, {}, &compositor);
         QCOMPARE(compositor.asks, 0);
         hud.show(State::listening(QDateTime::currentDateTime()));
         QCOMPARE(compositor.asks, 1);
@@ -101,7 +104,7 @@ private slots:
 
     void windowNeverTakesFocus()
     {
-        DictationHUDController hud;
+        DictationHUDController hud(m_still);
         hud.show(State::transcribing());
         QQuickView *panel = hud.panel();
         QVERIFY(panel);
@@ -187,7 +190,7 @@ private slots:
         QFETCH(bool, clickThrough);
         QFETCH(bool, handlersKept);
 
-        DictationHUDController hud;
+        DictationHUDController hud(m_still);
         int calls = 0;
         countCardClicks(hud, calls);
         // Start from a card, so the operation must also end or keep its buttons.
@@ -208,7 +211,7 @@ private slots:
 
     void updateOffScreenChangesStateOnly()
     {
-        DictationHUDController hud;
+        DictationHUDController hud(m_still);
         hud.update(State::transcribing());
         QCOMPARE(hud.stateHolder()->state(), State::transcribing());
         QVERIFY(!hud.isOnScreen());
@@ -218,7 +221,7 @@ private slots:
     void hideFadesWithTheOldStateThenReportsHidden()
     {
         AnimationClock clock;
-        DictationHUDController hud;
+        DictationHUDController hud(m_still);
         hud.show(State::transcribing());
         clock.advanceBy(fadeMs);
         QCOMPARE(hud.alpha(), 1.0);
@@ -240,7 +243,7 @@ private slots:
 
     void hideWithoutPanelIsHiddenAtOnce()
     {
-        DictationHUDController hud;
+        DictationHUDController hud(m_still);
         hud.hide();
         QCOMPARE(hud.stateHolder()->state(), State::hidden());
         QVERIFY(!hud.panel());
@@ -266,7 +269,7 @@ private slots:
         QFETCH(bool, onScreen);
 
         AnimationClock clock;
-        DictationHUDController hud;
+        DictationHUDController hud(m_still);
         hud.show(State::translating(QStringLiteral("German")));
         clock.advanceBy(fadeMs);
         hud.hide();
@@ -293,8 +296,8 @@ private slots:
         settings.setTargetLanguageCode(QStringLiteral("de"));
         settings.setSourceLanguageCode(QStringLiteral("fr"));
         settings.setHotkeyTapToToggle(true);
-        DictationHUDController hud;
-        hud.followSettings(&settings);
+        DictationHUDController hud(m_still);
+        hud.followSettings(settings);
         QCOMPARE(hud.targetLanguageCode(), QStringLiteral("de"));
         QCOMPARE(hud.sourceLanguageCode(), QStringLiteral("fr"));
         QVERIFY(hud.tapToToggle());
@@ -313,7 +316,7 @@ private slots:
         ManualClock clock;
         DictationState dictation(clock.scheduler());
         dictation.showNotice(QStringLiteral("Ready"), Tone::Info, 3);
-        DictationHUDController hud(&dictation);
+        DictationHUDController hud(dictation);
         QCOMPARE(hud.stateHolder()->state(), State::notice(QStringLiteral("Ready"), Tone::Info));
         QVERIFY(hud.isOnScreen());
         clock.advanceBy(3000);
@@ -373,7 +376,7 @@ private slots:
     {
         QFETCH(QList<float>, readings);
         QFETCH(QList<float>, levels);
-        DictationHUDController hud;
+        DictationHUDController hud(m_still);
         for (int i = 0; i < readings.size(); ++i) {
             hud.setLevel(readings[i]);
             QVERIFY2(std::abs(hud.stateHolder()->level() - levels[i]) < 1e-6f,
@@ -386,7 +389,7 @@ private slots:
     void cardButtonsCallTheCurrentHandlers()
     {
         AnimationClock clock;
-        DictationHUDController hud;
+        DictationHUDController hud(m_still);
         int dismissed = 0;
         int opened = 0;
         auto answering = std::make_unique<QObject>();
@@ -433,7 +436,7 @@ private slots:
         QFETCH(QString, title);
         AnimationClock clock;
         DictationState dictation;
-        DictationHUDController hud(&dictation);
+        DictationHUDController hud(dictation);
         const QString detail = QStringLiteral("What helps, in a line.");
         dictation.showPermissionCard(kind, false, detail);
         clock.advanceBy(fadeMs);
@@ -455,7 +458,7 @@ private slots:
 
     void handlerThatHidesTheHudRunsOnce()
     {
-        DictationHUDController hud;
+        DictationHUDController hud(m_still);
         int calls = 0;
         const auto answer = [&] {
             ++calls;

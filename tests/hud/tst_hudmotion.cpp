@@ -84,6 +84,9 @@ QList<QQuickItem *> itemsOf(DictationHUDController &hud, const char *className)
 class HUDMotionTest : public QObject
 {
     Q_OBJECT
+    // The HUD shown directly, state by state: the dictation it follows
+    // never moves.
+    DictationState m_still;
 
 private slots:
     void init() { QuickItems::failOnQmlWarnings(); }
@@ -329,7 +332,7 @@ private slots:
         QFETCH(bool, ticks);
         QFETCH(int, followers);
         AnimationClock clock;
-        DictationHUDController hud;
+        DictationHUDController hud(m_still);
         if (state.kind() == State::Kind::PermissionRequired)
             hud.showPermission(state.permissionKind());
         else

@@ -100,6 +100,9 @@ State appState(Shown shown)
 class HUDViewsTest : public QObject
 {
     Q_OBJECT
+    // The HUD shown directly, state by state: the dictation it follows
+    // never moves.
+    DictationState m_still;
 
 private slots:
     void initTestCase() { StringCatalog::install(); }
@@ -291,7 +294,7 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(QStringList, symbols);
 
-        DictationHUDController hud(nullptr, nullptr, [] { return testNow; });
+        DictationHUDController hud(m_still, nullptr, [] { return testNow; });
         hud.setTargetLanguageCode(target);
         if (state.kind() == State::Kind::PermissionRequired)
             hud.showPermission(state);
@@ -308,7 +311,7 @@ private slots:
     // running time follows the mode, also when it changes while listening.
     void listeningHintFollowsTheHotkeyMode()
     {
-        DictationHUDController hud(nullptr, nullptr, [] { return testNow; });
+        DictationHUDController hud(m_still, nullptr, [] { return testNow; });
         hud.setTapToToggle(true);
         hud.show(State::listening(testNow));
         QTRY_COMPARE(visibleTexts(hud), (QStringList{"00:00", "Press again to transcribe"}));
@@ -323,7 +326,7 @@ private slots:
     void foreignNoticesWrapToTwoLinesAndShortOnesAreNarrower()
     {
         AnimationClock clock;
-        DictationHUDController hud;
+        DictationHUDController hud(m_still);
         hud.showNotice(QStringLiteral("Done"), State::NoticeTone::Info);
         // Past the fade-in and, for the second notice, past the pill's change of width.
         clock.advanceBy(DictationHUDController::fadeMs);
@@ -361,7 +364,7 @@ private slots:
         const State state = appState(Shown(shown));
 
         AnimationClock clock;
-        DictationHUDController hud;
+        DictationHUDController hud(m_still);
         if (state.kind() == State::Kind::Notice)
             hud.showNotice(state.text(), state.tone());
         else

@@ -24,7 +24,7 @@ DictationParts::DictationParts(LanguageModelConfig config, bool serverUp)
     llm = std::make_unique<LocalLanguageModel>(config, nullptr, modelClock.scheduler());
 }
 
-AppDelegate::Services DictationParts::services(TextInserter &inserter, const QString &whisperCli, const QString &model)
+AppDelegate::Services DictationParts::services(TextInserter &inserter, const WhisperRunner &transcriber)
 {
     return {
         .settings = settings,
@@ -34,7 +34,7 @@ AppDelegate::Services DictationParts::services(TextInserter &inserter, const QSt
         .stats = stats,
         .models = models,
         .languageModel = *llm,
-        .makeRunner = [whisperCli, model] { return WhisperRunner(whisperCli, model); },
+        .transcriber = transcriber,
         .scheduler = clock.scheduler(),
     };
 }

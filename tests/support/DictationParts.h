@@ -55,9 +55,10 @@ struct DictationParts {
     // `config` gives the rest.
     explicit DictationParts(LanguageModelConfig config = {}, bool serverUp = false);
 
-    // The delegate's engine objects, these parts and `inserter`, with
-    // `whisperCli` on `model` as the transcriber and `clock` as the scheduler.
-    AppDelegate::Services services(TextInserter &inserter, const QString &whisperCli, const QString &model);
+    // The delegate's engine objects, these parts, `inserter` and
+    // `transcriber` (which outlive the delegate), with `clock` as the
+    // scheduler.
+    AppDelegate::Services services(TextInserter &inserter, const WhisperRunner &transcriber);
 };
 
 } // namespace TestSupport

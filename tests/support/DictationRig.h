@@ -45,9 +45,10 @@ struct DictationRig : TestSupport::DictationParts {
     Paster paster{typer, clipboard, [](int) {}};
     FakeFocusProbe probe;
     // As start-up makes it: the focus settings of the moment, notices on the HUD.
-    TextInserter inserter{paster, probe, settings, &dictation, clock.scheduler()};
+    TextInserter inserter{paster, probe, settings, dictation, clock.scheduler()};
     TestSupport::FakeWhisper whisper;
     QString modelFile = dir.filePath(QStringLiteral("model.bin"));
+    WhisperRunner transcriber{whisper.binary(), modelFile};
 
     // The platform the engine is handed, as start-up hands it the app's bundle.
     FakeAudioInput micFake;
@@ -98,7 +99,7 @@ struct DictationRig : TestSupport::DictationParts {
     {
         QFile(modelFile).open(QIODevice::WriteOnly);
 
-        AppDelegate::Services s = services(inserter, whisper.binary(), modelFile);
+        AppDelegate::Services s = services(inserter, transcriber);
         s.focusCapture = &focusCapture;
         s.clockMs = [this] { return now; };
         // The microphone's Settings button opens what the readiness fakes record.
@@ -116,7 +117,7 @@ struct DictationRig : TestSupport::DictationParts {
         delegate = std::make_unique<AppDelegate>(std::move(s), platform);
         delegate->setHotkeyHolder(&holder);
         QObject::connect(delegate.get(), &AppDelegate::modelMissing, [this] { ++modelMissing; });
-        menuBar = std::make_unique<MenuBarController>(&dictation, &settings);
+        menuBar = std::make_unique<MenuBarController>(dictation, settings);
     }
 
     // A press and a release of the dictation hotkey, as it reports them to

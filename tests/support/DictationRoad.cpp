@@ -15,12 +15,13 @@
 namespace TestSupport {
 
 DictationRoad::DictationRoad(const QString &whisperCli, const QString &model)
-    : paster(*platform.typer, *platform.clipboard), inserter(paster, *platform.focus, settings, &dictation)
+    : paster(*platform.typer, *platform.clipboard)
+    , inserter(paster, *platform.focus, settings, dictation)
+    , transcriber(whisperCli, model)
 {
-    delegate =
-        std::make_unique<AppDelegate>(services(inserter, whisperCli, model), AppDelegate::Platform::of(platform));
+    delegate = std::make_unique<AppDelegate>(services(inserter, transcriber), AppDelegate::Platform::of(platform));
     delegate->setHotkeyHolder(&m_holder);
-    menuBar = std::make_unique<MenuBarController>(&dictation, &settings);
+    menuBar = std::make_unique<MenuBarController>(dictation, settings);
 }
 
 DictationRoad::~DictationRoad()
@@ -54,7 +55,7 @@ bool DictationRoad::start()
 bool DictationRoad::passHoldDelay()
 {
     // Each held press asks the clock for the hold delay once.
-    const qint64 holdMs = qint64(AppDelegate::holdToRecordDelay * 1000);
+    const qint64 holdMs = qint64(DictationRecording::holdToRecordDelay * 1000);
     if (!QTest::qWaitFor([&] { return clock.pauses.count(holdMs) > m_holdsPassed; }, 10000))
         return false;
     m_holdsPassed = int(clock.pauses.count(holdMs));

@@ -25,6 +25,7 @@ struct DictationRoad : DictationParts {
     PlatformServices platform = PlatformServices::makeLinux();
     Paster paster;
     TextInserter inserter;
+    WhisperRunner transcriber;
     std::unique_ptr<AppDelegate> delegate;
     std::unique_ptr<MenuBarController> menuBar;
 

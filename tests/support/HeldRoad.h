@@ -28,7 +28,7 @@ struct HeldRoad {
     ManualClock clock;
     DictationState state{clock.scheduler()};
     RecordingHUD hud;
-    DictationEnd end{&state};
+    DictationEnd end{state};
     AudioRecorder recorder;
     FakeMicrophoneAccess microphone;
     FakeAccessibilityTrust accessibility;

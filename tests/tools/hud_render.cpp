@@ -102,6 +102,8 @@ int renderScheme(const Scheme &scheme, const QString &dir, const QList<Scene> &s
     QGuiApplication::setPalette(desktopPalette(scheme.dark));
     int failures = 0;
     int index = 0;
+    // Each scene is shown directly: the dictation the HUD follows never moves.
+    DictationState still;
     for (const Scene &scene : scenes) {
         // A fade is caught on a clock that starts with it: the shared one has
         // run on past timers in wall time, and animations starting on it
@@ -109,7 +111,7 @@ int renderScheme(const Scheme &scheme, const QString &dir, const QList<Scene> &s
         std::optional<FadeClock> fadeClock;
         if (scene.fadeInMs >= 0)
             fadeClock.emplace(clock);
-        DictationHUDController controller;
+        DictationHUDController controller(still);
         scene.enter(controller);
         if (fadeClock) {
             fadeClock->clock().advanceBy(scene.fadeInMs);
@@ -200,10 +202,11 @@ int checkFit(const QList<Scene> &scenes, const QList<Transition> &transitions, A
                 clock.advanceBy(600);
         },
         [&](const LayoutFit::Look &look) {
+            DictationState still;
             for (const Scene &scene : scenes) {
                 if (scene.foreign)
                     continue;
-                DictationHUDController controller;
+                DictationHUDController controller(still);
                 scene.enter(controller);
                 if (QQuickView *panel = controller.panel())
                     look(scene.name, panel);
@@ -211,7 +214,7 @@ int checkFit(const QList<Scene> &scenes, const QList<Transition> &transitions, A
                     qCritical("%s: the HUD view did not load", scene.name);
             }
             for (const Transition &transition : transitions) {
-                DictationHUDController controller;
+                DictationHUDController controller(still);
                 controller.show(transition.from());
                 clock.advanceBy(600);
                 // The pill animates its width only once it has come in, on a

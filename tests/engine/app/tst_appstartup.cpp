@@ -138,7 +138,7 @@ private slots:
         QFETCH(bool, enabledAfter);
         StartupRig rig;
         if (applied)
-            rig.store.setValue(AppStartup::launchAtLoginDefaultAppliedKey, true);
+            rig.settings.setLaunchAtLoginDefaultApplied(true);
         rig.login.enabled = registered;
         rig.login.switchedOff = switchedOff;
         if (fails)
@@ -146,10 +146,10 @@ private slots:
         QVERIFY(rig.start());
         QCOMPARE(rig.login.changes, changes);
         QCOMPARE(rig.login.enabled, enabledAfter);
-        QVERIFY(rig.store.boolValue(AppStartup::launchAtLoginDefaultAppliedKey));
+        QVERIFY(rig.settings.launchAtLoginDefaultApplied());
         // The stored flag keeps a later start from trying again.
         SettingsStore reread(rig.store.filePath());
-        QVERIFY(reread.boolValue(AppStartup::launchAtLoginDefaultAppliedKey));
+        QVERIFY(reread.boolValue(QStringLiteral("launchAtLoginDefaultApplied")));
     }
 
     // The guide opens for a user who has not finished it or has no model;
@@ -227,7 +227,7 @@ private slots:
 
         // Hold: the press waits for the hold delay, and a release within it
         // records nothing.
-        const qint64 holdMs = qint64(AppDelegate::holdToRecordDelay * 1000);
+        const qint64 holdMs = qint64(DictationRecording::holdToRecordDelay * 1000);
         emit rig.hotkeySource->chordKeyDown(17, 0x100000 | 0x80000, false);
         QTRY_VERIFY(rig.clock.pauses.contains(holdMs));
         emit rig.hotkeySource->chordKeyUp(17, 0);
@@ -402,7 +402,7 @@ private slots:
         StartupRig rig;
         rig.settings.setHasOnboarded(true);
         if (dismissedBefore)
-            rig.store.setValue(AppDelegate::x11WindowsOnlyCardDismissedKey, true);
+            rig.settings.setX11WindowsOnlyCardDismissed(true);
         rig.readinessAx->wayland = true;
         rig.permissions(mic, ax);
         QVERIFY(rig.start());
@@ -416,7 +416,7 @@ private slots:
             QTRY_VERIFY(rig.hudKind() != Kind::PermissionRequired);
         }
         const bool kept = dismissedBefore || card == int(PermissionKind::X11WindowsOnly);
-        QCOMPARE(SettingsStore(rig.store.filePath()).boolValue(AppDelegate::x11WindowsOnlyCardDismissedKey), kept);
+        QCOMPARE(SettingsStore(rig.store.filePath()).boolValue(QStringLiteral("x11WindowsOnlyCardDismissed")), kept);
     }
 
     // The card over a session: dismissed it stays away until both permissions
@@ -440,8 +440,11 @@ private slots:
         rig.permissions(true, false);
         QCOMPARE(rig.hudKind(), Kind::PermissionRequired);
 
-        // The card's Settings handler hides it; the next change brings it back.
-        rig.delegate->permissionCardOpenSettings();
+        // The microphone's card has a Settings button, which hides it; the
+        // next change brings it back.
+        rig.permissions(false, true);
+        QCOMPARE(rig.dictation.hud().permissionKind(), PermissionKind::Microphone);
+        rig.dictation.openPermissionSettings();
         QTRY_VERIFY(rig.hudKind() != Kind::PermissionRequired);
         QCOMPARE(rig.links->opened.size(), 1);
         rig.permissions(false, false);
@@ -449,7 +452,7 @@ private slots:
         QCOMPARE(rig.dictation.hud().permissionKind(), PermissionKind::Accessibility);
 
         // Dismissed: it stays away while the microphone changes.
-        rig.delegate->permissionCardDismissed(PermissionKind::Accessibility);
+        rig.dictation.dismissPermission();
         QTRY_VERIFY(rig.hudKind() != Kind::PermissionRequired);
         rig.permissions(true, false);
         QVERIFY(rig.hudKind() != Kind::PermissionRequired);
@@ -511,14 +514,14 @@ private slots:
         own.setHasOnboarded(true);
         const QString untypedFile = dir.filePath(QStringLiteral("untyped-text-2026-12-15-101500.txt"));
         if (untyped)
-            store.setValue(AppStartup::untypedTextFileKey, untypedFile);
+            own.setUntypedTextFile(untypedFile);
         if (fileThere) {
             QFile file(untypedFile);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         const QString recordingFile = dir.filePath(QStringLiteral("unfinished-recording-2026-12-15-101500.wav"));
         if (recording > 0)
-            store.setValue(AppDelegate::unfinishedRecordingFileKey, recordingFile);
+            own.setUnfinishedRecordingFile(recordingFile);
         if (recording == 1) {
             QFile file(recordingFile);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -543,7 +546,7 @@ private slots:
         }
         QCOMPARE(rig.hudKind(), card ? Kind::PermissionRequired : Kind::Hidden);
         // Said once: the next start finds nothing more to say of the file.
-        for (const QString &key : {AppStartup::untypedTextFileKey, AppDelegate::unfinishedRecordingFileKey}) {
+        for (const QString &key : {QStringLiteral("untypedTextFile"), QStringLiteral("unfinishedRecordingFile")}) {
             QVERIFY(!store.contains(key));
             QVERIFY(!SettingsStore(path).contains(key));
         }

@@ -40,7 +40,7 @@ private slots:
         s.settings.setAiCleanupEnabled(false);
         ManualClock clock;
         DictationState dictation(clock.scheduler());
-        MenuBarController controller(&dictation, &s.settings);
+        MenuBarController controller(dictation, s.settings);
         QSignalSpy symbols(&controller, &MenuBarController::statusSymbolNameChanged);
         QCOMPARE(controller.state(), State::Idle);
         QVERIFY(controller.lastErrorMessage().isNull());
@@ -77,16 +77,18 @@ private slots:
         s.settings.setTargetLanguageCode(QStringLiteral("de"));
         s.settings.setAiCleanupEnabled(false);
         DictationState dictation;
-        MenuBarController controller(&dictation, &s.settings);
+        MenuBarController controller(dictation, s.settings);
         QVERIFY(controller.translateIndicator());
         QVERIFY(!controller.aiCleanupIndicator());
         QCOMPARE(controller.statusSymbolName(), QStringLiteral("translate"));
     }
 
-    void withoutSettingsBothIndicatorsStayOff()
+    // A first start: translation and cleanup are off, and so are both indicators.
+    void withDefaultSettingsBothIndicatorsStayOff()
     {
+        Settings s;
         DictationState dictation;
-        MenuBarController controller(&dictation, nullptr);
+        MenuBarController controller(dictation, s.settings);
         QVERIFY(!controller.translateIndicator());
         QVERIFY(!controller.aiCleanupIndicator());
         QCOMPARE(controller.statusSymbolName(), QStringLiteral("waveform.badge.microphone"));
@@ -98,7 +100,8 @@ private slots:
         ManualClock clock;
         DictationState dictation(clock.scheduler());
         dictation.startTranscribing();
-        MenuBarController controller(&dictation, nullptr);
+        Settings s;
+        MenuBarController controller(dictation, s.settings);
         QCOMPARE(controller.state(), State::Transcribing);
         QCOMPARE(controller.statusSymbolName(), QStringLiteral("waveform"));
         QSignalSpy states(&controller, &MenuBarController::stateChanged);

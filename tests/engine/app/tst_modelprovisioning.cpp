@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 using Phase = ModelProvisioning::Phase;
 using Mode = LoopbackHttpServer::Route::Mode;
@@ -37,6 +38,8 @@ class ModelProvisioningTest : public QObject
         LocalLanguageModel languageModel{
             LanguageModelConfig{QUrl(QStringLiteral("http://127.0.0.1:9")), QStringLiteral("test-model")}};
         std::unique_ptr<Warmup> warmup;
+        // The stand-in transcriber on the store's model.
+        std::optional<WhisperRunner> transcriber;
         std::unique_ptr<ModelProvisioning> provisioning;
         std::unique_ptr<QSignalSpy> readyChanged;
         std::unique_ptr<QSignalSpy> primed;
@@ -56,11 +59,9 @@ class ModelProvisioningTest : public QObject
             }
             store = std::make_unique<ModelStore>(support, *pieces.options(server).sources);
             warmup = std::make_unique<Warmup>(*store, languageModel, [](const QString &) {});
+            transcriber.emplace(whisper.binary(), store->modelMainPath());
             provisioning = std::make_unique<ModelProvisioning>(
-                *store,
-                ModelProvisioning::Warming{*warmup,
-                                           [this] { return WhisperRunner(whisper.binary(), store->modelMainPath()); }},
-                pieces.options(server));
+                *store, ModelProvisioning::Warming{*warmup, *transcriber}, pieces.options(server));
             readyChanged = std::make_unique<QSignalSpy>(provisioning.get(), &ModelProvisioning::readyChanged);
             primed = std::make_unique<QSignalSpy>(warmup.get(), &Warmup::whisperPrimed);
         }

@@ -22,6 +22,8 @@ namespace {
 struct Desktop {
     std::shared_ptr<FakeDesktopPrograms> programs = std::make_shared<FakeDesktopPrograms>();
     QStringList notices;
+    // How each notice shows: its tone and how long.
+    QList<std::pair<NoticeDisplay::Tone, double>> looks;
 
     Desktop(const QStringList &onPath, const QStringList &failing, const QStringList &desktops, bool packaged)
     {
@@ -34,7 +36,11 @@ struct Desktop {
     std::unique_ptr<Updater> updater()
     {
         auto updater = std::make_unique<Updater>(programs, QStringLiteral("1.2.3"));
-        QObject::connect(updater.get(), &Updater::notice, [this](const QString &text) { notices << text; });
+        QObject::connect(updater.get(), &Updater::notice,
+                         [this](const QString &text, NoticeDisplay::Tone tone, double seconds) {
+                             notices << text;
+                             looks << std::pair(tone, seconds);
+                         });
         return updater;
     }
     QStringList started() const { return programs->started(); }
@@ -114,6 +120,9 @@ private slots:
         const QString text = QStringLiteral(
             "Orvinta 1.2.3 is built from source: to update, get the new source and run scripts/run.sh again.");
         QCOMPARE(desktop.notices, (QStringList{text, text}));
+        // Information, up long enough to read the command.
+        const std::pair look{NoticeDisplay::Tone::Info, Updater::noticeSeconds};
+        QCOMPARE(desktop.looks, (QList{look, look}));
         QCOMPARE(desktop.programs->packageQueries(), 1);
         QCOMPARE(Updater::runningVersion(), QStringLiteral(ORVINTA_PROJECT_VERSION));
     }

@@ -184,7 +184,7 @@ private slots:
         QFETCH(TextInserter::ResolvedMode, delivery);
         RecordingNotices hud;
         FakeFocusProtection settings(true, mode);
-        TextInserter inserter(paster(), probe(), settings, &hud);
+        TextInserter inserter(paster(), probe(), settings, hud);
         TextTarget editor(QStringLiteral("Editor"));
         QVERIFY(editor.start());
         QVERIFY(waitForAnswer(probe(), FocusProbe::TextInput::Yes));
@@ -216,7 +216,7 @@ private slots:
     {
         RecordingNotices hud;
         FakeFocusProtection settings;
-        TextInserter inserter(paster(), probe(), settings, &hud);
+        TextInserter inserter(paster(), probe(), settings, hud);
         TextTarget other(QStringLiteral("Other"));
         QVERIFY(other.start());
         TextTarget editor(QStringLiteral("Editor"));
@@ -256,7 +256,7 @@ private slots:
         QFETCH(TextInserter::ResolvedMode, delivery);
         RecordingNotices hud;
         FakeFocusProtection settings;
-        TextInserter inserter(paster(), probe(), settings, &hud);
+        TextInserter inserter(paster(), probe(), settings, hud);
         TextTarget other(QStringLiteral("Other"), TextTarget::Focus::Text, TextTarget::Toolkit::PlainXlib);
         QVERIFY(other.start());
         TextTarget plain(QStringLiteral("Plain"), TextTarget::Focus::Text, TextTarget::Toolkit::PlainXlib);
@@ -313,7 +313,7 @@ private slots:
     {
         RecordingNotices hud;
         FakeFocusProtection settings;
-        TextInserter inserter(paster(), probe(), settings, &hud);
+        TextInserter inserter(paster(), probe(), settings, hud);
         {
             OwnWindow own(true);
             QVERIFY(own.waitActive());

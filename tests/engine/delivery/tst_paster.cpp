@@ -39,7 +39,7 @@ struct Rig {
     RecordingNotices hud;
     ManualClock clock;
     FakeFocusProtection focusOff{false};
-    TextInserter inserter{paster, probe, focusOff, &hud, clock.scheduler()};
+    TextInserter inserter{paster, probe, focusOff, hud, clock.scheduler()};
 
     Rig() { typer.setActiveWindow(1); }
 

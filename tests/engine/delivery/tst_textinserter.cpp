@@ -48,7 +48,7 @@ struct Rig {
     RecordingNotices hud;
     FakeFocusProtection settings;
     ManualClock clock;
-    TextInserter inserter{paster, probe, settings, &hud, clock.scheduler()};
+    TextInserter inserter{paster, probe, settings, hud, clock.scheduler()};
     FocusSnapshot editor;
 
     Rig()
@@ -286,7 +286,7 @@ private slots:
         Rig rig;
         ManualClock clock;
         {
-            TextInserter inserter(rig.paster, rig.probe, rig.settings, &rig.hud, clock.scheduler());
+            TextInserter inserter(rig.paster, rig.probe, rig.settings, rig.hud, clock.scheduler());
             inserter.insert(QStringLiteral("x"), Mode::Typewriter, rig.editor);
         }
         rig.probe.calls.clear();

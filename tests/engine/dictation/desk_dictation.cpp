@@ -82,7 +82,7 @@ private slots:
 
         QVERIFY(TestSupport::xtestKey("Super_R", true));
         // The press waits out the hold delay; the key comes up within it.
-        const qint64 holdMs = qint64(AppDelegate::holdToRecordDelay * 1000);
+        const qint64 holdMs = qint64(DictationRecording::holdToRecordDelay * 1000);
         QTRY_VERIFY(road.clock.pauses.contains(holdMs));
         road.clock.advanceBy(300);
         QVERIFY(TestSupport::xtestKey("Super_R", false));

@@ -14,7 +14,7 @@ using Rig = DictationRig;
 Q_DECLARE_METATYPE(HotkeyHolder::Hold)
 
 namespace {
-const qint64 holdMs = qint64(AppDelegate::holdToRecordDelay * 1000);
+const qint64 holdMs = qint64(DictationRecording::holdToRecordDelay * 1000);
 }
 
 // The recording half of a dictation through the delegate: which presses
@@ -475,9 +475,9 @@ private slots:
         QTest::newRow("hold, held") << false << Hold::Recordings << Hold::Recordings << 1.0 << "kept";
         QTest::newRow("tap, held") << true << Hold::Recordings << Hold::Recordings << 1.0 << "kept";
         QTest::newRow("hold, held, at the minimum")
-            << false << Hold::Recordings << Hold::Recordings << AppDelegate::minAudioSeconds << "kept";
-        QTest::newRow("hold, held, too short")
-            << false << Hold::Recordings << Hold::Recordings << AppDelegate::minAudioSeconds - 0.05 << "too short";
+            << false << Hold::Recordings << Hold::Recordings << DictationRecording::minAudioSeconds << "kept";
+        QTest::newRow("hold, held, too short") << false << Hold::Recordings << Hold::Recordings
+                                               << DictationRecording::minAudioSeconds - 0.05 << "too short";
         QTest::newRow("tap, held, nothing heard") << true << Hold::Recordings << Hold::Recordings << 0.0 << "too short";
         QTest::newRow("hold, holder lets go mid-press") << false << Hold::Recordings << Hold::None << 1.0 << "kept";
         QTest::newRow("tap, holder lets go mid-recording") << true << Hold::Recordings << Hold::None << 1.0 << "kept";
@@ -850,7 +850,7 @@ private slots:
         QCOMPARE(rig.delivered(), QString());
         QCOMPARE(rig.clipboard.writes(), QStringList());
         QCOMPARE(kept.isEmpty(), !recorded || text);
-        QCOMPARE(rig.settings.store()->value(AppDelegate::unfinishedRecordingFileKey).toString(), kept);
+        QCOMPARE(rig.settings.unfinishedRecordingFile(), kept);
         if (!kept.isEmpty()) {
             QCOMPARE(QFileInfo(kept).absolutePath(), folder);
             QVERIFY2(QFileInfo(kept).fileName().startsWith(QStringLiteral("unfinished-recording-")), qPrintable(kept));
@@ -876,19 +876,30 @@ private slots:
     {
         Rig rig;
         rig.settings.setTargetLanguageCode(QStringLiteral("de"));
-        AppDelegate::toggleTranslation(&rig.settings);
+        AppDelegate::toggleTranslation(rig.settings);
         QCOMPARE(rig.settings.targetLanguageCode(), QStringLiteral("off"));
-        AppDelegate::toggleTranslation(&rig.settings);
+        AppDelegate::toggleTranslation(rig.settings);
         QCOMPARE(rig.settings.targetLanguageCode(), QStringLiteral("de"));
     }
 
+    // Each of the card's buttons hides the card once, and does its own part.
     void permissionCardHandlers()
     {
         Rig rig;
-        rig.delegate->permissionCardOpenSettings();
+        QSignalSpy hud(&rig.dictation, &DictationState::hudChanged);
+        rig.delegate->showPermissionCard(DictationHUDState::PermissionKind::Microphone);
+        hud.clear();
+        rig.dictation.openPermissionSettings();
         QCOMPARE(rig.links->opened.size(), 1);
+        QCOMPARE(hud.size(), 1);
+        QCOMPARE(rig.dictation.hud().kind(), DictationHUDState::Kind::Hidden);
         QVERIFY(!rig.delegate->proactivePermissionHUDDismissed());
-        rig.delegate->permissionCardDismissed(DictationHUDState::PermissionKind::Microphone);
+
+        rig.delegate->showPermissionCard(DictationHUDState::PermissionKind::Microphone);
+        hud.clear();
+        rig.dictation.dismissPermission();
+        QCOMPARE(hud.size(), 1);
+        QCOMPARE(rig.dictation.hud().kind(), DictationHUDState::Kind::Hidden);
         QVERIFY(rig.delegate->proactivePermissionHUDDismissed());
     }
 };
