@@ -7,7 +7,7 @@
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/Languages.h"
 #include "engine/settings/SettingsStore.h"
-#include "shared-ui/QmlFoundation.h"
+#include "foundation/QmlFoundation.h"
 #include "platform/AppInstance.h"
 #include "platform/AppPaths.h"
 #include "platform/PlatformServices.h"

@@ -17,7 +17,7 @@
 #include "TestSupport.h"
 #include "TextTarget.h"
 
-#include "engine/app/MenuBarController.h"
+#include "engine/startup/MenuBarController.h"
 
 #include <QApplication>
 #include <QDateTime>

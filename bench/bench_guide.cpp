@@ -9,7 +9,7 @@
 #include "BenchSupport.h"
 #include "GuideRig.h"
 
-#include "shared-ui/QmlFoundation.h"
+#include "foundation/QmlFoundation.h"
 #include "onboarding/steps/EverywhereStepModel.h"
 
 #include <QApplication>

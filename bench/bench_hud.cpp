@@ -5,7 +5,7 @@
 #include "BenchSupport.h"
 
 #include "hud/DictationHUDController.h"
-#include "shared-ui/QmlFoundation.h"
+#include "foundation/QmlFoundation.h"
 
 #include <QApplication>
 #include <QDateTime>

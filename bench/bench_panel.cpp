@@ -4,7 +4,7 @@
 // Usage (needs the headless desktop with its tray host): bench_panel [RUNS] [SECONDS]
 #include "PanelRig.h"
 
-#include "shared-ui/QmlFoundation.h"
+#include "foundation/QmlFoundation.h"
 
 #include "platform/PopupDismissal.h"
 #include "platform/linux/testing/X11Testing.h"

@@ -1,7 +1,7 @@
 #include "hud/DictationHUDController.h"
 
 #include "engine/settings/AppSettings.h"
-#include "shared-ui/QmlFoundation.h"
+#include "foundation/QmlFoundation.h"
 #include "platform/DesktopCompositor.h"
 #include "platform/Logging.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/DomainError.h"
 #include "core/StringCatalog.h"
-#include "engine/app/Warmup.h"
+#include "engine/startup/Warmup.h"
 #include "engine/dictation/DictationTexts.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/transcription/ChunkedTranscriber.h"

@@ -1,10 +1,10 @@
 #include "onboarding/ModelDownloadRelay.h"
 
-#include "engine/app/ModelProvisioning.h"
+#include "engine/startup/ModelProvisioning.h"
 #include "onboarding/steps/DownloadStepModel.h"
 
 ModelDownloadRelay::ModelDownloadRelay(ModelProvisioning &models, QObject *parent)
-    : QObject(parent), m_models(models), m_stepModel(new DownloadStepModel(&models, {}, this))
+    : QObject(parent), m_models(models), m_stepModel(new DownloadStepModel(models, {}, this))
 {
     connect(&m_models, &ModelProvisioning::phaseChanged, this, &ModelDownloadRelay::changed);
     connect(&m_models, &ModelProvisioning::readyChanged, this, &ModelDownloadRelay::changed);

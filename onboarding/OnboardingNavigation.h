@@ -29,7 +29,7 @@ public:
     enum Dot { Ahead = 0, Passed = 1, Current = 2 };
     Q_ENUM(Dot)
 
-    explicit OnboardingNavigation(OnboardingController *controller, QObject *parent = nullptr);
+    explicit OnboardingNavigation(OnboardingController &controller, QObject *parent = nullptr);
 
     // One Dot per step.
     QVariantList dots() const;
@@ -61,6 +61,6 @@ signals:
 private:
     void setSkipConfirmVisible(bool visible);
 
-    OnboardingController *m_controller;
+    OnboardingController &m_controller;
     bool m_skipConfirmVisible = false;
 };

@@ -1,7 +1,7 @@
 #include "onboarding/OnboardingWindow.h"
 
 #include "engine/settings/AppSettings.h"
-#include "shared-ui/QmlFoundation.h"
+#include "foundation/QmlFoundation.h"
 #include "onboarding/OnboardingController.h"
 #include "onboarding/OnboardingNavigation.h"
 #include "onboarding/PermissionMirror.h"
@@ -97,7 +97,7 @@ void OnboardingWindow::build()
     const QSize size(windowWidth, windowHeight);
     // The steps' models live as long as the view that shows them.
     auto *models = new StepModels(*m_controller.stepHost(), m_settings, m_scheduler, this);
-    auto *navigation = new OnboardingNavigation(&m_controller, this);
+    auto *navigation = new OnboardingNavigation(m_controller, this);
     //% "Welcome to Orvinta"
     QQuickView *view = QmlFoundation::fixedSizeView(
         m_engine, size, qtTrId("onboarding.window.title"),

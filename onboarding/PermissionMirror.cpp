@@ -1,6 +1,6 @@
 #include "onboarding/PermissionMirror.h"
 
-#include "engine/app/ReadinessMonitor.h"
+#include "engine/startup/ReadinessMonitor.h"
 
 PermissionMirror::PermissionMirror(ReadinessMonitor &readiness, QObject *parent)
     : QObject(parent), m_readiness(readiness)

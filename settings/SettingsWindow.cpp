@@ -2,12 +2,12 @@
 
 #include "engine/ai/LocalLanguageModel.h"
 #include "engine/settings/AppSettings.h"
-#include "shared-ui/QmlFoundation.h"
-#include "shared-ui/RecorderServices.h"
+#include "foundation/QmlFoundation.h"
+#include "foundation/RecorderServices.h"
 #include "platform/Logging.h"
-#include "settings/AICleanupSectionModel.h"
-#include "settings/HotkeySectionModel.h"
-#include "settings/LanguageSectionModel.h"
+#include "settings/sections/AICleanupSectionModel.h"
+#include "settings/sections/HotkeySectionModel.h"
+#include "settings/sections/LanguageSectionModel.h"
 #include "settings/SettingsWindowModel.h"
 
 #include <QEvent>

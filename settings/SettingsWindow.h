@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Scheduler.h"
-#include "settings/GeneralSectionModel.h"
+#include "settings/sections/GeneralSectionModel.h"
 #include "settings/SettingsSectionID.h"
 
 #include <QObject>

@@ -40,11 +40,11 @@ Rectangle {
     function loadPage() {
         flick.contentY = 0
         switch (view.windowModel.selectedIndex) {
-        case 0: pageLoader.setSource("GeneralSection.qml", { model: view.general }); break
-        case 1: pageLoader.setSource("HotkeySection.qml", { model: view.hotkey }); break
-        case 2: pageLoader.setSource("LanguageSection.qml", { model: view.language }); break
-        case 3: pageLoader.setSource("AICleanupSection.qml", { model: view.ai }); break
-        default: pageLoader.setSource("PrivacySection.qml", {}); break
+        case 0: pageLoader.setSource("sections/GeneralSection.qml", { model: view.general }); break
+        case 1: pageLoader.setSource("sections/HotkeySection.qml", { model: view.hotkey }); break
+        case 2: pageLoader.setSource("sections/LanguageSection.qml", { model: view.language }); break
+        case 3: pageLoader.setSource("sections/AICleanupSection.qml", { model: view.ai }); break
+        default: pageLoader.setSource("sections/PrivacySection.qml", {}); break
         }
     }
     Component.onCompleted: view.loadPage()

@@ -1,6 +1,6 @@
 #include "onboarding/components/BreathMotion.h"
 
-#include "shared-ui/FrameTicker.h"
+#include "foundation/FrameTicker.h"
 #include "onboarding/components/GuidePace.h"
 
 #include <QEasingCurve>

@@ -1,5 +1,5 @@
 #pragma once
-#include "shared-ui/FrameTicker.h"
+#include "foundation/FrameTicker.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

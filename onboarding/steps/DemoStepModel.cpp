@@ -3,7 +3,7 @@
 #include "core/StringCatalog.h"
 #include "engine/dictation/DictationTexts.h"
 #include "engine/settings/AppSettings.h"
-#include "shared-ui/ColorPalette.h"
+#include "foundation/ColorPalette.h"
 #include "onboarding/steps/StepHost.h"
 
 DemoStepModel::DemoStepModel(StepHost &host, AppSettings &settings, QObject *parent)

@@ -2,25 +2,23 @@
 
 #include "core/DataSize.h"
 #include "core/StringCatalog.h"
-#include "engine/app/ModelProvisioning.h"
+#include "engine/startup/ModelProvisioning.h"
 
 #include <cmath>
 #include <tuple>
 
 
-DownloadStepModel::DownloadStepModel(ModelProvisioning *models, Scheduler scheduler, QObject *parent)
+DownloadStepModel::DownloadStepModel(ModelProvisioning &models, Scheduler scheduler, QObject *parent)
     : QObject(parent), m_models(models), m_nextStep(scheduler ? std::move(scheduler) : timerScheduler(this))
 {
-    if (!m_models)
-        return;
     m_shown = current();
-    connect(m_models, &ModelProvisioning::phaseChanged, this, &DownloadStepModel::phaseChanged);
-    connect(m_models, &ModelProvisioning::progressChanged, this, &DownloadStepModel::progressReported);
+    connect(&m_models, &ModelProvisioning::phaseChanged, this, &DownloadStepModel::phaseChanged);
+    connect(&m_models, &ModelProvisioning::progressChanged, this, &DownloadStepModel::progressReported);
 }
 
 DownloadStepModel::Shown DownloadStepModel::current() const
 {
-    return {m_models->progress(), m_models->bytesWritten(), m_models->bytesTotal()};
+    return {m_models.progress(), m_models.bytesWritten(), m_models.bytesTotal()};
 }
 
 bool DownloadStepModel::looksTheSame(const Shown &a, const Shown &b)
@@ -74,7 +72,7 @@ void DownloadStepModel::phaseChanged()
 QString DownloadStepModel::statusText() const
 {
     StringCatalog::ensureInstalled();
-    switch (m_models ? m_models->phase() : ModelDownloader::Phase::Idle) {
+    switch (m_models.phase()) {
     case ModelDownloader::Phase::Idle:
         //% "Preparing…"
         return qtTrId("onboarding.download.status.idle");
@@ -132,33 +130,31 @@ double DownloadStepModel::progress() const
 
 bool DownloadStepModel::done() const
 {
-    return m_models && m_models->phase() == ModelDownloader::Phase::Done;
+    return m_models.phase() == ModelDownloader::Phase::Done;
 }
 
 bool DownloadStepModel::failed() const
 {
-    return m_models && m_models->phase() == ModelDownloader::Phase::Failed;
+    return m_models.phase() == ModelDownloader::Phase::Failed;
 }
 
 QString DownloadStepModel::failureMessage() const
 {
-    return failed() ? m_models->failureMessage() : QString();
+    return failed() ? m_models.failureMessage() : QString();
 }
 
 QString DownloadStepModel::sizeLabel() const
 {
-    const qint64 bytes = (m_models ? m_models->sources() : ModelSources::defaults()).totalSize();
+    const qint64 bytes = m_models.sources().totalSize();
     return DataSize::text(bytes);
 }
 
 void DownloadStepModel::shown()
 {
-    if (m_models)
-        m_models->download();
+    m_models.download();
 }
 
 void DownloadStepModel::retry()
 {
-    if (m_models)
-        m_models->retry();
+    m_models.retry();
 }

@@ -38,10 +38,9 @@ public:
     // would be some twenty frames.
     static constexpr double easedMove = 0.02;
 
-    // `models` (null: no download, as in tests of the other steps) must
-    // outlive the model. Without a scheduler a real timer times the
+    // `models` must outlive the model. Without a scheduler a real timer times the
     // progress's steps.
-    explicit DownloadStepModel(ModelProvisioning *models, Scheduler scheduler = {}, QObject *parent = nullptr);
+    explicit DownloadStepModel(ModelProvisioning &models, Scheduler scheduler = {}, QObject *parent = nullptr);
 
     QString statusText() const;
     // "12.3 / 539.2 MB  ·  2%", or the percentage alone before a total is known.
@@ -85,7 +84,7 @@ private:
     // Shows `now`, saying first whether the ring eases to it.
     void show(const Shown &now);
 
-    ModelProvisioning *m_models;
+    ModelProvisioning &m_models;
     Shown m_shown;
     bool m_ringEases = true;
     // Set while the step waits before showing the progress again.

@@ -3,7 +3,7 @@
 #include "core/StringCatalog.h"
 #include "engine/hotkeys/HotkeyPreset.h"
 #include "engine/settings/AppSettings.h"
-#include "shared-ui/RecorderServices.h"
+#include "foundation/RecorderServices.h"
 #include "onboarding/steps/StepHost.h"
 
 #include <QVariantMap>

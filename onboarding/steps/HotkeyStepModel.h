@@ -1,5 +1,5 @@
 #pragma once
-#include "shared-ui/RecorderHost.h"
+#include "foundation/RecorderHost.h"
 
 #include <QList>
 #include <QString>

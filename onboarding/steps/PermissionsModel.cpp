@@ -1,7 +1,7 @@
 #include "onboarding/steps/PermissionsModel.h"
 
 #include "core/StringCatalog.h"
-#include "engine/app/ReadinessMonitor.h"
+#include "engine/startup/ReadinessMonitor.h"
 #include "engine/dictation/DictationTexts.h"
 #include "onboarding/steps/StepHost.h"
 

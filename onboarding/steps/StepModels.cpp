@@ -1,7 +1,7 @@
 #include "onboarding/steps/StepModels.h"
 
 #include "core/StringCatalog.h"
-#include "engine/app/ReadinessMonitor.h"
+#include "engine/startup/ReadinessMonitor.h"
 #include "engine/settings/AppSettings.h"
 #include "onboarding/steps/DemoStepModel.h"
 #include "onboarding/steps/EverywhereStepModel.h"

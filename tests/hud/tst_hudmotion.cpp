@@ -5,11 +5,11 @@
 
 #include "hud/Beat.h"
 #include "hud/DictationHUDController.h"
-#include "shared-ui/FrameTicker.h"
+#include "foundation/FrameTicker.h"
 #include "hud/HUDFormulas.h"
 #include "hud/WaveformBarsItem.h"
 
-#include "shared-ui/QmlFoundation.h"
+#include "foundation/QmlFoundation.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

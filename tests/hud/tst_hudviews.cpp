@@ -8,7 +8,7 @@
 #include "engine/dictation/DictationTexts.h"
 #include "hud/HUDFormulas.h"
 #include "core/StringCatalog.h"
-#include "shared-ui/SymbolTable.h"
+#include "foundation/SymbolTable.h"
 
 #include <QDirIterator>
 #include <QQuickItem>

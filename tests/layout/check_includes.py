@@ -19,13 +19,13 @@ RANKS = {
     'engine/settings': 3, 'engine/hotkeys': 3, 'engine/audio': 3, 'engine/transcription': 3,
     'engine/ai': 3, 'engine/delivery': 3, 'engine/stats': 3,
     'engine/dictation': 4,
-    'engine/app': 5,
-    'shared-ui': 6,
-    'hud': 7, 'hud/panel': 7, 'settings': 7,
+    'engine/startup': 5,
+    'foundation': 6,
+    'hud': 7, 'panel': 7, 'settings': 7,
     'onboarding': 8,
     'app': 9,
 }
-SOURCE_ROOTS = ('platform', 'core', 'models', 'engine', 'shared-ui', 'hud', 'settings', 'onboarding', 'app')
+SOURCE_ROOTS = ('platform', 'core', 'models', 'engine', 'foundation', 'hud', 'panel', 'settings', 'onboarding', 'app')
 # Quoted includes, and bracketed ones that name a folder of the tree: a
 # project header reached as <onboarding/...> is still an include upward.
 INCLUDE = re.compile(r'^\s*#\s*include\s+(?:"([^"]+)"|<((?:' + '|'.join(SOURCE_ROOTS) + r')/[^>]+)>)')

@@ -32,11 +32,11 @@ CASES = [
         'engine/dictation/DictationRecording.cpp': '#include "onboarding/OnboardingController.h"\n',
     }, 1, ['engine/dictation/DictationRecording.cpp:1', 'from above it (onboarding)']),
     ('engine into the settings window', {
-        'engine/app/AppStartup.h': '#include <settings/SettingsWindow.h>\n',
-    }, 1, ['engine/app/AppStartup.h:1', 'from above it (settings)']),
+        'engine/startup/AppStartup.h': '#include <settings/SettingsWindow.h>\n',
+    }, 1, ['engine/startup/AppStartup.h:1', 'from above it (settings)']),
     ('engine by a relative path', {
-        'engine/app/AppStartup.cpp': '#include "../../onboarding/OnboardingWindow.h"\n',
-    }, 1, ['engine/app/AppStartup.cpp:1', 'names no layer']),
+        'engine/startup/AppStartup.cpp': '#include "../../onboarding/OnboardingWindow.h"\n',
+    }, 1, ['engine/startup/AppStartup.cpp:1', 'names no layer']),
     ('engine by a bare name', {
         'engine/dictation/AppDelegate.cpp': '#include "OnboardingController.h"\n',
     }, 1, ['engine/dictation/AppDelegate.cpp:1', 'names no layer']),
@@ -48,7 +48,7 @@ CASES = [
     ('folder cycle in a layer', {
         'onboarding/Guide.h': '#include "onboarding/steps/StepModel.h"\n',
         'onboarding/steps/StepModel.cpp': '#include "onboarding/Guide.h"\n',
-        'onboarding/components/Glide.h': '#include "shared-ui/FrameTicker.h"\n',
+        'onboarding/components/Glide.h': '#include "foundation/FrameTicker.h"\n',
         'onboarding/steps/Other.cpp': '#include "onboarding/components/Glide.h"\n',
     }, 1, ['include cycle', 'onboarding -> onboarding/steps at onboarding/Guide.h:1',
            'onboarding/steps -> onboarding at onboarding/steps/StepModel.cpp:1']),

@@ -3,9 +3,9 @@
 #include "FakePlatform.h"
 
 #include "engine/ai/LocalLanguageModel.h"
-#include "engine/app/ModelProvisioning.h"
-#include "engine/app/ReadinessMonitor.h"
-#include "engine/app/Warmup.h"
+#include "engine/startup/ModelProvisioning.h"
+#include "engine/startup/ReadinessMonitor.h"
+#include "engine/startup/Warmup.h"
 #include "engine/transcription/WhisperRunner.h"
 #include "models/ModelStore.h"
 #include "onboarding/OnboardingController.h"

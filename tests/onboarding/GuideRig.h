@@ -9,9 +9,9 @@
 #include "ModelPieces.h"
 
 #include "engine/ai/LocalLanguageModel.h"
-#include "engine/app/ModelProvisioning.h"
-#include "engine/app/ReadinessMonitor.h"
-#include "engine/app/Warmup.h"
+#include "engine/startup/ModelProvisioning.h"
+#include "engine/startup/ReadinessMonitor.h"
+#include "engine/startup/Warmup.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"

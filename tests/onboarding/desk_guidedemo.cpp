@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 #include "TextTarget.h"
 
-#include "engine/app/MenuBarController.h"
+#include "engine/startup/MenuBarController.h"
 #include "engine/transcription/WhisperRunner.h"
 #include "onboarding/OnboardingController.h"
 #include "onboarding/OnboardingWindow.h"

@@ -1,7 +1,7 @@
 #include "GuideRig.h"
 #include "TestSupport.h"
 
-#include "shared-ui/HotkeyRecorder.h"
+#include "foundation/HotkeyRecorder.h"
 #include "onboarding/steps/HotkeyStepModel.h"
 #include "onboarding/steps/StepModels.h"
 #include "platform/linux/testing/X11Testing.h"

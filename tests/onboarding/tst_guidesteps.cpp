@@ -15,7 +15,7 @@
 #include "platform/KeyMap.h"
 #include "platform/fake/FakeAudioInput.h"
 #include "platform/fake/FakeGlobalKeySource.h"
-#include "shared-ui/HotkeyRecorder.h"
+#include "foundation/HotkeyRecorder.h"
 
 #include <QKeyEvent>
 #include <QQuickWindow>

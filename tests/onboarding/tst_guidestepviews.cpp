@@ -3,7 +3,7 @@
 #include "GuideRig.h"
 #include "TestSupport.h"
 
-#include "shared-ui/FrameTicker.h"
+#include "foundation/FrameTicker.h"
 #include "onboarding/components/BreathMotion.h"
 #include "onboarding/components/TypewriterModel.h"
 #include "onboarding/components/WaveBarsMotion.h"

@@ -22,6 +22,13 @@ using Card = PermissionsModel::CardState;
 using Phase = ModelDownloader::Phase;
 using Mode = LoopbackHttpServer::Route::Mode;
 
+// The default model's download, in a folder of its own; nothing is fetched.
+struct DefaultDownload {
+    QTemporaryDir dir;
+    ModelStore store{dir.path(), ModelSources::defaults()};
+    ModelProvisioning models{store, std::nullopt};
+};
+
 // The guide in its window over fake permissions, settings pages and a
 // loopback model server: the frame's navigation, the permissions step, the
 // download step in every phase, and closing the window from each step.
@@ -522,13 +529,14 @@ private slots:
     // encoder archive too only when one is configured.
     void downloadSizeCountsWhatIsFetched()
     {
-        QCOMPARE(DownloadStepModel(nullptr).sizeLabel(), QStringLiteral("539.2\u00a0MB"));
+        DefaultDownload byDefault;
+        QCOMPARE(DownloadStepModel(byDefault.models).sizeLabel(), QStringLiteral("539.2\u00a0MB"));
         QTemporaryDir dir;
         ModelSources sources = ModelSources::defaults();
         sources.encoder = ModelSources::publishedEncoder();
         ModelStore store(dir.path(), sources);
         ModelProvisioning models(store, std::nullopt);
-        QCOMPARE(DownloadStepModel(&models).sizeLabel(), QStringLiteral("1.1\u00a0GB"));
+        QCOMPARE(DownloadStepModel(models).sizeLabel(), QStringLiteral("1.1\u00a0GB"));
     }
 
     // Sizes are written as the desktop's file manager writes them, in
@@ -556,7 +564,8 @@ private slots:
         QVERIFY(StringCatalog::install(language));
         const auto english = qScopeGuard([] { StringCatalog::install(); });
         QFETCH(QString, size);
-        QCOMPARE(DownloadStepModel(nullptr).sizeLabel(), size);
+        DefaultDownload byDefault;
+        QCOMPARE(DownloadStepModel(byDefault.models).sizeLabel(), size);
     }
 
     // The byte counter and ring while one piece is half in and the next held.
@@ -618,7 +627,7 @@ private slots:
         ModelStore store(dir.path());
         ModelProvisioning models(store, std::nullopt, pieces.options(server));
         ManualClock clock;
-        DownloadStepModel step(&models, clock.scheduler());
+        DownloadStepModel step(models, clock.scheduler());
         QSignalSpy reported(&models, &ModelProvisioning::progressChanged);
         QSignalSpy phases(&models, &ModelProvisioning::phaseChanged);
         QSignalSpy shown(&step, &DownloadStepModel::changed);

@@ -2,7 +2,7 @@
 #include "FakePlatform.h"
 #include "TestSupport.h"
 
-#include "engine/app/ReadinessMonitor.h"
+#include "engine/startup/ReadinessMonitor.h"
 #include "onboarding/PermissionMirror.h"
 
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "engine/app/ActivationPolicy.h"
+#include "engine/startup/ActivationPolicy.h"
 #include "engine/hotkeys/HotkeyBinding.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/X11GlobalKeySource.h"

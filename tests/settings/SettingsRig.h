@@ -4,7 +4,7 @@
 #include "LiveShortcuts.h"
 #include "ManualClock.h"
 #include "engine/ai/LocalLanguageModel.h"
-#include "engine/app/ReadinessMonitor.h"
+#include "engine/startup/ReadinessMonitor.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
 #include "platform/fake/FakeLoginItem.h"

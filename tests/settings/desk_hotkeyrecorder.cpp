@@ -3,9 +3,9 @@
 
 #include "LiveShortcuts.h"
 #include "engine/hotkeys/HotkeyManager.h"
-#include "shared-ui/HotkeyRecorder.h"
-#include "settings/HotkeySectionModel.h"
-#include "settings/LanguageSectionModel.h"
+#include "foundation/HotkeyRecorder.h"
+#include "settings/sections/HotkeySectionModel.h"
+#include "settings/sections/LanguageSectionModel.h"
 #include "platform/linux/testing/X11Testing.h"
 
 #include <QLineEdit>

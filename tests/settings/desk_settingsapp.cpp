@@ -6,9 +6,9 @@
 #include "engine/hotkeys/TranslateToggleHotkey.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"
-#include "settings/GeneralSectionModel.h"
-#include "settings/HotkeySectionModel.h"
-#include "settings/LanguageSectionModel.h"
+#include "settings/sections/GeneralSectionModel.h"
+#include "settings/sections/HotkeySectionModel.h"
+#include "settings/sections/LanguageSectionModel.h"
 #include "settings/SettingsWindow.h"
 #include "settings/SettingsWindowModel.h"
 

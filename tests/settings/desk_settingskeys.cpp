@@ -2,12 +2,12 @@
 #include "SettingsRig.h"
 #include "TestSupport.h"
 
-#include "shared-ui/HotkeyRecorder.h"
-#include "settings/AICleanupSectionModel.h"
+#include "foundation/HotkeyRecorder.h"
+#include "settings/sections/AICleanupSectionModel.h"
 #include "engine/settings/InsertionMode.h"
-#include "settings/GeneralSectionModel.h"
-#include "settings/HotkeySectionModel.h"
-#include "settings/LanguageSectionModel.h"
+#include "settings/sections/GeneralSectionModel.h"
+#include "settings/sections/HotkeySectionModel.h"
+#include "settings/sections/LanguageSectionModel.h"
 #include "settings/SettingsWindowModel.h"
 
 #include <QQuickItem>

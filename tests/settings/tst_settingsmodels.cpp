@@ -6,10 +6,10 @@
 #include "platform/UserFile.h"
 #include "engine/ai/LocalLanguageModel.h"
 #include "core/StringCatalog.h"
-#include "settings/AICleanupSectionModel.h"
-#include "settings/GeneralSectionModel.h"
-#include "settings/HotkeySectionModel.h"
-#include "settings/LanguageSectionModel.h"
+#include "settings/sections/AICleanupSectionModel.h"
+#include "settings/sections/GeneralSectionModel.h"
+#include "settings/sections/HotkeySectionModel.h"
+#include "settings/sections/LanguageSectionModel.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,9 +2,9 @@
 #include "SettingsRig.h"
 #include "TestSupport.h"
 
-#include "settings/AICleanupSectionModel.h"
-#include "settings/HotkeySectionModel.h"
-#include "shared-ui/RecorderKeys.h"
+#include "settings/sections/AICleanupSectionModel.h"
+#include "settings/sections/HotkeySectionModel.h"
+#include "foundation/RecorderKeys.h"
 #include "settings/SettingsWindowModel.h"
 
 #include <QQuickItem>

@@ -8,7 +8,7 @@
 #include "engine/ai/LocalLanguageModel.h"
 #include "engine/dictation/AppDelegate.h"
 #include "engine/dictation/DictationState.h"
-#include "engine/app/ReadinessMonitor.h"
+#include "engine/startup/ReadinessMonitor.h"
 #include "engine/delivery/TextInserter.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/settings/SettingsStore.h"

@@ -2,7 +2,7 @@
 
 #include "TestSupport.h"
 
-#include "engine/app/MenuBarController.h"
+#include "engine/startup/MenuBarController.h"
 #include "engine/hotkeys/HotkeyManager.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 #include "DictationParts.h"
 
-#include "engine/app/MenuBarController.h"
+#include "engine/startup/MenuBarController.h"
 #include "engine/dictation/AppDelegate.h"
 #include "engine/dictation/HotkeyHolder.h"
 #include "engine/delivery/Paster.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ai/LanguageModelStatus.h"
-#include "engine/app/ReadinessMonitor.h"
+#include "engine/startup/ReadinessMonitor.h"
 #include "platform/fake/FakeAudioInput.h"
 #include "platform/fake/FakePermissions.h"
 #include "platform/fake/FakeSystemSettingsLinks.h"

@@ -2,7 +2,7 @@
 #include "engine/hotkeys/HotkeyManager.h"
 #include "engine/hotkeys/TranslateToggleHotkey.h"
 #include "engine/settings/AppSettings.h"
-#include "shared-ui/RecorderServices.h"
+#include "foundation/RecorderServices.h"
 #include "platform/fake/FakeGlobalKeySource.h"
 #include "platform/fake/FakeKeyboardGrab.h"
 #include "platform/linux/LinuxPlatform.h"

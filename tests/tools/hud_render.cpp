@@ -9,12 +9,12 @@
 #include "AnimationClock.h"
 
 #include "hud/DictationHUDController.h"
-#include "engine/app/Updater.h"
+#include "engine/startup/Updater.h"
 #include "engine/dictation/DictationTexts.h"
 #include "core/StringCatalog.h"
 #include "engine/dictation/DictationTexts.h"
 #include "engine/settings/Languages.h"
-#include "shared-ui/QmlFoundation.h"
+#include "foundation/QmlFoundation.h"
 
 #include "DesktopPalette.h"
 #include "LayoutFit.h"

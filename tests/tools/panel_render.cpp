@@ -8,7 +8,7 @@
 #include "LayoutFit.h"
 #include "PanelRig.h"
 #include "RenderOutput.h"
-#include "shared-ui/ToolTipHelper.h"
+#include "foundation/ToolTipHelper.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,10 +7,10 @@
 
 #include "engine/ai/LanguageModelConfig.h"
 #include "engine/settings/InsertionMode.h"
-#include "settings/AICleanupSectionModel.h"
-#include "settings/HotkeySectionModel.h"
-#include "settings/LanguageSectionModel.h"
-#include "settings/AICleanupSectionModel.h"
+#include "settings/sections/AICleanupSectionModel.h"
+#include "settings/sections/HotkeySectionModel.h"
+#include "settings/sections/LanguageSectionModel.h"
+#include "settings/sections/AICleanupSectionModel.h"
 #include "settings/SettingsWindowModel.h"
 #include "app/CannotStart.h"
 

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioRecorder.h"
 #include "engine/hotkeys/HotkeyManager.h"
 #include "engine/dictation/DictationEnd.h"
-#include "engine/app/MenuBarController.h"
+#include "engine/startup/MenuBarController.h"
 #include "platform/AppPaths.h"
 
 #include <QDir>
