@@ -1,3 +1,4 @@
+#include "DemoBench.h"
 #include "GuideParts.h"
 #include "HeldRoad.h"
 #include "TestSupport.h"
@@ -42,22 +43,15 @@ class LiveDemoTest : public QObject
 
     QTemporaryDir m_work;
     QString m_model;
-    std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<AppSettings> m_settings;
-    std::unique_ptr<TestSupport::FakeWhisper> m_whisper;
-    std::unique_ptr<FakeAudioInput> m_inputOwned;
-    FakeAudioInput *m_input = nullptr;
-    std::unique_ptr<ModelStore> m_models;
-    // The dictation road, which records for the demo.
-    std::unique_ptr<TestSupport::HeldRoad> m_road;
-    std::unique_ptr<GuideParts> m_parts;
+    // The settings, microphone, road and transcriber the demo records through.
+    std::unique_ptr<DemoBench> m_bench;
     std::unique_ptr<ModelDownloadRelay> m_download;
     std::unique_ptr<LiveDemo> m_demo;
     DemoHolder m_holder;
 
     LiveDemo &demo() { return *m_demo; }
 
-    void speak(double seconds) { QVERIFY(m_input->deliver(TestSupport::loudSamples(seconds))); }
+    void speak(double seconds) { QVERIFY(m_bench->input.deliver(TestSupport::loudSamples(seconds))); }
 
     static QStringList demoFiles()
     {
@@ -82,41 +76,22 @@ private slots:
 
     void init()
     {
-        m_whisper = std::make_unique<TestSupport::FakeWhisper>();
-        m_inputOwned = std::make_unique<FakeAudioInput>();
-        m_input = m_inputOwned.get();
-        QFile::remove(QDir(m_work.path()).filePath(QStringLiteral("settings.json")));
-        m_store = std::make_unique<SettingsStore>(QDir(m_work.path()).filePath(QStringLiteral("settings.json")));
-        m_settings = std::make_unique<AppSettings>(m_store.get());
-        m_models = std::make_unique<ModelStore>(QDir(m_work.path()).filePath(QStringLiteral("support")));
-        // The demo records only with the model in place; the store asks only
-        // whether the file is there.
-        QDir().mkpath(QFileInfo(m_models->modelMainPath()).absolutePath());
-        QFile(m_models->modelMainPath()).open(QIODevice::WriteOnly);
-        m_road = std::make_unique<TestSupport::HeldRoad>(*m_input, *m_settings, *m_models);
-        m_parts = std::make_unique<GuideParts>(*m_models, WhisperRunner(m_whisper->binary(), m_model));
-        m_download = std::make_unique<ModelDownloadRelay>(m_parts->provisioning);
-        m_demo =
-            std::make_unique<LiveDemo>(*m_settings, m_road->recording, m_parts->runner, *m_download, m_parts->warmup);
+        m_bench = std::make_unique<DemoBench>(m_work.path(), m_model);
+        m_download = std::make_unique<ModelDownloadRelay>(m_bench->parts.provisioning);
+        m_demo = std::make_unique<LiveDemo>(m_bench->settings, m_bench->road.recording, m_bench->parts.runner,
+                                            *m_download, m_bench->parts.warmup);
         m_holder.demo = m_demo.get();
-        m_road->recording.setHolder(&m_holder);
-        m_settings->setSourceLanguageCode(QStringLiteral("auto"));
+        m_bench->road.recording.setHolder(&m_holder);
     }
 
     void cleanup()
     {
         // A transcription still running must not outlive its fake.
         QTRY_VERIFY(demo().phase() != Phase::Transcribing);
-        m_road->recording.setHolder(nullptr);
+        m_bench->road.recording.setHolder(nullptr);
         m_demo.reset();
         m_download.reset();
-        m_parts.reset();
-        m_road.reset();
-        m_models.reset();
-        m_inputOwned.reset();
-        m_settings.reset();
-        m_store.reset();
-        m_whisper.reset();
+        m_bench.reset();
         QCOMPARE(demoFiles(), QStringList());
     }
 
@@ -127,7 +102,7 @@ private slots:
         // A release that arrives without a recording touches nothing.
         demo().stopRecording();
         QCOMPARE(demo().phase(), Phase::Idle);
-        QCOMPARE(m_input->stops(), 0);
+        QCOMPARE(m_bench->input.stops(), 0);
     }
 
     void demoCycle_data()
@@ -172,24 +147,24 @@ private slots:
         QFETCH(QString, error);
         QFETCH(int, whisperCalls);
 
-        m_whisper->set(QStringLiteral("mode"), whisperMode.toUtf8());
+        m_bench->whisper.set(QStringLiteral("mode"), whisperMode.toUtf8());
         if (!whisperText.isNull())
-            m_whisper->set(QStringLiteral("text"), whisperText);
-        m_settings->setSourceLanguageCode(QStringLiteral("de"));
+            m_bench->whisper.set(QStringLiteral("text"), whisperText);
+        m_bench->settings.setSourceLanguageCode(QStringLiteral("de"));
 
         recordAndStop(seconds);
-        QCOMPARE(m_input->stops(), 1);
+        QCOMPARE(m_bench->input.stops(), 1);
         QTRY_COMPARE(demo().phase(), phase);
         QCOMPARE(demo().transcript(), transcript);
         QCOMPARE(demo().errorMessage(), error);
-        QCOMPARE(m_whisper->calls(), whisperCalls);
+        QCOMPARE(m_bench->whisper.calls(), whisperCalls);
 
         // Gone afterwards.
         QCOMPARE(demoFiles(), QStringList());
 
         if (whisperCalls == 1) {
             // Plain transcription in the configured language, with the runner's own prompt.
-            const QStringList args = m_whisper->arguments(1);
+            const QStringList args = m_bench->whisper.arguments(1);
             // The recording, named in the private folder with an upper-case UUID.
             const QStringList wavs = args.filter(QRegularExpression(QStringLiteral("\\.wav$")));
             QCOMPARE(wavs.size(), 1);
@@ -230,42 +205,42 @@ private slots:
     void dictationHoldingTheRecorderKeepsIt()
     {
         int levels = 0;
-        m_road->recorder.setOnLevel([&levels](float) { ++levels; });
-        m_road->recorder.start();
+        m_bench->road.recorder.setOnLevel([&levels](float) { ++levels; });
+        m_bench->road.recorder.start();
         demo().startRecording();
         QCOMPARE(demo().phase(), Phase::Idle);
-        QCOMPARE(m_input->starts(), 1);
-        QVERIFY(m_road->recorder.isRecording());
-        m_road->recorder.discard();
+        QCOMPARE(m_bench->input.starts(), 1);
+        QVERIFY(m_bench->road.recorder.isRecording());
+        m_bench->road.recorder.discard();
 
         recordAndStop(0.5);
         QTRY_COMPARE(demo().phase(), Phase::Done);
-        QCOMPARE(m_input->starts(), 2);
+        QCOMPARE(m_bench->input.starts(), 2);
         QCOMPARE(levels, 0);
     }
 
     void pressWhileBusyIsIgnored()
     {
-        m_whisper->set(QStringLiteral("mode"), "hang");
-        m_parts->runner = WhisperRunner(m_whisper->binary(), m_model, 400);
+        m_bench->whisper.set(QStringLiteral("mode"), "hang");
+        m_bench->parts.runner = WhisperRunner(m_bench->whisper.binary(), m_model, 400);
 
         demo().startRecording();
         demo().startRecording(); // a second press while recording
-        QCOMPARE(m_input->starts(), 1);
+        QCOMPARE(m_bench->input.starts(), 1);
         speak(0.5);
         demo().stopRecording();
         QCOMPARE(demo().phase(), Phase::Transcribing);
 
         demo().startRecording();
         demo().stopRecording();
-        QCOMPARE(m_input->starts(), 1);
-        QCOMPARE(m_input->stops(), 1);
+        QCOMPARE(m_bench->input.starts(), 1);
+        QCOMPARE(m_bench->input.stops(), 1);
         QCOMPARE(demo().phase(), Phase::Transcribing);
 
         // The run that was under way still reports its outcome.
         QTRY_COMPARE(demo().phase(), Phase::Error);
         QCOMPARE(demo().errorMessage(), LiveDemo::transcriptionFailedText());
-        QCOMPARE(m_whisper->calls(), 1);
+        QCOMPARE(m_bench->whisper.calls(), 1);
     }
 
     void startFailure_data()
@@ -285,7 +260,7 @@ private slots:
         recordAndStop(0.5);
         QTRY_COMPARE(demo().phase(), Phase::Done);
 
-        m_input->nextStatus = status;
+        m_bench->input.nextStatus = status;
         demo().startRecording();
         QCOMPARE(demo().phase(), Phase::Error);
         QCOMPARE(demo().errorMessage(), error);
@@ -294,7 +269,7 @@ private slots:
         QCOMPARE(demo().phase(), Phase::Error);
 
         // The next press tries again.
-        m_input->nextStatus = Status::Started;
+        m_bench->input.nextStatus = Status::Started;
         recordAndStop(0.1);
         QCOMPARE(demo().phase(), Phase::Idle);
         QCOMPARE(demo().errorMessage(), QString());
@@ -308,7 +283,7 @@ private slots:
         demo().stopRecording();
         QTRY_COMPARE(demo().phase(), Phase::Error);
         QVERIFY(!demo().errorMessage().isEmpty());
-        QCOMPARE(m_whisper->calls(), 0);
+        QCOMPARE(m_bench->whisper.calls(), 0);
         QCOMPARE(demoFiles(), QStringList());
     }
 
@@ -319,18 +294,18 @@ private slots:
     {
         QVERIFY(!demo().didWhisperWarmup());
         QSignalSpy warm(&demo(), &LiveDemo::didWhisperWarmupChanged);
-        m_whisper->set(QStringLiteral("mode"), "fail");
+        m_bench->whisper.set(QStringLiteral("mode"), "fail");
         recordAndStop(0.5);
         QTRY_COMPARE(demo().phase(), Phase::Error);
         QVERIFY(!demo().didWhisperWarmup());
-        m_whisper->set(QStringLiteral("mode"), "text");
+        m_bench->whisper.set(QStringLiteral("mode"), "text");
         recordAndStop(0.5);
         QTRY_COMPARE(demo().phase(), Phase::Done);
         QVERIFY(demo().didWhisperWarmup());
-        QVERIFY(m_parts->warmup.didWhisperWarmup());
+        QVERIFY(m_bench->parts.warmup.didWhisperWarmup());
         recordAndStop(0.5);
         QTRY_COMPARE(demo().phase(), Phase::Done);
-        m_parts->warmup.markWhisperWarm(); // no change, no announcement
+        m_bench->parts.warmup.markWhisperWarm(); // no change, no announcement
         QCOMPARE(warm.count(), 1);
     }
 
@@ -347,12 +322,12 @@ private slots:
     void aLostMicrophoneIsSaidAndMarksTheResult()
     {
         QFETCH(double, spokenBefore);
-        m_whisper->set(QStringLiteral("text"), "heard before the loss");
+        m_bench->whisper.set(QStringLiteral("text"), "heard before the loss");
         demo().startRecording();
         if (spokenBefore > 0)
             speak(spokenBefore);
         QSignalSpy announced(&demo(), &LiveDemo::phaseChanged);
-        QVERIFY(m_input->loseSource());
+        QVERIFY(m_bench->input.loseSource());
         QTRY_VERIFY(demo().cutShort());
         QCOMPARE(announced.count(), 1);
         QCOMPARE(demo().phase(), Phase::Recording);
@@ -364,7 +339,7 @@ private slots:
         } else {
             QCOMPARE(demo().phase(), Phase::Error);
             QCOMPARE(demo().errorMessage(), QStringLiteral("Microphone lost"));
-            QCOMPARE(m_whisper->calls(), 0);
+            QCOMPARE(m_bench->whisper.calls(), 0);
         }
 
         recordAndStop(0.5);
@@ -386,21 +361,21 @@ private slots:
     void theDemoWithoutTheModelRecordsNothing()
     {
         QFETCH(bool, hotkey);
-        m_models->refreshReadiness();
-        QSignalSpy noticed(m_models.get(), &ModelStore::readinessChanged);
-        QVERIFY(QFile::remove(m_models->modelMainPath()));
+        m_bench->models.refreshReadiness();
+        QSignalSpy noticed(&m_bench->models, &ModelStore::readinessChanged);
+        QVERIFY(QFile::remove(m_bench->models.modelMainPath()));
 
-        m_settings->setHotkeyTapToToggle(true);
+        m_bench->settings.setHotkeyTapToToggle(true);
         if (hotkey)
-            m_road->recording.handlePressStart();
+            m_bench->road.recording.handlePressStart();
         else
             demo().startRecording();
-        QCOMPARE(m_input->starts(), 0);
+        QCOMPARE(m_bench->input.starts(), 0);
         QCOMPARE(demo().phase(), Phase::ModelMissing);
         QCOMPARE(demo().errorMessage(), LiveDemo::modelDownloadingText());
         QCOMPARE(noticed.count(), 1);
-        QCOMPARE(m_models->readiness(), ModelStore::Readiness::Missing);
-        QCOMPARE(m_whisper->calls(), 0);
+        QCOMPARE(m_bench->models.readiness(), ModelStore::Readiness::Missing);
+        QCOMPARE(m_bench->whisper.calls(), 0);
         QCOMPARE(demoFiles(), QStringList());
     }
 };

@@ -1,4 +1,5 @@
 #include "GuideHold.h"
+#include "DemoBench.h"
 #include "GuideParts.h"
 #include "HeldRoad.h"
 #include "TestSupport.h"
@@ -26,20 +27,13 @@ class OnboardingControllerTest : public QObject
 
     QTemporaryDir m_work;
     QString m_model;
-    std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<AppSettings> m_settings;
-    std::unique_ptr<TestSupport::FakeWhisper> m_whisper;
-    std::unique_ptr<FakeAudioInput> m_inputOwned;
-    FakeAudioInput *m_input = nullptr;
-    std::unique_ptr<ModelStore> m_models;
-    // The dictation road, which records for the demo.
-    std::unique_ptr<TestSupport::HeldRoad> m_road;
-    std::unique_ptr<GuideParts> m_parts;
+    // The settings, microphone, road and transcriber the demo records through.
+    std::unique_ptr<DemoBench> m_bench;
     std::unique_ptr<OnboardingController> m_controller;
 
     OnboardingController &controller() { return *m_controller; }
 
-    void speak(double seconds) { QVERIFY(m_input->deliver(TestSupport::loudSamples(seconds))); }
+    void speak(double seconds) { QVERIFY(m_bench->input.deliver(TestSupport::loudSamples(seconds))); }
 
     static QStringList demoFiles()
     {
@@ -64,38 +58,20 @@ private slots:
 
     void init()
     {
-        m_whisper = std::make_unique<TestSupport::FakeWhisper>();
-        m_inputOwned = std::make_unique<FakeAudioInput>();
-        m_input = m_inputOwned.get();
-        QFile::remove(QDir(m_work.path()).filePath(QStringLiteral("settings.json")));
-        m_store = std::make_unique<SettingsStore>(QDir(m_work.path()).filePath(QStringLiteral("settings.json")));
-        m_settings = std::make_unique<AppSettings>(m_store.get());
-        m_models = std::make_unique<ModelStore>(QDir(m_work.path()).filePath(QStringLiteral("support")));
-        // The demo records only with the model in place; the store asks only
-        // whether the file is there.
-        QDir().mkpath(QFileInfo(m_models->modelMainPath()).absolutePath());
-        QFile(m_models->modelMainPath()).open(QIODevice::WriteOnly);
-        m_road = std::make_unique<TestSupport::HeldRoad>(*m_input, *m_settings, *m_models);
-        m_parts = std::make_unique<GuideParts>(*m_models, WhisperRunner(m_whisper->binary(), m_model));
-        m_controller = std::make_unique<OnboardingController>(m_parts->services(*m_settings, m_road->recording));
-        m_road->recording.setHolder(m_controller.get());
-        m_settings->setSourceLanguageCode(QStringLiteral("auto"));
-        m_settings->setHasOnboarded(false);
+        m_bench = std::make_unique<DemoBench>(m_work.path(), m_model);
+        m_controller =
+            std::make_unique<OnboardingController>(m_bench->parts.services(m_bench->settings, m_bench->road.recording));
+        m_bench->road.recording.setHolder(m_controller.get());
+        m_bench->settings.setHasOnboarded(false);
     }
 
     void cleanup()
     {
         // A transcription still running must not outlive its fake.
         QTRY_VERIFY(controller().demo().phase() != Phase::Transcribing);
-        m_road->recording.setHolder(nullptr);
+        m_bench->road.recording.setHolder(nullptr);
         m_controller.reset();
-        m_parts.reset();
-        m_road.reset();
-        m_models.reset();
-        m_inputOwned.reset();
-        m_settings.reset();
-        m_store.reset();
-        m_whisper.reset();
+        m_bench.reset();
         QCOMPARE(demoFiles(), QStringList());
     }
 
@@ -129,21 +105,21 @@ private slots:
         QFETCH(bool, transcribing);
         QFETCH(Phase, phase);
         if (transcribing) {
-            m_whisper->set(QStringLiteral("mode"), "hang");
-            m_parts->runner = WhisperRunner(m_whisper->binary(), m_model, 400);
+            m_bench->whisper.set(QStringLiteral("mode"), "hang");
+            m_bench->parts.runner = WhisperRunner(m_bench->whisper.binary(), m_model, 400);
             recordAndStop(0.5);
             QCOMPARE(controller().demo().phase(), Phase::Transcribing);
         }
-        const int starts = m_input->starts();
+        const int starts = m_bench->input.starts();
         controller().setSuspendHotkey(suspend);
         controller().setCaptureHotkey(capture);
-        m_road->recording.handlePressStart();
+        m_bench->road.recording.handlePressStart();
         QCOMPARE(controller().demo().phase(), phase);
-        QCOMPARE(m_input->starts() - starts, phase == Phase::Recording ? 1 : 0);
-        if (m_input->capturing())
+        QCOMPARE(m_bench->input.starts() - starts, phase == Phase::Recording ? 1 : 0);
+        if (m_bench->input.capturing())
             speak(0.5);
-        m_road->recording.handlePressEnd();
-        QVERIFY(!m_input->capturing());
+        m_bench->road.recording.handlePressEnd();
+        QVERIFY(!m_bench->input.capturing());
         QCOMPARE(controller().demo().phase() == Phase::Transcribing, phase != Phase::Idle);
     }
 
@@ -172,7 +148,7 @@ private slots:
         controller().next();
         QCOMPARE(controller().step(), from + 1);
         QCOMPARE(GuideHold::of(controller()).captured, captureAfter);
-        QCOMPARE(m_settings->hasOnboarded(), false);
+        QCOMPARE(m_bench->settings.hasOnboarded(), false);
     }
 
     // Back from the demo hands the hotkey back to dictation, on every step
@@ -223,7 +199,7 @@ private slots:
         controller().setSuspendHotkey(true);
         controller().demo().startRecording();
         speak(0.8);
-        QVERIFY(m_input->capturing());
+        QVERIFY(m_bench->input.capturing());
 
         if (how == QLatin1String("discard"))
             controller().demo().discard();
@@ -235,12 +211,12 @@ private slots:
             controller().guideClosed();
 
         QCOMPARE(controller().demo().phase(), Phase::Idle);
-        QVERIFY(!m_input->capturing());
+        QVERIFY(!m_bench->input.capturing());
         QCOMPARE(demoFiles(), QStringList());
         QCOMPARE(controller().step(), stepAfter);
         QCOMPARE(GuideHold::of(controller()).captured, captureAfter);
         QCOMPARE(GuideHold::of(controller()).suspended, suspendAfter);
-        QCOMPARE(m_settings->hasOnboarded(), onboarded);
+        QCOMPARE(m_bench->settings.hasOnboarded(), onboarded);
         // The release that follows finds nothing to stop: a transcription of
         // it would have begun before the next recording's, which is the only one.
         controller().demo().stopRecording();
@@ -249,14 +225,14 @@ private slots:
         // The next press records afresh.
         recordAndStop(0.5);
         QTRY_COMPARE(controller().demo().phase(), Phase::Done);
-        QCOMPARE(m_whisper->calls(), 1);
+        QCOMPARE(m_bench->whisper.calls(), 1);
     }
 
     // Only a recording is dropped: a transcription under way still reports.
     void discardLeavesATranscriptionAlone()
     {
-        m_whisper->set(QStringLiteral("mode"), "hang");
-        m_parts->runner = WhisperRunner(m_whisper->binary(), m_model, 400);
+        m_bench->whisper.set(QStringLiteral("mode"), "hang");
+        m_bench->parts.runner = WhisperRunner(m_bench->whisper.binary(), m_model, 400);
         recordAndStop(0.5);
         QCOMPARE(controller().demo().phase(), Phase::Transcribing);
         controller().demo().discard();
@@ -273,7 +249,7 @@ private slots:
     {
         for (int i = 0; i < 5; ++i)
             controller().next();
-        m_whisper->set(QStringLiteral("text"), "an earlier try");
+        m_bench->whisper.set(QStringLiteral("text"), "an earlier try");
         recordAndStop(0.5);
         QTRY_COMPARE(controller().demo().phase(), Phase::Done);
 
@@ -295,13 +271,13 @@ private slots:
         controller().setStep(5);
         controller().setCaptureHotkey(true);
         controller().setSuspendHotkey(true);
-        QSignalSpy onboarded(m_settings.get(), &AppSettings::hasOnboardedChanged);
+        QSignalSpy onboarded(&m_bench->settings, &AppSettings::hasOnboardedChanged);
         QSignalSpy finished(&controller(), &OnboardingController::finished);
         controller().next();
         QCOMPARE(controller().step(), 5);
         QCOMPARE(GuideHold::of(controller()).captured, false);
         QCOMPARE(GuideHold::of(controller()).suspended, true); // the hotkey step's flag, not the controller's
-        QCOMPARE(m_settings->hasOnboarded(), true);
+        QCOMPARE(m_bench->settings.hasOnboarded(), true);
         QCOMPARE(onboarded.count(), 1);
         QCOMPARE(finished.count(), 1);
     }
