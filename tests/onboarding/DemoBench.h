@@ -7,6 +7,8 @@
 #include "engine/settings/SettingsStore.h"
 #include "engine/transcription/WhisperRunner.h"
 #include "models/ModelStore.h"
+#include "onboarding/LiveDemo.h"
+#include "platform/AppPaths.h"
 #include "platform/fake/FakeAudioInput.h"
 
 #include <QDir>
@@ -35,6 +37,26 @@ struct DemoBench {
         , parts(models, WhisperRunner(whisper.binary(), model))
     {
         settings.setSourceLanguageCode(QStringLiteral("auto"));
+    }
+
+    // The microphone hears `seconds` of loud sound.
+    bool speak(double seconds) { return input.deliver(TestSupport::loudSamples(seconds)); }
+
+    // One demo recording of `seconds`: false unless it started recording and
+    // heard it all.
+    bool recordAndStop(LiveDemo &demo, double seconds)
+    {
+        demo.startRecording();
+        const bool recording = demo.phase() == DemoPhase::Recording;
+        const bool heard = speak(seconds);
+        demo.stopRecording();
+        return recording && heard;
+    }
+
+    // The recordings a demo left in the private temporary folder.
+    static QStringList demoFiles()
+    {
+        return TestSupport::filesIn(AppPaths::temporaryDir()).filter(QStringLiteral("orvinta-"));
     }
 
 private:

@@ -51,20 +51,6 @@ class LiveDemoTest : public QObject
 
     LiveDemo &demo() { return *m_demo; }
 
-    void speak(double seconds) { QVERIFY(m_bench->input.deliver(TestSupport::loudSamples(seconds))); }
-
-    static QStringList demoFiles()
-    {
-        return TestSupport::filesIn(AppPaths::temporaryDir()).filter(QStringLiteral("orvinta-"));
-    }
-
-    void recordAndStop(double seconds)
-    {
-        demo().startRecording();
-        QCOMPARE(demo().phase(), Phase::Recording);
-        speak(seconds);
-        demo().stopRecording();
-    }
 
 private slots:
     void initTestCase()
@@ -92,7 +78,7 @@ private slots:
         m_demo.reset();
         m_download.reset();
         m_bench.reset();
-        QCOMPARE(demoFiles(), QStringList());
+        QCOMPARE(DemoBench::demoFiles(), QStringList());
     }
 
     void startsIdle()
@@ -152,7 +138,7 @@ private slots:
             m_bench->whisper.set(QStringLiteral("text"), whisperText);
         m_bench->settings.setSourceLanguageCode(QStringLiteral("de"));
 
-        recordAndStop(seconds);
+        QVERIFY(m_bench->recordAndStop(demo(), seconds));
         QCOMPARE(m_bench->input.stops(), 1);
         QTRY_COMPARE(demo().phase(), phase);
         QCOMPARE(demo().transcript(), transcript);
@@ -160,7 +146,7 @@ private slots:
         QCOMPARE(m_bench->whisper.calls(), whisperCalls);
 
         // Gone afterwards.
-        QCOMPARE(demoFiles(), QStringList());
+        QCOMPARE(DemoBench::demoFiles(), QStringList());
 
         if (whisperCalls == 1) {
             // Plain transcription in the configured language, with the runner's own prompt.
@@ -187,7 +173,7 @@ private slots:
     void phasesAreAnnounced()
     {
         QSignalSpy phases(&demo(), &LiveDemo::phaseChanged);
-        recordAndStop(0.5);
+        QVERIFY(m_bench->recordAndStop(demo(), 0.5));
         QTRY_COMPARE(demo().phase(), Phase::Done);
         QCOMPARE(phases.count(), 3); // recording, transcribing, done
         QCOMPARE(demo().transcript(), QStringLiteral("hello world"));
@@ -213,7 +199,7 @@ private slots:
         QVERIFY(m_bench->road.recorder.isRecording());
         m_bench->road.recorder.discard();
 
-        recordAndStop(0.5);
+        QVERIFY(m_bench->recordAndStop(demo(), 0.5));
         QTRY_COMPARE(demo().phase(), Phase::Done);
         QCOMPARE(m_bench->input.starts(), 2);
         QCOMPARE(levels, 0);
@@ -227,7 +213,7 @@ private slots:
         demo().startRecording();
         demo().startRecording(); // a second press while recording
         QCOMPARE(m_bench->input.starts(), 1);
-        speak(0.5);
+        QVERIFY(m_bench->speak(0.5));
         demo().stopRecording();
         QCOMPARE(demo().phase(), Phase::Transcribing);
 
@@ -257,7 +243,7 @@ private slots:
         QFETCH(Status, status);
         QFETCH(QString, error);
 
-        recordAndStop(0.5);
+        QVERIFY(m_bench->recordAndStop(demo(), 0.5));
         QTRY_COMPARE(demo().phase(), Phase::Done);
 
         m_bench->input.nextStatus = status;
@@ -270,7 +256,7 @@ private slots:
 
         // The next press tries again.
         m_bench->input.nextStatus = Status::Started;
-        recordAndStop(0.1);
+        QVERIFY(m_bench->recordAndStop(demo(), 0.1));
         QCOMPARE(demo().phase(), Phase::Idle);
         QCOMPARE(demo().errorMessage(), QString());
     }
@@ -278,13 +264,13 @@ private slots:
     void recordingThatCannotBeSaved()
     {
         demo().startRecording();
-        speak(0.5);
+        QVERIFY(m_bench->speak(0.5));
         QVERIFY(QDir(AppPaths::temporaryDir()).removeRecursively());
         demo().stopRecording();
         QTRY_COMPARE(demo().phase(), Phase::Error);
         QVERIFY(!demo().errorMessage().isEmpty());
         QCOMPARE(m_bench->whisper.calls(), 0);
-        QCOMPARE(demoFiles(), QStringList());
+        QCOMPARE(DemoBench::demoFiles(), QStringList());
     }
 
     // A demo that transcribed counts as the transcriber's warm-up: it marks
@@ -295,15 +281,15 @@ private slots:
         QVERIFY(!demo().didWhisperWarmup());
         QSignalSpy warm(&demo(), &LiveDemo::didWhisperWarmupChanged);
         m_bench->whisper.set(QStringLiteral("mode"), "fail");
-        recordAndStop(0.5);
+        QVERIFY(m_bench->recordAndStop(demo(), 0.5));
         QTRY_COMPARE(demo().phase(), Phase::Error);
         QVERIFY(!demo().didWhisperWarmup());
         m_bench->whisper.set(QStringLiteral("mode"), "text");
-        recordAndStop(0.5);
+        QVERIFY(m_bench->recordAndStop(demo(), 0.5));
         QTRY_COMPARE(demo().phase(), Phase::Done);
         QVERIFY(demo().didWhisperWarmup());
         QVERIFY(m_bench->parts.warmup.didWhisperWarmup());
-        recordAndStop(0.5);
+        QVERIFY(m_bench->recordAndStop(demo(), 0.5));
         QTRY_COMPARE(demo().phase(), Phase::Done);
         m_bench->parts.warmup.markWhisperWarm(); // no change, no announcement
         QCOMPARE(warm.count(), 1);
@@ -325,7 +311,7 @@ private slots:
         m_bench->whisper.set(QStringLiteral("text"), "heard before the loss");
         demo().startRecording();
         if (spokenBefore > 0)
-            speak(spokenBefore);
+            QVERIFY(m_bench->speak(spokenBefore));
         QSignalSpy announced(&demo(), &LiveDemo::phaseChanged);
         QVERIFY(m_bench->input.loseSource());
         QTRY_VERIFY(demo().cutShort());
@@ -342,7 +328,7 @@ private slots:
             QCOMPARE(m_bench->whisper.calls(), 0);
         }
 
-        recordAndStop(0.5);
+        QVERIFY(m_bench->recordAndStop(demo(), 0.5));
         QVERIFY(!demo().cutShort());
         QTRY_COMPARE(demo().phase(), Phase::Done);
         QVERIFY(!demo().cutShort());
@@ -376,7 +362,7 @@ private slots:
         QCOMPARE(noticed.count(), 1);
         QCOMPARE(m_bench->models.readiness(), ModelStore::Readiness::Missing);
         QCOMPARE(m_bench->whisper.calls(), 0);
-        QCOMPARE(demoFiles(), QStringList());
+        QCOMPARE(DemoBench::demoFiles(), QStringList());
     }
 };
 

@@ -33,20 +33,6 @@ class OnboardingControllerTest : public QObject
 
     OnboardingController &controller() { return *m_controller; }
 
-    void speak(double seconds) { QVERIFY(m_bench->input.deliver(TestSupport::loudSamples(seconds))); }
-
-    static QStringList demoFiles()
-    {
-        return TestSupport::filesIn(AppPaths::temporaryDir()).filter(QStringLiteral("orvinta-"));
-    }
-
-    void recordAndStop(double seconds)
-    {
-        controller().demo().startRecording();
-        QCOMPARE(controller().demo().phase(), Phase::Recording);
-        speak(seconds);
-        controller().demo().stopRecording();
-    }
 
 private slots:
     void initTestCase()
@@ -72,7 +58,7 @@ private slots:
         m_bench->road.recording.setHolder(nullptr);
         m_controller.reset();
         m_bench.reset();
-        QCOMPARE(demoFiles(), QStringList());
+        QCOMPARE(DemoBench::demoFiles(), QStringList());
     }
 
     void startsIdle()
@@ -107,7 +93,7 @@ private slots:
         if (transcribing) {
             m_bench->whisper.set(QStringLiteral("mode"), "hang");
             m_bench->parts.runner = WhisperRunner(m_bench->whisper.binary(), m_model, 400);
-            recordAndStop(0.5);
+            QVERIFY(m_bench->recordAndStop(controller().demo(), 0.5));
             QCOMPARE(controller().demo().phase(), Phase::Transcribing);
         }
         const int starts = m_bench->input.starts();
@@ -117,7 +103,7 @@ private slots:
         QCOMPARE(controller().demo().phase(), phase);
         QCOMPARE(m_bench->input.starts() - starts, phase == Phase::Recording ? 1 : 0);
         if (m_bench->input.capturing())
-            speak(0.5);
+            QVERIFY(m_bench->speak(0.5));
         m_bench->road.recording.handlePressEnd();
         QVERIFY(!m_bench->input.capturing());
         QCOMPARE(controller().demo().phase() == Phase::Transcribing, phase != Phase::Idle);
@@ -198,7 +184,7 @@ private slots:
             controller().next();
         controller().setSuspendHotkey(true);
         controller().demo().startRecording();
-        speak(0.8);
+        QVERIFY(m_bench->speak(0.8));
         QVERIFY(m_bench->input.capturing());
 
         if (how == QLatin1String("discard"))
@@ -212,7 +198,7 @@ private slots:
 
         QCOMPARE(controller().demo().phase(), Phase::Idle);
         QVERIFY(!m_bench->input.capturing());
-        QCOMPARE(demoFiles(), QStringList());
+        QCOMPARE(DemoBench::demoFiles(), QStringList());
         QCOMPARE(controller().step(), stepAfter);
         QCOMPARE(GuideHold::of(controller()).captured, captureAfter);
         QCOMPARE(GuideHold::of(controller()).suspended, suspendAfter);
@@ -223,7 +209,7 @@ private slots:
         QCOMPARE(controller().demo().phase(), Phase::Idle);
 
         // The next press records afresh.
-        recordAndStop(0.5);
+        QVERIFY(m_bench->recordAndStop(controller().demo(), 0.5));
         QTRY_COMPARE(controller().demo().phase(), Phase::Done);
         QCOMPARE(m_bench->whisper.calls(), 1);
     }
@@ -233,7 +219,7 @@ private slots:
     {
         m_bench->whisper.set(QStringLiteral("mode"), "hang");
         m_bench->parts.runner = WhisperRunner(m_bench->whisper.binary(), m_model, 400);
-        recordAndStop(0.5);
+        QVERIFY(m_bench->recordAndStop(controller().demo(), 0.5));
         QCOMPARE(controller().demo().phase(), Phase::Transcribing);
         controller().demo().discard();
         controller().guideClosed();
@@ -250,7 +236,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             controller().next();
         m_bench->whisper.set(QStringLiteral("text"), "an earlier try");
-        recordAndStop(0.5);
+        QVERIFY(m_bench->recordAndStop(controller().demo(), 0.5));
         QTRY_COMPARE(controller().demo().phase(), Phase::Done);
 
         controller().showModelDownload();
